@@ -1,0 +1,6 @@
+#include "core/effects.h"
+
+void MiscEntitiesStep() {}
+bool WaterCreaturesSpawn() {
+    return false;
+}

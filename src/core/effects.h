@@ -1,0 +1,5 @@
+#pragma once
+// Effect entities and litter.
+
+void MiscEntitiesStep();
+bool WaterCreaturesSpawn();

@@ -1,0 +1,4 @@
+#include "core/entity.h"
+
+void EntityStoreReset() {}
+void EntitySpatialRebuild() {}

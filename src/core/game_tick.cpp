@@ -1,0 +1,245 @@
+#include "core/game_tick.h"
+
+#include <algorithm>
+
+#include "core/date.h"
+#include "core/effects.h"
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "core/intro.h"
+#include "core/map.h"
+#include "core/map_animation.h"
+#include "core/scenery_tool.h"
+#include "core/weather.h"
+#include "gfx/graphics.h"
+#include "gfx/overlay.h"
+#include "gfx/user_strings.h"
+#include "park/input_playback.h"
+#include "park/install_files.h"
+#include "park/news.h"
+#include "park/park.h"
+#include "park/pause.h"
+#include "park/research.h"
+#include "park/scenario_index.h"
+#include "park/settings.h"
+#include "park/startup_paths.h"
+#include "people/guest.h"
+#include "people/staff.h"
+#include "platform/display.h"
+#include "platform/input_events.h"
+#include "platform/main_loop.h"
+#include "rides/ride.h"
+#include "rides/ride_measurements.h"
+#include "rides/ride_ratings.h"
+#include "rides/vehicle.h"
+#include "ui/dirty_blocks.h"
+#include "ui/input.h"
+#include "ui/main_view.h"
+#include "ui/shortcuts.h"
+#include "ui/sound.h"
+#include "ui/window_manager.h"
+
+uint8_t InitDone;
+uint32_t LastFrameTime;
+uint16_t FrameDeltaMs;
+uint32_t PlayTimeMs;
+uint16_t StepsSinceReset;
+uint8_t GameCommandNesting;
+uint8_t StartupState;
+uint16_t BlinkFlags;
+uint16_t TitleModeFlags;
+
+namespace {
+
+// Thrown to leave a frame from any depth; caught only in GameTick.
+struct FrameAbandoned {};
+
+void OneTimeStartup() {
+    InitDone = 1;
+    PendingFileRemember(CommandLine);
+    ReadSystemDate();
+    StartupPaths();
+    ShortcutKeysInit();
+    LoadSettings();
+    ScenarioIndexLoad();
+    InitGraphics();
+    SoundDeviceSelect();
+    WindowSystemInit();
+    NewsReset();
+    ParkNameClear();
+    UserStringsReset();
+    EntityStoreReset();
+    RideStoreReset();
+    GuestNumberReset();
+    StaffReset();
+    MapReset();
+    ParkReset();
+    MainWindowsCreate();
+    DateReset();
+    ClimateReset(0);
+    SceneryToolInit();
+    RideSelectionReset();
+    PeopleReset();
+    StaffListTabReset();
+    WorldReset();
+
+    ClearDrawTarget(ScreenDrawTarget, 10);
+    LastFrameTime = GetTimeMs();
+    IntroState = IntroNoticeShown;
+}
+
+void GameStep() {
+    GameState.stepCounter++;
+    GameState.worldTicks++;
+    if (StepsSinceReset != 0xffff) StepsSinceReset++;
+    MapCompactStep();
+    DateStep();
+    WeatherStep();
+    MapTileStep();
+    GuestsStep();
+    VehiclesUpdate();
+    MiscEntitiesStep();
+    RidesStep();
+    ParkStep();
+    ResearchStep();
+    RideRatingsStep();
+    RideMeasurementsStep();
+    AnimatedObjectsStep();
+    SoundStep();
+    CrowdSoundStep();
+    AmbientSoundStep();
+    TitleMusicStep();
+    NewsStep();
+    WindowsFrameUpdate();
+    TitleSequenceStep();
+}
+
+// A click, a drag in progress or a moved view ends the step loop early, so input stays responsive.
+bool StepLoopInterrupted() {
+    if (MouseButtonFlag == 1) {
+        MouseButtonFlag = 0;
+        return true;
+    }
+    if (InputState != InputStateReset && InputState != InputStateNormal) return true;
+    if (InputFlags & InputFlagViewMoved) {
+        InputFlags &= ~InputFlagViewMoved;
+        return true;
+    }
+    return false;
+}
+
+void BlinkFlagsAdvance() {
+    uint16_t flags = BlinkFlags ^ 0x8000;
+    flags = (flags & ~0x000f) | ((flags & 1) << 1) | ((flags & 4) << 1);
+    BlinkFlags = flags;
+}
+
+void LocalInputProcess() {
+    InputProcess();
+}
+
+// Our hosts know whether they draw the cursor into the screen, so no probe frames are needed.
+void DisplayProbe() {
+    if (StartupState != StartupNormal && StartupState != StartupCursorInScreen) {
+        StartupState = StartupNormal;
+        SaveSettings();
+    }
+}
+
+void FramePace() {
+    for (;;) {
+        uint32_t elapsed = GetTimeMs() - LastFrameTime;
+        if (elapsed >= FrameFloorMs) return;
+        SleepMs(FrameFloorMs - elapsed);
+    }
+}
+
+void FrameBody() {
+    if (!InitDone) OneTimeStartup();
+    FullRedrawFlag = 0;
+
+    const uint32_t now = GetTimeMs();
+    FrameDeltaMs = static_cast<uint16_t>(std::min(now - LastFrameTime, FrameDeltaCapMs));
+    LastFrameTime = now;
+    if (!(GamePaused & 1)) PlayTimeMs += FrameDeltaMs;
+    if (InputRecordMode != 0) FrameDeltaMs = GameStepMs;
+
+    GameCommandNesting = 0;
+    ResetScreenTarget();
+    DisplayProbe();
+
+    RemoveOverlay();
+    InstallNewFiles();
+    if (CloseRequestFlag == 1) {
+        CloseRequestFlag = 0;
+        InputEventFlags |= 2;
+    }
+    ShortcutKeysProcess();
+    SoundChannelsPoll();
+
+    if (IntroState != IntroGameRuns) {
+        IntroSequence();
+        LocalInputProcess();
+    } else {
+        const int steps = GameStepsForFrame(FrameDeltaMs, GamePaused & 1);
+        for (int step = 0; step < steps; step++) {
+            GameStep();
+            if (StepLoopInterrupted()) break;
+        }
+        InputFlags &= ~InputFlagViewMoved;
+        BlinkFlagsAdvance();
+        WindowsUpdate();
+        GameState.frameCounter++;
+        LocalInputProcess();
+        CyclePalette();
+        DrawOverlay();
+    }
+    if (StartupState == StartupCursorInScreen) PlatformCursorRefresh();
+    FramePace();
+}
+
+} // namespace
+
+int GameStepsForFrame(uint32_t frameDeltaMs, bool paused) {
+    if (paused) return 0;
+    return std::clamp<int>(std::min(frameDeltaMs, FrameDeltaCapMs) / GameStepMs, 1, MaxStepsPerFrame);
+}
+
+void FrameAbandon() {
+    throw FrameAbandoned{};
+}
+
+void GameTick() {
+    try {
+        FrameBody();
+    } catch (const FrameAbandoned&) {
+        // Whatever ran is abandoned; the frame ends here.
+    }
+}
+
+void WorldReset() {
+    if (GamePaused & 1) PauseToggle();
+    TitleModeFlags |= 1;
+    ParkNameClear();
+    UserStringsReset();
+    EntityStoreReset();
+    RideStoreReset();
+    GuestNumberReset();
+    StaffReset();
+    MapReset();
+    ParkReset();
+    DateReset();
+    ClimateReset(0);
+    SceneryToolInit();
+    RideSelectionReset();
+    PeopleReset();
+    StaffListTabReset();
+    TilePointersRebuild();
+    EntitySpatialRebuild();
+    WindowSystemInit();
+    NewsReset();
+    MainWindowsCreate();
+    TitleSequenceReset();
+    ScreenInvalidateAll();
+    StepsSinceReset = 0;
+}

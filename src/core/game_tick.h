@@ -1,0 +1,34 @@
+#pragma once
+// The frame tick: the one entry from the main loop into the game.
+#include <cstdint>
+
+inline constexpr uint32_t GameStepMs = 31;
+inline constexpr uint32_t FrameFloorMs = 25;
+inline constexpr uint32_t FrameDeltaCapMs = 500;
+inline constexpr int MaxStepsPerFrame = 4;
+
+enum StartupStateValue : uint8_t {
+    StartupNeverProbed = 0,
+    StartupNormal = 1,
+    StartupCursorInScreen = 2, // the platform cursor shows in the screen surface
+};
+
+extern uint8_t InitDone;
+extern uint32_t LastFrameTime;
+extern uint16_t FrameDeltaMs;
+extern uint32_t PlayTimeMs;
+extern uint16_t StepsSinceReset; // saturates at 0xffff
+extern uint8_t GameCommandNesting;
+extern uint8_t StartupState;
+extern uint16_t BlinkFlags;
+extern uint16_t TitleModeFlags; // bit 0: title-screen mode
+
+// Runs one frame.
+void GameTick();
+// Puts the game back to an empty title-screen world.
+void WorldReset();
+// How many game steps a frame of this length runs.
+int GameStepsForFrame(uint32_t frameDeltaMs, bool paused);
+// Leaves whatever is running and continues at the end of the current frame. Loading a game,
+// starting a scenario, returning to the title and fatal errors all leave this way.
+[[noreturn]] void FrameAbandon();

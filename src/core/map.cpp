@@ -1,0 +1,5 @@
+#include "core/map.h"
+
+void MapReset() {}
+void MapCompactStep() {}
+void TilePointersRebuild() {}

@@ -1,0 +1,6 @@
+#pragma once
+// The map element store and its tile pointers.
+
+void MapReset();
+void MapCompactStep();
+void TilePointersRebuild();

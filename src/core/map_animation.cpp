@@ -1,0 +1,4 @@
+#include "core/map_animation.h"
+
+void MapTileStep() {}
+void AnimatedObjectsStep() {}

@@ -1,0 +1,5 @@
+#pragma once
+// Map animations and the map tile step.
+
+void MapTileStep();
+void AnimatedObjectsStep();

@@ -1,0 +1,3 @@
+#include "core/scenery_tool.h"
+
+void SceneryToolInit() {}

@@ -1,0 +1,4 @@
+#pragma once
+// The scenery selection of the scenery window.
+
+void SceneryToolInit();

@@ -1,0 +1,4 @@
+#include "gfx/overlay.h"
+
+void DrawOverlay() {}
+void RemoveOverlay() {}

@@ -1,0 +1,3 @@
+#include "gfx/user_strings.h"
+
+void UserStringsReset() {}

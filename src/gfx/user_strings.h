@@ -1,0 +1,4 @@
+#pragma once
+// Player-given names.
+
+void UserStringsReset();

@@ -1,0 +1,5 @@
+#include "park/awards.h"
+
+void GuestsDailyCounter() {}
+void ParkComplaintsCheck() {}
+void AwardsCheck() {}

@@ -1,0 +1,6 @@
+#pragma once
+// Awards, complaints and warnings.
+
+void GuestsDailyCounter();
+void ParkComplaintsCheck();
+void AwardsCheck();

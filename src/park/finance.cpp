@@ -1,0 +1,6 @@
+#include "park/finance.h"
+
+void DailyProfitEstimate() {}
+void LoanInterestCharge() {}
+void MarketingStep() {}
+void FinanceMonthShift() {}

@@ -1,0 +1,7 @@
+#pragma once
+// Finances, loans and marketing.
+
+void DailyProfitEstimate();
+void LoanInterestCharge();
+void MarketingStep();
+void FinanceMonthShift();

@@ -1,0 +1,6 @@
+#include "park/input_playback.h"
+
+uint8_t InputRecordMode;
+
+void TitleSequenceReset() {}
+void TitleSequenceStep() {}

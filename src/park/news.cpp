@@ -1,0 +1,4 @@
+#include "park/news.h"
+
+void NewsReset() {}
+void NewsStep() {}

@@ -1,0 +1,5 @@
+#pragma once
+// News messages.
+
+void NewsReset();
+void NewsStep();

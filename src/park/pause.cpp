@@ -1,0 +1,13 @@
+#include "park/pause.h"
+
+#include "ui/sound.h"
+
+uint8_t GamePaused;
+
+void PauseToggle() {
+    GamePaused ^= 1;
+    if (GamePaused & 1)
+        SoundPause();
+    else
+        SoundResume();
+}

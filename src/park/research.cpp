@@ -1,0 +1,4 @@
+#include "park/research.h"
+
+void ResearchStep() {}
+void ResearchFundingCharge() {}

@@ -1,0 +1,5 @@
+#pragma once
+// Research.
+
+void ResearchStep();
+void ResearchFundingCharge();

@@ -1,0 +1,3 @@
+#include "park/scenario_index.h"
+
+void ScenarioIndexLoad() {}

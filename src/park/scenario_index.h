@@ -1,0 +1,4 @@
+#pragma once
+// The scenario index.
+
+void ScenarioIndexLoad();

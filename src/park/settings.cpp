@@ -1,0 +1,4 @@
+#include "park/settings.h"
+
+void LoadSettings() {}
+void SaveSettings() {}

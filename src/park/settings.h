@@ -1,0 +1,5 @@
+#pragma once
+// The settings file.
+
+void LoadSettings();
+void SaveSettings();

@@ -1,0 +1,3 @@
+#include "park/startup_paths.h"
+
+void StartupPaths() {}

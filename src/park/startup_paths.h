@@ -1,0 +1,4 @@
+#pragma once
+// Installation paths and data files.
+
+void StartupPaths();

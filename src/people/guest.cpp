@@ -1,0 +1,5 @@
+#include "people/guest.h"
+
+void GuestsStep() {}
+void GuestNumberReset() {}
+void PeopleReset() {}

@@ -1,0 +1,6 @@
+#pragma once
+// Guests: the person step and the guest globals.
+
+void GuestsStep();
+void GuestNumberReset();
+void PeopleReset();

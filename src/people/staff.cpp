@@ -1,0 +1,5 @@
+#include "people/staff.h"
+
+void StaffReset() {}
+void StaffListTabReset() {}
+void StaffPayWages() {}

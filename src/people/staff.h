@@ -1,0 +1,6 @@
+#pragma once
+// Staff: hiring, wages and the staff list.
+
+void StaffReset();
+void StaffListTabReset();
+void StaffPayWages();

@@ -1,0 +1,3 @@
+#include "platform/display.h"
+
+uint8_t FullRedrawFlag;

@@ -1,0 +1,3 @@
+#include "rides/breakdowns.h"
+
+void RideReachabilityCheck() {}

@@ -1,0 +1,4 @@
+#pragma once
+// Breakdowns, mechanics and reachability.
+
+void RideReachabilityCheck();

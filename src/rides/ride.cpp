@@ -1,0 +1,6 @@
+#include "rides/ride.h"
+
+void RideStoreReset() {}
+void RidesStep() {}
+void RideSelectionReset() {}
+void RidesRunningCostsCharge() {}

@@ -1,0 +1,3 @@
+#include "rides/ride_measurements.h"
+
+void RideMeasurementsStep() {}

@@ -1,0 +1,4 @@
+#pragma once
+// Ride measurements (data logging).
+
+void RideMeasurementsStep();

@@ -1,0 +1,3 @@
+#include "rides/ride_ratings.h"
+
+void RideRatingsStep() {}

@@ -1,0 +1,4 @@
+#pragma once
+// Ride ratings, calculated a state per step.
+
+void RideRatingsStep();

@@ -1,0 +1,3 @@
+#include "rides/vehicle.h"
+
+void VehiclesUpdate() {}

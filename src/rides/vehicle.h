@@ -1,0 +1,4 @@
+#pragma once
+// Trains and the vehicle state machine.
+
+void VehiclesUpdate();

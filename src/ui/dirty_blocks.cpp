@@ -1,0 +1,3 @@
+#include "ui/dirty_blocks.h"
+
+void ScreenInvalidateAll() {}

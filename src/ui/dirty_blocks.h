@@ -1,0 +1,4 @@
+#pragma once
+// Dirty blocks and redraw.
+
+void ScreenInvalidateAll();

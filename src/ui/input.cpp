@@ -1,0 +1,15 @@
+#include "ui/input.h"
+
+#include "core/intro.h"
+#include "platform/input_events.h"
+
+uint8_t InputState;
+uint16_t InputFlags;
+uint16_t InputEventFlags;
+
+void InputProcess() {
+    while (MouseEvent* event = PopMouseEvent()) {
+        // A left press while the intro runs ends it and goes no further.
+        if (event->type == MouseLeftDown && IntroRunning()) IntroSkip();
+    }
+}

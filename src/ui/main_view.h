@@ -1,0 +1,4 @@
+#pragma once
+// The main view, toolbars and title screen.
+
+void MainWindowsCreate();

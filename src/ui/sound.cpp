@@ -1,0 +1,13 @@
+#include "ui/sound.h"
+
+void SoundDeviceSelect() {}
+void SoundChannelsPoll() {}
+void SoundStep() {}
+void CrowdSoundStep() {}
+void AmbientSoundStep() {}
+void TitleMusicStep() {}
+void SoundShutdown() {}
+void SoundPause() {}
+void SoundResume() {}
+void IntroSampleStart(uint8_t, bool, int32_t, int32_t) {}
+void IntroSampleRelease() {}

@@ -1,0 +1,4 @@
+#include "ui/status_bar.h"
+
+void StatusBarDateInvalidate() {}
+void StatusBarWeatherInvalidate() {}

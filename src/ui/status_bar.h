@@ -1,0 +1,5 @@
+#pragma once
+// The bottom toolbar's date and weather display.
+
+void StatusBarDateInvalidate();
+void StatusBarWeatherInvalidate();

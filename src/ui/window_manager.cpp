@@ -1,0 +1,5 @@
+#include "ui/window_manager.h"
+
+void WindowSystemInit() {}
+void WindowsUpdate() {}
+void WindowsFrameUpdate() {}

@@ -1,0 +1,6 @@
+#pragma once
+// The window manager.
+
+void WindowSystemInit();
+void WindowsUpdate();
+void WindowsFrameUpdate();
