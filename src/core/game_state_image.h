@@ -1,31 +1,27 @@
 #pragma once
 // The whole saved game: one contiguous record, byte for byte as it stands in a saved game or scenario.
-// Records are packed; no pointer is ever stored here. Tables still owned by later work are sized
-// byte blocks under their final names.
+// No pointer is ever stored here. Each table's record type lives with the subsystem that owns it;
+// a record not built yet is a sized block of bytes under its final name.
+//
+// Records are packed, so a multi-byte field may be unaligned: read and write it by value, never
+// bind a reference or pointer to it (that includes std::min, std::swap and test macros: copy first).
 #include <cstddef>
 #include <cstdint>
 
+#include "core/entity.h"
+#include "core/map_animation.h"
+#include "core/map_element.h"
 #include "core/weather.h"
+#include "gfx/user_strings.h"
+#include "park/news.h"
+#include "park/park_record.h"
+#include "people/staff.h"
+#include "rides/ride.h"
+#include "rides/ride_measurements.h"
+#include "rides/ride_ratings.h"
 
-inline constexpr int MapElementCount = 49152;
-inline constexpr int MapElementSize = 8;
-inline constexpr int EntityCount = 5000;
-inline constexpr int EntitySize = 256;
 inline constexpr int EntityListCount = 6;
-inline constexpr int ParkRecordSize = 5112;
-inline constexpr int UserStringCount = 1024;
-inline constexpr int UserStringSize = 32;
-inline constexpr int RideCount = 255;
-inline constexpr int RideRecordSize = 608;
-inline constexpr int MapAnimationCapacity = 1000;
-inline constexpr int MapAnimationSize = 6;
-inline constexpr int RideRatingCalcStateSize = 136;
-inline constexpr int RideMeasurementSlotCount = 8;
-inline constexpr int RideMeasurementSlotSize = 19212;
-inline constexpr int PatrolMapCount = 120;
-inline constexpr int PatrolMapSize = 128;
 inline constexpr int StaffSlotCount = 120;
-inline constexpr int NewsItemSize = 268;
 inline constexpr int NewsItemQueueLength = 11;
 inline constexpr int NewsArchiveLength = 50;
 inline constexpr int ScenarioNameSize = 62;
@@ -49,33 +45,33 @@ struct GameStateImage {
     uint16_t dateMonthProgress;
     uint32_t worldTicks;
     RandomStateRecord randomState;
-    uint8_t mapElementStore[MapElementCount * MapElementSize];
+    MapElement mapElementStore[MapElementCount];
     uint32_t mapCompactCursor;
-    uint8_t entityArray[EntityCount * EntitySize];
+    Entity entityArray[EntityCount];
     uint16_t entityListHeads[EntityListCount];
     uint16_t entityListCounts[EntityListCount];
-    uint8_t parkRecord[ParkRecordSize];
+    ParkRecord parkRecord;
     uint8_t unusedBlock0[7288];
-    uint8_t userStringTable[UserStringCount * UserStringSize];
+    UserString userStringTable[UserStringCount];
     uint32_t stepCounter;
-    uint8_t rideArray[RideCount * RideRecordSize];
+    RideRecord rideArray[RideCount];
     uint16_t frameCounter;
     SavedViewCentreRecord savedViewCentre;
-    uint8_t mapAnimationList[MapAnimationCapacity * MapAnimationSize];
+    MapAnimation mapAnimationList[MapAnimationCapacity];
     uint16_t mapAnimationCount;
     uint8_t mapAnimationCountSpare[2];
-    uint8_t rideRatingCalcState[RideRatingCalcStateSize];
-    uint8_t rideMeasurementSlots[RideMeasurementSlotCount * RideMeasurementSlotSize];
+    RideRatingCalcState rideRatingCalcState;
+    RideMeasurementSlot rideMeasurementSlots[RideMeasurementSlotCount];
     uint32_t nextGuestNumber;
     uint16_t mapTileStepCursor;
-    uint8_t patrolMaps[PatrolMapCount * PatrolMapSize];
+    PatrolMap patrolMaps[PatrolMapCount];
     uint8_t staffSlotFlags[StaffSlotCount];
     uint8_t staffSlotFlagsSpare[2];
     uint8_t localPlayer;
     uint8_t localPlayerSpare[5];
     WeatherState weatherState;
-    uint8_t newsItemQueue[NewsItemQueueLength * NewsItemSize];
-    uint8_t newsArchive[NewsArchiveLength * NewsItemSize];
+    NewsItem newsItemQueue[NewsItemQueueLength];
+    NewsItem newsArchive[NewsArchiveLength];
     char scenarioName[ScenarioNameSize];
     uint16_t scenarioNumber;
     uint8_t unusedBlock1[440];

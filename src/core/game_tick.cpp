@@ -48,6 +48,7 @@ uint8_t GameCommandNesting;
 uint8_t StartupState;
 uint16_t BlinkFlags;
 uint16_t TitleModeFlags;
+SystemDateCopyRecord SystemDateCopy;
 
 namespace {
 
@@ -58,6 +59,7 @@ void OneTimeStartup() {
     InitDone = 1;
     PendingFileRemember(CommandLine);
     ReadSystemDate();
+    SystemDateCopy = {SystemDate.day, SystemDate.month};
     StartupPaths();
     ShortcutKeysInit();
     LoadSettings();

@@ -23,6 +23,13 @@ extern uint8_t StartupState;
 extern uint16_t BlinkFlags;
 extern uint16_t TitleModeFlags; // bit 0: title-screen mode
 
+struct SystemDateCopyRecord {
+    uint16_t day;
+    uint16_t month;
+};
+// The machine's day and month when the game started.
+extern SystemDateCopyRecord SystemDateCopy;
+
 // Runs one frame.
 void GameTick();
 // Puts the game back to an empty title-screen world.

@@ -1,5 +1,14 @@
 #pragma once
 // Map animations and the map tile step.
+#include <cstdint>
+
+inline constexpr int MapAnimationCapacity = 1000;
+
+// An animated map element. Its fields are named as the work that owns it is built.
+struct MapAnimation {
+    uint8_t bytes[6];
+};
+static_assert(sizeof(MapAnimation) == 6);
 
 void MapTileStep();
 void AnimatedObjectsStep();

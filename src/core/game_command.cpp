@@ -1,0 +1,3 @@
+#include "core/game_command.h"
+
+uint16_t GameCommandErrorText;
