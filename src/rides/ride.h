@@ -3,6 +3,7 @@
 #include <cstdint>
 
 inline constexpr int RideCount = 255;
+inline constexpr int RideTypeCount = 49;
 
 // A ride; type 0xFF marks a free record. Its fields are named as the work that owns it is built.
 struct RideRecord {
