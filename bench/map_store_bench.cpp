@@ -44,12 +44,14 @@ BENCHMARK(BM_MapElementInsertRemove);
 
 void BM_MapElementsDefragment(benchmark::State& state) {
     CrowdedMap();
-    for (auto _ : state) MapElementsDefragment();
+    for (auto _ : state)
+        MapElementsDefragment();
 }
 BENCHMARK(BM_MapElementsDefragment);
 
 void BM_MapReset(benchmark::State& state) {
-    for (auto _ : state) MapReset();
+    for (auto _ : state)
+        MapReset();
 }
 BENCHMARK(BM_MapReset);
 

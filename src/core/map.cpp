@@ -17,7 +17,9 @@ constexpr int CompactBurstSteps = 1000;
 // Defragmentation's staging copy; run-time scratch, never part of the saved game.
 MapElement DefragmentBuffer[MapElementCount];
 
-MapElement* Store() { return GameState.mapElementStore; }
+MapElement* Store() {
+    return GameState.mapElementStore;
+}
 
 // Records in the run starting at `first`, or 0 when the run does not end within the store.
 uint32_t RunLength(const MapElement* store, uint32_t first) {
@@ -27,12 +29,15 @@ uint32_t RunLength(const MapElement* store, uint32_t first) {
     return 0;
 }
 
-uint32_t FreeSlotsAtEnd() { return uint32_t(MapElementCount) - MapElementsEnd; }
+uint32_t FreeSlotsAtEnd() {
+    return uint32_t(MapElementCount) - MapElementsEnd;
+}
 
 // Compacts, then rewrites the store, until `slots` records fit after its end.
 bool SpaceEnsureFor(uint32_t slots) {
     if (FreeSlotsAtEnd() >= slots) return true;
-    for (int i = 0; i < CompactBurstSteps; i++) MapCompactStep();
+    for (int i = 0; i < CompactBurstSteps; i++)
+        MapCompactStep();
     if (FreeSlotsAtEnd() >= slots) return true;
     MapElementsDefragment();
     if (FreeSlotsAtEnd() >= slots) return true;
@@ -52,9 +57,13 @@ MapElement* MapTileFirstAt(int32_t x, int32_t y) {
     return MapTileFirst(x / TileSize, y / TileSize);
 }
 
-MapElement* MapSurfaceAt(int32_t x, int32_t y) { return MapTileFirstAt(x, y); }
+MapElement* MapSurfaceAt(int32_t x, int32_t y) {
+    return MapTileFirstAt(x, y);
+}
 
-uint32_t MapElementIndex(const MapElement* element) { return uint32_t(element - Store()); }
+uint32_t MapElementIndex(const MapElement* element) {
+    return uint32_t(element - Store());
+}
 
 void TilePointersRebuild() {
     const MapElement* store = Store();
@@ -69,7 +78,9 @@ void TilePointersRebuild() {
     MapElementsEnd = position;
 }
 
-bool MapElementSpaceEnsure() { return SpaceEnsureFor(MapElementSpaceReserve); }
+bool MapElementSpaceEnsure() {
+    return SpaceEnsureFor(MapElementSpaceReserve);
+}
 
 MapElement* MapElementInsert(int32_t x, int32_t y, uint8_t baseHeight, uint8_t flags) {
     if (!WorldInMap(x, y)) return nullptr;
@@ -139,7 +150,8 @@ void MapCompactStep() {
 
     uint32_t source = TilePointerTable[tile];
     uint32_t target = source;
-    while (target > 0 && store[target - 1].IsFree()) target--;
+    while (target > 0 && store[target - 1].IsFree())
+        target--;
     if (target == source) return;
 
     TilePointerTable[tile] = target;
@@ -151,7 +163,8 @@ void MapCompactStep() {
         source++;
         target++;
     }
-    while (MapElementsEnd > 0 && store[MapElementsEnd - 1].IsFree()) MapElementsEnd--;
+    while (MapElementsEnd > 0 && store[MapElementsEnd - 1].IsFree())
+        MapElementsEnd--;
 }
 
 void MapElementsDefragment() {
@@ -183,7 +196,8 @@ MapElement* MapPointOccupied(int32_t x, int32_t y, int32_t z) {
     uint8_t quarter = MapQuarterOfPoint(x, y);
     for (uint32_t i = MapElementIndex(element); i < uint32_t(MapElementCount); i++) {
         MapElement& candidate = Store()[i];
-        if (candidate.baseHeight <= height && height < candidate.clearanceHeight && (candidate.Quarters() & quarter) != 0)
+        if (candidate.baseHeight <= height && height < candidate.clearanceHeight &&
+            (candidate.Quarters() & quarter) != 0)
             return &candidate;
         if (candidate.IsLastForTile()) break;
     }

@@ -28,9 +28,13 @@ extern uint32_t MapElementsEnd;
 constexpr bool TileInMap(int32_t tileX, int32_t tileY) {
     return tileX >= 0 && tileX < MapSize && tileY >= 0 && tileY < MapSize;
 }
-constexpr bool WorldInMap(int32_t x, int32_t y) { return x >= 0 && x <= MapWorldLimit && y >= 0 && y <= MapWorldLimit; }
+constexpr bool WorldInMap(int32_t x, int32_t y) {
+    return x >= 0 && x <= MapWorldLimit && y >= 0 && y <= MapWorldLimit;
+}
 // Callers check TileInMap first.
-constexpr uint32_t TileIndex(int32_t tileX, int32_t tileY) { return uint32_t(tileY * MapSize + tileX); }
+constexpr uint32_t TileIndex(int32_t tileX, int32_t tileY) {
+    return uint32_t(tileY * MapSize + tileX);
+}
 
 // The first record of a tile, or nullptr for a tile outside the map.
 MapElement* MapTileFirst(int32_t tileX, int32_t tileY);

@@ -22,10 +22,12 @@ constexpr int RelaxedGroundDepth = 8;
 // The slope's five low bits that raise each corner twice.
 constexpr uint8_t DoublyRaisedSlope[4] = {0x1b, 0x17, 0x1e, 0x1d};
 
-constexpr uint16_t EntranceInTheWayText[3] = {TextRideEntranceInTheWay, TextRideExitInTheWay, TextParkEntranceInTheWay};
+constexpr uint16_t EntranceInTheWayText[3] = {TextRideEntranceInTheWay, TextRideExitInTheWay,
+                                              TextParkEntranceInTheWay};
 
 bool InsideBuildableArea(int32_t x, int32_t y) {
-    return x >= ClearanceWorldMin && x <= ClearanceWorldMax && y >= ClearanceWorldMin && y <= ClearanceWorldMax;
+    return x >= ClearanceWorldMin && x <= ClearanceWorldMax && y >= ClearanceWorldMin &&
+           y <= ClearanceWorldMax;
 }
 
 bool Fail(uint16_t text) {
@@ -58,8 +60,7 @@ uint16_t TrackRideTypeName(const MapElement& track) {
 }
 
 // Walks the tile's run; the buildable area check keeps the tile inside the map.
-template <typename Visit>
-bool ForEachTileRecord(int32_t x, int32_t y, Visit visit) {
+template <typename Visit> bool ForEachTileRecord(int32_t x, int32_t y, Visit visit) {
     uint32_t index = MapElementIndex(MapTileFirstAt(x, y));
     for (; index < uint32_t(MapElementCount); index++) {
         const MapElement& element = GameState.mapElementStore[index];
@@ -84,7 +85,8 @@ bool SurfaceBlocks(const MapElement& surface, uint8_t base, uint8_t top, uint8_t
         if (!(quarterByte & (1 << corner))) continue;
         int cornerHeight = SurfaceCornerHeight(surface, corner);
         bool relaxed = (quarterByte & (0x10 << corner)) != 0;
-        if ((!relaxed && base < cornerHeight) || base + RelaxedGroundDepth < cornerHeight) return FailWith(surface);
+        if ((!relaxed && base < cornerHeight) || base + RelaxedGroundDepth < cornerHeight)
+            return FailWith(surface);
     }
     return false;
 }
@@ -96,11 +98,16 @@ bool OverlapsHeight(const MapElement& element, uint8_t base, uint8_t top) {
 bool BlocksWall(const MapElement& element, uint8_t edge) {
     uint8_t relativeEdge = uint8_t((edge - element.Direction()) & 3);
     switch (element.Type()) {
-    case MapElementTypeEntrance: return true;
-    case MapElementTypePath: return (element.PathEdges() & (1 << edge)) != 0;
-    case MapElementTypeLargeScenery: return !LargeSceneryAllowsWall(element, relativeEdge);
-    case MapElementTypeTrack: return !TrackPieceAllowsWall(element, relativeEdge);
-    default: return false; // small scenery, and walls, which the wall command tests itself
+    case MapElementTypeEntrance:
+        return true;
+    case MapElementTypePath:
+        return (element.PathEdges() & (1 << edge)) != 0;
+    case MapElementTypeLargeScenery:
+        return !LargeSceneryAllowsWall(element, relativeEdge);
+    case MapElementTypeTrack:
+        return !TrackPieceAllowsWall(element, relativeEdge);
+    default:
+        return false; // small scenery, and walls, which the wall command tests itself
     }
 }
 
@@ -114,7 +121,8 @@ uint8_t SurfaceCornerHeight(const MapElement& surface, uint8_t corner) {
     return uint8_t(height);
 }
 
-bool MapClearanceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t clearanceHeight, uint8_t quarterByte) {
+bool MapClearanceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t clearanceHeight,
+                       uint8_t quarterByte) {
     ClearanceResult = ClearanceAboveGround;
     if (!InsideBuildableArea(x, y)) return Fail(TextOffEdgeOfMap);
     uint8_t quarters = quarterByte & MapElementQuartersMask;
@@ -142,17 +150,27 @@ bool WallClearanceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t cleara
 
 void ClearanceErrorSet(const MapElement& element) {
     switch (element.Type()) {
-    case MapElementTypeSurface: GameCommandErrorText = TextRaiseOrLowerLandFirst; return;
-    case MapElementTypePath: GameCommandErrorText = TextFootpathInTheWay; return;
-    case MapElementTypeTrack: NamedThingInTheWay(TrackRideTypeName(element)); return;
-    case MapElementTypeSmallScenery: NamedThingInTheWay(SmallSceneryNameText(element.SmallSceneryType())); return;
+    case MapElementTypeSurface:
+        GameCommandErrorText = TextRaiseOrLowerLandFirst;
+        return;
+    case MapElementTypePath:
+        GameCommandErrorText = TextFootpathInTheWay;
+        return;
+    case MapElementTypeTrack:
+        NamedThingInTheWay(TrackRideTypeName(element));
+        return;
+    case MapElementTypeSmallScenery:
+        NamedThingInTheWay(SmallSceneryNameText(element.SmallSceneryType()));
+        return;
     case MapElementTypeLargeScenery:
         NamedThingInTheWay(uint16_t(TextLargeSceneryNameFirst + element.LargeSceneryObject()));
         return;
     case MapElementTypeEntrance:
-        GameCommandErrorText =
-            element.EntranceKindOf() < 3 ? EntranceInTheWayText[element.EntranceKindOf()] : TextObjectInTheWay;
+        GameCommandErrorText = element.EntranceKindOf() < 3 ? EntranceInTheWayText[element.EntranceKindOf()]
+                                                            : TextObjectInTheWay;
         return;
-    default: GameCommandErrorText = TextObjectInTheWay; return;
+    default:
+        GameCommandErrorText = TextObjectInTheWay;
+        return;
     }
 }

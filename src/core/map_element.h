@@ -48,15 +48,19 @@ struct MapElement {
     uint8_t Type() const { return (typeAndDirection & MapElementTypeMask) >> 2; }
     bool IsMarked() const { return (typeAndDirection & MapElementTypeMask) == MapElementMarked; }
     void SetType(uint8_t type) {
-        typeAndDirection = uint8_t((typeAndDirection & ~MapElementTypeMask) | ((type << 2) & MapElementTypeMask));
+        typeAndDirection =
+            uint8_t((typeAndDirection & ~MapElementTypeMask) | ((type << 2) & MapElementTypeMask));
     }
     uint8_t Direction() const { return typeAndDirection & MapElementDirectionMask; }
     void SetDirection(uint8_t direction) {
-        typeAndDirection = uint8_t((typeAndDirection & ~MapElementDirectionMask) | (direction & MapElementDirectionMask));
+        typeAndDirection =
+            uint8_t((typeAndDirection & ~MapElementDirectionMask) | (direction & MapElementDirectionMask));
     }
     // Bits 6-7 of byte 0, whose meaning depends on the type.
     uint8_t TypeFlags() const { return typeAndDirection >> 6; }
-    void SetTypeFlags(uint8_t value) { typeAndDirection = uint8_t((typeAndDirection & 0x3f) | ((value & 3) << 6)); }
+    void SetTypeFlags(uint8_t value) {
+        typeAndDirection = uint8_t((typeAndDirection & 0x3f) | ((value & 3) << 6));
+    }
     uint8_t Quarters() const { return flags & MapElementQuartersMask; }
     void SetQuarters(uint8_t quarters) {
         flags = uint8_t((flags & ~MapElementQuartersMask) | (quarters & MapElementQuartersMask));
@@ -64,16 +68,22 @@ struct MapElement {
     bool IsGhost() const { return (flags & MapElementGhost) != 0; }
     void SetGhost(bool ghost) { flags = ghost ? flags | MapElementGhost : flags & ~MapElementGhost; }
     bool IsLastForTile() const { return (flags & MapElementLastForTile) != 0; }
-    void SetLastForTile(bool last) { flags = last ? flags | MapElementLastForTile : flags & ~MapElementLastForTile; }
+    void SetLastForTile(bool last) {
+        flags = last ? flags | MapElementLastForTile : flags & ~MapElementLastForTile;
+    }
 
     // Surface.
     uint8_t SurfaceSlope() const { return properties[0] & 0x1f; }
     void SetSurfaceSlope(uint8_t slope) { properties[0] = uint8_t((properties[0] & 0xe0) | (slope & 0x1f)); }
     uint8_t SurfaceEdgeStyle() const { return properties[0] >> 5; }
-    void SetSurfaceEdgeStyle(uint8_t style) { properties[0] = uint8_t((properties[0] & 0x1f) | (style << 5)); }
+    void SetSurfaceEdgeStyle(uint8_t style) {
+        properties[0] = uint8_t((properties[0] & 0x1f) | (style << 5));
+    }
     // In units of 4 height units; 0 = no water.
     uint8_t SurfaceWaterLevel() const { return properties[1] & 0x1f; }
-    void SetSurfaceWaterLevel(uint8_t level) { properties[1] = uint8_t((properties[1] & 0xe0) | (level & 0x1f)); }
+    void SetSurfaceWaterLevel(uint8_t level) {
+        properties[1] = uint8_t((properties[1] & 0xe0) | (level & 0x1f));
+    }
     uint8_t SurfaceStyle() const { return properties[1] >> 5; }
     void SetSurfaceStyle(uint8_t style) { properties[1] = uint8_t((properties[1] & 0x1f) | (style << 5)); }
     uint8_t SurfaceGrassLength() const { return properties[2]; }
@@ -96,6 +106,19 @@ struct MapElement {
     uint8_t PathQueueBannerDirection() const { return TypeFlags(); }
     uint8_t PathQueueRide() const { return properties[3]; }
     uint8_t PathAdditionState() const { return properties[3]; }
+    void SetPathSlope(uint8_t slope) { properties[0] = uint8_t((properties[0] & ~0x07) | (slope & 0x07)); }
+    void SetPathHasQueueBanner(bool banner) {
+        properties[0] = banner ? properties[0] | 0x08 : properties[0] & ~0x08;
+    }
+    void SetPathType(uint8_t type) { properties[0] = uint8_t((properties[0] & 0x0f) | (type << 4)); }
+    void SetPathAddition(uint8_t addition) {
+        properties[1] = uint8_t((properties[1] & 0xf0) | (addition & 0x0f));
+    }
+    void SetPathQueueStation(uint8_t station) {
+        properties[1] = uint8_t((properties[1] & 0x8f) | ((station & 0x07) << 4));
+    }
+    void SetPathQueueRide(uint8_t ride) { properties[3] = ride; }
+    void SetPathAdditionState(uint8_t state) { properties[3] = state; }
 
     // Track.
     uint8_t TrackType() const { return properties[0]; }
@@ -110,6 +133,12 @@ struct MapElement {
         properties[2] = uint8_t(mask >> 8);
     }
     uint8_t TrackRide() const { return properties[3]; }
+    void SetTrackType(uint8_t type) { properties[0] = type; }
+    void SetTrackSequence(uint8_t sequence) {
+        properties[1] = uint8_t((properties[1] & 0xf0) | (sequence & 0x0f));
+    }
+    void SetTrackPieceData(uint8_t data) { properties[1] = uint8_t((properties[1] & 0x0f) | (data << 4)); }
+    void SetTrackRide(uint8_t ride) { properties[3] = ride; }
     bool TrackIsHighlighted() const { return (typeAndDirection & 0x40) != 0; }
     bool TrackHasChainLift() const { return (typeAndDirection & 0x80) != 0; }
 
@@ -117,11 +146,16 @@ struct MapElement {
     uint8_t SmallSceneryType() const { return properties[0]; }
     uint8_t SmallSceneryAge() const { return properties[1]; }
     uint8_t SmallSceneryQuarterIndex() const { return TypeFlags(); }
+    void SetSmallSceneryType(uint8_t type) { properties[0] = type; }
+    void SetSmallSceneryAge(uint8_t age) { properties[1] = age; }
 
     // Entrance.
     uint8_t EntranceKindOf() const { return properties[0]; }
     uint8_t EntranceStationOrPart() const { return properties[1]; }
     uint8_t EntranceRide() const { return properties[3]; }
+    void SetEntranceKind(uint8_t kind) { properties[0] = kind; }
+    void SetEntranceStationOrPart(uint8_t value) { properties[1] = value; }
+    void SetEntranceRide(uint8_t ride) { properties[3] = ride; }
 
     // Wall: one record holds the walls of all four edges.
     uint8_t WallSlope() const { return properties[0] & 0x1f; }
@@ -132,6 +166,18 @@ struct MapElement {
         uint8_t upper = (high >> (4 * (edge & 3))) & 0x0f;
         if (upper == 0x0f) return 0xff;
         return uint8_t((upper << 2) | ((properties[1] >> (2 * (edge & 3))) & 3));
+    }
+    // Type 0..36 on an edge, or 0xff to clear it.
+    void SetWallTypeOnEdge(uint8_t edge, uint8_t type) {
+        int shift = 4 * (edge & 3);
+        uint16_t high = uint16_t(properties[2] | (properties[3] << 8));
+        uint16_t upper = type == 0xff ? 0x0f : (type >> 2) & 0x0f;
+        high = uint16_t((high & ~(0x0f << shift)) | (upper << shift));
+        properties[2] = uint8_t(high);
+        properties[3] = uint8_t(high >> 8);
+        int lowShift = 2 * (edge & 3);
+        uint8_t lower = type == 0xff ? 0 : type & 3;
+        properties[1] = uint8_t((properties[1] & ~(3 << lowShift)) | (lower << lowShift));
     }
 
     // Large scenery.

@@ -30,7 +30,9 @@ constexpr TerrainStampRange TerrainStampRanges[] = {{10, 0}, {22, 0}, {33, 0}, {
 // The generator's height map, point (column c, row r) at r * 256 + c; run-time scratch.
 uint8_t HeightMap[HeightMapSide * HeightMapSide];
 
-uint8_t& HeightPoint(int column, int row) { return HeightMap[(row & 0xff) * HeightMapSide + (column & 0xff)]; }
+uint8_t& HeightPoint(int column, int row) {
+    return HeightMap[(row & 0xff) * HeightMapSide + (column & 0xff)];
+}
 
 struct HeightMapImage {
     uint16_t width;
@@ -40,13 +42,9 @@ struct HeightMapImage {
 
 // A hill of square contours: `peak` on a plateau of half-width `plateau`, falling one step per
 // point, so that no two neighbouring points differ by more than one land step.
-template <int Width, int Height>
-struct HillImage {
-    uint8_t pixels[Width * Height];
-};
+template <int Width, int Height> struct HillImage { uint8_t pixels[Width * Height]; };
 
-template <int Width, int Height>
-constexpr HillImage<Width, Height> MakeHill(int peak, int plateau) {
+template <int Width, int Height> constexpr HillImage<Width, Height> MakeHill(int peak, int plateau) {
     HillImage<Width, Height> image{};
     for (int y = 0; y < Height; y++) {
         for (int x = 0; x < Width; x++) {
@@ -77,7 +75,8 @@ constexpr HeightMapImage HillImages[] = {
 
 HeightMapImage TerrainHeightMapImage(uint32_t imageNumber) {
     uint32_t first = TerrainStampFirstImage + TerrainStampRanges[TerrainHillKind].first;
-    if (imageNumber >= first && imageNumber - first < std::size(HillImages)) return HillImages[imageNumber - first];
+    if (imageNumber >= first && imageNumber - first < std::size(HillImages))
+        return HillImages[imageNumber - first];
     return {0, 0, nullptr};
 }
 
@@ -91,7 +90,8 @@ void SurfaceFromCorners(MapElement& surface, uint8_t a, uint8_t b, uint8_t c, ui
             corner = 1;
         }
     }
-    uint8_t slope = uint8_t(steep * 16 + (corners[0] & 1) * 8 + (corners[2] & 1) * 4 + (corners[3] & 1) * 2 + (corners[1] & 1));
+    uint8_t slope = uint8_t(steep * 16 + (corners[0] & 1) * 8 + (corners[2] & 1) * 4 + (corners[3] & 1) * 2 +
+                            (corners[1] & 1));
     uint8_t base = uint8_t(lowest * 4);
     uint8_t clearance = base;
     if (slope & 0x0f) clearance += 4;
@@ -123,13 +123,14 @@ void RandomTerrain() {
 
     // The stamps draw their own numbers, but a reset must leave the stream one draw further only.
     RandomStateRecord saved = GameState.randomState;
-    for (uint32_t i = 0; i < stamps; i++) TerrainStamp(TerrainHillKind);
+    for (uint32_t i = 0; i < stamps; i++)
+        TerrainStamp(TerrainHillKind);
     GameState.randomState = saved;
 
     for (int y = 1; y < MapSize - 1; y++) {
         for (int x = 1; x < MapSize - 1; x++) {
-            SurfaceFromCorners(*MapTileFirst(x, y), HeightPoint(x - 1, y), HeightPoint(x, y), HeightPoint(x - 1, y - 1),
-                               HeightPoint(x, y - 1));
+            SurfaceFromCorners(*MapTileFirst(x, y), HeightPoint(x - 1, y), HeightPoint(x, y),
+                               HeightPoint(x - 1, y - 1), HeightPoint(x, y - 1));
         }
     }
 }

@@ -35,7 +35,8 @@ constexpr uint8_t AllQuarters = 0x0f;
 // and the given records above it. Ride 3 is a ride of type 5.
 void MapWithTile(uint8_t slope, uint8_t waterLevel, const std::vector<Record>& records) {
     std::memset(GameState.mapElementStore, MapElementFreeSlot, sizeof(GameState.mapElementStore));
-    for (int i = 0; i < MapTileCount; i++) GameState.mapElementStore[i] = MapElement{0, MapElementLastForTile, 4, 4, {0, 0, 1, 0}};
+    for (int i = 0; i < MapTileCount; i++)
+        GameState.mapElementStore[i] = MapElement{0, MapElementLastForTile, 4, 4, {0, 0, 1, 0}};
     TilePointersRebuild();
     MapElement& surface = *MapTileFirst(TestTile, TestTile);
     surface.baseHeight = SurfaceBase;
@@ -60,12 +61,13 @@ struct ClearanceCase {
     int tileX, tileY;
     uint8_t base, top, quarterByte;
     bool blocked;
-    uint16_t text;     // when blocked
-    uint8_t result;    // ClearanceResult when not blocked
+    uint16_t text;          // when blocked
+    uint8_t result;         // ClearanceResult when not blocked
     uint16_t errorName = 0; // ClearanceErrorName for text 1444
 };
 
 TEST(MapClearance, BoxesAgainstLandWaterAndRecords) {
+    // clang-format off
     const ClearanceCase cases[] = {
         {"tile 0 in x", 0, 0, {}, 0, TestTile, 16, 24, AllQuarters, true, TextOffEdgeOfMap, 0},
         {"tile 127 in x", 0, 0, {}, 127, TestTile, 16, 24, AllQuarters, true, TextOffEdgeOfMap, 0},
@@ -102,13 +104,16 @@ TEST(MapClearance, BoxesAgainstLandWaterAndRecords) {
         {"large scenery object 7", 0, 0, {{LargeScenery, AllQuarters, 16, 30, {7, 0x04, 0, 0}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextNamedThingInTheWay, 0, 2014 + 7},
         {"first collision's message", 0, 0, {{Path, AllQuarters, 16, 20, {}}, {Entrance, AllQuarters, 18, 30, {1}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextFootpathInTheWay, 0},
     };
+    // clang-format on
     for (const ClearanceCase& c : cases) {
         SCOPED_TRACE(c.name);
         MapWithTile(c.slope, c.waterLevel, c.records);
-        std::vector<MapElement> before(GameState.mapElementStore, GameState.mapElementStore + MapElementCount);
+        std::vector<MapElement> before(GameState.mapElementStore,
+                                       GameState.mapElementStore + MapElementCount);
         GameCommandErrorText = 0xffff;
         ClearanceErrorName = 0;
-        bool blocked = MapClearanceCheck(c.tileX * TileSize + 5, c.tileY * TileSize + 20, c.base, c.top, c.quarterByte);
+        bool blocked =
+            MapClearanceCheck(c.tileX * TileSize + 5, c.tileY * TileSize + 20, c.base, c.top, c.quarterByte);
         EXPECT_EQ(blocked, c.blocked);
         if (c.blocked) {
             EXPECT_EQ(GameCommandErrorText, c.text);
@@ -132,6 +137,7 @@ struct WallCase {
 };
 
 TEST(MapClearance, WallEdgesAgainstRecords) {
+    // clang-format off
     const WallCase cases[] = {
         {"off the edge", {}, 127, 16, 20, 0, true, TextOffEdgeOfMap},
         {"empty tile", {}, TestTile, 16, 20, 0, false, 0},
@@ -145,6 +151,7 @@ TEST(MapClearance, WallEdgesAgainstRecords) {
         {"record without quarters", {{Entrance, 0, 16, 30, {0}}}, TestTile, 16, 20, 0, false, 0},
         {"marked surface", {{MapElementMarked, AllQuarters, 16, 30, {}}}, TestTile, 16, 20, 0, false, 0},
     };
+    // clang-format on
     for (const WallCase& c : cases) {
         SCOPED_TRACE(c.name);
         MapWithTile(0, 0, c.records);
@@ -161,13 +168,15 @@ TEST(MapClearance, SurfaceCornerHeights) {
         uint8_t corners[4];
     } cases[] = {
         {0x00, {16, 16, 16, 16}}, {0x01, {20, 16, 16, 16}}, {0x0f, {20, 20, 20, 20}},
-        {0x1b, {24, 20, 16, 20}}, {0x17, {20, 24, 20, 16}}, {0x1e, {16, 20, 24, 20}}, {0x1d, {20, 16, 20, 24}},
+        {0x1b, {24, 20, 16, 20}}, {0x17, {20, 24, 20, 16}}, {0x1e, {16, 20, 24, 20}},
+        {0x1d, {20, 16, 20, 24}},
     };
     MapElement surface{0, MapElementLastForTile, 16, 16, {0, 0, 0, 0}};
     for (const Case& c : cases) {
         surface.SetSurfaceSlope(c.slope);
         for (uint8_t corner = 0; corner < 4; corner++)
-            EXPECT_EQ(SurfaceCornerHeight(surface, corner), c.corners[corner]) << int(c.slope) << " corner " << int(corner);
+            EXPECT_EQ(SurfaceCornerHeight(surface, corner), c.corners[corner])
+                << int(c.slope) << " corner " << int(corner);
     }
 }
 

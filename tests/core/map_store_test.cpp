@@ -7,15 +7,20 @@
 #include "core/game_command.h"
 #include "core/game_state_image.h"
 #include "core/map.h"
+#include "core/map_clearance.h"
 #include "core/random.h"
 #include "support/harness.h"
 
 namespace {
 
-MapElement* Store() { return GameState.mapElementStore; }
+MapElement* Store() {
+    return GameState.mapElementStore;
+}
 
 // World position of a tile's corner.
-int32_t World(int tile) { return tile * TileSize; }
+int32_t World(int tile) {
+    return tile * TileSize;
+}
 
 std::vector<MapElement> RunOf(int tileX, int tileY) {
     std::vector<MapElement> run;
@@ -45,8 +50,7 @@ uint32_t TagOf(const MapElement& element) {
 
 // A store in tile order where tile i holds runLength(i) records: the surface, then scenery at
 // rising heights. Every slot after the runs is free.
-template <typename RunLength>
-void BuildStore(RunLength runLength) {
+template <typename RunLength> void BuildStore(RunLength runLength) {
     std::memset(GameState.mapElementStore, MapElementFreeSlot, sizeof(GameState.mapElementStore));
     uint32_t slot = 0;
     for (int tile = 0; tile < MapTileCount; tile++) {
@@ -89,10 +93,12 @@ TEST(MapStore, ResetLaysTheTilesOutInOrderWithFlatEdges) {
     GameState.randomState = {1, 2};
     MapReset();
     EXPECT_EQ(MapElementsEnd, uint32_t(MapTileCount));
-    for (int tile = 0; tile < MapTileCount; tile++) ASSERT_EQ(TilePointerTable[tile], uint32_t(tile));
+    for (int tile = 0; tile < MapTileCount; tile++)
+        ASSERT_EQ(TilePointerTable[tile], uint32_t(tile));
     EXPECT_TRUE(MapElementStoreValid(GameState.mapElementStore));
     for (int i = 0; i < MapSize; i++) {
-        for (const MapElement* edge : {MapTileFirst(i, 0), MapTileFirst(0, i), MapTileFirst(i, 127), MapTileFirst(127, i)}) {
+        for (const MapElement* edge :
+             {MapTileFirst(i, 0), MapTileFirst(0, i), MapTileFirst(i, 127), MapTileFirst(127, i)}) {
             EXPECT_EQ(edge->baseHeight, 4);
             EXPECT_EQ(edge->SurfaceSlope(), 0);
         }
@@ -107,6 +113,25 @@ TEST(MapStore, ResetLaysTheTilesOutInOrderWithFlatEdges) {
             uint8_t expectedTop = uint8_t(surface.baseHeight + (surface.SurfaceSlope() & 0x0f ? 4 : 0) +
                                           (surface.SurfaceSlope() & 0x10 ? 4 : 0));
             ASSERT_EQ(surface.clearanceHeight, expectedTop);
+        }
+    }
+}
+
+// Neighbouring tiles meet without steps: the corners they share have the same height.
+TEST(MapStore, RandomTerrainIsContinuous) {
+    for (uint32_t seed : {1u, 77u, 4242u}) {
+        GameState.randomState = {seed, seed * 3};
+        MapReset();
+        for (int y = 1; y < MapSize - 2; y++) {
+            for (int x = 1; x < MapSize - 2; x++) {
+                const MapElement& tile = *MapTileFirst(x, y);
+                const MapElement& east = *MapTileFirst(x + 1, y);
+                const MapElement& south = *MapTileFirst(x, y + 1);
+                ASSERT_EQ(SurfaceCornerHeight(tile, 0), SurfaceCornerHeight(east, 3)) << x << "," << y;
+                ASSERT_EQ(SurfaceCornerHeight(tile, 1), SurfaceCornerHeight(east, 2)) << x << "," << y;
+                ASSERT_EQ(SurfaceCornerHeight(tile, 0), SurfaceCornerHeight(south, 1)) << x << "," << y;
+                ASSERT_EQ(SurfaceCornerHeight(tile, 3), SurfaceCornerHeight(south, 2)) << x << "," << y;
+            }
         }
     }
 }
@@ -131,7 +156,8 @@ TEST(MapStore, TerrainDependsOnlyOnTheSeedAndTakesOneDraw) {
     // The hills land somewhere: not every inner tile is at the floor.
     int raised = 0;
     for (int y = 1; y < MapSize - 1; y++)
-        for (int x = 1; x < MapSize - 1; x++) raised += MapTileFirst(x, y)->baseHeight > 20;
+        for (int x = 1; x < MapSize - 1; x++)
+            raised += MapTileFirst(x, y)->baseHeight > 20;
     EXPECT_GT(raised, 100);
 
     GameState.randomState = {0x9999, 0x1111};
@@ -164,14 +190,16 @@ TEST(MapStore, InsertKeepsTheRunSortedAndMovesTheLastFlag) {
 
 TEST(MapStore, InsertedRecordHasTheGivenFlagsAndBlankFields) {
     BuildStore([](int) { return 1; });
-    MapElement* element = MapElementInsert(World(3), World(4), 12, MapElementGhost | 0x05 | MapElementLastForTile);
+    MapElement* element =
+        MapElementInsert(World(3), World(4), 12, MapElementGhost | 0x05 | MapElementLastForTile);
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->baseHeight, 12);
     EXPECT_EQ(element->clearanceHeight, 12);
     EXPECT_EQ(element->Quarters(), 0x05);
     EXPECT_TRUE(element->IsGhost());
     EXPECT_TRUE(element->IsLastForTile());
-    for (uint8_t byte : element->properties) EXPECT_EQ(byte, 0);
+    for (uint8_t byte : element->properties)
+        EXPECT_EQ(byte, 0);
     EXPECT_FALSE(MapTileFirst(3, 4)->IsLastForTile());
 }
 
@@ -253,11 +281,13 @@ TEST(MapStore, CompactionOfTheLastRunTrimsTheEnd) {
 
 TEST(MapStore, DefragmentRestoresTileOrder) {
     BuildStore([](int) { return 1; });
-    for (int i = 0; i < 50; i++) InsertTagged(i % 9 + 1, i % 7 + 1, uint8_t(4 + i), uint32_t(i));
+    for (int i = 0; i < 50; i++)
+        InsertTagged(i % 9 + 1, i % 7 + 1, uint8_t(4 + i), uint32_t(i));
     MapElementsDefragment();
     EXPECT_TRUE(MapElementStoreValid(GameState.mapElementStore));
     EXPECT_EQ(MapElementsEnd, uint32_t(MapTileCount + 50));
-    for (int tile = 1; tile < MapTileCount; tile++) ASSERT_GT(TilePointerTable[tile], TilePointerTable[tile - 1]);
+    for (int tile = 1; tile < MapTileCount; tile++)
+        ASSERT_GT(TilePointerTable[tile], TilePointerTable[tile - 1]);
     EXPECT_EQ(RunOf(1, 1).size(), 2u); // only insertion 0 went to tile (1, 1)
     ExpectStoreConsistent();
 }
@@ -336,8 +366,8 @@ TEST(MapStore, PointOccupiedMatchesHeightAndQuarter) {
         int32_t dx, dy, z;
         bool found;
     } cases[] = {
-        {20, 5, 40, true},  {20, 5, 55, true},   {20, 5, 56, false}, {20, 5, 39, false},
-        {5, 5, 44, false},  {20, 20, 44, false}, {16, 15, 44, true}, {15, 15, 44, false},
+        {20, 5, 40, true}, {20, 5, 55, true},   {20, 5, 56, false}, {20, 5, 39, false},
+        {5, 5, 44, false}, {20, 20, 44, false}, {16, 15, 44, true}, {15, 15, 44, false},
     };
     for (const Case& c : cases) {
         MapElement* found = MapPointOccupied(World(10) + c.dx, World(10) + c.dy, c.z);
@@ -386,7 +416,8 @@ TEST(MapStore, RandomOperationsKeepEveryInvariant) {
             ASSERT_NE(InsertTagged(tile % MapSize, tile / MapSize, base, nextTag), nullptr);
             if (MapElementsEnd < endBefore) roomMade++;
             size_t at = 0;
-            while (at < heights[tile].size() && heights[tile][at] <= base) at++;
+            while (at < heights[tile].size() && heights[tile][at] <= base)
+                at++;
             model[tile].insert(model[tile].begin() + long(at), nextTag);
             heights[tile].insert(heights[tile].begin() + long(at), base);
             nextTag++;
@@ -399,7 +430,8 @@ TEST(MapStore, RandomOperationsKeepEveryInvariant) {
             heights[tile].erase(heights[tile].begin() + long(at));
             removes++;
         } else {
-            for (int steps = int(random() % 16); steps > 0; steps--) MapCompactStep();
+            for (int steps = int(random() % 16); steps > 0; steps--)
+                MapCompactStep();
         }
         if (op % 7000 == 6999) {
             MapElementsDefragment();
@@ -408,11 +440,13 @@ TEST(MapStore, RandomOperationsKeepEveryInvariant) {
         checkTile(tile);
         if (op % 2500 == 0) {
             ExpectStoreConsistent();
-            for (int t = 0; t < MapTileCount; t++) checkTile(t);
+            for (int t = 0; t < MapTileCount; t++)
+                checkTile(t);
         }
     }
     ExpectStoreConsistent();
-    for (int t = 0; t < MapTileCount; t++) checkTile(t);
+    for (int t = 0; t < MapTileCount; t++)
+        checkTile(t);
     EXPECT_GT(inserts, 10000);
     EXPECT_GT(removes, 5000);
     EXPECT_GT(roomMade, 0); // the store ran short and insertion made room
@@ -424,6 +458,52 @@ TEST(MapStore, GameStartsOnAValidMap) {
     game.RunFrames(3);
     EXPECT_TRUE(MapElementStoreValid(GameState.mapElementStore));
     EXPECT_EQ(MapTileFirst(64, 64), &Store()[TileIndex(64, 64)]);
+}
+
+} // namespace
+
+namespace {
+
+// Fields packed into shared bytes keep their neighbours when written.
+TEST(MapElementFields, PackedFieldsKeepTheirNeighbours) {
+    MapElement wall{0x14, 0, 16, 20, {0, 0, 0xff, 0xff}};
+    const uint8_t types[4] = {36, 0, 13, 0xff};
+    for (uint8_t edge = 0; edge < 4; edge++)
+        wall.SetWallTypeOnEdge(edge, types[edge]);
+    for (uint8_t edge = 0; edge < 4; edge++)
+        EXPECT_EQ(wall.WallTypeOnEdge(edge), types[edge]) << int(edge);
+    wall.SetWallTypeOnEdge(0, 0xff);
+    EXPECT_EQ(wall.WallTypeOnEdge(0), 0xff);
+    EXPECT_EQ(wall.WallTypeOnEdge(2), 13);
+
+    MapElement large{0x18, 0x0f, 16, 40, {}};
+    large.SetLargeScenery(0x3ff, 63);
+    EXPECT_EQ(large.LargeSceneryObject(), 0x3ff);
+    EXPECT_EQ(large.LargeSceneryTile(), 63);
+
+    MapElement surface{0x40, MapElementLastForTile, 16, 20, {}};
+    surface.SetSurfaceSlope(0x1b);
+    surface.SetSurfaceEdgeStyle(5);
+    surface.SetSurfaceWaterLevel(6);
+    surface.SetSurfaceStyle(7);
+    surface.SetType(MapElementTypeSurface);
+    surface.SetDirection(2);
+    EXPECT_EQ(surface.SurfaceSlope(), 0x1b);
+    EXPECT_EQ(surface.SurfaceEdgeStyle(), 5);
+    EXPECT_EQ(surface.SurfaceWaterLevel(), 6);
+    EXPECT_EQ(surface.SurfaceStyle(), 7);
+    EXPECT_TRUE(surface.SurfaceHasWaterRideTrack());
+    EXPECT_EQ(surface.Direction(), 2);
+    EXPECT_TRUE(surface.IsLastForTile());
+
+    MapElement track{0x08, 0, 16, 20, {}};
+    track.SetTrackSequence(9);
+    track.SetTrackPieceData(0xd);
+    EXPECT_EQ(track.TrackSequence(), 9);
+    EXPECT_EQ(track.TrackStationIndex(), 5);
+    EXPECT_TRUE(track.TrackDepartureSignal());
+    track.SetMazeHedgeMask(0xbeef);
+    EXPECT_EQ(track.MazeHedgeMask(), 0xbeef);
 }
 
 } // namespace

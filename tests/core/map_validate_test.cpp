@@ -29,7 +29,8 @@ void GoodStoreInto(MapElement (&store)[MapElementCount]) {
 uint32_t SlotOfTile(const MapElement (&store)[MapElementCount], int tileX, int tileY) {
     uint32_t slot = 0;
     for (uint32_t tile = 0; tile < TileIndex(tileX, tileY); tile++) {
-        while (!store[slot].IsLastForTile()) slot++;
+        while (!store[slot].IsLastForTile())
+            slot++;
         slot++;
     }
     return slot;
@@ -49,20 +50,19 @@ TEST(MapStoreValidation, BrokenStoresFail) {
         std::function<void(MapElement (&)[MapElementCount])> damage;
     };
     const Case cases[] = {
-        {"first tile's surface is a path",
-         [](auto& s) { s[0].SetType(MapElementTypePath); }},
+        {"first tile's surface is a path", [](auto& s) { s[0].SetType(MapElementTypePath); }},
         {"a tile's run starts with scenery",
          [](auto& s) { s[SlotOfTile(s, 40, 40)].SetType(MapElementTypeSmallScenery); }},
         {"a run starts with a marked record",
          [](auto& s) { s[SlotOfTile(s, 40, 40)].typeAndDirection = MapElementMarked; }},
-        {"a record of unknown type",
-         [](auto& s) { s[SlotOfTile(s, 3, 1) + 1].SetType(9); }},
+        {"a record of unknown type", [](auto& s) { s[SlotOfTile(s, 3, 1) + 1].SetType(9); }},
         {"a free slot inside a run",
          [](auto& s) { s[SlotOfTile(s, 3, 1) + 1].typeAndDirection = MapElementFreeSlot; }},
         {"last run never ends",
          [](auto& s) {
              uint32_t last = SlotOfTile(s, 127, 127);
-             for (uint32_t i = last; i < uint32_t(MapElementCount); i++) s[i].SetLastForTile(false);
+             for (uint32_t i = last; i < uint32_t(MapElementCount); i++)
+                 s[i].SetLastForTile(false);
          }},
         {"runs end too early: tiles missing at the end",
          [](auto& s) {
@@ -77,7 +77,8 @@ TEST(MapStoreValidation, BrokenStoresFail) {
          }},
         {"every slot a marked record",
          [](auto& s) {
-             for (MapElement& e : s) e = MapElement{0x3c, MapElementLastForTile, 0, 0, {}};
+             for (MapElement& e : s)
+                 e = MapElement{0x3c, MapElementLastForTile, 0, 0, {}};
          }},
     };
     for (const Case& c : cases) {
@@ -93,11 +94,14 @@ TEST(MapStoreValidation, RandomBytesNeverCrash) {
     std::mt19937 random(99);
     for (int round = 0; round < 20; round++) {
         uint8_t* bytes = reinterpret_cast<uint8_t*>(FileStore);
-        for (size_t i = 0; i < sizeof(FileStore); i++) bytes[i] = uint8_t(random());
+        for (size_t i = 0; i < sizeof(FileStore); i++)
+            bytes[i] = uint8_t(random());
         EXPECT_FALSE(MapElementStoreValid(FileStore));
         // Mostly plausible: surfaces with last flags, a few corrupted bytes.
-        for (MapElement& e : FileStore) e = MapElement{0, MapElementLastForTile, 4, 4, {}};
-        for (int i = 0; i < 50; i++) bytes[random() % sizeof(FileStore)] = uint8_t(random());
+        for (MapElement& e : FileStore)
+            e = MapElement{0, MapElementLastForTile, 4, 4, {}};
+        for (int i = 0; i < 50; i++)
+            bytes[random() % sizeof(FileStore)] = uint8_t(random());
         MapElementStoreValid(FileStore);
     }
 }
