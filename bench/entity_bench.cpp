@@ -38,12 +38,12 @@ static void BM_EntityAllocateAndFree(benchmark::State& state) {
 }
 BENCHMARK(BM_EntityAllocateAndFree)->Arg(0)->Arg(4000);
 
-// Every entity of a crowd steps one tile and back; range(1) is the tiles' side, so a smaller
-// square means longer bucket chains to unlink from.
-static void BM_EntityMoveAcrossTiles(benchmark::State& state) {
-    const std::vector<Entity*> crowd =
-        Crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    int16_t step = 32;
+// Every entity of a crowd of 4,000 steps range(1) units along x and back. range(0) is the side of
+// the square of tiles they stand on: a smaller square means longer bucket chains to unlink from.
+// A step of 1 stays within the tile and touches no chain.
+static void BM_EntityMove(benchmark::State& state) {
+    const std::vector<Entity*> crowd = Crowd(4000, static_cast<int>(state.range(0)));
+    int16_t step = static_cast<int16_t>(state.range(1));
     for (auto _ : state) {
         for (Entity* entity : crowd)
             EntityMove(*entity, static_cast<int16_t>(entity->x + step), entity->y, entity->z);
@@ -51,16 +51,4 @@ static void BM_EntityMoveAcrossTiles(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(crowd.size()));
 }
-BENCHMARK(BM_EntityMoveAcrossTiles)->Args({4000, 64})->Args({4000, 16});
-
-static void BM_EntityMoveWithinTile(benchmark::State& state) {
-    const std::vector<Entity*> crowd = Crowd(4000, 64);
-    int16_t step = 1;
-    for (auto _ : state) {
-        for (Entity* entity : crowd)
-            EntityMove(*entity, static_cast<int16_t>(entity->x + step), entity->y, entity->z);
-        step = static_cast<int16_t>(-step);
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(crowd.size()));
-}
-BENCHMARK(BM_EntityMoveWithinTile);
+BENCHMARK(BM_EntityMove)->Args({64, 1})->Args({64, 32})->Args({16, 32});
