@@ -122,7 +122,8 @@ uint16_t EntityListLength(EntityList list);
 bool EntityTableValidate(const GameStateImage& image);
 
 // Calls visit(Entity&) for each entity of a list, front to back. The next link is read before each
-// call, so visit may free the entity or move it to another list. Never walks more than the store.
+// call, so visit may free the entity or move it to another list (but not the one after it). Never
+// walks more than the store.
 template <typename Visit> void EntityListForEach(EntityList list, Visit visit) {
     uint16_t index = EntityListHead(list);
     for (int steps = 0; steps < EntityCount; steps++) {
