@@ -1,3 +1,4 @@
 #include "gfx/user_strings.h"
 
 void UserStringsReset() {}
+void UserStringFree(uint16_t) {}

@@ -11,3 +11,5 @@ struct UserString {
 static_assert(sizeof(UserString) == 32);
 
 void UserStringsReset();
+// Frees the slot of a user string id (0x8000..0x8fff); other text ids are ignored.
+void UserStringFree(uint16_t textId);
