@@ -52,8 +52,6 @@ inline constexpr int32_t LoanStep = 10000; // what the finances window borrows o
 inline constexpr uint16_t TextNotEnoughCashRequires = 826;
 inline constexpr uint16_t TextNotEnoughCashAvailable = 1983;
 inline constexpr uint16_t TextBankRefusesLoan = 2392;
-inline constexpr uint16_t TextCantBorrowMore = 1982;
-inline constexpr uint16_t TextCantPayBackLoan = 1984;
 
 // The dispatcher's cash check of a test pass: returns the cost, or GameCommandFailure with text 826.
 int32_t CashCheck(int32_t cost);
