@@ -87,7 +87,8 @@ NamePartResult GameCommandNamePart(uint16_t flags, const GameCommandArgs& args,
     char bytes[NamePartBytes];
     for (int word = 0; word < 3; word++) {
         const uint32_t value = args.values[1 + word];
-        for (int i = 0; i < 4; i++) bytes[word * 4 + i] = static_cast<char>(value >> (8 * i));
+        for (int i = 0; i < 4; i++)
+            bytes[word * 4 + i] = static_cast<char>(value >> (8 * i));
     }
     if (part != 0) {
         if (flags & GameCommandFlagApply)

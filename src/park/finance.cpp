@@ -46,7 +46,8 @@ void CashSpend(int32_t amount) {
     const int type = ExpenditureCategory / 4;
     if (type < ExpenditureTypeCount) {
         Park().expenditureTable[0][type] = SaturatingSubtract(Park().expenditureTable[0][type], amount);
-        if (ExpenditureProfitFlags[type]) Park().todaysProfit = SaturatingSubtract(Park().todaysProfit, amount);
+        if (ExpenditureProfitFlags[type])
+            Park().todaysProfit = SaturatingSubtract(Park().todaysProfit, amount);
     }
     StatusBarCashInvalidate();
     FinanceWindowInvalidate();

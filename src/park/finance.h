@@ -69,5 +69,5 @@ void DailyProfitEstimate();
 void FinanceWindowInvalidate();
 
 // Game commands 44 and 47.
-int32_t LoanSet(uint16_t flags, GameCommandArgs& args);                 // values[0]: the new loan
+int32_t LoanSet(uint16_t flags, GameCommandArgs& args);                // values[0]: the new loan
 int32_t MarketingCampaignStart(uint16_t flags, GameCommandArgs& args); // values: type, weeks, subject

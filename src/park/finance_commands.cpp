@@ -33,7 +33,8 @@ int32_t LoanSet(uint16_t flags, GameCommandArgs& args) {
     const int64_t oldLoan = park.loan;
     const int64_t cash = park.cash;
     if (newLoan > oldLoan) {
-        if (newLoan > park.maximumLoan || cash + (newLoan - oldLoan) > INT32_MAX) return Fail(TextBankRefusesLoan);
+        if (newLoan > park.maximumLoan || cash + (newLoan - oldLoan) > INT32_MAX)
+            return Fail(TextBankRefusesLoan);
     } else if (newLoan < oldLoan) {
         if (oldLoan - newLoan > cash) return Fail(TextNotEnoughCashAvailable);
     }

@@ -206,7 +206,8 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         return args;
     };
     std::vector<Case> cases;
-    for (int command = 0; command < GameCommandCount; command++) cases.push_back({command, values(0)});
+    for (int command = 0; command < GameCommandCount; command++)
+        cases.push_back({command, values(0)});
     cases.push_back({44, values(1500000)}); // borrow
     cases.push_back({44, values(400000)});  // pay back
     cases.push_back({47, values(CampaignFreeEntry, 3)});

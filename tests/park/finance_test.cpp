@@ -18,8 +18,10 @@ ParkRecord& Park() {
 // A park with no rides, no campaigns and no research spending.
 void NewPark(int32_t cash, int32_t loan = 0, int32_t maximumLoan = 2000000) {
     FinanceReset();
-    for (RideRecord& ride : GameState.rideArray) ride.type = RideTypeNone;
-    for (uint8_t& weeks : Park().marketingCampaignWeeks) weeks = 0;
+    for (RideRecord& ride : GameState.rideArray)
+        ride.type = RideTypeNone;
+    for (uint8_t& weeks : Park().marketingCampaignWeeks)
+        weeks = 0;
     Park().researchFundingLevel = 0;
     Park().cash = cash;
     Park().loan = loan;
@@ -94,14 +96,10 @@ TEST(Finance, SpendingBooksUnderItsTypeAndTodaysProfitOnlyWhereItCounts) {
         int32_t todaysProfit;
     };
     const Case cases[] = {
-        {ExpenditureRideConstruction, 700, 9300, -700},
-        {ExpenditureRideTickets, -250, 10250, 250},
-        {ExpenditureShopStock, 40, 9960, -40},
-        {ExpenditureRideRunningCosts, 300, 9700, 0},
-        {ExpenditureStaffWages, 300, 9700, 0},
-        {ExpenditureResearch, 300, 9700, 0},
-        {ExpenditureLoanInterest, 300, 9700, 0},
-        {ExpenditureMarketing, 300, 9700, -300},
+        {ExpenditureRideConstruction, 700, 9300, -700}, {ExpenditureRideTickets, -250, 10250, 250},
+        {ExpenditureShopStock, 40, 9960, -40},          {ExpenditureRideRunningCosts, 300, 9700, 0},
+        {ExpenditureStaffWages, 300, 9700, 0},          {ExpenditureResearch, 300, 9700, 0},
+        {ExpenditureLoanInterest, 300, 9700, 0},        {ExpenditureMarketing, 300, 9700, -300},
     };
     for (const Case& c : cases) {
         NewPark(10000);
@@ -189,7 +187,7 @@ TEST(Finance, CampaignsAreCheckedPricedAndStarted) {
         {CampaignFreeEntry, 7, 0, GameCommandFailure},
         {6, 1, 0, GameCommandFailure},
         {0xffffffff, 1, 0, GameCommandFailure},
-        {CampaignFreeRides, 2, 8, GameCommandFailure},   // no such ride
+        {CampaignFreeRides, 2, 8, GameCommandFailure},         // no such ride
         {CampaignRideAdvertising, 2, 255, GameCommandFailure}, // past the ride store
         {CampaignFreeFoodOrDrink, 2, 256, GameCommandFailure},
     };
@@ -198,7 +196,8 @@ TEST(Finance, CampaignsAreCheckedPricedAndStarted) {
         GameState.rideArray[7].type = 4;
         EXPECT_EQ(CampaignCommand(c.type, c.weeks, c.subject), c.cost) << c.type << " " << c.weeks;
         if (c.cost == GameCommandFailure) {
-            for (uint8_t weeks : Park().marketingCampaignWeeks) EXPECT_EQ(weeks, 0);
+            for (uint8_t weeks : Park().marketingCampaignWeeks)
+                EXPECT_EQ(weeks, 0);
             EXPECT_EQ(int32_t{Park().cash}, 100000);
             continue;
         }
