@@ -26,6 +26,8 @@ void UserStringsReset() {
 }
 
 uint16_t UserStringAllocate(const char* name, int argumentByteCount) {
+    // An empty name would leave its slot looking free, and the next name would take it over.
+    if (name[0] == 0) return 0;
     char cut[UserStringSize] = {};
     std::strncpy(cut, name, UserStringLengthLimit);
 

@@ -26,7 +26,8 @@ static_assert(sizeof(UserString) == 32);
 void UserStringsReset();
 // Stores a name in the free slot with the highest index, cut to 31 characters, and returns its id
 // for a text that took argumentByteCount (0, 2, 4 or 6) bytes of arguments. Returns 0 with
-// GameCommandErrorText set when the same name is in use (824) or no slot is free (825).
+// GameCommandErrorText set when the same name is in use (824) or no slot is free (825); an empty
+// name gives 0 and leaves the error text to the caller (each names its own, e.g. 1486).
 uint16_t UserStringAllocate(const char* name, int argumentByteCount);
 // Frees the slot of a user string id; any other id changes nothing.
 void UserStringFree(uint16_t textId);
