@@ -331,16 +331,23 @@ void FormatArgsSet32(uint32_t offset, uint32_t value) {
     FormatArgsSet16(offset + 2, uint16_t(value >> 16));
 }
 
-char* FormatText(uint16_t textId, FormatArguments& arguments, char* output, size_t outputSize) {
+namespace {
+
+template <typename Writing> char* FormatInto(char* output, size_t outputSize, Writing writing) {
     TextWriter writer = WriterOver(output, outputSize);
-    ExpandText(writer, textId, arguments);
+    writing(writer);
     return Finish(writer);
 }
 
+} // namespace
+
+char* FormatText(uint16_t textId, FormatArguments& arguments, char* output, size_t outputSize) {
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { ExpandText(writer, textId, arguments); });
+}
+
 char* FormatTextFrom(const char* source, FormatArguments& arguments, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    ExpandFrom(writer, std::string_view(source), arguments);
-    return Finish(writer);
+    return FormatInto(output, outputSize,
+                      [&](TextWriter& writer) { ExpandFrom(writer, std::string_view(source), arguments); });
 }
 
 char* FormatTextToBuffer(uint16_t textId) {
@@ -349,45 +356,31 @@ char* FormatTextToBuffer(uint16_t textId) {
 }
 
 char* FormatInteger(int32_t value, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutNumber(writer, value, false);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutNumber(writer, value, false); });
 }
 
 char* FormatIntegerGrouped(int32_t value, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutNumber(writer, value, true);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutNumber(writer, value, true); });
 }
 
 char* FormatFixed2(int32_t hundredths, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutFixed2(writer, hundredths);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutFixed2(writer, hundredths); });
 }
 
 char* FormatMoney(int32_t tenths, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutMoney(writer, tenths, true);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutMoney(writer, tenths, true); });
 }
 
 char* FormatMoneyWhole(int32_t tenths, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutMoney(writer, tenths, false);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutMoney(writer, tenths, false); });
 }
 
 char* FormatDate(uint16_t monthCounter, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutDate(writer, monthCounter);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutDate(writer, monthCounter); });
 }
 
 char* FormatMonthName(uint16_t month, char* output, size_t outputSize) {
-    TextWriter writer = WriterOver(output, outputSize);
-    PutMonthName(writer, month);
-    return Finish(writer);
+    return FormatInto(output, outputSize, [&](TextWriter& writer) { PutMonthName(writer, month); });
 }
 
 uint32_t FormatStringRegister(const char* string) {
