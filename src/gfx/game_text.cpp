@@ -19,7 +19,9 @@ struct GameTextEntry {
 // Every id without an entry here has an empty text. Format codes, colour codes and symbols are
 // written by their names from gfx/text_codes.h; inline images give their image id's four bytes.
 constexpr GameTextEntry GameTextEntries[] = {
+    // A ride's default name: its short type name and a number.
     {1, TEXT_ARGUMENT " " TEXT_INTEGER16},
+    // Ride type names, 2 + ride type.
     {2, "Wooden Roller Coaster"},
     {3, "Stand-Up Steel Roller Coaster"},
     {4, "Suspended Roller Coaster"},
@@ -69,26 +71,27 @@ constexpr GameTextEntry GameTextEntries[] = {
     {48, "Scrambled Eggs"},
     {49, "Haunted House"},
     {50, "Popcorn Stall"},
-    {257, "Wooden Roller Coaster"},
-    {258, "Stand-Up Steel Roller Coaster"},
-    {259, "Suspended Roller Coaster"},
-    {260, "Inverted Roller Coaster"},
-    {261, "Steel Mini Roller Coaster"},
+    // Short ride type names, 257 + ride type.
+    {257, "Roller Coaster"},
+    {258, "Roller Coaster"},
+    {259, "Roller Coaster"},
+    {260, "Roller Coaster"},
+    {261, "Roller Coaster"},
     {262, "Miniature Railroad"},
     {263, "Monorail"},
-    {264, "Suspended Single-Rail Roller Coaster"},
+    {264, "Roller Coaster"},
     {265, "Boat Hire"},
-    {266, "Wooden Crazy Rodent Roller Coaster"},
-    {267, "Single-Rail Roller Coaster"},
+    {266, "Roller Coaster"},
+    {267, "Roller Coaster"},
     {268, "Car Ride"},
     {269, "Whoa Belly"},
-    {270, "Bobsled Roller Coaster"},
+    {270, "Roller Coaster"},
     {271, "Observation Tower"},
-    {272, "Steel Roller Coaster"},
+    {272, "Roller Coaster"},
     {273, "Water Slide"},
-    {274, "Mine Train Roller Coaster"},
+    {274, "Roller Coaster"},
     {275, "Chairlift"},
-    {276, "Steel Corkscrew Roller Coaster"},
+    {276, "Roller Coaster"},
     {277, "Hedge Maze"},
     {278, "Spiral Slide"},
     {279, "Go Karts"},
@@ -111,13 +114,14 @@ constexpr GameTextEntry GameTextEntries[] = {
     {296, "3D Cinema"},
     {297, "Gravitron"},
     {298, "Space Rings"},
-    {299, "Reverse Whoa Belly Roller Coaster"},
+    {299, "Roller Coaster"},
     {300, "Souvenir Stall"},
-    {301, "Vertical Roller Coaster"},
+    {301, "Roller Coaster"},
     {302, "Pizza Stall"},
     {303, "Scrambled Eggs"},
     {304, "Haunted House"},
     {305, "Popcorn Stall"},
+    // Ride type descriptions, 514 + ride type.
     {514, "Wooden track on a wooden frame, with steep drops and tight turns"},
     {515, "Steel track with riders standing up in their cars"},
     {516, "Cars hang below the track and swing out on the turns"},
@@ -167,12 +171,14 @@ constexpr GameTextEntry GameTextEntries[] = {
     {560, "Cars spin round on the ends of turning arms"},
     {561, "Guests walk through a building full of frights"},
     {562, "Sells popcorn"},
+    // Default person names, 767 guest and 768 + staff kind.
     {767, "Guest " TEXT_INTEGER32},
     {768, "Handyman " TEXT_INTEGER32},
     {769, "Mechanic " TEXT_INTEGER32},
     {770, "Security Guard " TEXT_INTEGER32},
     {771, "Entertainer " TEXT_INTEGER32},
     {777, "Unnamed Park"},
+    // Day ordinals for dates, 778 + day.
     {778, "1st"},
     {779, "2nd"},
     {780, "3rd"},
@@ -219,6 +225,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {838, "Unable to initialize graphics system"},
     {863, TEXT_ARGUMENT},
     {874, "v"},
+    // Colour names, 875 + colour.
     {875, "Black"},
     {876, "Grey"},
     {877, "White"},
@@ -309,6 +316,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {989, "Close Ride/Attraction"},
     {990, "Test Ride/Attraction"},
     {991, "Open Ride/Attraction"},
+    // Vehicle names, 994 + train type.
     {994, "Wooden Coaster Trains"},
     {995, "Wooden Coaster Trains (6 seater)"},
     {996, "Stand-Up Coaster Cars"},
@@ -394,6 +402,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1131, "Type new name for this ride/attraction:-"},
     {1132, "Can't rename ride/attraction..."},
     {1133, "Invalid ride/attraction name"},
+    // Operating modes, 1134 + mode.
     {1134, "Normal Mode"},
     {1135, "Continuous Circuit Mode"},
     {1136, "Reverse-Incline Launched Shuttle Mode"},
@@ -424,6 +433,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1161, "Intense Mode"},
     {1162, "Berserk Mode"},
     {1163, "Haunted House Mode"},
+    // Vehicle status, 1164 + status.
     {1164, "Moving to end of " TEXT_SKIP TEXT_ARGUMENT},
     {1165, "Waiting for passengers to get in"},
     {1166, "Waiting for permission to depart"},
@@ -464,6 +474,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1224, TEXT_ARGUMENT " - " TEXT_ARGUMENT " " TEXT_INTEGER16},
     {1230, TEXT_COLOUR_3 "Closed - - "},
     {1231, TEXT_COLOUR_5 TEXT_ARGUMENT " - - "},
+    // Footpath types, 1233 + type.
     {1233, "Queuing Line"},
     {1234, "Tarmac Footpath"},
     {1235, "Dirt Footpath"},
@@ -577,6 +588,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1512, "Intensity Rating: " TEXT_COLOUR_2 "Not yet available"},
     {1513, "Nausea Rating: " TEXT_COLOUR_2 TEXT_FIXED2 "  (" TEXT_ARGUMENT ")"},
     {1514, "Nausea Rating: " TEXT_COLOUR_2 "Not yet available"},
+    // Guest thoughts, 1515 + type.
     {1515, "I can't afford " TEXT_ARGUMENT},
     {1516, "I've spent all my money"},
     {1517, "I feel sick"},
@@ -641,6 +653,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1584, "I'm not paying that much for some Popcorn from " TEXT_ARGUMENT},
     {1585, "Wow!"},
     {1586, "Recent thoughts:"},
+    // Footpath additions, 1586 + addition.
     {1587, "Lamp"},
     {1588, "Litter Bin"},
     {1589, "Bench"},
@@ -726,6 +739,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1754, "Fixing " TEXT_ARGUMENT},
     {1755, "Answering radio call"},
     {1756, "Has broken down and requires fixing"},
+    // Breakdown reasons, 1759 + reason.
     {1759, "Safety Cut-out"},
     {1760, "Restraints Stuck Closed"},
     {1761, "Restraints Stuck Open"},
@@ -734,6 +748,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1764, "Vehicle Malfunction"},
     {1765, "Station Brakes Failure"},
     {1766, "Control Failure"},
+    // Shop items, 1785 + item; 1801 plural; 1817 with an article; 1849 as carried.
     {1785, "Balloon"},
     {1786, "Cuddly Toy"},
     {1787, "Park Map"},
@@ -854,6 +869,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1955, "Gyrovale"},
     {1956, "Please insert your Gyrovale CD in the following drive:-"},
     {1962, "Expenditure/Income"},
+    // Expenditure categories, 1963 + category.
     {1963, "Ride Construction"},
     {1964, "Ride Running Costs"},
     {1965, "Land Purchase"},
@@ -895,6 +911,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2011, "Select Costume for this Entertainer"},
     {2012, "Show areas patrolled by selected staff type, and locate the nearest staff member"},
     {2013, "Hire a new staff member of the selected type"},
+    // Large scenery objects, 2014 + object.
     {2014, "Large Scenery Piece 1"},
     {2015, "Large Scenery Piece 2"},
     {2016, "Large Scenery Piece 3"},
@@ -921,6 +938,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2041, "Park Value: " TEXT_MONEY},
     {2042, "Company Value: " TEXT_MONEY},
     {2048, TEXT_ARGUMENT " " TEXT_MONTH},
+    // Month names, 2051 + month.
     {2051, "March"},
     {2052, "April"},
     {2053, "May"},
@@ -934,6 +952,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2063, "New train/vehicle design now available for " TEXT_ARGUMENT ":-" TEXT_NEWLINE TEXT_ARGUMENT},
     {2064, "New special track now available for " TEXT_ARGUMENT ":-" TEXT_NEWLINE TEXT_ARGUMENT},
     {2065, "New scenery/themeing now available:-"},
+    // Scenery sets, 2066 + set.
     {2066, "Trees"},
     {2067, "Shrubs and Ornaments"},
     {2068, "Gardens"},
@@ -1013,6 +1032,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2340, "Staff: " TEXT_INTEGER16},
     {2341, "Park Size: " TEXT_GROUPED32 "m" TEXT_SQUARED},
     {2342, "Park Size: " TEXT_GROUPED32 "sq.ft."},
+    // Currencies, 2354 + currency.
     {2354, "Pounds (" TEXT_POUND ")"},
     {2355, "Dollars ($)"},
     {2356, "Franc (F)"},
@@ -1095,6 +1115,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2491, "Lat.G's"},
     {2492, "Weekly profit"},
     {2493, "Weekly Profit: " TEXT_MONEY},
+    // Keyboard shortcut actions, 2500 + action.
     {2500, "Close Top-most Window"},
     {2501, "Close All Floating Windows"},
     {2502, "Cancel Construction Mode"},
@@ -1126,6 +1147,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2528, "Show Staff List"},
     {2529, "Show Recent Messages"},
     {2530, "Show Map"},
+    // Key names, 2531 + virtual-key code.
     {2531, "???"},
     {2532, "???"},
     {2533, "???"},
@@ -1389,6 +1411,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2797, "Enter Name"},
     {2798, "Please type in your name for the scenario chart:-"},
     {2799, "(Completed by " TEXT_STRING " with a Company Value of " TEXT_MONEY_WHOLE ")"},
+    // Scenario descriptions, 2800 + description number.
     {2800, "Build a park in a green valley and make it popular"},
     {2801, "Turn a small run-down park into a success"},
     {2802, "Build up a park on a windy stretch of coast"},
@@ -1426,6 +1449,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2848, "Guests are getting lost or stuck"},
     {2849, "Guests are commenting that your park entrance fee is very cheap" TEXT_NEWLINE "Perhaps you could increase the entrance fee to make more money"},
     {2850, "Your park entrance fee is too high!" TEXT_NEWLINE "Reduce your entrance fee or improve the value of the park to attract more guests"},
+    // Awards, 2858 + award.
     {2858, "Your park has received an award for being 'The Most Untidy Park in the Country'!"},
     {2859, "Your park has received an award for being 'The Tidyest Park in the Country'!"},
     {2860, "Your park has received an award for being 'The Park with the Best Roller Coasters'!"},

@@ -106,9 +106,9 @@ TEST(TextFormat, FormatCodesGiveTheirValues) {
         {"text ending inside parameters", "ab\x17\x01\x02", {}, 0, 0, "ab"},
         {"missing arguments read as zero", TEXT_INTEGER16 " " TEXT_MONEY, {}, 0, 0, "0 \xA3" "0.00"},
         {"nested text takes the arguments after its id", TEXT_ARGUMENT "!",
-         Arguments{}.Word(1).Word(257).Word(5), 1, 0, "Wooden Roller Coaster 5!"},
+         Arguments{}.Word(1).Word(257 + 8).Word(5), 1, 0, "Boat Hire 5!"},
         {"nested text then the outer codes", TEXT_ARGUMENT ": " TEXT_INTEGER16,
-         Arguments{}.Word(1).Word(258).Word(2).Word(9), 1, 0, "Stand-Up Steel Roller Coaster 2: 9"},
+         Arguments{}.Word(1).Word(258).Word(2).Word(9), 1, 0, "Roller Coaster 2: 9"},
         {"unknown id nested", "[" TEXT_ARGUMENT "]", Word(2953), 0, 0, "[]"},
         {"id past the user strings nested", "[" TEXT_ARGUMENT "]", Word(0x9000), 0, 0, "[]"},
     };
@@ -131,7 +131,7 @@ TEST(TextFormat, UserStringSkipsTheArgumentsOfTheTextItReplaces) {
     UserStringsReset();
     // A ride's default name is text 1 with a type name and a number: four argument bytes.
     Arguments defaultName = Arguments{}.Word(1).Word(257).Word(3).Word(7);
-    EXPECT_EQ(Format(TEXT_ARGUMENT ": " TEXT_INTEGER16, defaultName), "Wooden Roller Coaster 3: 7");
+    EXPECT_EQ(Format(TEXT_ARGUMENT ": " TEXT_INTEGER16, defaultName), "Roller Coaster 3: 7");
 
     uint16_t named = UserStringAllocate("Thunder {~}", 4);
     ASSERT_NE(named, 0);
