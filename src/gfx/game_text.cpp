@@ -699,10 +699,14 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1684, "Sack staff"},
     {1685, "Yes"},
     {1686, "Are you sure you want to sack " TEXT_ARGUMENT "?"},
-    {1687, TEXT_INLINE_IMAGE "\x82\x5E\x00\x00" "Sweep Footpaths"},
-    {1688, TEXT_INLINE_IMAGE "\x83\x5E\x00\x00" "Water Gardens"},
-    {1689, TEXT_INLINE_IMAGE "\x84\x5E\x00\x00" "Empty Litter Bins"},
-    {1690, TEXT_INLINE_IMAGE "\x85\x5E\x00\x00" "Mow Grass"},
+    {1687, TEXT_INLINE_IMAGE "\x82\x5E\x00\x00"
+                             "Sweep Footpaths"},
+    {1688, TEXT_INLINE_IMAGE "\x83\x5E\x00\x00"
+                             "Water Gardens"},
+    {1689, TEXT_INLINE_IMAGE "\x84\x5E\x00\x00"
+                             "Empty Litter Bins"},
+    {1690, TEXT_INLINE_IMAGE "\x85\x5E\x00\x00"
+                             "Mow Grass"},
     {1692, "Invalid name for park"},
     {1694, "Park Name"},
     {1695, "Type new name for park:-"},
@@ -730,9 +734,12 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1736, "Build Maze in this Direction"},
     {1740, "Can't change number of swings..."},
     {1745, "Only one on-ride photo section allowed per ride"},
-    {1748, TEXT_INLINE_IMAGE "\x89\x5E\x00\x00" "Panda Costume"},
-    {1749, TEXT_INLINE_IMAGE "\x8A\x5E\x00\x00" "Tiger Costume"},
-    {1750, TEXT_INLINE_IMAGE "\x8B\x5E\x00\x00" "Elephant Costume"},
+    {1748, TEXT_INLINE_IMAGE "\x89\x5E\x00\x00"
+                             "Panda Costume"},
+    {1749, TEXT_INLINE_IMAGE "\x8A\x5E\x00\x00"
+                             "Tiger Costume"},
+    {1750, TEXT_INLINE_IMAGE "\x8B\x5E\x00\x00"
+                             "Elephant Costume"},
     {1751, "Select Uniform Color for this type of Staff"},
     {1752, "Uniform color:"},
     {1753, "Heading for " TEXT_ARGUMENT},
@@ -854,8 +861,10 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1928, TEXT_ARGUMENT ": " TEXT_COLOUR_2 TEXT_GROUPED16},
     {1929, "Can't change number of rotations..."},
     {1936, " " TEXT_IMAGE " " TEXT_ARGUMENT},
-    {1937, TEXT_INLINE_IMAGE "\x86\x5E\x00\x00" "Inspect Rides"},
-    {1938, TEXT_INLINE_IMAGE "\x87\x5E\x00\x00" "Fix Rides"},
+    {1937, TEXT_INLINE_IMAGE "\x86\x5E\x00\x00"
+                             "Inspect Rides"},
+    {1938, TEXT_INLINE_IMAGE "\x87\x5E\x00\x00"
+                             "Fix Rides"},
     {1940, "Every 10 minutes"},
     {1941, "Every 20 minutes"},
     {1942, "Every 30 minutes"},
@@ -890,9 +899,11 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1989, "Can't place person here..."},
     {1991, TEXT_ARGUMENT " has broken down"},
     {1992, TEXT_ARGUMENT " has crashed!"},
-    {1993, TEXT_ARGUMENT " still hasn't been fixed" TEXT_NEWLINE "Check where your mechanics are and consider hiring an extra mechanic"},
+    {1993, TEXT_ARGUMENT " still hasn't been fixed" TEXT_NEWLINE
+                         "Check where your mechanics are and consider hiring an extra mechanic"},
     {1994, TEXT_ARGUMENT " is lost and can't find the park exit"},
-    {1995, "Turn On/Off Tracking Information for this Guest - (If Tracking is on, guest's movements will be reported in the message area)"},
+    {1995, "Turn On/Off Tracking Information for this Guest - (If Tracking is on, guest's movements will be "
+           "reported in the message area)"},
     {1996, TEXT_ARGUMENT " is in the line for " TEXT_ARGUMENT},
     {1997, TEXT_ARGUMENT " is on " TEXT_ARGUMENT},
     {1998, TEXT_ARGUMENT " is in " TEXT_ARGUMENT},
@@ -929,7 +940,8 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2028, "Show list of Entertainers in Park"},
     {2029, "Construction not allowed while game is paused!"},
     {2030, TEXT_ARGUMENT TEXT_NEWLINE "(" TEXT_ARGUMENT ")"},
-    {2033, TEXT_ARGUMENT " on " TEXT_ARGUMENT " hasn't returned to the " TEXT_ARGUMENT " yet!" TEXT_NEWLINE "Check whether it is stuck or has stalled"},
+    {2033, TEXT_ARGUMENT " on " TEXT_ARGUMENT " hasn't returned to the " TEXT_ARGUMENT " yet!" TEXT_NEWLINE
+                         "Check whether it is stuck or has stalled"},
     {2034, TEXT_GROUPED16 " people have died in an accident on " TEXT_ARGUMENT},
     {2035, "Park Rating: " TEXT_INTEGER16},
     {2036, "Park rating: how much guests like the park"},
@@ -1072,7 +1084,8 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2412, "Water"},
     {2413, "Your objective:"},
     {2414, "  None"},
-    {2415, "  To have at least " TEXT_INTEGER16 " guests in your park at the end of " TEXT_DATE ", with a park rating of at least 600"},
+    {2415, "  To have at least " TEXT_INTEGER16 " guests in your park at the end of " TEXT_DATE
+           ", with a park rating of at least 600"},
     {2416, "  To achieve a Park Value of at least " TEXT_MONEY " at the end of " TEXT_DATE},
     {2417, "  Have Fun!"},
     {2418, "  Build the best " TEXT_ARGUMENT " you can!"},
@@ -1405,7 +1418,8 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2785, "???"},
     {2786, "???"},
     {2793, "Park Value: " TEXT_MONEY},
-    {2794, "  Congratulations !" TEXT_NEWLINE "You achieved your objective with a Company Value of " TEXT_MONEY},
+    {2794,
+     "  Congratulations !" TEXT_NEWLINE "You achieved your objective with a Company Value of " TEXT_MONEY},
     {2795, "You have failed your objective !"},
     {2796, "Enter Name into Scenario Chart"},
     {2797, "Enter Name"},
@@ -1447,8 +1461,10 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2846, "Guests are thirsty and can't find anywhere to buy something to drink"},
     {2847, "Guests are complaining because they can't find the bathrooms in your park"},
     {2848, "Guests are getting lost or stuck"},
-    {2849, "Guests are commenting that your park entrance fee is very cheap" TEXT_NEWLINE "Perhaps you could increase the entrance fee to make more money"},
-    {2850, "Your park entrance fee is too high!" TEXT_NEWLINE "Reduce your entrance fee or improve the value of the park to attract more guests"},
+    {2849, "Guests are commenting that your park entrance fee is very cheap" TEXT_NEWLINE
+           "Perhaps you could increase the entrance fee to make more money"},
+    {2850, "Your park entrance fee is too high!" TEXT_NEWLINE
+           "Reduce your entrance fee or improve the value of the park to attract more guests"},
     // Awards, 2858 + award.
     {2858, "Your park has received an award for being 'The Most Untidy Park in the Country'!"},
     {2859, "Your park has received an award for being 'The Tidyest Park in the Country'!"},
@@ -1463,8 +1479,10 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2868, "Scenario already installed"},
     {2869, "Track Design already installed"},
     {2870, "Forbidden by the local authority!"},
-    {2871, "Guests can't get to the entrance of " TEXT_ARGUMENT " !" TEXT_NEWLINE "Construct a path to the entrance"},
-    {2872, TEXT_ARGUMENT " has no path leading from it's exit !" TEXT_NEWLINE "Construct a path from the ride exit"},
+    {2871, "Guests can't get to the entrance of " TEXT_ARGUMENT " !" TEXT_NEWLINE
+           "Construct a path to the entrance"},
+    {2872, TEXT_ARGUMENT " has no path leading from it's exit !" TEXT_NEWLINE
+                         "Construct a path from the ride exit"},
     {2876, "Gyrovale is already running"},
     {2951, "Gyrovale"},
     {2952, "Build the park, run it, and keep your guests happy"},

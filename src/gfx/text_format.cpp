@@ -32,16 +32,16 @@ struct CurrencyFormat {
 
 // By CurrencySetting. No exchange rate: the same amount is only written differently.
 constexpr CurrencyFormat CurrencyFormatTable[] = {
-    {TEXT_POUND, "", CurrencyStyle::Decimal},  // Pounds
-    {"$", "", CurrencyStyle::Decimal},         // Dollars
-    {"", "F", CurrencyStyle::Decimal},         // Franc
-    {"DM", "", CurrencyStyle::Decimal},        // Deutschmark
-    {TEXT_YEN, "", CurrencyStyle::Shifted},    // Yen
-    {"", "Pts", CurrencyStyle::Decimal},       // Peseta
-    {"L", "", CurrencyStyle::Shifted},         // Lira
-    {"Dfl.", "", CurrencyStyle::Decimal},      // Guilders
-    {"", "kr", CurrencyStyle::Decimal},        // Krona
-    {TEXT_EURO, "", CurrencyStyle::Decimal},   // Euros
+    {TEXT_POUND, "", CurrencyStyle::Decimal}, // Pounds
+    {"$", "", CurrencyStyle::Decimal},        // Dollars
+    {"", "F", CurrencyStyle::Decimal},        // Franc
+    {"DM", "", CurrencyStyle::Decimal},       // Deutschmark
+    {TEXT_YEN, "", CurrencyStyle::Shifted},   // Yen
+    {"", "Pts", CurrencyStyle::Decimal},      // Peseta
+    {"L", "", CurrencyStyle::Shifted},        // Lira
+    {"Dfl.", "", CurrencyStyle::Decimal},     // Guilders
+    {"", "kr", CurrencyStyle::Decimal},       // Krona
+    {TEXT_EURO, "", CurrencyStyle::Decimal},  // Euros
 };
 constexpr int CurrencyCount = sizeof CurrencyFormatTable / sizeof CurrencyFormatTable[0];
 constexpr uint8_t CurrencyDefault = 1;
@@ -76,7 +76,8 @@ void Put(TextWriter& writer, char byte) {
 }
 
 void PutString(TextWriter& writer, const char* string) {
-    while (*string != 0) Put(writer, *string++);
+    while (*string != 0)
+        Put(writer, *string++);
 }
 
 char* Finish(TextWriter& writer) {
@@ -110,7 +111,8 @@ void PutMagnitude(TextWriter& writer, uint64_t magnitude, bool grouped) {
         magnitude /= 10;
     } while (magnitude != 0);
     if (NumberLeadingZeros == '1') {
-        while (count < 10) digits[count++] = '0';
+        while (count < 10)
+            digits[count++] = '0';
     }
     for (int i = count - 1; i >= 0; --i) {
         Put(writer, digits[i]);
@@ -229,16 +231,33 @@ void ExpandNested(TextWriter& writer, uint16_t textId, FormatArguments& argument
 }
 
 // One format code; source moves past any bytes the code takes from the text itself.
-void ExpandFormatCode(TextWriter& writer, uint8_t code, std::string_view& source, FormatArguments& arguments) {
+void ExpandFormatCode(TextWriter& writer, uint8_t code, std::string_view& source,
+                      FormatArguments& arguments) {
     switch (code) {
-    case TextCodeGrouped32: PutNumber(writer, int32_t(Read32(arguments)), true); break;
-    case TextCodeInteger32: PutNumber(writer, int32_t(Read32(arguments)), false); break;
-    case TextCodeFixed2: PutFixed2(writer, int32_t(Read32(arguments))); break;
-    case TextCodeGrouped16: PutNumber(writer, int16_t(Read16(arguments)), true); break;
-    case TextCodeInteger16: PutNumber(writer, Read16(arguments), false); break;
-    case TextCodeMoney: PutMoney(writer, int32_t(Read32(arguments)), true); break;
-    case TextCodeMoneyWhole: PutMoney(writer, int32_t(Read32(arguments)), false); break;
-    case TextCodeTextArgument: ExpandNested(writer, Read16(arguments), arguments); break;
+    case TextCodeGrouped32:
+        PutNumber(writer, int32_t(Read32(arguments)), true);
+        break;
+    case TextCodeInteger32:
+        PutNumber(writer, int32_t(Read32(arguments)), false);
+        break;
+    case TextCodeFixed2:
+        PutFixed2(writer, int32_t(Read32(arguments)));
+        break;
+    case TextCodeGrouped16:
+        PutNumber(writer, int16_t(Read16(arguments)), true);
+        break;
+    case TextCodeInteger16:
+        PutNumber(writer, Read16(arguments), false);
+        break;
+    case TextCodeMoney:
+        PutMoney(writer, int32_t(Read32(arguments)), true);
+        break;
+    case TextCodeMoneyWhole:
+        PutMoney(writer, int32_t(Read32(arguments)), false);
+        break;
+    case TextCodeTextArgument:
+        ExpandNested(writer, Read16(arguments), arguments);
+        break;
     case TextCodeTextInline: {
         // The id's two bytes stand in the text; a text ending inside them ends there.
         if (source.size() < 2 || source[0] == 0 || source[1] == 0) {
@@ -250,15 +269,33 @@ void ExpandFormatCode(TextWriter& writer, uint8_t code, std::string_view& source
         ExpandNested(writer, textId, arguments);
         break;
     }
-    case TextCodeString: PutString(writer, FormatStringLookup(Read32(arguments))); break;
-    case TextCodeDate: PutDate(writer, Read16(arguments)); break;
-    case TextCodeMonth: PutMonthName(writer, Read16(arguments)); break;
-    case TextCodeSpeed: PutSpeed(writer, int16_t(Read16(arguments))); break;
-    case TextCodeSkip: arguments.offset += 2; break;
-    case TextCodeBack: arguments.offset = arguments.offset >= 2 ? arguments.offset - 2 : 0; break;
-    case TextCodeSeconds: PutSeconds(writer, Read16(arguments)); break;
-    case TextCodeMinutes: PutMinutes(writer, Read16(arguments)); break;
-    case TextCodeLength: PutLength(writer, Read16(arguments)); break;
+    case TextCodeString:
+        PutString(writer, FormatStringLookup(Read32(arguments)));
+        break;
+    case TextCodeDate:
+        PutDate(writer, Read16(arguments));
+        break;
+    case TextCodeMonth:
+        PutMonthName(writer, Read16(arguments));
+        break;
+    case TextCodeSpeed:
+        PutSpeed(writer, int16_t(Read16(arguments)));
+        break;
+    case TextCodeSkip:
+        arguments.offset += 2;
+        break;
+    case TextCodeBack:
+        arguments.offset = arguments.offset >= 2 ? arguments.offset - 2 : 0;
+        break;
+    case TextCodeSeconds:
+        PutSeconds(writer, Read16(arguments));
+        break;
+    case TextCodeMinutes:
+        PutMinutes(writer, Read16(arguments));
+        break;
+    case TextCodeLength:
+        PutLength(writer, Read16(arguments));
+        break;
     case TextCodeImage: {
         uint32_t imageId = Read32(arguments);
         // All five bytes or none: a cut inline image would take the bytes after it as its id.
@@ -267,10 +304,12 @@ void ExpandFormatCode(TextWriter& writer, uint8_t code, std::string_view& source
             break;
         }
         Put(writer, char(TextCodeInlineImage));
-        for (int i = 0; i < 4; ++i) Put(writer, char(imageId >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            Put(writer, char(imageId >> (8 * i)));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -286,7 +325,8 @@ void ExpandFrom(TextWriter& writer, std::string_view source, FormatArguments& ar
             if (source.size() < parameters) return;
             if (size_t(writer.last - writer.position) < parameters + 1) writer.last = writer.position;
             Put(writer, char(byte));
-            for (size_t i = 0; i < parameters; ++i) Put(writer, source[i]);
+            for (size_t i = 0; i < parameters; ++i)
+                Put(writer, source[i]);
             source.remove_prefix(parameters);
         } else if (byte >= TextCodeFirstFormat && byte <= TextCodeLastFormat) {
             ExpandFormatCode(writer, byte, source, arguments);

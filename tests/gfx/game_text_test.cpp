@@ -58,7 +58,9 @@ int ArgumentBytesOrFault(std::string_view text) {
         case TextCodeMoney:
         case TextCodeMoneyWhole:
         case TextCodeString:
-        case TextCodeImage: argumentBytes += 4; break;
+        case TextCodeImage:
+            argumentBytes += 4;
+            break;
         case TextCodeGrouped16:
         case TextCodeInteger16:
         case TextCodeTextArgument:
@@ -68,13 +70,18 @@ int ArgumentBytesOrFault(std::string_view text) {
         case TextCodeSkip:
         case TextCodeSeconds:
         case TextCodeMinutes:
-        case TextCodeLength: argumentBytes += 2; break;
-        case TextCodeBack: argumentBytes -= 2; break;
+        case TextCodeLength:
+            argumentBytes += 2;
+            break;
+        case TextCodeBack:
+            argumentBytes -= 2;
+            break;
         case TextCodeTextInline:
             if (i + 2 >= text.size() || text[i + 1] == 0 || text[i + 2] == 0) return -1;
             i += 2;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return argumentBytes;
@@ -107,7 +114,9 @@ TEST(GameText, LookupOfEdgesAndInlineImages) {
     EXPECT_STREQ(GameTextGet(0xFFFF), "");
     // An order check box shows its icon: the image id's zero bytes are part of the text.
     std::string_view sweep = GameTextView(1687);
-    EXPECT_EQ(sweep, std::string_view("\x17\x82\x5E\x00\x00" "Sweep Footpaths", 20));
+    EXPECT_EQ(sweep, std::string_view("\x17\x82\x5E\x00\x00"
+                                      "Sweep Footpaths",
+                                      20));
     char output[TextBufferSize];
     FormatArguments none = FormatArgumentsOver(nullptr, 0);
     char* end = FormatText(1687, none, output);
@@ -116,7 +125,8 @@ TEST(GameText, LookupOfEdgesAndInlineImages) {
 
 TEST(GameText, MonthNamesAndOrdinals) {
     const char* months[] = {"March", "April", "May", "June", "July", "August", "September", "October"};
-    for (int month = 0; month < 8; ++month) EXPECT_STREQ(GameTextGet(uint16_t(2051 + month)), months[month]);
+    for (int month = 0; month < 8; ++month)
+        EXPECT_STREQ(GameTextGet(uint16_t(2051 + month)), months[month]);
     EXPECT_STREQ(GameTextGet(778), "1st");
     EXPECT_STREQ(GameTextGet(778 + 21), "22nd");
     EXPECT_STREQ(GameTextGet(808), "31st");

@@ -50,30 +50,52 @@ struct FormatCase {
     std::string expected;
 };
 
-Arguments Money(int32_t tenths) { return Arguments{}.Long(uint32_t(tenths)); }
-Arguments Word(uint16_t value) { return Arguments{}.Word(value); }
-Arguments Long(uint32_t value) { return Arguments{}.Long(value); }
+Arguments Money(int32_t tenths) {
+    return Arguments{}.Long(uint32_t(tenths));
+}
+Arguments Word(uint16_t value) {
+    return Arguments{}.Word(value);
+}
+Arguments Long(uint32_t value) {
+    return Arguments{}.Long(value);
+}
 
 TEST(TextFormat, FormatCodesGiveTheirValues) {
     const FormatCase cases[] = {
-        {"pounds", TEXT_MONEY, Money(12345), 0, 0, "\xA3" "1,234.50"},
-        {"pounds whole", TEXT_MONEY_WHOLE, Money(12345), 0, 0, "\xA3" "1,234"},
+        {"pounds", TEXT_MONEY, Money(12345), 0, 0,
+         "\xA3"
+         "1,234.50"},
+        {"pounds whole", TEXT_MONEY_WHOLE, Money(12345), 0, 0,
+         "\xA3"
+         "1,234"},
         {"dollars", TEXT_MONEY, Money(12345), 1, 0, "$1,234.50"},
         {"franc", TEXT_MONEY, Money(12345), 2, 0, "1,234.50F"},
         {"franc whole", TEXT_MONEY_WHOLE, Money(12345), 2, 0, "1,234F"},
         {"deutschmark", TEXT_MONEY, Money(12345), 3, 0, "DM1,234.50"},
-        {"yen", TEXT_MONEY, Money(12345), 4, 0, "\xA5" "123,450"},
-        {"yen whole", TEXT_MONEY_WHOLE, Money(12345), 4, 0, "\xA5" "123,450"},
+        {"yen", TEXT_MONEY, Money(12345), 4, 0,
+         "\xA5"
+         "123,450"},
+        {"yen whole", TEXT_MONEY_WHOLE, Money(12345), 4, 0,
+         "\xA5"
+         "123,450"},
         {"peseta", TEXT_MONEY, Money(12345), 5, 0, "1,234.50Pts"},
         {"lira", TEXT_MONEY, Money(12345), 6, 0, "L123,450"},
         {"guilders", TEXT_MONEY, Money(12345), 7, 0, "Dfl.1,234.50"},
         {"krona whole", TEXT_MONEY_WHOLE, Money(12345), 8, 0, "1,234kr"},
-        {"euros", TEXT_MONEY, Money(12345), 9, 0, "\xB5" "1,234.50"},
-        {"negative: sign before the symbol", TEXT_MONEY, Money(-5), 0, 0, "-\xA3" "0.50"},
+        {"euros", TEXT_MONEY, Money(12345), 9, 0,
+         "\xB5"
+         "1,234.50"},
+        {"negative: sign before the symbol", TEXT_MONEY, Money(-5), 0, 0,
+         "-\xA3"
+         "0.50"},
         {"negative suffix currency", TEXT_MONEY, Money(-5), 2, 0, "-0.50F"},
-        {"negative yen", TEXT_MONEY, Money(-5), 4, 0, "-\xA5" "50"},
+        {"negative yen", TEXT_MONEY, Money(-5), 4, 0,
+         "-\xA5"
+         "50"},
         {"whole units drop tenths", TEXT_MONEY_WHOLE, Money(-19), 1, 0, "-$1"},
-        {"yen past 32 bits", TEXT_MONEY, Money(INT32_MIN), 4, 0, "-\xA5" "21,474,836,480"},
+        {"yen past 32 bits", TEXT_MONEY, Money(INT32_MIN), 4, 0,
+         "-\xA5"
+         "21,474,836,480"},
         {"largest debt", TEXT_MONEY, Money(INT32_MIN), 1, 0, "-$214,748,364.80"},
         {"currency setting out of range", TEXT_MONEY, Money(10), 200, 0, "$1.00"},
         {"grouped 32", TEXT_GROUPED32, Long(1234567), 0, 0, "1,234,567"},
@@ -100,11 +122,27 @@ TEST(TextFormat, FormatCodesGiveTheirValues) {
         {"skip", TEXT_SKIP TEXT_INTEGER16, Arguments{}.Word(1).Word(2), 0, 0, "2"},
         {"back", TEXT_INTEGER16 TEXT_BACK TEXT_INTEGER16, Word(7), 0, 0, "77"},
         {"back at the start stays there", TEXT_BACK TEXT_INTEGER16, Word(7), 0, 0, "7"},
-        {"inline image", "a" TEXT_IMAGE "b", Long(0x12345678), 0, 0, "a\x17\x78\x56\x34\x12" "b"},
-        {"control parameters are not codes", "\x01\x7B" "A" "\x11\x82\x80", {}, 0, 0, "\x01\x7B" "A\x11\x82\x80"},
+        {"inline image", "a" TEXT_IMAGE "b", Long(0x12345678), 0, 0,
+         "a\x17\x78\x56\x34\x12"
+         "b"},
+        {"control parameters are not codes",
+         "\x01\x7B"
+         "A"
+         "\x11\x82\x80",
+         {},
+         0,
+         0,
+         "\x01\x7B"
+         "A\x11\x82\x80"},
         {"colour codes and symbols pass", TEXT_COLOUR_2 "\xA9\xFF", {}, 0, 0, "\x90\xA9\xFF"},
         {"text ending inside parameters", "ab\x17\x01\x02", {}, 0, 0, "ab"},
-        {"missing arguments read as zero", TEXT_INTEGER16 " " TEXT_MONEY, {}, 0, 0, "0 \xA3" "0.00"},
+        {"missing arguments read as zero",
+         TEXT_INTEGER16 " " TEXT_MONEY,
+         {},
+         0,
+         0,
+         "0 \xA3"
+         "0.00"},
         {"nested text takes the arguments after its id", TEXT_ARGUMENT "!",
          Arguments{}.Word(1).Word(257 + 8).Word(5), 1, 0, "Boat Hire 5!"},
         {"nested text then the outer codes", TEXT_ARGUMENT ": " TEXT_INTEGER16,
@@ -149,7 +187,8 @@ TEST(TextFormat, UserStringSkipsTheArgumentsOfTheTextItReplaces) {
 TEST(TextFormat, GameTextsByIdAndUnknownIdsEmpty) {
     CurrencySetting = 0;
     EXPECT_EQ(FormatId(826, {}), "Not enough cash - requires ");
-    EXPECT_EQ(FormatId(1908, Money(12345)), "Profit: \xA3" "1,234 per hour");
+    EXPECT_EQ(FormatId(1908, Money(12345)), "Profit: \xA3"
+                                            "1,234 per hour");
     EXPECT_EQ(FormatId(2370, Word(8 * 2 + 4)), "Employed: \x90July, Year 3");
     EXPECT_EQ(FormatId(2952, {}), "Build the park, run it, and keep your guests happy");
     EXPECT_EQ(FormatId(2953, {}), "");
@@ -160,7 +199,8 @@ TEST(TextFormat, NestingStopsAtItsLimit) {
     // Text 1 names a text from its arguments and then prints a number: with every argument
     // word 1 it would name itself for as long as the arguments last.
     Arguments ones;
-    for (int i = 0; i < 60; ++i) ones.Word(1);
+    for (int i = 0; i < 60; ++i)
+        ones.Word(1);
     std::string result = Format(TEXT_ARGUMENT, ones);
     EXPECT_EQ(result, " 1 1 1 1 1 1 1 1");
 }
@@ -183,7 +223,8 @@ TEST(TextFormat, OutputStaysInsideItsBuffer) {
 
     // Money with the widest amount in a tight buffer.
     CurrencySetting = 4;
-    EXPECT_STREQ((FormatMoney(INT32_MIN, output, 6), output), "-\xA5" "21,");
+    EXPECT_STREQ((FormatMoney(INT32_MIN, output, 6), output), "-\xA5"
+                                                              "21,");
 }
 
 TEST(TextFormat, NumberHelpersAndGlobalArguments) {
@@ -207,7 +248,8 @@ TEST(TextFormat, NumberHelpersAndGlobalArguments) {
 TEST(TextFormat, StringHandlesShowTheirStringUntilReused) {
     uint32_t handle = FormatStringRegister("SCR1.PCX");
     EXPECT_EQ(FormatId(913, Long(handle)), "Screenshot saved to disk as 'SCR1.PCX'");
-    for (int i = 0; i < FormatStringSlotCount; ++i) FormatStringRegister("other");
+    for (int i = 0; i < FormatStringSlotCount; ++i)
+        FormatStringRegister("other");
     EXPECT_EQ(FormatId(913, Long(handle)), "Screenshot saved to disk as ''");
     EXPECT_EQ(Format(TEXT_STRING, Long(0)), "");
     EXPECT_EQ(Format(TEXT_STRING, Long(0xFFFFFFFF)), "");
