@@ -7,7 +7,9 @@
 
 #include "core/game_command.h"
 #include "core/game_state_image.h"
+#include "core/game_tick.h"
 #include "gfx/text_format.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -90,6 +92,20 @@ TEST_F(UserStrings, SlotWithoutTerminatorFromAFileShowsAtMost31Characters) {
     EXPECT_EQ(std::string(UserStringText(0x8000 + 5)), std::string(31, 'A'));
     EXPECT_EQ(std::string(UserStringText(0x9005)), "");
     EXPECT_EQ(std::string(UserStringText(5)), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(UserStringsInGame, ANewWorldForgetsEveryName) {
+    GameHarness game;
+    game.RunUntilTitle();
+    uint16_t id = UserStringAllocate("Old Park", 4);
+    ASSERT_NE(id, 0);
+    WorldReset();
+    EXPECT_EQ(Name(id), "");
+    EXPECT_EQ(UserStringAllocate("Old Park", 4), id);
 }
 
 } // namespace
