@@ -53,8 +53,7 @@ void NamedThingInTheWay(uint16_t nameText) {
 uint16_t TrackRideTypeName(const MapElement& track) {
     uint8_t ride = track.TrackRide();
     if (ride >= RideCount) return 0xffff;
-    // Byte 0 of a ride record is its type; 0xff marks an unused record.
-    uint8_t rideType = GameState.rideArray[ride].bytes[0];
+    uint8_t rideType = GameState.rideArray[ride].type;
     if (rideType >= RideTypeCount) return 0xffff;
     return uint16_t(TextRideTypeNameFirst + rideType);
 }

@@ -50,7 +50,7 @@ void MapWithTile(uint8_t slope, uint8_t waterLevel, const std::vector<Record>& r
         element->clearanceHeight = record.clearance;
         std::memcpy(element->properties, record.properties, 4);
     }
-    GameState.rideArray[3].bytes[0] = 5;
+    GameState.rideArray[3].type = 5;
 }
 
 struct ClearanceCase {
