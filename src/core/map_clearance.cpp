@@ -5,11 +5,11 @@
 #include "core/large_scenery.h"
 #include "core/map.h"
 #include "core/small_scenery.h"
+#include "gfx/text_format.h"
 #include "rides/ride.h"
 #include "rides/track.h"
 
 uint8_t ClearanceResult;
-uint16_t ClearanceErrorName;
 
 namespace {
 
@@ -46,7 +46,7 @@ void NamedThingInTheWay(uint16_t nameText) {
         return;
     }
     GameCommandErrorText = TextNamedThingInTheWay;
-    ClearanceErrorName = nameText;
+    FormatArgsSet16(0, nameText);
 }
 
 // The short name of the type of a track record's ride, or 0xffff when the record names no ride.

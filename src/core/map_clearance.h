@@ -28,8 +28,6 @@ inline constexpr uint16_t TextLargeSceneryNameFirst = 2014;
 
 // Written by every check: what the last box met (above ground, underground, partly in water).
 extern uint8_t ClearanceResult;
-// The name (a text id) that message 1444 shows as its argument.
-extern uint16_t ClearanceErrorName;
 
 // True when the box from baseHeight to clearanceHeight is blocked. The quarter byte's low nibble
 // selects the quarters; bit 4 + i lets the box start up to 8 height units below corner i; a high

@@ -215,7 +215,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {823, "X"},
     {824, "Chosen name in use already"},
     {825, "Too many names defined"},
-    {826, "Not enough cash - requires "},
+    {826, "Not enough cash - requires " TEXT_MONEY},
     {827, "Close Window"},
     {828, "Window Title - Drag this to move window"},
     {832, "Gyrovale"},

@@ -5,6 +5,7 @@
 
 #include "core/effects.h"
 #include "core/game_state_image.h"
+#include "gfx/text_format.h"
 #include "park/news.h"
 #include "park/research.h"
 #include "people/staff.h"
@@ -33,7 +34,7 @@ int32_t ClampToInt32(int64_t value) {
 int32_t CashCheck(int32_t cost) {
     if (cost <= 0 || (ActingPlayer & 0xf0)) return cost;
     if (cost <= Park().cash) return cost;
-    // Text 826 reads the shortfall's cost as its money argument.
+    FormatArgsSet32(0, static_cast<uint32_t>(cost));
     GameCommandErrorText = TextNotEnoughCashRequires;
     return GameCommandFailure;
 }

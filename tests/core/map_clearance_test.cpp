@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gfx/text_format.h"
+
 #include <cstring>
 #include <vector>
 
@@ -63,7 +65,7 @@ struct ClearanceCase {
     bool blocked;
     uint16_t text;          // when blocked
     uint8_t result;         // ClearanceResult when not blocked
-    uint16_t errorName = 0; // ClearanceErrorName for text 1444
+    uint16_t errorName = 0; // first format argument of text 1444
 };
 
 TEST(MapClearance, BoxesAgainstLandWaterAndRecords) {
@@ -111,13 +113,13 @@ TEST(MapClearance, BoxesAgainstLandWaterAndRecords) {
         std::vector<MapElement> before(GameState.mapElementStore,
                                        GameState.mapElementStore + MapElementCount);
         GameCommandErrorText = 0xffff;
-        ClearanceErrorName = 0;
+        FormatArgsSet16(0, 0);
         bool blocked =
             MapClearanceCheck(c.tileX * TileSize + 5, c.tileY * TileSize + 20, c.base, c.top, c.quarterByte);
         EXPECT_EQ(blocked, c.blocked);
         if (c.blocked) {
             EXPECT_EQ(GameCommandErrorText, c.text);
-            EXPECT_EQ(ClearanceErrorName, c.errorName);
+            EXPECT_EQ(FormatArgs[0] | FormatArgs[1] << 8, c.errorName);
         } else {
             EXPECT_EQ(GameCommandErrorText, 0xffff);
             EXPECT_EQ(ClearanceResult, c.result);

@@ -5,6 +5,7 @@
 #include "core/date.h"
 #include "core/game_command.h"
 #include "core/game_state_image.h"
+#include "gfx/text_format.h"
 #include "park/finance.h"
 #include "support/harness.h"
 #include "ui/error_window.h"
@@ -81,6 +82,14 @@ TEST(Finance, CashCheckPassesUpToTheCashAndNeverRefusesIncome) {
         EXPECT_EQ(GameCommandErrorText,
                   c.result == GameCommandFailure ? TextNotEnoughCashRequires : GameCommandNoText);
     }
+    // The refusal names what the command would have cost.
+    NewPark(400);
+    ASSERT_EQ(CashCheck(500), GameCommandFailure);
+    char message[128];
+    FormatArguments arguments = FormatArgsCursor();
+    FormatText(GameCommandErrorText, arguments, message);
+    EXPECT_STREQ(message, "Not enough cash - requires $50.00");
+
     // Commands made for another player are not checked against this park's cash.
     NewPark(0);
     ActingPlayer = 0x10;
