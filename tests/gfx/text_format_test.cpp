@@ -186,7 +186,8 @@ TEST(TextFormat, UserStringSkipsTheArgumentsOfTheTextItReplaces) {
 
 TEST(TextFormat, GameTextsByIdAndUnknownIdsEmpty) {
     CurrencySetting = 0;
-    EXPECT_EQ(FormatId(826, {}), "Not enough cash - requires ");
+    EXPECT_EQ(FormatId(826, Money(5000)), "Not enough cash - requires \xA3"
+                                          "500.00");
     EXPECT_EQ(FormatId(1908, Money(12345)), "Profit: \xA3"
                                             "1,234 per hour");
     EXPECT_EQ(FormatId(2370, Word(8 * 2 + 4)), "Employed: \x90July, Year 3");
@@ -240,7 +241,7 @@ TEST(TextFormat, NumberHelpersAndGlobalArguments) {
     FormatArgsSet32(0, 5000);
     FormatArgsSet16(FormatArgsSize - 1, 0xFFFF); // would cross the end: ignored
     char* end = FormatTextToBuffer(826);
-    EXPECT_EQ(std::string(TextBuffer), "Not enough cash - requires ");
+    EXPECT_EQ(std::string(TextBuffer), "Not enough cash - requires $500.00");
     EXPECT_EQ(*end, 0);
     EXPECT_EQ(FormatArgs[FormatArgsSize - 1], 0);
 }
