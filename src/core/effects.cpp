@@ -6,3 +6,6 @@ bool WaterCreaturesSpawn() {
 }
 
 void MoneyEffectCreate(int32_t, int32_t, int32_t, int32_t) {}
+
+void LitterCreate(int32_t, int32_t, int32_t, uint8_t, uint8_t) {}
+void LitterRemoveAt(int32_t, int32_t, int32_t) {}

@@ -2,3 +2,4 @@
 
 void MapTileStep() {}
 void AnimatedObjectsStep() {}
+void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}

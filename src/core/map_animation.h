@@ -12,3 +12,5 @@ static_assert(sizeof(MapAnimation) == 6);
 
 void MapTileStep();
 void AnimatedObjectsStep();
+// Lists an animated element at world x, y, base height; a full list or a repeat adds nothing.
+void MapAnimationAdd(int32_t x, int32_t y, uint8_t baseHeight, uint8_t type);

@@ -8,6 +8,7 @@
 #include "core/game_state_image.h"
 #include "park/finance.h"
 #include "park/pause.h"
+#include "support/state_snapshot.h"
 #include "ui/error_window.h"
 
 namespace {
@@ -49,11 +50,6 @@ void ParkWithCash(int32_t cash) {
 int32_t BookedLandscaping() {
     return GameState.parkRecord.expenditureTable[0][ExpenditureLandscaping];
 }
-
-struct Snapshot {
-    std::unique_ptr<GameStateImage> image = std::make_unique<GameStateImage>(GameState);
-    bool Unchanged() const { return std::memcmp(image.get(), &GameState, sizeof(GameStateImage)) == 0; }
-};
 
 } // namespace
 
@@ -218,7 +214,7 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         ParkWithCash(900000);
         GameState.rideArray[7].type = 3;
         GameCommandArgs args = c.args;
-        Snapshot before;
+        GameStateSnapshot before;
         const int32_t tested = GameCommandExecute(c.command, 0, args);
         EXPECT_TRUE(before.Unchanged()) << "command " << c.command;
         if (tested == GameCommandFailure) continue;

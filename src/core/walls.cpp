@@ -1,0 +1,3 @@
+#include "core/walls.h"
+
+void WallsRemoveInHeightRange(int32_t, int32_t, int32_t) {}
