@@ -60,6 +60,11 @@ std::string DataFilePath(uint8_t id) {
     return Install + LocalName(DataFileTable[id]);
 }
 
+void InstallDirectorySet(const std::string& directory) {
+    Install = directory;
+    if (!Install.empty() && Install.back() != '/') Install += '/';
+}
+
 const std::string& InstallDirectory() {
     return Install;
 }

@@ -20,5 +20,7 @@ extern const char* const DataFileTable[DataFileCount];
 void StartupPaths();
 // The path of a data file, in the install directory. An id outside the table gives an empty path.
 std::string DataFilePath(uint8_t id);
+// Points the data files at another install directory (a trailing "/" is added when missing).
+void InstallDirectorySet(const std::string& directory);
 // The directory that StartupPaths chose, with a trailing "/" (empty: the current directory).
 const std::string& InstallDirectory();
