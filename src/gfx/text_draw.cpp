@@ -89,28 +89,19 @@ uint32_t GlyphImage(uint16_t font, uint8_t character) {
     return GlyphImageFirst + font + character - 0x20;
 }
 
-// A text as a series of tokens: a printable byte, or a control code with its parameter bytes.
-// A code whose parameters would run past the terminating 0 ends the text: strings from outside
-// (player-given names) may hold any byte.
+// A text as a series of tokens: a printable byte, or a control code with its parameter bytes
+// (which may be 0: an inline image's id usually holds zero bytes).
 struct TextWalker {
     const uint8_t* at;
-    const uint8_t* end; // the terminating 0
 
-    explicit TextWalker(const char* text)
-        : at(reinterpret_cast<const uint8_t*>(text)),
-          end(reinterpret_cast<const uint8_t*>(text) + std::strlen(text)) {}
+    explicit TextWalker(const char* text) : at(reinterpret_cast<const uint8_t*>(text)) {}
 
-    // The next token's first byte, or 0 at the end; parameters are at params.
+    // The next token's first byte and its parameters; false at the terminating 0.
     bool Next(uint8_t* code, const uint8_t** params) {
-        if (at >= end) return false;
+        if (*at == 0) return false;
         *code = *at++;
-        const int count = ParameterCount(*code);
-        if (end - at < count) {
-            at = end;
-            return false;
-        }
         *params = at;
-        at += count;
+        at += ParameterCount(*code);
         return true;
     }
 };
@@ -254,7 +245,7 @@ const char* LineEnd(const char* line) {
     uint8_t code;
     const uint8_t* params;
     while (walker.Next(&code, &params)) {}
-    return reinterpret_cast<const char*>(walker.end);
+    return reinterpret_cast<const char*>(walker.at);
 }
 
 void FormatIntoTextBuffer(uint16_t textId, const void* args) {
@@ -345,6 +336,8 @@ void FontMetricsInit() {
                               ScrollingTextHeight);
     }
     ScrollingTextUseCounter = 0;
+    // Signs take their colour from the codes in their texts; until the first one, colour code 0.
+    if (const uint8_t* colour = TextColourEntry(0)) ScrollingTextColour = colour[0];
     FontBase = FontBaseB;
 }
 
@@ -382,20 +375,16 @@ int32_t MeasureTextWidth(const char* string) {
 
 WrapResult WrapTextToWidth(char* string, int32_t width, int32_t bufferSize) {
     uint8_t* text = reinterpret_cast<uint8_t*>(string);
-    size_t length = std::strlen(string);
+    size_t length = static_cast<size_t>(LineEnd(string) - string);
     uint16_t font = FontBase;
     int32_t breaks = 0;
     int32_t lineWidth = 0;
     int32_t widthAfterSpace = 0;
     uint8_t* lastSpace = nullptr;
     uint8_t* at = text;
-    while (at < text + length) {
+    while (*at != 0) {
         const uint8_t code = *at;
         const int count = ParameterCount(code);
-        if (text + length - (at + 1) < count) {
-            *at = 0; // a code cut off by the end of the text
-            break;
-        }
         if (code == CodeNewLine) {
             *at++ = 0;
             breaks++;
@@ -438,16 +427,15 @@ WrapResult WrapTextToWidth(char* string, int32_t width, int32_t bufferSize) {
 
 int32_t TruncateTextToWidth(char* string, int32_t width) {
     uint8_t* text = reinterpret_cast<uint8_t*>(string);
-    const size_t length = std::strlen(string);
+    const size_t length = static_cast<size_t>(LineEnd(string) - string);
     uint16_t font = FontBase;
     int32_t ellipsis = 3 * GlyphAdvance(font, '.');
     int32_t running = 0;
     size_t cut = 0;
     size_t at = 0;
-    while (at < length) {
+    while (text[at] != 0) {
         const uint8_t code = text[at];
         const int count = ParameterCount(code);
-        if (length - at - 1 < size_t(count)) break;
         if (IsFontCode(code)) {
             font = FontForCode(code);
             ellipsis = 3 * GlyphAdvance(font, '.');
