@@ -169,49 +169,56 @@ struct PixelWriter {
     bool hitTest;
     const uint8_t* remap;
     uint32_t remapTables;
-
-    // One pixel; a hit test records where a pixel would be written and writes nothing.
-    inline void Put(uint8_t s, uint8_t* d) const {
-        switch (rule) {
-        case PixelRule::Copy:
-        case PixelRule::Run:
-            if (hitTest) SpriteHitFlag = 1;
-            else *d = s;
-            break;
-        case PixelRule::Transparent:
-            if (s != 0) {
-                if (hitTest) SpriteHitFlag = 1;
-                else *d = s;
-            }
-            break;
-        case PixelRule::RemapTransparent: {
-            const uint8_t v = remap[s];
-            if (v != 0) {
-                if (hitTest) SpriteHitFlag = 1;
-                else *d = v;
-            }
-            break;
-        }
-        case PixelRule::GlassTransparent:
-            if (s != 0) *d = remap[*d];
-            break;
-        case PixelRule::RunRemap:
-            if (hitTest) SpriteHitFlag = 1;
-            else *d = remap[s];
-            break;
-        case PixelRule::RunGlass:
-            *d = remap[*d];
-            break;
-        case PixelRule::RunGlassTables:
-            if (s != 0 && uint32_t{s} <= remapTables) *d = remap[(s - 1) * 256 + *d];
-            break;
-        case PixelRule::Nothing:
-            break;
-        }
-    }
 };
 
-PixelRule RuleFor(uint16_t spriteFlags, uint32_t drawFlags, bool hitTest) {
+// One pixel by a rule chosen once per image; a hit test records where a pixel would be written.
+template <PixelRule Rule, bool HitTest>
+inline void PutPixel(const PixelWriter& writer, uint8_t s, uint8_t* d) {
+    const auto write = [d](uint8_t value) {
+        if constexpr (HitTest) SpriteHitFlag = 1;
+        else *d = value;
+    };
+    if constexpr (Rule == PixelRule::Copy || Rule == PixelRule::Run) {
+        write(s);
+    } else if constexpr (Rule == PixelRule::Transparent) {
+        if (s != 0) write(s);
+    } else if constexpr (Rule == PixelRule::RemapTransparent) {
+        const uint8_t v = writer.remap[s];
+        if (v != 0) write(v);
+    } else if constexpr (Rule == PixelRule::RunRemap) {
+        write(writer.remap[s]);
+    } else if constexpr (HitTest) {
+        // Glass is removed before a hit test.
+    } else if constexpr (Rule == PixelRule::GlassTransparent) {
+        if (s != 0) *d = writer.remap[*d];
+    } else if constexpr (Rule == PixelRule::RunGlass) {
+        *d = writer.remap[*d];
+    } else if constexpr (Rule == PixelRule::RunGlassTables) {
+        if (s != 0 && uint32_t{s} <= writer.remapTables) *d = writer.remap[(s - 1) * 256 + *d];
+    }
+}
+
+// Calls body.template operator()<Rule, HitTest>() with the writer's rule as constants.
+template <typename Body>
+void DispatchRule(const PixelWriter& writer, Body&& body) {
+    const auto go = [&]<PixelRule Rule>() {
+        if (writer.hitTest) body.template operator()<Rule, true>();
+        else body.template operator()<Rule, false>();
+    };
+    switch (writer.rule) {
+    case PixelRule::Copy: go.template operator()<PixelRule::Copy>(); break;
+    case PixelRule::Transparent: go.template operator()<PixelRule::Transparent>(); break;
+    case PixelRule::RemapTransparent: go.template operator()<PixelRule::RemapTransparent>(); break;
+    case PixelRule::GlassTransparent: go.template operator()<PixelRule::GlassTransparent>(); break;
+    case PixelRule::Run: go.template operator()<PixelRule::Run>(); break;
+    case PixelRule::RunRemap: go.template operator()<PixelRule::RunRemap>(); break;
+    case PixelRule::RunGlass: go.template operator()<PixelRule::RunGlass>(); break;
+    case PixelRule::RunGlassTables: go.template operator()<PixelRule::RunGlassTables>(); break;
+    case PixelRule::Nothing: break;
+    }
+}
+
+PixelRule RuleFor(uint16_t spriteFlags, uint32_t drawFlags) {
     const bool remap = drawFlags & ImageIdRemap;
     const bool glass = drawFlags & ImageIdGlass;
     if (spriteFlags & SpriteFlagRowRuns) {
@@ -226,7 +233,6 @@ PixelRule RuleFor(uint16_t spriteFlags, uint32_t drawFlags, bool hitTest) {
         return PixelRule::Transparent;
     }
     if (remap || glass) return PixelRule::Nothing;
-    (void)hitTest;
     return PixelRule::Copy;
 }
 
@@ -274,21 +280,24 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
     return true;
 }
 
+template <PixelRule Rule, bool HitTest>
 void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
     const int step = 1 << zoom;
     const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * step;
     uint8_t* destinationRow = clip.destination;
     for (int row = 0; row < clip.rows; row++) {
-        if (writer.rule == PixelRule::Copy && step == 1 && !writer.hitTest) {
+        if (Rule == PixelRule::Copy && step == 1 && !HitTest) {
             std::memcpy(destinationRow, sourceRow, clip.columns);
         } else {
-            for (int column = 0; column < clip.columns; column++) writer.Put(sourceRow[column * step], destinationRow + column);
+            for (int column = 0; column < clip.columns; column++)
+                PutPixel<Rule, HitTest>(writer, sourceRow[column * step], destinationRow + column);
         }
         sourceRow += size_t(width) * step;
         destinationRow += clip.destinationStride;
     }
 }
 
+template <PixelRule Rule, bool HitTest>
 void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
     const int step = 1 << zoom;
     const int firstVisible = clip.firstColumn;           // in sampled columns
@@ -304,7 +313,8 @@ void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, con
             // Sampled columns j with runStart <= j * step < runStart + length.
             int first = std::max((runStart + step - 1) >> zoom, firstVisible);
             int end = std::min((runStart + length + step - 1) >> zoom, endVisible);
-            for (int j = first; j < end; j++) writer.Put(runPixels[j * step - runStart], destinationRow + (j - firstVisible));
+            for (int j = first; j < end; j++)
+                PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart], destinationRow + (j - firstVisible));
             run = runPixels + length;
             if (head & 0x80) break;
         }
@@ -341,14 +351,16 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
         if (element.flags & SpriteFlagHalfSizeWhenZoomed) return DrawHalfSize(element, x, y, target, base);
     }
     PixelWriter writer = base;
-    writer.rule = RuleFor(element.flags, DrawFlags, base.hitTest);
+    writer.rule = RuleFor(element.flags, DrawFlags);
     // Plain pictures without transparency are drawn at full size only.
     if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
     SpriteClip clip;
     if (!ClipSprite(element, x, y, target, zoom, &clip)) return;
     const uint8_t* pixels = ImagePixels(number);
     if (element.flags & SpriteFlagRowRuns) {
-        DrawRowRunPixels(pixels, clip, zoom, writer);
+        DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+            DrawRowRunPixels<Rule, HitTest>(pixels, clip, zoom, writer);
+        });
         return;
     }
     if (element.flags & SpriteFlagCompressed) {
@@ -357,7 +369,9 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
         Decompress({pixels, GraphicsDataSize - element.data}, DecodeBuffer, size);
         pixels = DecodeBuffer;
     }
-    DrawPlainPixels(pixels, element.width, clip, zoom, writer);
+    DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+        DrawPlainPixels<Rule, HitTest>(pixels, element.width, clip, zoom, writer);
+    });
 }
 
 uint32_t RemapTableCount(uint32_t remapIndex) {
