@@ -243,3 +243,48 @@ TEST_F(TextDraw, ASignRepeatsItsTextAlongThePathAndAnEmptyTextEnds) {
     const uint32_t unknown = ScrollingTextImage(2053, nullptr, 0, 9, 0);
     EXPECT_NE(unknown, ScrollingTextZoomedImage);
 }
+
+TEST_F(TextDraw, WrappedTextIsCentredLineByLineAndAsABlock) {
+    // Text 2952 is wider than 120 pixels: it takes several lines of 10 pixels, centred on (100, 20).
+    Screen screen;
+    const int32_t height = DrawWrappedTextIdCentred(2952, nullptr, 3, 100, 20, 120, screen.target);
+    const int lines = height / 10;
+    ASSERT_GE(lines, 2);
+    const int blockTop = 20 - 5 * (lines - 1);
+    int top = 40, bottom = -1;
+    for (int i = 0; i < int(screen.pixels.size()); i++)
+        if (screen.pixels[i] != 0) {
+            top = std::min(top, i / 200);
+            bottom = std::max(bottom, i / 200);
+        }
+    EXPECT_GE(top, blockTop - 1);
+    EXPECT_LE(top, blockTop + 3);
+    EXPECT_LE(bottom, blockTop + 10 * lines);
+    for (int line = 0; line < lines; line++) {
+        int first = 200, last = -1;
+        for (int y = blockTop + line * 10; y < blockTop + (line + 1) * 10 && y < 40; y++)
+            for (int x = 0; x < 200; x++)
+                if (y >= 0 && screen.pixels[y * 200 + x] != 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        EXPECT_LE(last - first, 121) << line;
+        EXPECT_NEAR((first + last) / 2.0, 100, 3.0) << line;
+    }
+}
+
+TEST_F(TextDraw, WavyTextMovesEachDrawnGlyphByItsOffset) {
+    Screen flat, wavy;
+    const int8_t level[] = {0, 0, 0};
+    const int8_t down[] = {0, 5, 0};
+    DrawStringWavy(3, 2, 2, "III", flat.target, level);
+    DrawStringWavy(3, 2, 2, "III", wavy.target, down);
+    const int second = 2 + Advance('I');
+    int flatTop = 40, wavyTop = 40;
+    for (int y = 0; y < 40; y++)
+        for (int x = second; x < second + Advance('I') - 1; x++) {
+            if (flat.pixels[y * 200 + x] != 0) flatTop = std::min(flatTop, y);
+            if (wavy.pixels[y * 200 + x] != 0) wavyTop = std::min(wavyTop, y);
+        }
+    EXPECT_EQ(wavyTop, flatTop + 5);
+}
