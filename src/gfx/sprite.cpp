@@ -429,7 +429,8 @@ const uint8_t* RemapTable(uint32_t remapIndex) {
 void SpriteSetRuntimeImage(uint32_t imageNumber, const uint8_t* pixels, uint16_t width, uint16_t height) {
     if (imageNumber - RuntimeImageFirst >= RuntimeImageCount) return;
     RuntimeImagePixels[imageNumber - RuntimeImageFirst] = pixels;
-    SpriteTable[imageNumber] = {0, width, height, 0, 0, 0, 0};
+    // Transparent: a sign shows its letters over whatever stands behind it.
+    SpriteTable[imageNumber] = {0, width, height, 0, 0, SpriteFlagTransparent, 0};
 }
 
 void DrawSprite(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "gfx/sprite.h"
 #include "park/startup_paths.h"
 #include "platform/error_report.h"

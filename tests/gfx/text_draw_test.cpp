@@ -214,6 +214,7 @@ TEST_F(TextDraw, SignImagesAreCachedByTheirWholeKey) {
     // The sign image draws as a 64 x 32 image of the game.
     EXPECT_EQ(SpriteTable[again].width, ScrollingTextWidth);
     EXPECT_EQ(SpriteTable[again].height, ScrollingTextHeight);
+    EXPECT_TRUE(SpriteTable[again].flags & SpriteFlagTransparent); // only the letters cover the scene
 }
 
 TEST_F(TextDraw, ASignRepeatsItsTextAlongThePathAndAnEmptyTextEnds) {
