@@ -4,3 +4,5 @@ void MiscEntitiesStep() {}
 bool WaterCreaturesSpawn() {
     return false;
 }
+
+void MoneyEffectCreate(int32_t, int32_t, int32_t, int32_t) {}

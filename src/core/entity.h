@@ -1,14 +1,147 @@
 #pragma once
 // The entity store, its lists and the spatial index.
+//
+// Every vehicle car, person, effect and piece of litter is one 256-byte record of the fixed entity
+// array, addressed by its index. Records sit on exactly one of six index-linked lists, and every
+// used record is also chained into the spatial bucket of the tile it stands on.
+#include <cstddef>
 #include <cstdint>
 
+struct GameStateImage;
+
 inline constexpr int EntityCount = 5000;
+inline constexpr int EntityListCount = 6;
+inline constexpr uint16_t EntityNone = 0xffff;
 
-// A record of the entity store: vehicle, person, effect or litter. Its fields are named as the work that owns it is built.
-struct Entity {
-    uint8_t bytes[256];
+// Records held back from effects, so that a shower of effects never starves guests and trains.
+inline constexpr int EntityEffectReserve = 300;
+
+// x of an entity that is not on the map; also the left screen bound of one not on screen.
+inline constexpr int16_t EntityOffMap = -0x8000;
+
+// Buckets: one per map tile, tile x major, and one more for everything off the map.
+inline constexpr int EntityMapTiles = 128;
+inline constexpr int EntityOffMapBucket = EntityMapTiles * EntityMapTiles;
+inline constexpr int EntitySpatialBucketCount = EntityOffMapBucket + 1;
+
+enum EntityType : uint8_t {
+    EntityTypeVehicle = 0,
+    EntityTypePerson = 1,
+    EntityTypeEffect = 2,
+    EntityTypeLitter = 3,
+    EntityTypeFree = 0xff,
 };
-static_assert(sizeof(Entity) == 256);
 
+// A list is named by the byte offset of its head in the list head table, as records store it.
+enum EntityList : uint8_t {
+    EntityListFree = 0,
+    EntityListVehicles = 2,
+    EntityListPeople = 4,
+    EntityListEffects = 6,
+    EntityListLitter = 8,
+    EntityListNew = 10,
+};
+
+// EntityAllocate flags.
+inline constexpr uint8_t EntityAllocateEffect = 0x02;
+
+#pragma pack(push, 1)
+
+// The head shared by every kind; the bytes from 0x1f to 0x21 and from 0x24 on belong to the kind
+// (vehicle, person, effect or litter), which gives them names in its own record.
+struct Entity {
+    uint8_t type;            // EntityType
+    uint8_t kind;            // kind within the type
+    uint16_t nextInBucket;   // EntityNone = end of the spatial chain
+    uint16_t nextInList;     // EntityNone = last
+    uint16_t previousInList; // EntityNone = first
+    uint8_t list;            // EntityList
+    uint8_t heightAbove;     // screen extent above the entity's point
+    uint16_t index;          // own index in the array
+    uint16_t flags;
+    int16_t x; // EntityOffMap = not on the map
+    int16_t y;
+    int16_t z;
+    uint8_t halfWidth;
+    uint8_t heightBelow;
+    // Screen bounds in the unzoomed view of the current rotation; left = EntityOffMap = not on screen.
+    int16_t screenLeft;
+    int16_t screenTop;
+    int16_t screenRight;
+    int16_t screenBottom;
+    uint8_t direction; // 0..31, eight per quarter turn
+    uint8_t kindHeadBytes[3];
+    uint16_t nameTextId; // 0 = none; a user string is freed with the entity
+    uint8_t kindBytes[220];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(Entity) == 256);
+static_assert(offsetof(Entity, nextInBucket) == 0x02);
+static_assert(offsetof(Entity, nextInList) == 0x04);
+static_assert(offsetof(Entity, list) == 0x08);
+static_assert(offsetof(Entity, index) == 0x0a);
+static_assert(offsetof(Entity, x) == 0x0e);
+static_assert(offsetof(Entity, halfWidth) == 0x14);
+static_assert(offsetof(Entity, screenLeft) == 0x16);
+static_assert(offsetof(Entity, direction) == 0x1e);
+static_assert(offsetof(Entity, nameTextId) == 0x22);
+static_assert(offsetof(Entity, kindBytes) == 0x24);
+
+// Heads of the spatial buckets. Not saved: rebuilt by EntitySpatialRebuild after a load.
+extern uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
+
+// The record at an index, or null for EntityNone or any index past the array.
+Entity* EntityGet(uint16_t index);
+
+// An empty store: every record free, the free list in index order.
 void EntityStoreReset();
+// A record from the free list, on the "new" list (or the effects list for EntityAllocateEffect),
+// off the map. Null when there is no record to give; then nothing has changed.
+Entity* EntityAllocate(uint8_t flags);
+void EntityListMove(Entity& entity, EntityList list);
+// Returns the record to the free list; freeing a free record does nothing.
+void EntityFree(Entity& entity);
+// Moves the entity, keeping its spatial bucket and screen bounds up to date.
+void EntityMove(Entity& entity, int16_t x, int16_t y, int16_t z);
 void EntitySpatialRebuild();
+// Zero-fills every free record except its links, so a saved image holds no stale data.
+void EntityFreeListClear();
+// Recomputes every used entity's screen bounds, after the view rotation changed.
+void EntitiesScreenBoundsRefresh();
+// How many entities may be created at once without eating into the effects' reserve.
+uint16_t EntityFreeSlotsUnreserved();
+// The bucket of a world position; positions outside the map share the off-map bucket.
+uint16_t EntitySpatialBucket(int16_t x, int16_t y);
+uint16_t EntityListHead(EntityList list);
+uint16_t EntityListLength(EntityList list);
+
+// Whether an entity table read from a file can be used: links in range, lists without cycles and
+// of their stated lengths, every record on exactly one list that fits its type.
+bool EntityTableValidate(const GameStateImage& image);
+
+// Calls visit(Entity&) for each entity of a list, front to back. The next link is read before each
+// call, so visit may free the entity or move it to another list (but not the one after it). Never
+// walks more than the store.
+template <typename Visit> void EntityListForEach(EntityList list, Visit visit) {
+    uint16_t index = EntityListHead(list);
+    for (int steps = 0; steps < EntityCount; steps++) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr) return;
+        index = entity->nextInList;
+        visit(*entity);
+    }
+}
+
+// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first.
+// visit must not move or free entities. Never walks more than the store.
+template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit visit) {
+    uint16_t index = EntitySpatialIndex[EntitySpatialBucket(x, y)];
+    for (int steps = 0; steps < EntityCount; steps++) {
+        Entity* entity = EntityGet(index);
+        if (entity == nullptr) return;
+        index = entity->nextInBucket;
+        visit(*entity);
+    }
+}

@@ -1,6 +1,72 @@
 #pragma once
 // The game command dispatcher: every change to the world goes through GameCommandExecute.
+// A command's handler runs twice: a test pass that checks and prices without changing anything,
+// then, when the caller asks for it, an apply pass that makes the change.
 #include <cstdint>
 
+inline constexpr int GameCommandCount = 49;
+// The result of a command that failed; any other result is its cost (negative: income).
+inline constexpr int32_t GameCommandFailure = INT32_MIN;
+inline constexpr uint16_t GameCommandNoText = 0xffff;
+// GameCommandPosition.x meaning "at the centre of the main view".
+inline constexpr int16_t GameCommandPositionViewCentre = INT16_MIN;
+
+// GameCommandFlags bits.
+enum GameCommandFlag : uint16_t {
+    GameCommandFlagApply = 0x01,
+    GameCommandFlagSkipCashCheck = 0x04,
+    GameCommandFlagNoErrorWindow = 0x08, // path placement also keeps litter and walls
+    GameCommandFlagPathFailIfSame = 0x10,
+    GameCommandFlagFree = 0x20, // no cash check and no booking
+    GameCommandFlagGhost = 0x40,
+};
+
+// What a command works on. Each command gives the fields its own meaning; the same values reach
+// both passes. A handler may report something back in `output` (a new ride, a hired staff member).
+struct GameCommandArgs {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    uint32_t values[4] = {};
+    uint32_t output = 0;
+};
+
+using GameCommandHandler = int32_t (*)(uint16_t flags, GameCommandArgs& args);
+
+struct GameCommandPositionRecord {
+    int16_t x;
+    int16_t y;
+    int16_t z;
+};
+
+extern const GameCommandHandler GameCommandTable[GameCommandCount];
+
+extern uint16_t GameCommandFlags;
+extern uint8_t GameCommandNesting; // depth of running commands; reset to 0 every frame
+extern int32_t GameCommandLastCost;
+extern uint16_t GameCommandErrorTitle; // set by the caller before a command
 // The message of the first failing check of a command or construction check (a game text id).
 extern uint16_t GameCommandErrorText;
+extern GameCommandPositionRecord GameCommandPosition;
+// The running command's expenditure type x 4, set by every handler that books money.
+extern uint8_t ExpenditureCategory;
+// The player a command acts for; anything but 0 is another player, whose money the park never
+// touches. Copied from the saved local player before input is handled each frame.
+extern uint8_t ActingPlayer;
+
+// Runs command `command` (0..48). Returns its cost or GameCommandFailure.
+int32_t GameCommandExecute(int command, uint16_t flags, GameCommandArgs& args);
+// The dispatcher's work for one handler; GameCommandExecute runs it on the table's entry.
+int32_t GameCommandRun(GameCommandHandler handler, uint16_t flags, GameCommandArgs& args);
+
+// Names reach the rename commands in three parts of 12 bytes: values[0] is the part number
+// (1: bytes 0-11, 2: bytes 12-23, 0: bytes 24-35 and the name is complete), values[1..3] the bytes.
+inline constexpr int NamePartBytes = 12;
+inline constexpr int GameCommandNameLength = 31;
+enum class NamePartResult { Stored, Complete, Invalid };
+// Stores a name part on the apply pass. On part 0 (both passes) `name` receives the whole name,
+// cut to GameCommandNameLength characters and terminated.
+NamePartResult GameCommandNamePart(uint16_t flags, const GameCommandArgs& args,
+                                   char (&name)[GameCommandNameLength + 1]);
+// Packs a name into the three parts' values, part 1 first, as the rename windows send it.
+void GameCommandNameSplit(const char* name, GameCommandArgs (&parts)[3]);

@@ -20,7 +20,6 @@
 #include "rides/ride_measurements.h"
 #include "rides/ride_ratings.h"
 
-inline constexpr int EntityListCount = 6;
 inline constexpr int StaffSlotCount = 120;
 inline constexpr int NewsItemQueueLength = 11;
 inline constexpr int NewsArchiveLength = 50;

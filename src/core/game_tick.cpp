@@ -5,6 +5,7 @@
 #include "core/date.h"
 #include "core/effects.h"
 #include "core/entity.h"
+#include "core/game_command.h"
 #include "core/game_state_image.h"
 #include "core/intro.h"
 #include "core/map.h"
@@ -44,7 +45,6 @@ uint32_t LastFrameTime;
 uint16_t FrameDeltaMs;
 uint32_t PlayTimeMs;
 uint16_t StepsSinceReset;
-uint8_t GameCommandNesting;
 uint8_t StartupState;
 uint16_t BlinkFlags;
 uint16_t TitleModeFlags;
@@ -137,6 +137,7 @@ void BlinkFlagsAdvance() {
 }
 
 void LocalInputProcess() {
+    ActingPlayer = GameState.localPlayer;
     InputProcess();
 }
 

@@ -1,5 +1,221 @@
 #include "core/map.h"
 
-void MapReset() {}
-void MapCompactStep() {}
-void TilePointersRebuild() {}
+#include <algorithm>
+#include <cstring>
+
+#include "core/game_command.h"
+#include "core/game_state_image.h"
+
+uint32_t TilePointerTable[MapTileCount];
+uint32_t MapElementsEnd;
+
+namespace {
+
+// Compaction steps tried before a full rewrite when the store runs short.
+constexpr int CompactBurstSteps = 1000;
+
+// Defragmentation's staging copy; run-time scratch, never part of the saved game.
+MapElement DefragmentBuffer[MapElementCount];
+
+MapElement* Store() {
+    return GameState.mapElementStore;
+}
+
+// Records in the run starting at `first`, or 0 when the run does not end within the store.
+uint32_t RunLength(const MapElement* store, uint32_t first) {
+    for (uint32_t i = first; i < uint32_t(MapElementCount); i++) {
+        if (store[i].IsLastForTile()) return i - first + 1;
+    }
+    return 0;
+}
+
+uint32_t FreeSlotsAtEnd() {
+    return uint32_t(MapElementCount) - MapElementsEnd;
+}
+
+// Compacts, then rewrites the store, until `slots` records fit after its end.
+bool SpaceEnsureFor(uint32_t slots) {
+    if (FreeSlotsAtEnd() >= slots) return true;
+    for (int i = 0; i < CompactBurstSteps; i++)
+        MapCompactStep();
+    if (FreeSlotsAtEnd() >= slots) return true;
+    MapElementsDefragment();
+    if (FreeSlotsAtEnd() >= slots) return true;
+    GameCommandErrorText = TextLandscapeDataAreaFull;
+    return false;
+}
+
+} // namespace
+
+MapElement* MapTileFirst(int32_t tileX, int32_t tileY) {
+    if (!TileInMap(tileX, tileY)) return nullptr;
+    return &Store()[TilePointerTable[TileIndex(tileX, tileY)]];
+}
+
+MapElement* MapTileFirstAt(int32_t x, int32_t y) {
+    if (!WorldInMap(x, y)) return nullptr;
+    return MapTileFirst(x / TileSize, y / TileSize);
+}
+
+MapElement* MapSurfaceAt(int32_t x, int32_t y) {
+    return MapTileFirstAt(x, y);
+}
+
+uint32_t MapElementIndex(const MapElement* element) {
+    return uint32_t(element - Store());
+}
+
+void TilePointersRebuild() {
+    const MapElement* store = Store();
+    uint32_t position = 0;
+    for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
+        // A broken store (never a validated one) leaves the remaining tiles on the last record.
+        if (position >= uint32_t(MapElementCount)) position = MapElementCount - 1;
+        TilePointerTable[tile] = position;
+        uint32_t length = RunLength(store, position);
+        position = length == 0 ? MapElementCount : position + length;
+    }
+    MapElementsEnd = position;
+}
+
+bool MapElementSpaceEnsure() {
+    return SpaceEnsureFor(MapElementSpaceReserve);
+}
+
+MapElement* MapElementInsert(int32_t x, int32_t y, uint8_t baseHeight, uint8_t flags) {
+    if (!WorldInMap(x, y)) return nullptr;
+    uint32_t tile = TileIndex(x / TileSize, y / TileSize);
+    // Compaction may move the run, so the tile pointer is read only after room is made.
+    // The whole run moves to the store's end, so it and the new record must fit there.
+    uint32_t length = RunLength(Store(), TilePointerTable[tile]);
+    if (length == 0 || !SpaceEnsureFor(std::max(MapElementSpaceReserve, length + 1))) {
+        GameCommandErrorText = TextLandscapeDataAreaFull;
+        return nullptr;
+    }
+
+    MapElement* store = Store();
+    uint32_t source = TilePointerTable[tile];
+    uint32_t target = MapElementsEnd;
+    TilePointerTable[tile] = target;
+
+    bool tileEnded = false;
+    while (!tileEnded && store[source].baseHeight <= baseHeight) {
+        store[target] = store[source];
+        store[source].typeAndDirection = MapElementFreeSlot;
+        tileEnded = store[target].IsLastForTile();
+        source++;
+        target++;
+    }
+
+    MapElement& inserted = store[target];
+    inserted = MapElement{0, uint8_t(flags & ~MapElementLastForTile), baseHeight, baseHeight, {0, 0, 0, 0}};
+    if (tileEnded) {
+        store[target - 1].SetLastForTile(false);
+        inserted.SetLastForTile(true);
+    }
+    target++;
+
+    while (!tileEnded) {
+        store[target] = store[source];
+        store[source].typeAndDirection = MapElementFreeSlot;
+        tileEnded = store[target].IsLastForTile();
+        source++;
+        target++;
+    }
+    MapElementsEnd = target;
+    return &inserted;
+}
+
+void MapElementRemove(MapElement* element) {
+    MapElement* store = Store();
+    uint32_t index = MapElementIndex(element);
+    if (index == 0 || index >= MapElementsEnd || element->IsFree()) return;
+    // The surface heads its run; removing it would merge two tiles.
+    if (element->Type() == MapElementTypeSurface) return;
+
+    uint32_t slot = index;
+    while (!store[slot].IsLastForTile() && slot + 1 < MapElementsEnd) {
+        store[slot] = store[slot + 1];
+        slot++;
+    }
+    store[slot - 1].SetLastForTile(true);
+    store[slot].typeAndDirection = MapElementFreeSlot;
+    if (slot + 1 == MapElementsEnd) MapElementsEnd--;
+}
+
+void MapCompactStep() {
+    MapElement* store = Store();
+    uint32_t tile = (GameState.mapCompactCursor + 1) & (MapTileCount - 1);
+    GameState.mapCompactCursor = tile;
+
+    uint32_t source = TilePointerTable[tile];
+    uint32_t target = source;
+    while (target > 0 && store[target - 1].IsFree())
+        target--;
+    if (target == source) return;
+
+    TilePointerTable[tile] = target;
+    bool tileEnded = false;
+    while (!tileEnded && source < uint32_t(MapElementCount)) {
+        store[target] = store[source];
+        store[source].typeAndDirection = MapElementFreeSlot;
+        tileEnded = store[target].IsLastForTile();
+        source++;
+        target++;
+    }
+    while (MapElementsEnd > 0 && store[MapElementsEnd - 1].IsFree())
+        MapElementsEnd--;
+}
+
+void MapElementsDefragment() {
+    const MapElement* store = Store();
+    uint32_t written = 0;
+    for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
+        uint32_t first = TilePointerTable[tile];
+        uint32_t length = RunLength(store, first);
+        if (length > uint32_t(MapElementCount) - written) length = uint32_t(MapElementCount) - written;
+        std::memcpy(&DefragmentBuffer[written], &store[first], length * sizeof(MapElement));
+        written += length;
+    }
+    std::memset(GameState.mapElementStore, 0, sizeof(GameState.mapElementStore));
+    std::memcpy(GameState.mapElementStore, DefragmentBuffer, written * sizeof(MapElement));
+    TilePointersRebuild();
+}
+
+uint8_t MapQuarterOfPoint(int32_t x, int32_t y) {
+    bool right = (x & (TileSize - 1)) >= TileSize / 2;
+    bool low = (y & (TileSize - 1)) >= TileSize / 2;
+    if (right) return low ? 1 : 2;
+    return low ? 8 : 4;
+}
+
+MapElement* MapPointOccupied(int32_t x, int32_t y, int32_t z) {
+    MapElement* element = MapTileFirstAt(x, y);
+    if (element == nullptr) return nullptr;
+    int32_t height = z / HeightUnitWorldZ;
+    uint8_t quarter = MapQuarterOfPoint(x, y);
+    for (uint32_t i = MapElementIndex(element); i < uint32_t(MapElementCount); i++) {
+        MapElement& candidate = Store()[i];
+        if (candidate.baseHeight <= height && height < candidate.clearanceHeight &&
+            (candidate.Quarters() & quarter) != 0)
+            return &candidate;
+        if (candidate.IsLastForTile()) break;
+    }
+    return nullptr;
+}
+
+bool MapElementStoreValid(const MapElement (&store)[MapElementCount]) {
+    uint32_t position = 0;
+    for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
+        if (position >= uint32_t(MapElementCount)) return false;
+        const MapElement& surface = store[position];
+        if (surface.IsFree() || surface.typeAndDirection & MapElementTypeMask) return false;
+        uint32_t length = RunLength(store, position);
+        if (length == 0) return false;
+        for (uint32_t i = position; i < position + length; i++) {
+            if (store[i].IsFree() || store[i].Type() >= MapElementTypeCount) return false;
+        }
+        position += length;
+    }
+    return true;
+}

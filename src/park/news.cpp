@@ -2,3 +2,4 @@
 
 void NewsReset() {}
 void NewsStep() {}
+void NewsAdd(uint8_t, uint16_t, uint32_t) {}

@@ -10,3 +10,5 @@ static_assert(sizeof(NewsItem) == 268);
 
 void NewsReset();
 void NewsStep();
+// Posts a news item of `type` about `subject`; the text's arguments are in FormatArgs.
+void NewsAdd(uint8_t type, uint16_t textId, uint32_t subject);

@@ -1,6 +1,10 @@
 #include "park/park.h"
 
-void ParkReset() {}
+#include "park/finance.h"
+
+void ParkReset() {
+    FinanceReset();
+}
 void ParkStep() {}
 void ParkNameClear() {}
 void ObjectiveCheck() {}

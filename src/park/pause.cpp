@@ -11,3 +11,8 @@ void PauseToggle() {
     else
         SoundResume();
 }
+
+int32_t PauseToggle(uint16_t flags, GameCommandArgs&) {
+    if (flags & GameCommandFlagApply) PauseToggle();
+    return 0;
+}

@@ -1,14 +1,31 @@
 #pragma once
 // The ride store and the ride step.
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int RideCount = 255;
+inline constexpr int RideTypeCount = 49;
+
+inline constexpr uint8_t RideTypeNone = 0xff;
+enum RideStatus : uint8_t { RideStatusClosed = 0, RideStatusOpen = 1, RideStatusTesting = 2 };
+
+#pragma pack(push, 1)
 
 // A ride; type 0xFF marks a free record. Its fields are named as the work that owns it is built.
 struct RideRecord {
-    uint8_t bytes[608];
+    uint8_t type;
+    uint8_t spare001[0x20];
+    uint8_t status;
+    uint8_t spare022[0x110];
+    uint16_t runningCost; // per period; 0xffff unknown
+    uint8_t spare134[0x12c];
 };
+
+#pragma pack(pop)
+
 static_assert(sizeof(RideRecord) == 608);
+static_assert(offsetof(RideRecord, status) == 0x21);
+static_assert(offsetof(RideRecord, runningCost) == 0x132);
 
 void RideStoreReset();
 void RidesStep();

@@ -2,3 +2,4 @@
 
 void StatusBarDateInvalidate() {}
 void StatusBarWeatherInvalidate() {}
+void StatusBarCashInvalidate() {}

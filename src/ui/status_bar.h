@@ -3,3 +3,4 @@
 
 void StatusBarDateInvalidate();
 void StatusBarWeatherInvalidate();
+void StatusBarCashInvalidate();

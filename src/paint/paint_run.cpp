@@ -1,0 +1,3 @@
+#include "paint/paint_run.h"
+
+uint8_t CurrentRotation;

@@ -1,0 +1,3 @@
+#include "park/finance.h"
+
+void FinanceWindowInvalidate() {}

@@ -1,0 +1,6 @@
+#include "rides/track.h"
+
+// Until the piece tables exist every edge of a track tile counts as taken.
+bool TrackPieceAllowsWall(const MapElement&, uint8_t) {
+    return false;
+}

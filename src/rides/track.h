@@ -1,0 +1,9 @@
+#pragma once
+// Track pieces on the map.
+#include <cstdint>
+
+#include "core/map_element.h"
+
+// Whether a wall may stand on edge 0..3 (relative to the record's direction) of a track record:
+// the piece's tile must leave that edge free and the ride's type must allow walls beside it.
+bool TrackPieceAllowsWall(const MapElement& element, uint8_t relativeEdge);
