@@ -4,32 +4,18 @@
 #include <cstring>
 
 #include "gfx/sprite.h"
+#include "gfx/text_codes.h"
 
 uint16_t FontBase = FontBaseB;
 uint8_t GlyphWidthTable[4 * GlyphsPerFont];
 uint8_t ColumnFont[GlyphsPerFont][8];
 uint8_t TextColourRemap[256];
 uint8_t TextDrawFlags;
-char TextBuffer[TextBufferSize];
 ScrollingTextEntry ScrollingTextCache[ScrollingTextCacheSize];
 
 namespace {
 
-constexpr uint8_t CodeMoveX = 0x01;
-constexpr uint8_t CodeRemapColour = 0x02;
-constexpr uint8_t CodeNewLine = 0x05;
-constexpr uint8_t CodeHalfLine = 0x06;
-constexpr uint8_t CodeFontSmall = 0x07;
-constexpr uint8_t CodeFontLarge = 0x08;
-constexpr uint8_t CodeFontB = 0x09;
-constexpr uint8_t CodeFontA = 0x0A;
-constexpr uint8_t CodeOutlineOn = 0x0B;
-constexpr uint8_t CodeOutlineOff = 0x0C;
-constexpr uint8_t CodeMoveXY = 0x11;
-constexpr uint8_t CodeInlineImage = 0x17;
-constexpr uint8_t ColourCodeFirst = 0x8E;
-constexpr uint8_t ColourCodeLast = 0x9B;
-constexpr uint8_t FormatCodeFirst = 0x7B;
+// Bytes from the first format code to here take no room in any font.
 constexpr uint8_t NoWidthLast = 0x9E;
 
 // Far enough out that no glyph of any font can reach into the target from there.
@@ -57,26 +43,19 @@ constexpr const uint16_t* ScrollingTextPathTable[] = {ScrollingTextPath0, Scroll
                                                       ScrollingTextPath3, ScrollingTextPath4};
 constexpr int ScrollingTextPathCount = 5;
 
-int ParameterCount(uint8_t code) {
-    if (code >= 0x01 && code <= 0x04) return 1;
-    if (code >= 0x11 && code <= 0x16) return 2;
-    if (code >= 0x17 && code <= 0x1F) return 4;
-    return 0;
-}
-
 uint32_t LoadU32(const uint8_t* bytes) {
     return uint32_t{bytes[0]} | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
 }
 
 bool IsFontCode(uint8_t code) {
-    return code >= CodeFontSmall && code <= CodeFontA;
+    return code >= TextCodeFontSmall && code <= TextCodeFontA;
 }
 
 uint16_t FontForCode(uint8_t code) {
     switch (code) {
-    case CodeFontSmall: return FontBaseSmall;
-    case CodeFontLarge: return FontBaseLarge;
-    case CodeFontB: return FontBaseB;
+    case TextCodeFontSmall: return FontBaseSmall;
+    case TextCodeFontLarge: return FontBaseLarge;
+    case TextCodeFontB: return FontBaseB;
     default: return FontBaseA;
     }
 }
@@ -101,7 +80,7 @@ struct TextWalker {
         if (*at == 0) return false;
         *code = *at++;
         *params = at;
-        at += ParameterCount(*code);
+        at += TextControlParameterCount(*code);
         return true;
     }
 };
@@ -112,7 +91,7 @@ bool IsPrintable(uint8_t code) {
 
 // The advance of a printable byte or an inline image in the given font; 0 for other codes.
 int32_t TokenAdvance(uint8_t code, const uint8_t* params, uint16_t font) {
-    if (code == CodeInlineImage) {
+    if (code == TextCodeInlineImage) {
         const uint32_t image = LoadU32(params) & ImageNumberMask;
         return image < SpriteCount ? SpriteTable[image].width : 0;
     }
@@ -181,24 +160,24 @@ void DrawStringCore(uint8_t colour, int32_t x, int32_t y, const char* string, co
     while (walker.Next(&code, &params)) {
         if (options.limit != nullptr && *options.limit <= 0) return;
         switch (code) {
-        case CodeMoveX:
+        case TextCodeMoveX:
             x = startX + params[0];
             continue;
-        case CodeRemapColour:
+        case TextCodeRemapColour:
             if (!(TextDrawFlags & TextDrawFlagFixedColour)) {
                 TextColourRemap[1] = RemapTable(params[0])[0xF9];
                 TextColourRemap[2] = (TextDrawFlags & TextDrawFlagOutline) ? 1 : 0;
             }
             continue;
-        case CodeNewLine:
-        case CodeHalfLine:
+        case TextCodeNewLine:
+        case TextCodeHalfLine:
             x = startX;
-            y += LineStep(FontBase, code == CodeHalfLine);
+            y += LineStep(FontBase, code == TextCodeHalfLine);
             restOfLineSkipped = false;
             continue;
-        case CodeOutlineOn: TextDrawFlags |= TextDrawFlagOutline; continue;
-        case CodeOutlineOff: TextDrawFlags &= ~TextDrawFlagOutline; continue;
-        case CodeMoveXY:
+        case TextCodeOutlineOn: TextDrawFlags |= TextDrawFlagOutline; continue;
+        case TextCodeOutlineOff: TextDrawFlags &= ~TextDrawFlagOutline; continue;
+        case TextCodeMoveXY:
             x = startX + params[0];
             y = startY + params[1];
             restOfLineSkipped = false;
@@ -209,11 +188,11 @@ void DrawStringCore(uint8_t colour, int32_t x, int32_t y, const char* string, co
             FontBase = FontForCode(code);
             continue;
         }
-        if (code >= ColourCodeFirst && code <= ColourCodeLast) {
-            if (!(TextDrawFlags & TextDrawFlagFixedColour)) SetColourCode(code - ColourCodeFirst);
+        if (code >= TextCodeFirstColour && code <= TextCodeLastColour) {
+            if (!(TextDrawFlags & TextDrawFlagFixedColour)) SetColourCode(code - TextCodeFirstColour);
             continue;
         }
-        if (code != CodeInlineImage && (!IsPrintable(code) || (code >= FormatCodeFirst && code <= NoWidthLast)))
+        if (code != TextCodeInlineImage && (!IsPrintable(code) || (code >= TextCodeFirstFormat && code <= NoWidthLast)))
             continue;
 
         // A glyph or an inline image.
@@ -226,7 +205,7 @@ void DrawStringCore(uint8_t colour, int32_t x, int32_t y, const char* string, co
         const int32_t advance = TokenAdvance(code, params, FontBase);
         const int8_t wave = options.yOffsets != nullptr ? *options.yOffsets++ : 0;
         if (x + GlyphReach >= target.x) {
-            if (code == CodeInlineImage) {
+            if (code == TextCodeInlineImage) {
                 DrawSprite(LoadU32(params), x, y, target);
             } else {
                 DrawFlags = ImageIdRemap;
@@ -248,11 +227,14 @@ const char* LineEnd(const char* line) {
     return reinterpret_cast<const char*>(walker.at);
 }
 
+void FormatIntoTextBuffer(uint16_t textId, const void* args, size_t argsSize) {
+    FormatArguments arguments = args != nullptr ? FormatArgumentsOver(static_cast<const uint8_t*>(args), argsSize)
+                                                : FormatArgsCursor();
+    FormatText(textId, arguments, TextBuffer);
+}
+
 void FormatIntoTextBuffer(uint16_t textId, const void* args) {
-    const uint8_t* arguments = static_cast<const uint8_t*>(args);
-    TextBuffer[0] = 0;
-    FormatText(textId, &arguments, TextBuffer);
-    TextBuffer[TextBufferSize - 1] = 0;
+    FormatIntoTextBuffer(textId, args, FormatArgsSize);
 }
 
 void Underline(int32_t x, int32_t y, int32_t width, const DrawTarget& target) {
@@ -305,7 +287,7 @@ void FontMetricsInit() {
         const bool widened = base == FontBaseSmall || base == FontBaseLarge;
         for (int c = 0x20; c <= 0xFF; c++) {
             uint8_t width = 0;
-            if (c < FormatCodeFirst || c > NoWidthLast) {
+            if (c < TextCodeFirstFormat || c > NoWidthLast) {
                 width = static_cast<uint8_t>(SpriteTable[GlyphImage(base, static_cast<uint8_t>(c))].width + (widened ? 1 : 0));
             }
             GlyphWidthTable[base + c - 0x20] = width;
@@ -384,8 +366,8 @@ WrapResult WrapTextToWidth(char* string, int32_t width, int32_t bufferSize) {
     uint8_t* at = text;
     while (*at != 0) {
         const uint8_t code = *at;
-        const int count = ParameterCount(code);
-        if (code == CodeNewLine) {
+        const int count = TextControlParameterCount(code);
+        if (code == TextCodeNewLine) {
             *at++ = 0;
             breaks++;
             lineWidth = widthAfterSpace = 0;
@@ -394,7 +376,7 @@ WrapResult WrapTextToWidth(char* string, int32_t width, int32_t bufferSize) {
         }
         if (IsFontCode(code)) font = FontForCode(code);
         const int32_t advance = TokenAdvance(code, at + 1, font);
-        const bool printable = code == CodeInlineImage || (IsPrintable(code) && advance > 0);
+        const bool printable = code == TextCodeInlineImage || (IsPrintable(code) && advance > 0);
         if (printable && lineWidth > 0 && lineWidth + advance > width) {
             if (lastSpace != nullptr) {
                 *lastSpace = 0;
@@ -435,12 +417,12 @@ int32_t TruncateTextToWidth(char* string, int32_t width) {
     size_t at = 0;
     while (text[at] != 0) {
         const uint8_t code = text[at];
-        const int count = ParameterCount(code);
+        const int count = TextControlParameterCount(code);
         if (IsFontCode(code)) {
             font = FontForCode(code);
             ellipsis = 3 * GlyphAdvance(font, '.');
         }
-        if (code == CodeMoveX) running = text[at + 1];
+        if (code == TextCodeMoveX) running = text[at + 1];
         else running += TokenAdvance(code, text + at + 1, font);
         if (running > width) {
             // The text holds at least the cut and this character before its 0, and "..." needs four
@@ -569,8 +551,8 @@ void RenderScrollingText(ScrollingTextEntry& entry) {
         uint8_t code;
         const uint8_t* params = nullptr;
         while (walker.Next(&code, &params)) {
-            if (code >= ColourCodeFirst && code <= ColourCodeLast) {
-                if (const uint8_t* colour = TextColourEntry(code - ColourCodeFirst)) ScrollingTextColour = colour[0];
+            if (code >= TextCodeFirstColour && code <= TextCodeLastColour) {
+                if (const uint8_t* colour = TextColourEntry(code - TextCodeFirstColour)) ScrollingTextColour = colour[0];
                 continue;
             }
             if (!IsPrintable(code)) continue;
@@ -624,7 +606,7 @@ uint32_t ScrollingTextImage(uint16_t textId, const void* args, uint16_t scrollOf
     entry.scrollPath = scrollPath;
     entry.lastUse = ScrollingTextUseCounter;
     std::memset(entry.image, 0, sizeof entry.image);
-    FormatIntoTextBuffer(textId, arguments);
+    FormatIntoTextBuffer(textId, arguments, sizeof arguments);
     RenderScrollingText(entry);
     return ScrollingTextImageFirst + chosen;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx/draw_target.h"
+#include "gfx/text_format.h"
 
 inline constexpr uint32_t GlyphImageFirst = 0x5A1E;
 inline constexpr uint32_t TextColourTableImage = 0x5E3B;
@@ -28,7 +29,6 @@ inline constexpr uint8_t TextColourWindow = 0x40; // bits 0-4 a window colour
 inline constexpr uint8_t TextColourKeepUnclipped = 0xFE;
 inline constexpr uint8_t TextColourKeep = 0xFF;
 
-inline constexpr int TextBufferSize = 256;
 inline constexpr uint32_t ScrollingTextImageFirst = 0x3F0;
 inline constexpr uint32_t ScrollingTextZoomedImage = 0x400;
 inline constexpr int ScrollingTextCacheSize = 16;
@@ -40,8 +40,6 @@ extern uint8_t GlyphWidthTable[4 * GlyphsPerFont];
 extern uint8_t ColumnFont[GlyphsPerFont][8];
 extern uint8_t TextColourRemap[256];
 extern uint8_t TextDrawFlags;
-// The formatted text that the DrawTextId family draws.
-extern char TextBuffer[TextBufferSize];
 
 struct ScrollingTextEntry {
     uint16_t textId; // 0xFFFF: free
@@ -52,10 +50,6 @@ struct ScrollingTextEntry {
     uint8_t image[ScrollingTextWidth * ScrollingTextHeight];
 };
 extern ScrollingTextEntry ScrollingTextCache[ScrollingTextCacheSize];
-
-// Expands a text id with the argument block into output; returns the position of the terminating 0
-// and moves args past the arguments used. Built with the game texts.
-char* FormatText(uint16_t textId, const uint8_t** args, char* output);
 
 void FontMetricsInit();
 
@@ -80,6 +74,8 @@ int32_t TruncateTextToWidth(char* string, int32_t width);
 // The pixels between lines of the given font.
 int32_t FontLineHeight(uint16_t fontBase);
 
+// The DrawTextId family formats into TextBuffer with an argument block of FormatArgsSize bytes;
+// a null block means the global FormatArgs.
 void DrawTextId(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y, const DrawTarget& target);
 void DrawTextIdFontA(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
                      const DrawTarget& target);
@@ -110,7 +106,7 @@ int32_t DrawWrappedTextIdCentredLimited(uint16_t textId, const void* args, uint8
 int32_t DrawWrappedTextId(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y, int32_t width,
                           const DrawTarget& target);
 
-// The image of a scrolling sign for the text, its first two argument dwords, the scroll offset
-// and path; ScrollingTextZoomedImage when the paint target is zoomed.
+// The image of a scrolling sign for the text, its first two argument dwords (8 bytes, or null for
+// none), the scroll offset and path; ScrollingTextZoomedImage when the paint target is zoomed.
 uint32_t ScrollingTextImage(uint16_t textId, const void* args, uint16_t scrollOffset, uint16_t scrollPath,
                             uint16_t targetZoom);

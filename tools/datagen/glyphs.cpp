@@ -25,15 +25,20 @@ constexpr FontRecipe FontRecipes[] = {
     {FontBaseLarge, "DejaVuSans-Bold.ttf", 15, 18, 14},
 };
 
-// The single-byte character set: Latin-1, but the bytes taken by format and colour codes draw nothing.
+// The single-byte character set: Latin-1, but the bytes taken by format and colour codes draw nothing,
+// and 0xB5 is the euro sign.
 bool HasGlyph(int byte) {
     return byte < 0x7B || byte > 0x9E;
+}
+
+FT_ULong CodePoint(int byte) {
+    return byte == 0xB5 ? 0x20AC : static_cast<FT_ULong>(byte);
 }
 
 Canvas RenderGlyph(FT_Face face, const FontRecipe& recipe, int byte) {
     int advance = recipe.pixelSize / 3;
     Canvas glyph;
-    if (HasGlyph(byte) && FT_Load_Char(face, static_cast<FT_ULong>(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+    if (HasGlyph(byte) && FT_Load_Char(face, CodePoint(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
         const FT_GlyphSlot slot = face->glyph;
         advance = static_cast<int>((slot->advance.x + 32) >> 6);
         // One column more than the advance for the outline; fonts A and B space their glyphs by it.
