@@ -171,13 +171,17 @@ struct PixelWriter {
     uint32_t remapTables;
 };
 
-// One pixel by a rule chosen once per image; a hit test records where a pixel would be written.
+// A hit test records where a pixel would be written and writes nothing.
+template <bool HitTest>
+inline void WritePixel(uint8_t* d, uint8_t value) {
+    if constexpr (HitTest) SpriteHitFlag = 1;
+    else *d = value;
+}
+
+// One pixel by a rule chosen once per image.
 template <PixelRule Rule, bool HitTest>
 inline void PutPixel(const PixelWriter& writer, uint8_t s, uint8_t* d) {
-    const auto write = [d](uint8_t value) {
-        if constexpr (HitTest) SpriteHitFlag = 1;
-        else *d = value;
-    };
+    const auto write = [d](uint8_t value) { WritePixel<HitTest>(d, value); };
     if constexpr (Rule == PixelRule::Copy || Rule == PixelRule::Run) {
         write(s);
     } else if constexpr (Rule == PixelRule::Transparent) {
