@@ -328,6 +328,9 @@ void QueueConnectionsUpdate(int32_t x, int32_t y, MapElement& record) {
             neighbour.SetPathEdgesAndCorners(neighbour.properties[2] | (1 << TurnedBy(candidate.direction, 2)));
             if (IsQueue(neighbour)) QueueRideListAdd(neighbour.PathQueueRide());
         }
+        // A line newly joined to a ride entrance is labelled from it.
+        if (neighbour.Type() == MapElementTypeEntrance && neighbour.EntranceKindOf() == EntranceKindRideEntrance)
+            QueueRideListAdd(neighbour.EntranceRide());
         if (IsPath(record)) record.SetPathEdgesAndCorners(record.properties[2] | (1 << candidate.direction));
         PathElementsChangedAt(ahead.x, ahead.y, neighbourHeight);
         // Removing a wall moves the neighbour's later records; it is not touched again.
