@@ -121,7 +121,8 @@ TilePosition TileOf(int32_t x, int32_t y) {
 }
 
 TilePosition Neighbour(TilePosition tile, uint8_t direction) {
-    return {tile.x + DirectionDeltaTable[direction].x / TileSize, tile.y + DirectionDeltaTable[direction].y / TileSize};
+    return {tile.x + DirectionDeltaTable[direction].x / TileSize,
+            tile.y + DirectionDeltaTable[direction].y / TileSize};
 }
 
 // The walk of a queue chain starting on `tile`, entered heading `direction` at `height`.
@@ -162,7 +163,8 @@ void ChainWalk(TilePosition tile, uint8_t height, uint8_t direction, uint8_t rid
     if (ride == FootpathQueueRideNone || last == nullptr) return;
     last->SetPathHasQueueBanner(true);
     last->SetTypeFlags(lastDirection);
-    MapAnimationAdd(lastTile.x * TileSize, lastTile.y * TileSize, last->baseHeight, MapAnimationQueueEndMarker);
+    MapAnimationAdd(lastTile.x * TileSize, lastTile.y * TileSize, last->baseHeight,
+                    MapAnimationQueueEndMarker);
 }
 
 // Clears the queue labels that run through a queue line or start at a ride entrance, and lists
@@ -172,7 +174,8 @@ void QueueLabelsClear(TilePosition tile, MapElement& record) {
         QueueRideListAdd(record.PathQueueRide());
         for (uint8_t direction = 0; direction < 4; direction++) {
             if (!(record.PathEdges() & (1 << direction))) continue;
-            ChainWalk(Neighbour(tile, direction), EdgeHeight(record, direction), direction, FootpathQueueRideNone, 0);
+            ChainWalk(Neighbour(tile, direction), EdgeHeight(record, direction), direction,
+                      FootpathQueueRideNone, 0);
         }
         record.SetPathQueueRide(FootpathQueueRideNone);
         record.SetPathHasQueueBanner(false);
@@ -180,7 +183,8 @@ void QueueLabelsClear(TilePosition tile, MapElement& record) {
     }
     if (record.Type() == MapElementTypeEntrance && record.EntranceKindOf() == EntranceKindRideEntrance) {
         QueueRideListAdd(record.EntranceRide());
-        ChainWalk(Neighbour(tile, record.Direction()), record.baseHeight, record.Direction(), FootpathQueueRideNone, 0);
+        ChainWalk(Neighbour(tile, record.Direction()), record.baseHeight, record.Direction(),
+                  FootpathQueueRideNone, 0);
     }
 }
 
@@ -193,14 +197,16 @@ uint8_t ConnectionPriority(const MapElement& element, uint8_t height, uint8_t di
     const uint8_t back = TurnedBy(direction, 2);
     switch (element.Type()) {
     case MapElementTypeEntrance:
-        return element.baseHeight == height && EntranceOpensTowards(element, back) ? PriorityEntrance : PriorityNone;
+        return element.baseHeight == height && EntranceOpensTowards(element, back) ? PriorityEntrance
+                                                                                   : PriorityNone;
     case MapElementTypePath:
         if (!PathMeets(element, height, direction)) return PriorityNone;
         if (!IsQueue(element)) return PriorityPath;
         // A queue line is a single file: with both ends joined it takes nothing more.
         return EdgeCount(element.PathEdges()) < 2 ? PriorityOpenQueue : PriorityNone;
     case MapElementTypeTrack:
-        return element.baseHeight == height && TrackPieceConnectsToPath(element, TurnedBy(back, -element.Direction()))
+        return element.baseHeight == height &&
+                       TrackPieceConnectsToPath(element, TurnedBy(back, -element.Direction()))
                    ? PriorityTrack
                    : PriorityNone;
     default:
@@ -252,7 +258,8 @@ void QueueRideListProcess() {
             const TilePosition tile{position & 0xff, position >> 8};
             const MapElement* entrance = TileFind(tile.x, tile.y, [&](const MapElement& element) {
                 return element.Type() == MapElementTypeEntrance &&
-                       element.EntranceKindOf() == EntranceKindRideEntrance && element.EntranceRide() == ride &&
+                       element.EntranceKindOf() == EntranceKindRideEntrance &&
+                       element.EntranceRide() == ride &&
                        ((element.EntranceStationOrPart() >> 4) & 7) == station;
             });
             if (entrance == nullptr) continue;
@@ -262,7 +269,8 @@ void QueueRideListProcess() {
     }
 }
 
-void QueueChainFollow(int32_t x, int32_t y, uint8_t height, uint8_t direction, uint8_t ride, uint8_t station) {
+void QueueChainFollow(int32_t x, int32_t y, uint8_t height, uint8_t direction, uint8_t ride,
+                      uint8_t station) {
     if (!WorldInMap(x, y)) return;
     ChainWalk(TileOf(x, y), height, direction & 3, ride, station & 7);
 }
@@ -274,11 +282,13 @@ void FootpathNeighboursUpdate(int32_t x, int32_t y, MapElement& record) {
         if (IsPath(record) && SlopedAcross(record, direction)) continue;
         const uint8_t height = EdgeHeight(record, direction);
         const TilePosition ahead = Neighbour(tile, direction);
-        MapElement* path =
-            TileFind(ahead.x, ahead.y, [&](const MapElement& element) { return PathMeets(element, height, direction); });
+        MapElement* path = TileFind(ahead.x, ahead.y, [&](const MapElement& element) {
+            return PathMeets(element, height, direction);
+        });
         if (path != nullptr) {
             const uint8_t back = TurnedBy(direction, 2);
-            const uint8_t cleared = uint8_t((1 << back) | CornerBit(TurnedBy(direction, 1)) | CornerBit(back));
+            const uint8_t cleared =
+                uint8_t((1 << back) | CornerBit(TurnedBy(direction, 1)) | CornerBit(back));
             path->SetPathEdgesAndCorners(path->properties[2] & ~cleared);
             if (IsQueue(*path)) QueueRideListAdd(path->PathQueueRide());
         }
@@ -287,7 +297,8 @@ void FootpathNeighboursUpdate(int32_t x, int32_t y, MapElement& record) {
             return IsPath(element) && !IsSloped(element) && element.baseHeight == height;
         });
         if (diagonalPath != nullptr)
-            diagonalPath->SetPathEdgesAndCorners(diagonalPath->properties[2] & ~CornerBit(TurnedBy(direction, 2)));
+            diagonalPath->SetPathEdgesAndCorners(diagonalPath->properties[2] &
+                                                 ~CornerBit(TurnedBy(direction, 2)));
     }
     if (IsPath(record)) record.SetPathEdgesAndCorners(0);
 }
@@ -325,11 +336,13 @@ void QueueConnectionsUpdate(int32_t x, int32_t y, MapElement& record) {
         const TilePosition ahead = Neighbour(tile, candidate.direction);
         const uint8_t neighbourHeight = neighbour.baseHeight;
         if (IsPath(neighbour)) {
-            neighbour.SetPathEdgesAndCorners(neighbour.properties[2] | (1 << TurnedBy(candidate.direction, 2)));
+            neighbour.SetPathEdgesAndCorners(neighbour.properties[2] |
+                                             (1 << TurnedBy(candidate.direction, 2)));
             if (IsQueue(neighbour)) QueueRideListAdd(neighbour.PathQueueRide());
         }
         // A line newly joined to a ride entrance is labelled from it.
-        if (neighbour.Type() == MapElementTypeEntrance && neighbour.EntranceKindOf() == EntranceKindRideEntrance)
+        if (neighbour.Type() == MapElementTypeEntrance &&
+            neighbour.EntranceKindOf() == EntranceKindRideEntrance)
             QueueRideListAdd(neighbour.EntranceRide());
         if (IsPath(record)) record.SetPathEdgesAndCorners(record.properties[2] | (1 << candidate.direction));
         PathElementsChangedAt(ahead.x, ahead.y, neighbourHeight);

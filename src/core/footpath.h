@@ -65,7 +65,8 @@ inline constexpr uint16_t TextCantBuildUnderwater = 1244;        // "Can't build
 inline constexpr uint16_t TextTooHighForSupports = 1410;         // "Too high for supports!"
 inline constexpr uint16_t TextCannotPlaceOnQueueLine = 1673;     // "Cannot place these on queue line"
 inline constexpr uint16_t TextCantChangeThis = 1722;             // "Can't change this..."
-inline constexpr uint16_t TextNotAllowedWhilePaused = 2029; // "Construction not allowed while game is paused!"
+inline constexpr uint16_t TextNotAllowedWhilePaused =
+    2029; // "Construction not allowed while game is paused!"
 
 // Game command 17. x, y: world position of the tile; z: base height; values[0] path type,
 // values[1] slope, values[2] addition. Builds a path, retypes one, or sets its addition.

@@ -37,7 +37,8 @@ int32_t CommonChecks(uint16_t flags, const GameCommandArgs& args, PathTarget& ta
     if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
     target = {args.x / TileSize, args.y / TileSize, 0};
     ExpenditureCategory = ExpenditureLandscaping * 4;
-    GameCommandPosition = {int16_t(WorldOf(target.tileX) + TileSize / 2), int16_t(WorldOf(target.tileY) + TileSize / 2),
+    GameCommandPosition = {int16_t(WorldOf(target.tileX) + TileSize / 2),
+                           int16_t(WorldOf(target.tileY) + TileSize / 2),
                            int16_t(args.z < 0 || args.z > 255 ? 0 : args.z * HeightUnitWorldZ)};
     if (!(flags & GameCommandFlagNoErrorWindow) && (GamePaused & 1)) return Fail(TextNotAllowedWhilePaused);
     return 0;
@@ -119,7 +120,8 @@ int32_t Build(uint16_t flags, const PathTarget& target, uint8_t type, uint8_t sl
 
     const MapElement* surface = MapSurfaceAt(x, y);
     const int32_t landBase = surface->baseHeight;
-    if (target.height + FootpathClearance - landBase > FootpathSupportReach) return Fail(TextTooHighForSupports);
+    if (target.height + FootpathClearance - landBase > FootpathSupportReach)
+        return Fail(TextTooHighForSupports);
     const int32_t supportSteps =
         target.height < landBase ? FootpathBuriedSupportSteps : (target.height - landBase) / HeightUnitWorldZ;
     // A new path's addition is checked and charged like one added later.

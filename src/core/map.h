@@ -25,7 +25,8 @@ struct WorldDelta {
     int32_t x;
     int32_t y;
 };
-inline constexpr WorldDelta DirectionDeltaTable[4] = {{-TileSize, 0}, {0, TileSize}, {TileSize, 0}, {0, -TileSize}};
+inline constexpr WorldDelta DirectionDeltaTable[4] = {
+    {-TileSize, 0}, {0, TileSize}, {TileSize, 0}, {0, -TileSize}};
 
 // Index into the store of each tile's first record; run-time, rebuilt after a load.
 extern uint32_t TilePointerTable[MapTileCount];

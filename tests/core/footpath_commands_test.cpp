@@ -34,7 +34,8 @@ constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 void FlatPark() {
     std::memset(GameState.mapElementStore, MapElementFreeSlot, sizeof(GameState.mapElementStore));
     for (int i = 0; i < MapTileCount; i++)
-        GameState.mapElementStore[i] = MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, OwnershipLandOwned}};
+        GameState.mapElementStore[i] =
+            MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, OwnershipLandOwned}};
     TilePointersRebuild();
     for (RideRecord& ride : GameState.rideArray) {
         ride.type = RideTypeNone;
@@ -94,7 +95,8 @@ struct PathSpec {
 
 void PathsPlace(const std::vector<PathSpec>& paths) {
     for (const PathSpec& path : paths)
-        ASSERT_NE(Place(path.tileX, path.tileY, path.height, path.type, path.slope, path.addition), GameCommandFailure);
+        ASSERT_NE(Place(path.tileX, path.tileY, path.height, path.type, path.slope, path.addition),
+                  GameCommandFailure);
 }
 
 } // namespace
@@ -113,49 +115,133 @@ TEST(FootpathCommands, PlacementCostsAndRefusals) {
     const PathSpec flatHere{10, 10, Land, Tarmac, Level, 0};
     const Case cases[] = {
         {"flat on the land", {}, flatHere, Apply, 120, GameCommandNoText},
-        {"8 units above the land pays two support steps", {}, {10, 10, Land + 8, Tarmac, Level, 0}, Apply, 220,
+        {"8 units above the land pays two support steps",
+         {},
+         {10, 10, Land + 8, Tarmac, Level, 0},
+         Apply,
+         220,
          GameCommandNoText},
         {"sloped on flat land", {}, {10, 10, Land, Tarmac, Sloped | 2, 0}, Apply, 120, GameCommandNoText},
-        {"below the land pays four support steps", {}, {10, 10, Land - 8, Tarmac, Level, 0}, Apply, 320,
+        {"below the land pays four support steps",
+         {},
+         {10, 10, Land - 8, Tarmac, Level, 0},
+         Apply,
+         320,
          GameCommandNoText},
-        {"top 64 units above the land", {}, {10, 10, Land + 56, Tarmac, Level, 0}, Apply, 820, GameCommandNoText},
-        {"top past 64 units above the land", {}, {10, 10, Land + 60, Tarmac, Level, 0}, Apply, GameCommandFailure,
+        {"top 64 units above the land",
+         {},
+         {10, 10, Land + 56, Tarmac, Level, 0},
+         Apply,
+         820,
+         GameCommandNoText},
+        {"top past 64 units above the land",
+         {},
+         {10, 10, Land + 60, Tarmac, Level, 0},
+         Apply,
+         GameCommandFailure,
          TextTooHighForSupports},
-        {"a new path's bench is paid for", {}, {10, 10, Land, Tarmac, Level, Bench}, Apply, 170, GameCommandNoText},
-        {"a new sloped path refuses a bench", {}, {10, 10, Land, Tarmac, Sloped, Bench}, Apply, GameCommandFailure,
+        {"a new path's bench is paid for",
+         {},
+         {10, 10, Land, Tarmac, Level, Bench},
+         Apply,
+         170,
+         GameCommandNoText},
+        {"a new sloped path refuses a bench",
+         {},
+         {10, 10, Land, Tarmac, Sloped, Bench},
+         Apply,
+         GameCommandFailure,
          TextCantBuildOnSlopedFootpath},
-        {"a new queue line refuses a bin", {}, {10, 10, Land, Queue, Level, Bin}, Apply, GameCommandFailure,
+        {"a new queue line refuses a bin",
+         {},
+         {10, 10, Land, Queue, Level, Bin},
+         Apply,
+         GameCommandFailure,
          TextCannotPlaceOnQueueLine},
-        {"land the slope cannot take", {}, {10, 10, Land, Tarmac, FootpathSlopeUnsuitable, 0}, Apply,
-         GameCommandFailure, TextLandSlopeUnsuitable},
+        {"land the slope cannot take",
+         {},
+         {10, 10, Land, Tarmac, FootpathSlopeUnsuitable, 0},
+         Apply,
+         GameCommandFailure,
+         TextLandSlopeUnsuitable},
         {"too low", {}, {10, 10, 2, Tarmac, Level, 0}, Apply, GameCommandFailure, TextFootpathTooLow},
         {"too high", {}, {10, 10, 244, Tarmac, Level, 0}, Apply, GameCommandFailure, TextFootpathTooHigh},
         {"same path, same addition", {flatHere}, flatHere, Apply, 0, GameCommandNoText},
-        {"same path, only new paths", {flatHere}, flatHere, OnlyNew, GameCommandFailure, TextFootpathInTheWay},
-        {"a bench added", {flatHere}, {10, 10, Land, Tarmac, Level, Bench}, Apply, 50, GameCommandNoText},
-        {"a bench added, only new paths", {flatHere}, {10, 10, Land, Tarmac, Level, Bench}, OnlyNew,
-         GameCommandFailure, TextFootpathInTheWay},
-        {"a bench on a sloped path", {{10, 10, Land, Tarmac, Sloped | 1, 0}}, {10, 10, Land, Tarmac, Sloped | 1, Bench},
-         Apply, GameCommandFailure, TextCantBuildOnSlopedFootpath},
-        {"a lamp on a sloped path", {{10, 10, Land, Tarmac, Sloped | 1, 0}}, {10, 10, Land, Tarmac, Sloped | 1, Lamp},
-         Apply, 40, GameCommandNoText},
-        {"a fountain on a queue line", {{10, 10, Land, Queue, Level, 0}}, {10, 10, Land, Queue, Level, Fountain}, Apply,
-         GameCommandFailure, TextCannotPlaceOnQueueLine},
-        {"a lamp on a path joined all round",
-         {{9, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}, {10, 9, Land, Tarmac, Level, 0},
-          {10, 11, Land, Tarmac, Level, 0}, flatHere},
-         {10, 10, Land, Tarmac, Level, Lamp}, Apply, GameCommandFailure, GameCommandNoText},
-        {"a fountain on a path joined all round",
-         {{9, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}, {10, 9, Land, Tarmac, Level, 0},
-          {10, 11, Land, Tarmac, Level, 0}, flatHere},
-         {10, 10, Land, Tarmac, Level, Fountain}, Apply, 200, GameCommandNoText},
-        {"another path type", {flatHere}, {10, 10, Land, Dirt, Level, 0}, Apply, 60, GameCommandNoText},
-        {"another path type, only new paths", {flatHere}, {10, 10, Land, Dirt, Level, 0}, OnlyNew, GameCommandFailure,
+        {"same path, only new paths",
+         {flatHere},
+         flatHere,
+         OnlyNew,
+         GameCommandFailure,
          TextFootpathInTheWay},
-        {"to a queue line keeping a bench", {{10, 10, Land, Tarmac, Level, Bench}}, {10, 10, Land, Queue, Level, Bench},
-         Apply, GameCommandFailure, TextCannotPlaceOnQueueLine},
-        {"another type with a new lamp", {flatHere}, {10, 10, Land, Dirt, Level, Lamp}, Apply, 100, GameCommandNoText},
-        {"another slope at the same height", {flatHere}, {10, 10, Land, Tarmac, Sloped, 0}, Apply, GameCommandFailure,
+        {"a bench added", {flatHere}, {10, 10, Land, Tarmac, Level, Bench}, Apply, 50, GameCommandNoText},
+        {"a bench added, only new paths",
+         {flatHere},
+         {10, 10, Land, Tarmac, Level, Bench},
+         OnlyNew,
+         GameCommandFailure,
+         TextFootpathInTheWay},
+        {"a bench on a sloped path",
+         {{10, 10, Land, Tarmac, Sloped | 1, 0}},
+         {10, 10, Land, Tarmac, Sloped | 1, Bench},
+         Apply,
+         GameCommandFailure,
+         TextCantBuildOnSlopedFootpath},
+        {"a lamp on a sloped path",
+         {{10, 10, Land, Tarmac, Sloped | 1, 0}},
+         {10, 10, Land, Tarmac, Sloped | 1, Lamp},
+         Apply,
+         40,
+         GameCommandNoText},
+        {"a fountain on a queue line",
+         {{10, 10, Land, Queue, Level, 0}},
+         {10, 10, Land, Queue, Level, Fountain},
+         Apply,
+         GameCommandFailure,
+         TextCannotPlaceOnQueueLine},
+        {"a lamp on a path joined all round",
+         {{9, 10, Land, Tarmac, Level, 0},
+          {11, 10, Land, Tarmac, Level, 0},
+          {10, 9, Land, Tarmac, Level, 0},
+          {10, 11, Land, Tarmac, Level, 0},
+          flatHere},
+         {10, 10, Land, Tarmac, Level, Lamp},
+         Apply,
+         GameCommandFailure,
+         GameCommandNoText},
+        {"a fountain on a path joined all round",
+         {{9, 10, Land, Tarmac, Level, 0},
+          {11, 10, Land, Tarmac, Level, 0},
+          {10, 9, Land, Tarmac, Level, 0},
+          {10, 11, Land, Tarmac, Level, 0},
+          flatHere},
+         {10, 10, Land, Tarmac, Level, Fountain},
+         Apply,
+         200,
+         GameCommandNoText},
+        {"another path type", {flatHere}, {10, 10, Land, Dirt, Level, 0}, Apply, 60, GameCommandNoText},
+        {"another path type, only new paths",
+         {flatHere},
+         {10, 10, Land, Dirt, Level, 0},
+         OnlyNew,
+         GameCommandFailure,
+         TextFootpathInTheWay},
+        {"to a queue line keeping a bench",
+         {{10, 10, Land, Tarmac, Level, Bench}},
+         {10, 10, Land, Queue, Level, Bench},
+         Apply,
+         GameCommandFailure,
+         TextCannotPlaceOnQueueLine},
+        {"another type with a new lamp",
+         {flatHere},
+         {10, 10, Land, Dirt, Level, Lamp},
+         Apply,
+         100,
+         GameCommandNoText},
+        {"another slope at the same height",
+         {flatHere},
+         {10, 10, Land, Tarmac, Sloped, 0},
+         Apply,
+         GameCommandFailure,
          TextFootpathInTheWay},
     };
     for (const Case& c : cases) {
@@ -191,12 +277,14 @@ TEST(FootpathCommands, SiteRefusals) {
     };
     const Case cases[] = {
         {"land not owned", 0, 0, 0, GameCommandFlagApply, GameCommandFailure, TextLandNotOwned},
-        {"construction rights only, at the land", OwnershipConstructionRightsOwned, 0, 0, GameCommandFlagApply,
-         GameCommandFailure, TextLandNotOwned},
-        {"under water", OwnershipLandOwned, 6, 0, GameCommandFlagApply, GameCommandFailure, TextCantBuildUnderwater},
+        {"construction rights only, at the land", OwnershipConstructionRightsOwned, 0, 0,
+         GameCommandFlagApply, GameCommandFailure, TextLandNotOwned},
+        {"under water", OwnershipLandOwned, 6, 0, GameCommandFlagApply, GameCommandFailure,
+         TextCantBuildUnderwater},
         {"half in water", OwnershipLandOwned, 5, 0, GameCommandFlagApply, GameCommandFailure,
          TextPartlyAboveBelowWater},
-        {"paused", OwnershipLandOwned, 0, 1, GameCommandFlagApply, GameCommandFailure, TextNotAllowedWhilePaused},
+        {"paused", OwnershipLandOwned, 0, 1, GameCommandFlagApply, GameCommandFailure,
+         TextNotAllowedWhilePaused},
         {"paused, without an error window", OwnershipLandOwned, 0, 1,
          GameCommandFlagApply | GameCommandFlagNoErrorWindow, 120, GameCommandNoText},
     };
@@ -215,7 +303,8 @@ TEST(FootpathCommands, SiteRefusals) {
 
 TEST(FootpathCommands, NewPathRecordFields) {
     FlatPark();
-    ASSERT_EQ(Place(10, 10, Land, Tarmac, Sloped | 3, Lamp, GameCommandFlagApply | GameCommandFlagGhost), 160);
+    ASSERT_EQ(Place(10, 10, Land, Tarmac, Sloped | 3, Lamp, GameCommandFlagApply | GameCommandFlagGhost),
+              160);
     const MapElement& path = *PathAt(10, 10, Land);
     EXPECT_EQ(path.typeAndDirection, 0x04);
     EXPECT_EQ(path.flags & 0x1f, 0x1f); // all quarters, ghost
@@ -249,10 +338,15 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
         std::vector<Expect> expected;
     };
     const Case cases[] = {
-        {"two in a row", {{9, 10, Land, Tarmac, Level, 0}}, -1, {10, 10, Land, Tarmac, Level, 0},
+        {"two in a row",
+         {{9, 10, Land, Tarmac, Level, 0}},
+         -1,
+         {10, 10, Land, Tarmac, Level, 0},
          {{9, 10, Land, 0x04}, {10, 10, Land, 0x01}}},
         {"a queue line between three paths takes the first two",
-         {{9, 10, Land, Tarmac, Level, 0}, {10, 11, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}},
+         {{9, 10, Land, Tarmac, Level, 0},
+          {10, 11, Land, Tarmac, Level, 0},
+          {11, 10, Land, Tarmac, Level, 0}},
          -1,
          {10, 10, Land, Queue, Level, 0},
          {{10, 10, Land, 0x03}, {9, 10, Land, 0x04}, {10, 11, Land, 0x08}, {11, 10, Land, 0x00}}},
@@ -261,7 +355,11 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
          0,
          {10, 10, Land, Queue, Level, 0},
          {{10, 10, Land, 0x05}, {9, 10, Land, 0x04}, {10, 11, Land, 0x00}}},
-        {"an entrance facing away is not joined", {}, 2, {10, 10, Land, Tarmac, Level, 0}, {{10, 10, Land, 0x00}}},
+        {"an entrance facing away is not joined",
+         {},
+         2,
+         {10, 10, Land, Tarmac, Level, 0},
+         {{10, 10, Land, 0x00}}},
         {"a queue line with both ends joined takes nothing more",
          {{8, 10, Land, Queue, Level, 0}, {9, 10, Land, Queue, Level, 0}, {9, 11, Land, Queue, Level, 0}},
          -1,
@@ -273,7 +371,9 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
          {10, 10, Land, Queue, Level, 0},
          {{10, 10, Land, 0x01}, {9, 10, Land, 0x05}}},
         {"a sloped path joins along its slope, 4 higher at its raised end",
-         {{9, 10, Land + 4, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}, {10, 11, Land, Tarmac, Level, 0}},
+         {{9, 10, Land + 4, Tarmac, Level, 0},
+          {11, 10, Land, Tarmac, Level, 0},
+          {10, 11, Land, Tarmac, Level, 0}},
          -1,
          {10, 10, Land, Tarmac, Sloped | 0, 0},
          {{10, 10, Land, 0x05}, {9, 10, Land + 4, 0x04}, {11, 10, Land, 0x01}, {10, 11, Land, 0x00}}},
@@ -282,16 +382,25 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
          -1,
          {10, 10, Land + 4, Tarmac, Level, 0},
          {{10, 10, Land + 4, 0x01}, {9, 10, Land, 0x04}}},
-        {"paths at other heights are not joined", {{9, 10, Land + 2, Tarmac, Level, 0}}, -1,
-         {10, 10, Land, Tarmac, Level, 0}, {{10, 10, Land, 0x00}, {9, 10, Land + 2, 0x00}}},
+        {"paths at other heights are not joined",
+         {{9, 10, Land + 2, Tarmac, Level, 0}},
+         -1,
+         {10, 10, Land, Tarmac, Level, 0},
+         {{10, 10, Land, 0x00}, {9, 10, Land + 2, 0x00}}},
         {"four flat paths fill their shared corner",
-         {{10, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}, {10, 11, Land, Tarmac, Level, 0}},
+         {{10, 10, Land, Tarmac, Level, 0},
+          {11, 10, Land, Tarmac, Level, 0},
+          {10, 11, Land, Tarmac, Level, 0}},
          -1,
          {11, 11, Land, Dirt, Level, 0},
-         {{10, 10, Land, 0x20 | 0x06}, {11, 10, Land, 0x10 | 0x03}, {10, 11, Land, 0x40 | 0x0c},
+         {{10, 10, Land, 0x20 | 0x06},
+          {11, 10, Land, 0x10 | 0x03},
+          {10, 11, Land, 0x40 | 0x0c},
           {11, 11, Land, 0x80 | 0x09}}},
         {"a queue line fills no corner",
-         {{10, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}, {10, 11, Land, Tarmac, Level, 0}},
+         {{10, 10, Land, Tarmac, Level, 0},
+          {11, 10, Land, Tarmac, Level, 0},
+          {10, 11, Land, Tarmac, Level, 0}},
          -1,
          {11, 11, Land, Queue, Level, 0},
          {{10, 10, Land, 0x06}, {11, 10, Land, 0x03}, {10, 11, Land, 0x0c}, {11, 11, Land, 0x09}}},
@@ -301,9 +410,11 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
         FlatPark();
         if (c.entranceDirection >= 0) RideEntranceAt(11, 10, uint8_t(c.entranceDirection), 0);
         PathsPlace(c.before);
-        ASSERT_NE(Place(c.placed.tileX, c.placed.tileY, c.placed.height, c.placed.type, c.placed.slope), GameCommandFailure);
+        ASSERT_NE(Place(c.placed.tileX, c.placed.tileY, c.placed.height, c.placed.type, c.placed.slope),
+                  GameCommandFailure);
         for (const Expect& e : c.expected)
-            EXPECT_EQ(EdgesAndCorners(e.tileX, e.tileY, e.height), e.edgesAndCorners) << e.tileX << "," << e.tileY;
+            EXPECT_EQ(EdgesAndCorners(e.tileX, e.tileY, e.height), e.edgesAndCorners)
+                << e.tileX << "," << e.tileY;
     }
 }
 
@@ -384,6 +495,35 @@ TEST(FootpathCommands, QueueLabelsFollowTheLineFromTheEntrance) {
     check({{11, 10, TestRide, false, 0}, {12, 10, TestRide, false, 0}, {13, 12, TestRide, true, 1}});
 }
 
+TEST(FootpathCommands, AnEntranceBuiltBesideAQueueLineJoinsAndLabelsIt) {
+    // The entrance commands join a new entrance with these calls, and part with them on removal.
+    FlatPark();
+    PathsPlace(
+        {{11, 10, Land, Queue, Level, 0}, {12, 10, Land, Queue, Level, 0}, {10, 11, Land, Tarmac, Level, 0}});
+    ASSERT_EQ(PathAt(11, 10, Land)->PathQueueRide(), FootpathQueueRideNone);
+    RideEntranceAt(10, 10, 2, 0);
+    MapElement* entrance = MapTileFirst(10, 10) + 1;
+    ASSERT_EQ(entrance->Type(), MapElementTypeEntrance);
+    QueueRideListReset();
+    QueueConnectionsUpdate(10 * TileSize, 10 * TileSize, *entrance);
+    QueueRideListProcess();
+    EXPECT_EQ(EdgesAndCorners(11, 10), 0x05);
+    EXPECT_EQ(EdgesAndCorners(10, 11), 0x00); // beside the entrance, not in front of it
+    EXPECT_EQ(PathAt(11, 10, Land)->PathQueueRide(), TestRide);
+    EXPECT_TRUE(PathAt(12, 10, Land)->PathHasQueueBanner());
+
+    QueueRideListReset();
+    FootpathNeighboursUpdate(10 * TileSize, 10 * TileSize, *entrance);
+    MapElementRemove(entrance);
+    GameState.rideArray[TestRide].stationEntrance[0] = TilePositionNone;
+    QueueRideListProcess();
+    EXPECT_EQ(EdgesAndCorners(11, 10), 0x04);
+    for (int32_t tileX : {11, 12}) {
+        EXPECT_EQ(PathAt(tileX, 10, Land)->PathQueueRide(), FootpathQueueRideNone);
+        EXPECT_FALSE(PathAt(tileX, 10, Land)->PathHasQueueBanner());
+    }
+}
+
 TEST(FootpathCommands, QueueWalkEndsOnLoops) {
     // Queue lines written straight into the map, as a saved game may hold them: a path in front of
     // the entrance leading into a ring of four that never comes back to it.
@@ -394,9 +534,11 @@ TEST(FootpathCommands, QueueWalkEndsOnLoops) {
         int32_t tileY;
         uint8_t edges;
     };
-    const Raw raws[] = {{11, 10, 0x05}, {12, 10, 0x05}, {13, 10, 0x0d}, {14, 10, 0x09}, {14, 9, 0x03}, {13, 9, 0x06}};
+    const Raw raws[] = {{11, 10, 0x05}, {12, 10, 0x05}, {13, 10, 0x0d},
+                        {14, 10, 0x09}, {14, 9, 0x03},  {13, 9, 0x06}};
     for (const Raw& raw : raws) {
-        MapElement* path = MapElementInsert(raw.tileX * TileSize, raw.tileY * TileSize, Land, MapElementQuartersMask);
+        MapElement* path =
+            MapElementInsert(raw.tileX * TileSize, raw.tileY * TileSize, Land, MapElementQuartersMask);
         ASSERT_NE(path, nullptr);
         path->SetType(MapElementTypePath);
         path->clearanceHeight = Land + FootpathClearance;
@@ -415,7 +557,8 @@ TEST(FootpathCommands, QueueWalkEndsOnLoops) {
     FlatPark();
     const Raw ring[] = {{11, 10, 0x06}, {12, 10, 0x03}, {12, 11, 0x09}, {11, 11, 0x0c}};
     for (const Raw& raw : ring) {
-        MapElement* path = MapElementInsert(raw.tileX * TileSize, raw.tileY * TileSize, Land, MapElementQuartersMask);
+        MapElement* path =
+            MapElementInsert(raw.tileX * TileSize, raw.tileY * TileSize, Land, MapElementQuartersMask);
         path->SetType(MapElementTypePath);
         path->clearanceHeight = Land + FootpathClearance;
         path->SetPathEdgesAndCorners(raw.edges);
@@ -437,14 +580,31 @@ TEST(FootpathCommands, TestPassChangesNothingAndApplyCostsTheSame) {
     };
     const Case cases[] = {
         {"new path", CommandFootpathPlace, {}, {10, 10, Land + 4, Tarmac, Level, Bench}, 120 + 50 + 50},
-        {"new queue beside a queue", CommandFootpathPlace, {{9, 10, Land, Queue, Level, 0}}, {10, 10, Land, Queue, Level, 0},
+        {"new queue beside a queue",
+         CommandFootpathPlace,
+         {{9, 10, Land, Queue, Level, 0}},
+         {10, 10, Land, Queue, Level, 0},
          120},
-        {"addition", CommandFootpathPlace, {{10, 10, Land, Tarmac, Level, 0}}, {10, 10, Land, Tarmac, Level, Fountain}, 200},
-        {"retype", CommandFootpathPlace, {{10, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}},
-         {10, 10, Land, Queue, Level, 0}, 60},
-        {"same again", CommandFootpathPlace, {{10, 10, Land, Tarmac, Level, 0}}, {10, 10, Land, Tarmac, Level, 0}, 0},
-        {"remove", CommandFootpathRemove, {{10, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}},
-         {10, 10, Land, 0, 0, 0}, FootpathRemoveRefund},
+        {"addition",
+         CommandFootpathPlace,
+         {{10, 10, Land, Tarmac, Level, 0}},
+         {10, 10, Land, Tarmac, Level, Fountain},
+         200},
+        {"retype",
+         CommandFootpathPlace,
+         {{10, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}},
+         {10, 10, Land, Queue, Level, 0},
+         60},
+        {"same again",
+         CommandFootpathPlace,
+         {{10, 10, Land, Tarmac, Level, 0}},
+         {10, 10, Land, Tarmac, Level, 0},
+         0},
+        {"remove",
+         CommandFootpathRemove,
+         {{10, 10, Land, Tarmac, Level, 0}, {11, 10, Land, Tarmac, Level, 0}},
+         {10, 10, Land, 0, 0, 0},
+         FootpathRemoveRefund},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,8 +612,8 @@ TEST(FootpathCommands, TestPassChangesNothingAndApplyCostsTheSame) {
         RideEntranceAt(10, 12, 3, 0);
         PathsPlace(c.before);
         GameCommandArgs args = c.command == CommandFootpathPlace
-                                   ? FootpathPlaceArgs(c.target.tileX, c.target.tileY, c.target.height, c.target.type,
-                                                       c.target.slope, c.target.addition)
+                                   ? FootpathPlaceArgs(c.target.tileX, c.target.tileY, c.target.height,
+                                                       c.target.type, c.target.slope, c.target.addition)
                                    : FootpathRemoveArgs(c.target.tileX, c.target.tileY, c.target.height);
         GameStateSnapshot snapshot;
         EXPECT_EQ(GameCommandExecute(c.command, 0, args), c.cost);
@@ -524,10 +684,11 @@ TEST(FootpathCommands, SlopeHeightRisesTowardsTheSlopeDirection) {
         int32_t height;
     };
     const Case cases[] = {
-        {Level, 0, 0, 0},          {Sloped | 0, 0, 16, 16},  {Sloped | 0, 31, 16, 0},
-        {Sloped | 2, 0, 16, 0},    {Sloped | 2, 31, 16, 16}, {Sloped | 1, 16, 31, 16},
-        {Sloped | 3, 16, 31, 0},   {Sloped | 2, 16, 0, 8},   {Sloped | 2, 32 * 7 + 16, 5, 8},
+        {Level, 0, 0, 0},        {Sloped | 0, 0, 16, 16},  {Sloped | 0, 31, 16, 0},
+        {Sloped | 2, 0, 16, 0},  {Sloped | 2, 31, 16, 16}, {Sloped | 1, 16, 31, 16},
+        {Sloped | 3, 16, 31, 0}, {Sloped | 2, 16, 0, 8},   {Sloped | 2, 32 * 7 + 16, 5, 8},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FootpathSlopeHeightAt(c.slope, c.x, c.y), c.height) << int(c.slope) << " " << c.x << "," << c.y;
+        EXPECT_EQ(FootpathSlopeHeightAt(c.slope, c.x, c.y), c.height)
+            << int(c.slope) << " " << c.x << "," << c.y;
 }
