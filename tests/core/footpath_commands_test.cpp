@@ -84,7 +84,7 @@ void RideEntranceAt(int32_t tileX, int32_t tileY, uint8_t direction, uint8_t sta
     GameState.rideArray[TestRide].stationEntrance[station] = uint16_t(tileX | (tileY << 8));
 }
 
-struct PathSpec {
+struct PlannedPath {
     int32_t tileX;
     int32_t tileY;
     uint8_t height;
@@ -93,8 +93,8 @@ struct PathSpec {
     uint8_t addition;
 };
 
-void PathsPlace(const std::vector<PathSpec>& paths) {
-    for (const PathSpec& path : paths)
+void PathsPlace(const std::vector<PlannedPath>& paths) {
+    for (const PlannedPath& path : paths)
         ASSERT_NE(Place(path.tileX, path.tileY, path.height, path.type, path.slope, path.addition),
                   GameCommandFailure);
 }
@@ -104,15 +104,15 @@ void PathsPlace(const std::vector<PathSpec>& paths) {
 TEST(FootpathCommands, PlacementCostsAndRefusals) {
     struct Case {
         const char* name;
-        std::vector<PathSpec> before;
-        PathSpec placed;
+        std::vector<PlannedPath> before;
+        PlannedPath placed;
         uint16_t flags;
         int32_t result;
         uint16_t text;
     };
     const uint16_t Apply = GameCommandFlagApply;
     const uint16_t OnlyNew = GameCommandFlagApply | GameCommandFlagPathFailIfSame;
-    const PathSpec flatHere{10, 10, Land, Tarmac, Level, 0};
+    const PlannedPath flatHere{10, 10, Land, Tarmac, Level, 0};
     const Case cases[] = {
         {"flat on the land", {}, flatHere, Apply, 120, GameCommandNoText},
         {"8 units above the land pays two support steps",
@@ -332,9 +332,9 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
     };
     struct Case {
         const char* name;
-        std::vector<PathSpec> before;
+        std::vector<PlannedPath> before;
         int entranceDirection; // -1: none; else a ride entrance on (11, 10) facing this way
-        PathSpec placed;
+        PlannedPath placed;
         std::vector<Expect> expected;
     };
     const Case cases[] = {
@@ -574,8 +574,8 @@ TEST(FootpathCommands, TestPassChangesNothingAndApplyCostsTheSame) {
     struct Case {
         const char* name;
         int command;
-        std::vector<PathSpec> before;
-        PathSpec target;
+        std::vector<PlannedPath> before;
+        PlannedPath target;
         int32_t cost;
     };
     const Case cases[] = {
