@@ -1,3 +1,4 @@
+#include "core/footpath.h"
 #include "core/game_command.h"
 #include "park/finance.h"
 #include "park/pause.h"
@@ -21,8 +22,8 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 14 SmallSceneryRemove
     nullptr,                // 15 SmallSceneryPlace
     nullptr,                // 16 WaterHeightSet
-    nullptr,                // 17 FootpathPlace
-    nullptr,                // 18 FootpathRemove
+    FootpathPlace,          // 17
+    FootpathRemove,         // 18
     nullptr,                // 19 SetSurfaceStyleCommand
     nullptr,                // 20 RideSetPrice
     nullptr,                // 21 GuestRenameCommand

@@ -20,6 +20,14 @@ inline constexpr uint32_t MapElementSpaceReserve = 16;
 inline constexpr int HeightUnitWorldZ = 4;
 inline constexpr uint16_t TextLandscapeDataAreaFull = 915; // "Landscape data area full !"
 
+// The step in world units to the neighbouring tile in direction 0..3.
+struct WorldDelta {
+    int32_t x;
+    int32_t y;
+};
+inline constexpr WorldDelta DirectionDeltaTable[4] = {
+    {-TileSize, 0}, {0, TileSize}, {TileSize, 0}, {0, -TileSize}};
+
 // Index into the store of each tile's first record; run-time, rebuilt after a load.
 extern uint32_t TilePointerTable[MapTileCount];
 // One past the last used slot of the store; run-time.
