@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/map.h"
 #include "core/map_element.h"
 
 inline constexpr uint16_t TextTooLow = 902;                // "Too low !"
@@ -67,6 +68,14 @@ void MapAreaPack(GameCommandArgs& args, int32_t x1, int32_t y1, int32_t x2, int3
 // The area of the arguments, ordered, aligned to tiles and clamped to the map. False (with
 // "Off edge of map!") when no tile of it lies on the map.
 bool MapAreaFromArgs(const GameCommandArgs& args, MapArea& area);
+
+// Calls visit(x, y, surface) for every tile of the area, row by row.
+template <typename Visit> void MapAreaForEachTile(const MapArea& area, Visit visit) {
+    for (int32_t y = area.y1; y <= area.y2; y += TileSize) {
+        for (int32_t x = area.x1; x <= area.x2; x += TileSize)
+            visit(x, y, *MapSurfaceAt(x, y));
+    }
+}
 
 // World z of the land at world x, y: the tile's surface base x 4, or 0 off the map.
 int32_t SurfaceBaseZ(int32_t x, int32_t y);

@@ -154,7 +154,8 @@ int32_t SetLandHeight(int32_t x, int32_t y, int32_t height, uint8_t slope, uint1
 
 // Moves the tile at x, y one step through a slope table's entry for its current slope: through
 // command 1, so every check of a single tile applies.
-int32_t LandStepThroughTable(int32_t x, int32_t y, const uint8_t (&table)[32], int direction, uint16_t flags) {
+int32_t LandStepThroughTable(int32_t x, int32_t y, const uint8_t (&table)[32], int direction,
+                             uint16_t flags) {
     const MapElement& surface = *MapSurfaceAt(x, y);
     const uint8_t entry = table[surface.SurfaceSlope()];
     const int32_t height = surface.baseHeight + ((entry & SlopeTableBaseMoves) ? direction * LandStep : 0);
@@ -172,13 +173,6 @@ struct CostTotal {
     }
 };
 
-template <typename Visit> void ForEachAreaTile(const MapArea& area, Visit visit) {
-    for (int32_t y = area.y1; y <= area.y2; y += TileSize) {
-        for (int32_t x = area.x1; x <= area.x2; x += TileSize)
-            visit(x, y, *MapSurfaceAt(x, y));
-    }
-}
-
 bool OutermostApply(uint16_t flags) {
     return (flags & GameCommandFlagApply) && GameCommandNesting == 1;
 }
@@ -194,18 +188,19 @@ int32_t LandRaiseOrLower(uint16_t flags, GameCommandArgs& args, bool raise) {
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     const uint32_t mode = args.values[2];
     if (mode >= uint32_t(LandModeCount)) return Fail(TextCannotChangeThis);
-    if (OutermostApply(flags)) SoundPlay(SoundLandMoved, SoundWhereMapPosition, args.x, args.y, SurfaceBaseZ(args.x, args.y));
+    if (OutermostApply(flags))
+        SoundPlay(SoundLandMoved, SoundWhereMapPosition, args.x, args.y, SurfaceBaseZ(args.x, args.y));
 
     // Only the lowest (or highest) land of the area moves, so that an area levels out step by step.
     int32_t level = raise ? INT32_MAX : INT32_MIN;
-    ForEachAreaTile(area, [&](int32_t, int32_t, const MapElement& surface) {
+    MapAreaForEachTile(area, [&](int32_t, int32_t, const MapElement& surface) {
         if (raise)
             level = std::min<int32_t>(level, surface.baseHeight);
         else
             level = std::max<int32_t>(level, SurfaceTopHeight(surface.baseHeight, surface.SurfaceSlope()));
     });
     CostTotal cost;
-    ForEachAreaTile(area, [&](int32_t x, int32_t y, const MapElement& surface) {
+    MapAreaForEachTile(area, [&](int32_t x, int32_t y, const MapElement& surface) {
         if (raise && surface.baseHeight == level)
             cost.Add(LandStepThroughTable(x, y, LandRaiseSlopeTable[mode], 1, flags));
         else if (!raise && SurfaceTopHeight(surface.baseHeight, surface.SurfaceSlope()) >= level)
@@ -265,7 +260,8 @@ struct LandSmoother {
             const int32_t stepX = endX > startX ? TileSize : endX < startX ? -TileSize : 0;
             const int32_t stepY = endY > startY ? TileSize : endY < startY ? -TileSize : 0;
             const SmoothSide& side = SmoothSides[k];
-            for (int32_t x = startX + stepX, y = startY + stepY; x != endX || y != endY; x += stepX, y += stepY) {
+            for (int32_t x = startX + stepX, y = startY + stepY; x != endX || y != endY;
+                 x += stepX, y += stepY) {
                 Pair(x, y, side.ringFirst, side.areaFirst, allowance);
                 // Before the area's stretch of the side the allowance narrows, past it it widens.
                 const int32_t ahead = stepX != 0 ? (std::clamp(x, area.x1, area.x2) - x) * stepX
@@ -376,7 +372,7 @@ int32_t SetSurfaceStyleCommand(uint16_t flags, GameCommandArgs& args) {
 
     const bool apply = flags & GameCommandFlagApply;
     int32_t cost = 0;
-    ForEachAreaTile(area, [&](int32_t x, int32_t y, MapElement& surface) {
+    MapAreaForEachTile(area, [&](int32_t x, int32_t y, MapElement& surface) {
         if (!(surface.SurfaceOwnership() & OwnershipLandOwned)) return;
         if (surfaceStyle != StyleKeep && surface.SurfaceStyle() != surfaceStyle) {
             cost += SurfaceStyleCost[surfaceStyle];
@@ -411,7 +407,8 @@ int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     const int32_t direction = int32_t(args.values[2]);
     if (direction != 1 && direction != -1) return Fail(TextCannotChangeThis);
-    if (OutermostApply(flags)) SoundPlay(SoundLandMoved, SoundWhereMapPosition, args.x, args.y, SurfaceBaseZ(args.x, args.y));
+    if (OutermostApply(flags))
+        SoundPlay(SoundLandMoved, SoundWhereMapPosition, args.x, args.y, SurfaceBaseZ(args.x, args.y));
 
     CostTotal cost;
     auto wholeArea = [&](bool raise) {

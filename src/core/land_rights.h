@@ -16,10 +16,10 @@ enum LandOwnershipBits : uint8_t {
     OwnershipLandForSale = 0x80,
 };
 
-inline constexpr uint16_t TextLandNotOwned = 1705;              // "Land not owned by park!"
-inline constexpr uint16_t TextLandNotForSale = 1702;            // "Land not for sale!"
-inline constexpr uint16_t TextRightsNotForSale = 1703;          // "Construction rights not for sale!"
-inline constexpr uint16_t TextCannotBuyLand = 1701;             // "Can't buy land..."
+inline constexpr uint16_t TextLandNotOwned = 1705;                // "Land not owned by park!"
+inline constexpr uint16_t TextLandNotForSale = 1702;              // "Land not for sale!"
+inline constexpr uint16_t TextRightsNotForSale = 1703;            // "Construction rights not for sale!"
+inline constexpr uint16_t TextCannotBuyLand = 1701;               // "Can't buy land..."
 inline constexpr uint16_t TextCannotBuyConstructionRights = 1704; // "Can't buy construction rights here..."
 
 inline constexpr uint8_t OwnershipFenceMask = 0x0f;

@@ -18,3 +18,9 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args);
 // 25 and 26: values[0..1] the area (core/land.h: MapAreaPack).
 int32_t WaterRaise(uint16_t flags, GameCommandArgs& args);
 int32_t WaterLower(uint16_t flags, GameCommandArgs& args);
+
+// Users of the main view's flag 0x80 (the water, footpath, staff, park and construction windows
+// while they are open). A run-time counter: the first user sets the flag, the last one clears it.
+extern uint8_t ViewFlagBit7Count;
+void ViewFlagBit7Acquire();
+void ViewFlagBit7Release();

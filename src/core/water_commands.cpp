@@ -42,18 +42,12 @@ void WaterRideTrackInTheWay(const MapElement& surface) {
     }
 }
 
-template <typename Visit> void ForEachAreaTile(const MapArea& area, Visit visit) {
-    for (int32_t y = area.y1; y <= area.y2; y += TileSize) {
-        for (int32_t x = area.x1; x <= area.x2; x += TileSize)
-            visit(x, y, *MapSurfaceAt(x, y));
-    }
-}
-
 // Sets each chosen tile's water through command 16; the first refusal stops the whole area.
-template <typename NewHeight> int32_t WaterAreaChange(uint16_t flags, const MapArea& area, NewHeight newHeight) {
+template <typename NewHeight>
+int32_t WaterAreaChange(uint16_t flags, const MapArea& area, NewHeight newHeight) {
     int32_t total = 0;
     bool failed = false;
-    ForEachAreaTile(area, [&](int32_t x, int32_t y, const MapElement& surface) {
+    MapAreaForEachTile(area, [&](int32_t x, int32_t y, const MapElement& surface) {
         if (failed) return;
         const int32_t height = newHeight(surface);
         if (height < 0) return;
@@ -91,7 +85,8 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = args.x, y = args.y;
     const int32_t height = int32_t(args.values[0]);
     ExpenditureCategory = ExpenditureLandscaping * 4;
-    GameCommandPosition = {int16_t(x + TileSize / 2), int16_t(y + TileSize / 2), int16_t(height * HeightUnitWorldZ)};
+    GameCommandPosition = {int16_t(x + TileSize / 2), int16_t(y + TileSize / 2),
+                           int16_t(height * HeightUnitWorldZ)};
     if (!LandscapingAllowed()) return GameCommandFailure;
     if (height < LandHeightLowest) return Fail(TextTooLow);
     if (height >= WaterHeightLimit) return Fail(TextTooHigh);
@@ -102,7 +97,8 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
     // Anything between the old and the new water surface is in the way.
     const int32_t current = WaterHeightOf(*surface) != 0 ? WaterHeightOf(*surface) : surface->baseHeight;
     const int32_t low = std::min(current, height), high = std::max(current, height);
-    if (MapClearanceCheck(x, y, uint8_t(low), uint8_t(high), AllQuartersNoGroundTest)) return GameCommandFailure;
+    if (MapClearanceCheck(x, y, uint8_t(low), uint8_t(high), AllQuartersNoGroundTest))
+        return GameCommandFailure;
     if (surface->SurfaceHasWaterRideTrack()) {
         WaterRideTrackInTheWay(*surface);
         return GameCommandFailure;
@@ -123,7 +119,7 @@ int32_t WaterRaise(uint16_t flags, GameCommandArgs& args) {
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     // Each tile's level is its water surface, or its land where it is dry; the lowest one rises.
     int32_t lowest = INT32_MAX;
-    ForEachAreaTile(area, [&](int32_t, int32_t, const MapElement& surface) {
+    MapAreaForEachTile(area, [&](int32_t, int32_t, const MapElement& surface) {
         const int32_t water = WaterHeightOf(surface);
         lowest = std::min<int32_t>(lowest, water != 0 ? water : surface.baseHeight);
     });
@@ -140,7 +136,7 @@ int32_t WaterLower(uint16_t flags, GameCommandArgs& args) {
     MapArea area;
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     int32_t highest = 0;
-    ForEachAreaTile(area, [&](int32_t, int32_t, const MapElement& surface) {
+    MapAreaForEachTile(area, [&](int32_t, int32_t, const MapElement& surface) {
         highest = std::max<int32_t>(highest, WaterHeightOf(surface));
     });
     if (highest == 0) return 0;
@@ -149,4 +145,14 @@ int32_t WaterLower(uint16_t flags, GameCommandArgs& args) {
         return water != 0 && water >= highest ? water - WaterStep : -1;
     });
     return WaterAreaFinish(flags, area, total);
+}
+
+uint8_t ViewFlagBit7Count;
+
+void ViewFlagBit7Acquire() {
+    if (ViewFlagBit7Count < UINT8_MAX) ViewFlagBit7Count++;
+}
+
+void ViewFlagBit7Release() {
+    if (ViewFlagBit7Count > 0) ViewFlagBit7Count--;
 }

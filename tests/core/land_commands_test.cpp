@@ -209,7 +209,8 @@ TEST(LandCommands, PaintingSurfacesCostsOnlyWhatChanges) {
         for (int i = 0; i < 3; i++) {
             EXPECT_EQ(Surface(20 + i, 20).SurfaceStyle(), c.surface == Keep ? c.surfaceBefore[i] : c.surface)
                 << c.name;
-            EXPECT_EQ(Surface(20 + i, 20).SurfaceEdgeStyle(), c.edge == Keep ? c.edgeBefore : c.edge) << c.name;
+            EXPECT_EQ(Surface(20 + i, 20).SurfaceEdgeStyle(), c.edge == Keep ? c.edgeBefore : c.edge)
+                << c.name;
         }
     }
 

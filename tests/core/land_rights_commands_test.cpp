@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/land_rights.h"
+#include "core/water.h"
 #include "land_fixture.h"
 #include "support/state_snapshot.h"
 #include "ui/error_window.h"
@@ -35,7 +36,8 @@ TEST(LandRights, EachOperationChangesOnlyTheOwnershipItNames) {
         {"buy land not for sale", RightsForSale, LandRightsBuyLand, GameCommandFailure, TextLandNotForSale,
          RightsForSale},
         {"give up land and rights", Owned | Rights | LandForSale, LandRightsGiveUpLand, 0, 0, LandForSale},
-        {"buy rights for sale", RightsForSale, LandRightsBuyConstructionRights, 120, 0, RightsForSale | Rights},
+        {"buy rights for sale", RightsForSale, LandRightsBuyConstructionRights, 120, 0,
+         RightsForSale | Rights},
         {"buy rights already held", Rights, LandRightsBuyConstructionRights, 0, 0, Rights},
         {"buy rights on owned land", Owned, LandRightsBuyConstructionRights, 0, 0, Owned},
         {"buy rights not for sale", LandForSale, LandRightsBuyConstructionRights, GameCommandFailure,
@@ -142,7 +144,11 @@ TEST(LandRights, APurchaseThePlayerCannotAffordChangesNothing) {
     EXPECT_TRUE(before.Unchanged());
 }
 
-TEST(LandRights, OwnershipMarkersCountTheirUsers) {
+TEST(LandRights, MainViewMarkersCountTheirUsers) {
+    ViewFlagBit7Acquire();
+    ViewFlagBit7Release();
+    ViewFlagBit7Release();
+    EXPECT_EQ(ViewFlagBit7Count, 0);
     LandOwnershipShowAcquire();
     LandOwnershipShowAcquire();
     ConstructionRightsShowAcquire();

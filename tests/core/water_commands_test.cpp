@@ -35,10 +35,8 @@ TEST(WaterCommands, RaisingFillsTheLowestLevelFirstOverMixedHeights) {
         {WaterUp, 500, {28, 28, 0}},   // A and B rise together; C's land is higher
         {WaterUp, 750, {32, 32, 32}},  // C's land is now the level: all three
         {WaterDown, 750, {28, 28, 0}}, // water at C's land height is no water
-        {WaterDown, 500, {24, 24, 0}},
-        {WaterDown, 500, {20, 0, 0}}, // B's water sinks to its land and goes
-        {WaterDown, 250, {0, 0, 0}},
-        {WaterDown, 0, {0, 0, 0}}, // nothing to lower
+        {WaterDown, 500, {24, 24, 0}}, {WaterDown, 500, {20, 0, 0}}, // B's water sinks to its land and goes
+        {WaterDown, 250, {0, 0, 0}},   {WaterDown, 0, {0, 0, 0}},    // nothing to lower
     };
     int32_t spent = 0;
     for (size_t i = 0; i < std::size(steps); i++) {
