@@ -330,7 +330,8 @@ int32_t SetLandHeightCommand(uint16_t flags, GameCommandArgs& args) {
     const int32_t height = int32_t(args.values[0]);
     const uint32_t slope = args.values[1];
     ExpenditureCategory = ExpenditureLandscaping * 4;
-    GameCommandPosition = {int16_t(x), int16_t(y), int16_t(height * HeightUnitWorldZ)};
+    // Any height reaches here unchecked: keep the product unsigned.
+    GameCommandPosition = {int16_t(x), int16_t(y), int16_t(uint32_t(height) * HeightUnitWorldZ)};
     if (!LandscapingAllowed()) return GameCommandFailure;
     if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
     if (!SlopeValid(slope)) return Fail(TextCannotChangeThis);

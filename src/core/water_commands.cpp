@@ -85,8 +85,9 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = args.x, y = args.y;
     const int32_t height = int32_t(args.values[0]);
     ExpenditureCategory = ExpenditureLandscaping * 4;
-    GameCommandPosition = {int16_t(x + TileSize / 2), int16_t(y + TileSize / 2),
-                           int16_t(height * HeightUnitWorldZ)};
+    // Any position and height reach here unchecked: keep the sums unsigned.
+    GameCommandPosition = {int16_t(uint32_t(x) + TileSize / 2), int16_t(uint32_t(y) + TileSize / 2),
+                           int16_t(uint32_t(height) * HeightUnitWorldZ)};
     if (!LandscapingAllowed()) return GameCommandFailure;
     if (height < LandHeightLowest) return Fail(TextTooLow);
     if (height >= WaterHeightLimit) return Fail(TextTooHigh);

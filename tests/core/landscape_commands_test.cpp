@@ -88,6 +88,8 @@ TEST(LandscapeCommands, ArgumentsOutOfRangeFailWithAMessageAndChangeNothing) {
         {"height: negative", 1, TileArgs(20, 20, uint32_t(-8)), TextTooLow},
         {"height: above the highest", 1, TileArgs(20, 20, 128), TextTooHigh},
         {"height: far above", 1, TileArgs(20, 20, 0x10000), TextTooHigh},
+        {"height: largest", 1, TileArgs(20, 20, 0x7fffffff), TextTooHigh},
+        {"height: x largest", 1, WithPosition(TileArgs(0, 0, 20), INT32_MAX, 640), TextOffEdgeOfMap},
         {"height: sloped at the top", 1, TileArgs(20, 20, 124, 0x01), TextTooHigh},
         {"height: steep near the top", 1, TileArgs(20, 20, 120, 0x17), TextTooHigh},
         {"height: slope past five bits", 1, TileArgs(20, 20, 20, 0x20), TextCannotChangeThis},
@@ -107,6 +109,8 @@ TEST(LandscapeCommands, ArgumentsOutOfRangeFailWithAMessageAndChangeNothing) {
         {"water: height below land steps", 16, TileArgs(20, 20, 3), TextTooLow},
         {"water: at the limit", 16, TileArgs(20, 20, 116), TextTooHigh},
         {"water: negative", 16, TileArgs(20, 20, uint32_t(-4)), TextTooLow},
+        {"water: largest", 16, TileArgs(20, 20, 0x7fffffff), TextTooHigh},
+        {"water: x largest", 16, WithPosition(TileArgs(0, 0, 24), INT32_MAX, INT32_MIN), TextOffEdgeOfMap},
         {"water: x past the map", 16, WithPosition(TileArgs(0, 0, 24), 4096, 640), TextOffEdgeOfMap},
         {"water: y before the map", 16, WithPosition(TileArgs(0, 0, 24), 640, -1), TextOffEdgeOfMap},
         {"raise water: area past the map", 25, AreaArgs(128, 128, 130, 130), TextOffEdgeOfMap},
@@ -114,6 +118,7 @@ TEST(LandscapeCommands, ArgumentsOutOfRangeFailWithAMessageAndChangeNothing) {
         {"rights: no such operation", 34, TileArgs(60, 60, 6), TextCannotChangeThis},
         {"rights: far operation", 34, TileArgs(60, 60, 0x80000000), TextCannotChangeThis},
         {"rights: x past the map", 34, WithPosition(TileArgs(0, 0, 0), 4096, 640), TextOffEdgeOfMap},
+        {"rights: x largest", 34, WithPosition(TileArgs(0, 0, 0), INT32_MAX, INT32_MAX), TextOffEdgeOfMap},
         {"rights: y before the map", 34, WithPosition(TileArgs(0, 0, 4), 640, -32), TextOffEdgeOfMap},
     };
     for (const Case& c : cases) {
