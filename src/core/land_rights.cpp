@@ -11,28 +11,6 @@ bool Refuse() {
     return true;
 }
 
-} // namespace
-
-bool LandOwnedCheck(int32_t x, int32_t y) {
-    const MapElement* surface = MapSurfaceAt(x, y);
-    if (surface == nullptr || !(surface->SurfaceOwnership() & OwnershipLandOwned)) return Refuse();
-    return false;
-}
-
-bool LandBuildRightsCheck(int32_t x, int32_t y, int32_t z) {
-    const MapElement* surface = MapSurfaceAt(x, y);
-    if (surface == nullptr) return Refuse();
-    const uint8_t ownership = surface->SurfaceOwnership();
-    if (ownership & OwnershipLandOwned) return false;
-    if (ownership & OwnershipConstructionRightsOwned) {
-        const int32_t height = z / 4;
-        if (height < surface->baseHeight || height > surface->baseHeight + 4) return false;
-    }
-    return Refuse();
-}
-
-namespace {
-
 bool Owned(int32_t x, int32_t y) {
     const MapElement* surface = MapSurfaceAt(x, y);
     return surface != nullptr && (surface->SurfaceOwnership() & OwnershipLandOwned);
@@ -58,6 +36,24 @@ void ShowCountRelease(uint8_t& count) {
 }
 
 } // namespace
+
+bool LandOwnedCheck(int32_t x, int32_t y) {
+    const MapElement* surface = MapSurfaceAt(x, y);
+    if (surface == nullptr || !(surface->SurfaceOwnership() & OwnershipLandOwned)) return Refuse();
+    return false;
+}
+
+bool LandBuildRightsCheck(int32_t x, int32_t y, int32_t z) {
+    const MapElement* surface = MapSurfaceAt(x, y);
+    if (surface == nullptr) return Refuse();
+    const uint8_t ownership = surface->SurfaceOwnership();
+    if (ownership & OwnershipLandOwned) return false;
+    if (ownership & OwnershipConstructionRightsOwned) {
+        const int32_t height = z / 4;
+        if (height < surface->baseHeight || height > surface->baseHeight + 4) return false;
+    }
+    return Refuse();
+}
 
 void ParkFenceUpdate(int32_t x, int32_t y) {
     MapElement* surface = MapSurfaceAt(x, y);
