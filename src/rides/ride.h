@@ -31,6 +31,11 @@ static_assert(offsetof(RideRecord, status) == 0x21);
 static_assert(offsetof(RideRecord, stationEntrance) == 0x42);
 static_assert(offsetof(RideRecord, runningCost) == 0x132);
 
+// The highest a ride type's track may stand above its supports' footing, in 4-unit land steps;
+// 255 = no limit.
+inline constexpr uint8_t RideSupportHeightUnlimited = 255;
+uint8_t RideTypeSupportHeightLimit(uint8_t rideType);
+
 void RideStoreReset();
 void RidesStep();
 void RideSelectionReset();
