@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint8_t LargeSceneryTypeAndDirection = MapElementTypeLargeScenery << 2;
-constexpr int32_t SlopeRiseWorld = 16;
 constexpr uint32_t ColourLimit = 32;
 
 struct TilePlace {
@@ -40,15 +39,11 @@ int32_t LandTopAt(int32_t x, int32_t y) {
 // The large scenery record at a base height on the tile; with `object` given, only one of that
 // object's tile `tile`.
 MapElement* LargeSceneryRecordAt(int32_t x, int32_t y, uint8_t baseHeight, int object = -1, int tile = -1) {
-    MapElement* element = MapTileFirstAt(x, y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        if (element->Type() == MapElementTypeLargeScenery && !element->IsMarked() &&
-            element->baseHeight == baseHeight &&
-            (object < 0 || (element->LargeSceneryObject() == object && element->LargeSceneryTile() == tile)))
-            return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
+    return TileRecordFind(x, y, [&](const MapElement& element) {
+        return element.Type() == MapElementTypeLargeScenery && !element.IsMarked() &&
+               element.baseHeight == baseHeight &&
+               (object < 0 || (element.LargeSceneryObject() == object && element.LargeSceneryTile() == tile));
+    });
 }
 
 bool TileChecksFail(const LargeSceneryTile& tile, const TilePlace& place, uint8_t direction) {

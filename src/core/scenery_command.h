@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/map.h"
 
 inline constexpr uint16_t TextConstructionWhilePaused =
     2029; // "Construction not allowed while game is paused!"
@@ -24,3 +25,13 @@ struct SceneryCommandTile {
 bool SceneryCommandBegin(const GameCommandArgs& args, SceneryCommandTile& tile);
 // Stores the message and returns the failure result.
 int32_t SceneryCommandFail(uint16_t text);
+
+// The first record of the tile at world x, y for which `match` holds, or nullptr.
+template <typename Match> MapElement* TileRecordFind(int32_t x, int32_t y, Match match) {
+    MapElement* element = MapTileFirstAt(x, y);
+    if (element == nullptr) return nullptr;
+    for (;; element++) {
+        if (match(*element)) return element;
+        if (element->IsLastForTile()) return nullptr;
+    }
+}

@@ -15,22 +15,16 @@ namespace {
 
 constexpr uint8_t SmallSceneryTypeAndDirection = MapElementTypeSmallScenery << 2;
 constexpr uint32_t ParkFlagLandscapingForbidden = 0x04;
-constexpr int32_t WaterLevelWorldZ = 16;
 
 // The small scenery record on the tile with exactly this byte 0, base and bytes 4-7.
 MapElement* SmallSceneryRecordAt(int32_t x, int32_t y, uint8_t typeAndDirection, uint8_t baseHeight,
                                  uint32_t properties) {
-    MapElement* element = MapTileFirstAt(x, y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        const uint32_t bytes = uint32_t(element->properties[0]) | uint32_t(element->properties[1]) << 8 |
-                               uint32_t(element->properties[2]) << 16 |
-                               uint32_t(element->properties[3]) << 24;
-        if (element->Type() == MapElementTypeSmallScenery && element->typeAndDirection == typeAndDirection &&
-            element->baseHeight == baseHeight && bytes == properties)
-            return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
+    return TileRecordFind(x, y, [&](const MapElement& element) {
+        const uint32_t bytes = uint32_t(element.properties[0]) | uint32_t(element.properties[1]) << 8 |
+                               uint32_t(element.properties[2]) << 16 | uint32_t(element.properties[3]) << 24;
+        return element.Type() == MapElementTypeSmallScenery && element.typeAndDirection == typeAndDirection &&
+               element.baseHeight == baseHeight && bytes == properties;
+    });
 }
 
 } // namespace

@@ -13,8 +13,6 @@ constexpr uint8_t WallTypeAndDirection = MapElementTypeWall << 2;
 constexpr uint8_t WallRecordHeight = 4;
 constexpr uint8_t WallBoxHeight = 8;
 constexpr uint8_t SlopeRiseHeight = 4;
-constexpr int32_t SlopeRiseWorld = 16;
-constexpr int32_t WaterLevelWorldZ = 16;
 constexpr int32_t WaterLevelHeight = 4;
 
 // World height of corner 0..3 of the land: raised once, and once more for the corner opposite the

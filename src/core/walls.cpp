@@ -1,22 +1,19 @@
 #include "core/walls.h"
 
 #include "core/map.h"
+#include "core/scenery_command.h"
 #include "paint/land_height.h"
 
 namespace {
 
 constexpr int32_t WallHeightWorld = 32;
-constexpr int32_t SlopeRiseWorld = 16;
 
 } // namespace
 
 MapElement* WallRecordAt(int32_t x, int32_t y) {
-    MapElement* element = MapTileFirstAt(x, y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        if (element->Type() == MapElementTypeWall && !element->IsMarked()) return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
+    return TileRecordFind(x, y, [](const MapElement& element) {
+        return element.Type() == MapElementTypeWall && !element.IsMarked();
+    });
 }
 
 void WallsRemoveInHeightRange(int32_t x, int32_t y, int32_t z) {

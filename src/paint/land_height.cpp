@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int32_t OffMapLandZ = 16;
-constexpr int32_t WaterLevelWorldZ = 16;
 
 int32_t Positive(int32_t value) {
     return value > 0 ? value : 0;

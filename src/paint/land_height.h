@@ -5,6 +5,9 @@
 // Bits of a surface's slope: the four raised corners, and the steep (doubly raised) corner.
 inline constexpr uint8_t SlopeCornerBits = 0x0f;
 inline constexpr uint8_t SlopeSteepBit = 0x10;
+// World z of one raised corner step, and of one water level.
+inline constexpr int32_t SlopeRiseWorld = 16;
+inline constexpr int32_t WaterLevelWorldZ = 16;
 
 struct LandHeight {
     int32_t z;     // world z of the land at the point
