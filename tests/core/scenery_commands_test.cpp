@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "core/large_scenery.h"
 #include "core/scenery_command.h"
 #include "core/scenery_tool.h"
@@ -177,4 +180,36 @@ TEST(SceneryTool, MasterListsHoldEveryObjectOnce) {
         EXPECT_EQ(seen[SceneryItemLargeFirst + object], 1) << object;
     for (int type = 0; type < WallTypeCount; type++)
         EXPECT_EQ(seen[SceneryItemWallFirst + type], WallTypeCost[type] != 0 ? 1 : 0) << type;
+}
+
+TEST(SceneryCommands, AFullStoreRefusesNewRecords) {
+    // Every tile carries its surface and two high ghost shrubs: not one slot is free.
+    FlatOwnedPark();
+    std::vector<MapElement> store(MapElementCount);
+    for (int tile = 0; tile < MapTileCount; tile++) {
+        MapElement surface = GameState.mapElementStore[tile];
+        surface.SetLastForTile(false);
+        MapElement ghost{uint8_t(MapElementTypeSmallScenery << 2), MapElementGhost | 0x01, 200, 204, {0x28}};
+        store[tile * 3] = surface;
+        store[tile * 3 + 1] = ghost;
+        ghost.SetLastForTile(true);
+        store[tile * 3 + 2] = ghost;
+    }
+    std::memcpy(GameState.mapElementStore, store.data(), sizeof GameState.mapElementStore);
+    TilePointersRebuild();
+    ASSERT_EQ(MapElementsEnd, uint32_t(MapElementCount));
+
+    const CommandCase cases[] = {
+        {"small scenery", 15, 320, 320, 0, {0x00, 0}},
+        {"large scenery", 42, 320, 320, 0, {0, 3, 0, 0}},
+        {"a tile's first wall", 40, 320, 320, 0, {0, 0, WallNoColour}},
+    };
+    // Making room runs the store's compaction, which moves its cursor on; the records stay.
+    for (const CommandCase& c : cases) {
+        GameCommandArgs args = ArgsOf(c);
+        EXPECT_EQ(GameCommandExecute(c.command, GameCommandFlagApply, args), GameCommandFailure) << c.name;
+        EXPECT_EQ(GameCommandErrorText, TextLandscapeDataAreaFull) << c.name;
+        EXPECT_EQ(std::memcmp(GameState.mapElementStore, store.data(), sizeof GameState.mapElementStore), 0)
+            << c.name;
+    }
 }
