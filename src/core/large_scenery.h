@@ -63,3 +63,5 @@ bool LargeSceneryAllowsWall(const MapElement& element, uint8_t relativeEdge);
 int32_t LargeSceneryPlace(uint16_t flags, GameCommandArgs& args);
 // x, y: any tile of the object; z: the base height of that tile's record.
 int32_t LargeSceneryRemove(uint16_t flags, GameCommandArgs& args);
+// The view's remove click on a large scenery record of the tile at world x, y.
+void LargeSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record);

@@ -162,3 +162,12 @@ int32_t LargeSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     }
     return LargeSceneryObjectTable[object].removalPrice * SceneryPriceUnit;
 }
+
+void LargeSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.z = record.baseHeight;
+    GameCommandErrorTitle = TextCannotRemoveThis;
+    GameCommandExecute(43, GameCommandFlagApply, args);
+}

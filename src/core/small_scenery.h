@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/map_element.h"
 
 // Object flags.
 enum SmallSceneryFlag : uint16_t {
@@ -67,3 +68,5 @@ uint16_t SmallSceneryNameText(uint8_t objectType);
 int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args);
 // x, y: the tile; values[0]: object type; values[1]: quarter 0..3 (quarter objects only).
 int32_t SmallSceneryPlace(uint16_t flags, GameCommandArgs& args);
+// The view's remove click on a small scenery record of the tile at world x, y.
+void SmallSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record);

@@ -16,14 +16,18 @@ namespace {
 constexpr uint8_t SmallSceneryTypeAndDirection = MapElementTypeSmallScenery << 2;
 constexpr uint32_t ParkFlagLandscapingForbidden = 0x04;
 
+// Bytes 4-7 of a record as one word, byte 4 lowest, as command 14 takes them.
+uint32_t PropertyWord(const MapElement& element) {
+    return uint32_t(element.properties[0]) | uint32_t(element.properties[1]) << 8 |
+           uint32_t(element.properties[2]) << 16 | uint32_t(element.properties[3]) << 24;
+}
+
 // The small scenery record on the tile with exactly this byte 0, base and bytes 4-7.
 MapElement* SmallSceneryRecordAt(int32_t x, int32_t y, uint8_t typeAndDirection, uint8_t baseHeight,
                                  uint32_t properties) {
     return TileRecordFind(x, y, [&](const MapElement& element) {
-        const uint32_t bytes = uint32_t(element.properties[0]) | uint32_t(element.properties[1]) << 8 |
-                               uint32_t(element.properties[2]) << 16 | uint32_t(element.properties[3]) << 24;
         return element.Type() == MapElementTypeSmallScenery && element.typeAndDirection == typeAndDirection &&
-               element.baseHeight == baseHeight && bytes == properties;
+               element.baseHeight == baseHeight && PropertyWord(element) == properties;
     });
 }
 
@@ -95,4 +99,15 @@ int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     if (element == nullptr) return SceneryCommandFail(TextCannotRemoveThis);
     if (flags & GameCommandFlagApply) MapElementRemove(element);
     return SmallSceneryPriceTable[objectType].removalPrice * SceneryPriceUnit;
+}
+
+void SmallSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.z = record.baseHeight;
+    args.values[0] = record.typeAndDirection;
+    args.values[1] = PropertyWord(record);
+    GameCommandErrorTitle = TextCannotRemoveThis;
+    GameCommandExecute(14, GameCommandFlagApply, args);
 }

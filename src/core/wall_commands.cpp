@@ -6,6 +6,7 @@
 #include "core/scenery_command.h"
 #include "core/walls.h"
 #include "paint/land_height.h"
+#include "paint/paint_run.h"
 
 namespace {
 
@@ -93,4 +94,13 @@ int32_t WallRemove(uint16_t flags, GameCommandArgs& args) {
         if (!wall->WallHasAnyEdge()) MapElementRemove(wall);
     }
     return 0;
+}
+
+void WallRemoveClicked(int32_t x, int32_t y, uint8_t slot) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.values[0] = uint8_t((slot - CurrentRotation) & 3);
+    GameCommandErrorTitle = TextCannotRemoveThis;
+    GameCommandExecute(41, GameCommandFlagApply, args);
 }

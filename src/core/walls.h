@@ -60,3 +60,5 @@ void WallsRemoveInHeightRange(int32_t x, int32_t y, int32_t z);
 int32_t WallPlace(uint16_t flags, GameCommandArgs& args);
 // x, y: the tile; values[0]: edge 0..3.
 int32_t WallRemove(uint16_t flags, GameCommandArgs& args);
+// The view's remove click on the wall drawn in slot 0..3 of the tile at world x, y.
+void WallRemoveClicked(int32_t x, int32_t y, uint8_t slot);

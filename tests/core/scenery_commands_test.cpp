@@ -10,6 +10,7 @@
 #include "core/walls.h"
 #include "scenery_fixture.h"
 #include "support/state_snapshot.h"
+#include "ui/error_window.h"
 
 using namespace scenery_fixture;
 
@@ -212,4 +213,31 @@ TEST(SceneryCommands, AFullStoreRefusesNewRecords) {
         EXPECT_EQ(std::memcmp(GameState.mapElementStore, store.data(), sizeof GameState.mapElementStore), 0)
             << c.name;
     }
+}
+
+TEST(SceneryCommands, RemoveClicksTakeAwayWhatWasPicked) {
+    ParkWithScenery();
+    const int32_t cash = Cash();
+    SmallSceneryRemoveClicked(160, 160, TileRecords(5, 5).at(0));
+    EXPECT_TRUE(TileRecords(5, 5).empty());
+    LargeSceneryRemoveClicked(256, 288, TileRecords(8, 9).at(0));
+    for (int y = 8; y < 11; y++)
+        EXPECT_TRUE(TileRecords(8, y).empty()) << y;
+    // In a view turned once, the fence on world edge 1 is drawn in slot 2.
+    CurrentRotation = 1;
+    WallRemoveClicked(384, 384, 1);
+    EXPECT_EQ(TileRecords(12, 12).size(), 1u);
+    WallRemoveClicked(384, 384, 2);
+    EXPECT_TRUE(TileRecords(12, 12).empty());
+    EXPECT_EQ(Cash(), cash + 180);
+
+    // A refused click says so under its own title.
+    ParkWithScenery();
+    GamePaused = 1;
+    ErrorWindowLast = {};
+    SmallSceneryRemoveClicked(160, 160, TileRecords(5, 5).at(0));
+    EXPECT_EQ(ErrorWindowLast.count, 1u);
+    EXPECT_EQ(ErrorWindowLast.title, TextCannotRemoveThis);
+    EXPECT_EQ(ErrorWindowLast.text, TextConstructionWhilePaused);
+    EXPECT_EQ(TileRecords(5, 5).size(), 1u);
 }
