@@ -339,7 +339,10 @@ void ExpandFrom(TextWriter& writer, std::string_view source, FormatArguments& ar
 void ExpandUserString(TextWriter& writer, uint16_t textId, FormatArguments& arguments) {
     // The name stands in for a text that took 2 x n bytes of arguments; they are passed over.
     arguments.offset += 2 * UserStringArgumentWords(textId);
-    PutString(writer, UserStringText(textId));
+    // A name is plain text: a control code from a file would take parameter bytes past its end.
+    for (const char* name = UserStringText(textId); *name != 0; name++) {
+        if (uint8_t(*name) >= 0x20) Put(writer, *name);
+    }
 }
 
 void ExpandText(TextWriter& writer, uint16_t textId, FormatArguments& arguments) {

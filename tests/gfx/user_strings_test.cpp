@@ -98,6 +98,12 @@ TEST_F(UserStrings, SlotWithoutTerminatorFromAFileShowsAtMost31Characters) {
 
 namespace {
 
+TEST_F(UserStrings, ANameFromAFileShowsNoControlCodes) {
+    // A control code at a name's end would take parameter bytes from beyond the name.
+    std::memcpy(GameState.userStringTable[5].text, "Big\x17\x01Wheel\x17", 11);
+    EXPECT_EQ(Name(0x8000 + 5), "BigWheel");
+}
+
 TEST(UserStringsInGame, ANewWorldForgetsEveryName) {
     GameHarness game;
     game.RunUntilTitle();
