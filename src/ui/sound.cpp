@@ -11,3 +11,4 @@ void SoundPause() {}
 void SoundResume() {}
 void IntroSampleStart(uint8_t, bool, int32_t, int32_t) {}
 void IntroSampleRelease() {}
+void SoundPlay(uint8_t, int32_t, int32_t, int32_t, int32_t) {}
