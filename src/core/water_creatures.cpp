@@ -164,6 +164,8 @@ bool WaterCreaturesSpawn() {
 }
 
 void WaterCreatureCreate(int32_t x, int32_t y) {
+    Entity* entity = EffectCreate(EffectKindWaterCreature, ClampToMap(x), ClampToMap(y), WaterCreatureFlightHeight);
+    if (entity == nullptr) return;
     const uint32_t r = RandomNext();
     const int32_t spread = int32_t((r >> 8) & 0x1e);
     const int32_t targetX = ClampToMap(x + spread);
@@ -186,12 +188,10 @@ void WaterCreatureCreate(int32_t x, int32_t y) {
         startY = WorldEdge - along;
         break;
     }
-    Entity* entity = EffectCreate(EffectKindWaterCreature, startX, startY, WaterCreatureFlightHeight);
-    if (entity == nullptr) return;
+    EntityMove(*entity, int16_t(startX), int16_t(startY), WaterCreatureFlightHeight);
     entity->direction = uint8_t(direction * 8);
-    EffectFields& effect = EffectOf(*entity);
-    effect.target = {uint16_t(targetX), uint16_t(targetY), 0};
-    effect.state = WaterCreatureArriving;
+    EffectOf(*entity).target = {uint16_t(targetX), uint16_t(targetY), 0};
+    EffectOf(*entity).state = WaterCreatureArriving;
 }
 
 void WaterCreatureUpdate(Entity& entity) {
