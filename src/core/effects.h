@@ -19,6 +19,9 @@ enum EffectKind : uint8_t {
 };
 inline constexpr uint8_t EffectKindCount = 9;
 
+// The path addition whose tiles start fountain jets.
+inline constexpr uint8_t PathAdditionFountain = 5;
+
 inline constexpr uint8_t LitterKindCount = 5;
 inline constexpr int LitterCap = 500;
 
@@ -45,8 +48,9 @@ inline constexpr int16_t WaterCreatureFlightHeight = 496;
 // Image frames of the two short animations on the water, by phase.
 inline constexpr uint8_t WaterCreatureFramesA[24] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
                                                      2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0};
-inline constexpr uint8_t WaterCreatureFramesB[39] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7,
-                                                     7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0};
+inline constexpr uint8_t WaterCreatureFramesB[39] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7,
+                                                     7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 6, 6, 6,
+                                                     6, 5, 5, 5, 5, 4, 4, 4, 4, 0, 0, 0, 0};
 
 // Sounds the effects play.
 inline constexpr uint8_t SoundDebrisSplash = 17;
@@ -133,7 +137,8 @@ void CrashSplashCreate(int32_t x, int32_t y, int32_t z);
 void MiscEffectCreateKind7(int32_t x, int32_t y, int32_t z, uint8_t colour, uint16_t state);
 
 // Fountain jets (fountains.cpp). `direction` is 0..3; flags as EffectFields::jetFlags.
-void FountainJetCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t flags, uint16_t generation);
+void FountainJetCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t flags,
+                       uint16_t generation);
 // Starts the jets of the fountain path at world x, y with the given base height.
 void FountainJetsStart(int32_t x, int32_t y, uint8_t baseHeight);
 void FountainJetUpdate(Entity& entity);

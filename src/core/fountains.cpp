@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint8_t FountainAddition = 5;
 
 // Pattern flags (EffectFields::jetFlags).
 constexpr uint8_t JetSpawnEarly = 0x01;   // the follow-on leaves at frame 11, not 16
@@ -35,7 +34,7 @@ struct StartPoint {
     uint8_t direction;
 };
 constexpr StartPoint StartPoints[8] = {
-    {{32, 0}, 0}, {{0, 0}, 1},   {{0, 32}, 2}, {{32, 32}, 3},
+    {{32, 0}, 0},  {{0, 0}, 1},  {{0, 32}, 2}, {{32, 32}, 3},
     {{32, 32}, 0}, {{32, 0}, 1}, {{0, 0}, 2},  {{0, 32}, 3},
 };
 
@@ -53,7 +52,7 @@ bool FountainAt(int32_t x, int32_t y, int32_t z) {
     MapElement* element = MapTileFirstAt(x, y);
     for (int walked = 0; element != nullptr && walked < MapElementCount; walked++, element++) {
         if (element->Type() == MapElementTypePath && !element->IsMarked() &&
-            element->PathAddition() == FountainAddition && element->baseHeight * HeightUnitWorldZ == z)
+            element->PathAddition() == PathAdditionFountain && element->baseHeight * HeightUnitWorldZ == z)
             return true;
         if (element->IsLastForTile()) break;
     }
@@ -108,8 +107,12 @@ void FollowOnCreate(Entity& entity) {
     const EffectFields& effect = EffectOf(entity);
     const uint8_t direction = (entity.direction >> 3) & 3;
     const uint8_t behind = direction ^ 2;
-    FollowOn jet{entity.x + DirectionDeltaTable[direction].x, entity.y + DirectionDeltaTable[direction].y, entity.z,
-                 effect.jetFlags, effect.generation, {}};
+    FollowOn jet{entity.x + DirectionDeltaTable[direction].x,
+                 entity.y + DirectionDeltaTable[direction].y,
+                 entity.z,
+                 effect.jetFlags,
+                 effect.generation,
+                 {}};
     for (int point = 0; point < LandingPointCount; point++) {
         const DirectionDelta offset = JetTileOffsets[point / 2][point & 1];
         jet.available[point] = FountainAt(jet.x + offset.x, jet.y + offset.y, jet.z);
@@ -138,7 +141,8 @@ void FollowOnCreate(Entity& entity) {
 
 } // namespace
 
-void FountainJetCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t flags, uint16_t generation) {
+void FountainJetCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t flags,
+                       uint16_t generation) {
     Entity* entity = EffectCreate(EffectKindFountainJet, x, y, z);
     if (entity == nullptr) return;
     entity->direction = uint8_t((direction & 3) * 8);
@@ -177,8 +181,8 @@ void FountainJetsStart(int32_t x, int32_t y, uint8_t baseHeight) {
     for (int i = 0; i < count; i++) {
         const StartPoint start = StartPoints[points[i]];
         const uint8_t side = (points[i] >= 2 && points[i] <= 5) ? JetNegativeSide : 0;
-        FountainJetCreate(tileX + start.corner.x, tileY + start.corner.y, baseHeight * HeightUnitWorldZ, start.direction,
-                          uint8_t(PatternFlags[pattern] | side), 0);
+        FountainJetCreate(tileX + start.corner.x, tileY + start.corner.y, baseHeight * HeightUnitWorldZ,
+                          start.direction, uint8_t(PatternFlags[pattern] | side), 0);
     }
 }
 

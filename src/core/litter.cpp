@@ -91,7 +91,8 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
 }
 
 void LitterRemoveAt(int32_t x, int32_t y, int32_t z) {
-    LitterRemoveWhere(x, y, [z](const Entity& entity) { return std::abs(entity.z - z) <= RemoveAtHeightRange; });
+    LitterRemoveWhere(x, y,
+                      [z](const Entity& entity) { return std::abs(entity.z - z) <= RemoveAtHeightRange; });
 }
 
 void LitterFindNear(int32_t x, int32_t y, int32_t z) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t FountainAddition = 5;
 constexpr uint8_t QueuePathType = 0;
 constexpr uint8_t SlopeSteep = 0x10;
 
@@ -29,8 +28,8 @@ enum class AnimationResult { Keep, Remove };
 enum class AnimationViews { Zoom0, Zoom01 };
 
 // The record of a type at exactly a base height on the tile at world x, y, or null.
-template <typename Match> MapElement* AnimatedRecordFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t type,
-                                                         Match match) {
+template <typename Match>
+MapElement* AnimatedRecordFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t type, Match match) {
     MapElement* element = MapTileFirstAt(x, y);
     for (int walked = 0; element != nullptr && walked < MapElementCount; walked++, element++) {
         if (!element->IsMarked() && element->Type() == type && element->baseHeight == baseHeight &&
@@ -54,9 +53,11 @@ struct BandAnimation {
     int32_t top;
 };
 
-AnimationResult TrackBandAnimation(const MapAnimation& animation, uint8_t trackType, int32_t bottom, int32_t top) {
-    const MapElement* track = AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypeTrack,
-                                                 [trackType](const MapElement& e) { return e.TrackType() == trackType; });
+AnimationResult TrackBandAnimation(const MapAnimation& animation, uint8_t trackType, int32_t bottom,
+                                   int32_t top) {
+    const MapElement* track =
+        AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypeTrack,
+                           [trackType](const MapElement& e) { return e.TrackType() == trackType; });
     if (track == nullptr) return AnimationResult::Remove;
     const int32_t base = animation.baseHeight * HeightUnitWorldZ;
     Redraw(AnimationViews::Zoom0, animation.x, animation.y, base + bottom, base + top);
@@ -64,9 +65,9 @@ AnimationResult TrackBandAnimation(const MapAnimation& animation, uint8_t trackT
 }
 
 AnimationResult RideEntranceAnimation(const MapAnimation& animation) {
-    const MapElement* entrance =
-        AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypeEntrance,
-                           [](const MapElement& e) { return e.EntranceKindOf() == EntranceKindRideEntrance; });
+    const MapElement* entrance = AnimatedRecordFind(
+        animation.x, animation.y, animation.baseHeight, MapElementTypeEntrance,
+        [](const MapElement& e) { return e.EntranceKindOf() == EntranceKindRideEntrance; });
     if (entrance == nullptr) return AnimationResult::Remove;
     const int32_t base = animation.baseHeight * HeightUnitWorldZ;
     Redraw(AnimationViews::Zoom0, animation.x, animation.y, base + 40, base + 56);
@@ -74,10 +75,9 @@ AnimationResult RideEntranceAnimation(const MapAnimation& animation) {
 }
 
 AnimationResult QueueLineAnimation(const MapAnimation& animation) {
-    const MapElement* path =
-        AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypePath, [](const MapElement& e) {
-            return e.PathType() == QueuePathType && e.PathHasQueueBanner();
-        });
+    const MapElement* path = AnimatedRecordFind(
+        animation.x, animation.y, animation.baseHeight, MapElementTypePath,
+        [](const MapElement& e) { return e.PathType() == QueuePathType && e.PathHasQueueBanner(); });
     if (path == nullptr) return AnimationResult::Remove;
     // Only the screens that face the viewer show their moving text.
     const uint8_t facing = (path->Direction() + CurrentRotation) & 3;
@@ -89,12 +89,12 @@ AnimationResult QueueLineAnimation(const MapAnimation& animation) {
 }
 
 AnimationResult SmallSceneryAnimation(const MapAnimation& animation) {
-    const MapElement* scenery = AnimatedRecordFind(
-        animation.x, animation.y, animation.baseHeight, MapElementTypeSmallScenery, [](const MapElement& e) {
-            for (uint8_t type : AnimatedSceneryTypes)
-                if (e.SmallSceneryType() == type) return true;
-            return false;
-        });
+    const MapElement* scenery = AnimatedRecordFind(animation.x, animation.y, animation.baseHeight,
+                                                   MapElementTypeSmallScenery, [](const MapElement& e) {
+                                                       for (uint8_t type : AnimatedSceneryTypes)
+                                                           if (e.SmallSceneryType() == type) return true;
+                                                       return false;
+                                                   });
     if (scenery == nullptr) return AnimationResult::Remove;
     if ((GameState.stepCounter & 1) == 0)
         Redraw(AnimationViews::Zoom0, animation.x, animation.y, scenery->baseHeight * HeightUnitWorldZ,
@@ -103,8 +103,8 @@ AnimationResult SmallSceneryAnimation(const MapAnimation& animation) {
 }
 
 AnimationResult ParkEntranceAnimation(const MapAnimation& animation) {
-    const MapElement* entrance =
-        AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypeEntrance, [](const MapElement& e) {
+    const MapElement* entrance = AnimatedRecordFind(
+        animation.x, animation.y, animation.baseHeight, MapElementTypeEntrance, [](const MapElement& e) {
             return e.EntranceKindOf() == EntranceKindParkEntrance && (e.EntranceStationOrPart() & 0x0f) == 0;
         });
     if (entrance == nullptr) return AnimationResult::Remove;
@@ -127,8 +127,9 @@ AnimationResult WhirlpoolAnimation(const MapAnimation& animation) {
 
 // The photo section flashes while its timer runs down; the record goes when the timer is out.
 AnimationResult OnRidePhotoAnimation(const MapAnimation& animation) {
-    MapElement* track = AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypeTrack,
-                                           [](const MapElement& e) { return e.TrackType() == TrackOnRidePhoto; });
+    MapElement* track =
+        AnimatedRecordFind(animation.x, animation.y, animation.baseHeight, MapElementTypeTrack,
+                           [](const MapElement& e) { return e.TrackType() == TrackOnRidePhoto; });
     if (track == nullptr) return AnimationResult::Remove;
     Redraw(AnimationViews::Zoom01, animation.x, animation.y, track->baseHeight * HeightUnitWorldZ,
            track->clearanceHeight * HeightUnitWorldZ);
@@ -227,7 +228,7 @@ void TileRecordsStep(int32_t x, int32_t y, MapElement* element) {
         } else if (element->Type() == MapElementTypeSmallScenery) {
             const uint8_t age = element->SmallSceneryAge();
             if (age < 0xff) element->SetSmallSceneryAge(uint8_t(age + 1));
-        } else if (element->Type() == MapElementTypePath && element->PathAddition() == FountainAddition) {
+        } else if (element->Type() == MapElementTypePath && element->PathAddition() == PathAdditionFountain) {
             FountainJetsStart(x, y, element->baseHeight);
         }
         if (element->IsLastForTile()) return;

@@ -15,10 +15,10 @@ namespace {
 // The spawn tile is drawn from the central 64 x 64 tiles.
 constexpr int SpawnAreaFirst = 32;
 constexpr int SpawnAreaMask = 63;
-constexpr int LakeRadius = 3;          // the 7 x 7 tiles around the spawn tile
-constexpr int LakeTilesNeeded = 25;    // of them with water at the spawn tile's level
-constexpr int32_t FlockSpread = 64;    // creatures land up to this far from the tile centre
-constexpr int32_t MapEdgeSpread = 63;  // where along the edge they come from
+constexpr int LakeRadius = 3;         // the 7 x 7 tiles around the spawn tile
+constexpr int LakeTilesNeeded = 25;   // of them with water at the spawn tile's level
+constexpr int32_t FlockSpread = 64;   // creatures land up to this far from the tile centre
+constexpr int32_t MapEdgeSpread = 63; // where along the edge they come from
 constexpr int32_t WorldEdge = MapWorldLimit;
 
 constexpr int FlightFrameCount = 6;
@@ -164,7 +164,8 @@ bool WaterCreaturesSpawn() {
 }
 
 void WaterCreatureCreate(int32_t x, int32_t y) {
-    Entity* entity = EffectCreate(EffectKindWaterCreature, ClampToMap(x), ClampToMap(y), WaterCreatureFlightHeight);
+    Entity* entity =
+        EffectCreate(EffectKindWaterCreature, ClampToMap(x), ClampToMap(y), WaterCreatureFlightHeight);
     if (entity == nullptr) return;
     const uint32_t r = RandomNext();
     const int32_t spread = int32_t((r >> 8) & 0x1e);

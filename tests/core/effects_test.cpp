@@ -62,13 +62,17 @@ TEST(Effects, EachKindLivesItsTimeAndIsFreed) {
     const Case cases[] = {
         {"smoke", [&] { SmokeEffectCreate(CentreX, CentreY, z); }, EffectKindSmoke, 20, 18, 16, z, 56},
         {"money", [&] { MoneyEffectCreate(-250, CentreX, CentreY, z); }, EffectKindMoney, 64, 20, 30, z, 110},
-        {"cloud", [&] { ExplosionCloudCreate(CentreX, CentreY, z); }, EffectKindExplosionCloud, 44, 32, 34, z + 4, 36},
-        {"flare", [&] { ExplosionFlareCreate(CentreX, CentreY, z); }, EffectKindExplosionFlare, 33, 51, 16, z + 3, 85},
-        {"splash", [&] { CrashSplashCreate(CentreX, CentreY, z); }, EffectKindCrashSplash, 25, 85, 8, z + 4, 124},
-        {"jet", [&] { FountainJetCreate(CentreX, CentreY, z, 1, 0, 0); }, EffectKindFountainJet, 33, 36, 12, z, 26},
+        {"cloud", [&] { ExplosionCloudCreate(CentreX, CentreY, z); }, EffectKindExplosionCloud, 44, 32, 34,
+         z + 4, 36},
+        {"flare", [&] { ExplosionFlareCreate(CentreX, CentreY, z); }, EffectKindExplosionFlare, 33, 51, 16,
+         z + 3, 85},
+        {"splash", [&] { CrashSplashCreate(CentreX, CentreY, z); }, EffectKindCrashSplash, 25, 85, 8, z + 4,
+         124},
+        {"jet", [&] { FountainJetCreate(CentreX, CentreY, z, 1, 0, 0); }, EffectKindFountainJet, 33, 36, 12,
+         z, 26},
         // Rising from 970: four rises (one each 256 / 0x55 steps) reach 974 at step 13, then 5 frames.
-        {"balloon", [&] { MiscEffectCreateKind7(CentreX, CentreY, 970, 3, BalloonRising); }, EffectKindBalloon,
-         13, 22, 11, 970, 18},
+        {"balloon", [&] { MiscEffectCreateKind7(CentreX, CentreY, 970, 3, BalloonRising); },
+         EffectKindBalloon, 13, 22, 11, 970, 18},
         {"burst balloon", [&] { MiscEffectCreateKind7(CentreX, CentreY, z, 3, BalloonBursting); },
          EffectKindBalloon, 13, 22, 11, z, 5},
     };
@@ -255,7 +259,8 @@ TEST(FountainJets, ThePatternOfTheTimeSetsHowManyJetsStart) {
         size_t jets;
         uint8_t flags;
     };
-    const Case cases[] = {{0, 4, 8}, {1, 1, 3}, {2, 2, 16}, {3, 1, 5}, {4, 2, 2}, {5, 1, 7}, {6, 1, 0}, {7, 1, 1}};
+    const Case cases[] = {{0, 4, 8}, {1, 1, 3}, {2, 2, 16}, {3, 1, 5},
+                          {4, 2, 2}, {5, 1, 7}, {6, 1, 0},  {7, 1, 1}};
     for (const Case& c : cases) {
         FlatOwnedPark();
         PathAdd(64, 64, LandBase, 5);
@@ -288,12 +293,12 @@ TEST(FountainJets, AJetPassesOnToTheFountainsItsFlagsChoose) {
     };
     const Case cases[] = {
         {0x08, 0, {}, 0},
-        {0x02, 0, {{0, 0}}, 0},        // straight on, along tile 63
-        {0x10, 0, {{16, 0}}, 1},       // back along tile 64
-        {0x10, 7, {}, 0},              // bounced enough
+        {0x02, 0, {{0, 0}}, 0},                    // straight on, along tile 63
+        {0x10, 0, {{16, 0}}, 1},                   // back along tile 64
+        {0x10, 7, {}, 0},                          // bounced enough
         {0x04, 0, {{0, 0}, {8, 0}, {8, 0x80}}, 1}, // every fountain but the one behind
-        {0x04, 3, {}, 0},              // fanned out enough
-        {0x03, 0, {{0, 0}}, 0},        // early, and straight on
+        {0x04, 3, {}, 0},                          // fanned out enough
+        {0x03, 0, {{0, 0}}, 0},                    // early, and straight on
     };
     for (const Case& c : cases) {
         FlatOwnedPark();

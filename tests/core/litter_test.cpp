@@ -34,15 +34,20 @@ TEST(Litter, IsDroppedOnlyOnAPathWhereTheParkMayBuild) {
     };
     const int32_t mid = 16;
     const Case cases[] = {
-        {"on the path", TileX + mid, TileY + mid, LandZ, 0, 2, OwnershipLandOwned, true, TileX + 12, TileY + mid},
-        {"moved +y", TileX + mid, TileY + mid, LandZ, 8, 0, OwnershipLandOwned, true, TileX + mid, TileY + 20},
-        {"moved +x", TileX + mid, TileY + mid, LandZ, 23, 4, OwnershipLandOwned, true, TileX + 20, TileY + mid},
-        {"moved -y", TileX + mid, TileY + mid, LandZ + 31, 31, 1, OwnershipLandOwned, true, TileX + mid, TileY + 12},
+        {"on the path", TileX + mid, TileY + mid, LandZ, 0, 2, OwnershipLandOwned, true, TileX + 12,
+         TileY + mid},
+        {"moved +y", TileX + mid, TileY + mid, LandZ, 8, 0, OwnershipLandOwned, true, TileX + mid,
+         TileY + 20},
+        {"moved +x", TileX + mid, TileY + mid, LandZ, 23, 4, OwnershipLandOwned, true, TileX + 20,
+         TileY + mid},
+        {"moved -y", TileX + mid, TileY + mid, LandZ + 31, 31, 1, OwnershipLandOwned, true, TileX + mid,
+         TileY + 12},
         {"moved off the path's tile", TileX + 2, TileY + mid, LandZ, 0, 0, OwnershipLandOwned, false, 0, 0},
         {"above the path", TileX + mid, TileY + mid, LandZ + 32, 0, 0, OwnershipLandOwned, false, 0, 0},
         {"below the path", TileX + mid, TileY + mid, LandZ - 1, 0, 0, OwnershipLandOwned, false, 0, 0},
         {"unowned land", TileX + mid, TileY + mid, LandZ, 0, 0, 0, false, 0, 0},
-        {"rights at the surface", TileX + mid, TileY + mid, LandZ, 0, 0, OwnershipConstructionRightsOwned, false, 0, 0},
+        {"rights at the surface", TileX + mid, TileY + mid, LandZ, 0, 0, OwnershipConstructionRightsOwned,
+         false, 0, 0},
         {"unknown kind", TileX + mid, TileY + mid, LandZ, 0, 5, OwnershipLandOwned, false, 0, 0},
         {"off the map", -20, TileY, LandZ, 0, 0, OwnershipLandOwned, false, 0, 0},
     };
@@ -108,10 +113,10 @@ TEST(Litter, RemovalTakesTheLitterNearAHeightOrAPoint) {
     PathAdd(64, 64, LandBase + 12);
     PathAdd(65, 64, LandBase);
     const int32_t upper = LandZ + 48;
-    LitterCreate(TileX + 16, TileY + 16, LandZ, 8, 0);       // (2064, 2068, 56)
-    LitterCreate(TileX + 16, TileY + 16, upper, 8, 1);       // (2064, 2068, 104)
-    LitterCreate(TileX + 2, TileY + 30, LandZ, 24, 2);       // (2050, 2074, 56)
-    LitterCreate(TileX + 32 + 16, TileY + 16, LandZ, 8, 3);  // the next tile
+    LitterCreate(TileX + 16, TileY + 16, LandZ, 8, 0);      // (2064, 2068, 56)
+    LitterCreate(TileX + 16, TileY + 16, upper, 8, 1);      // (2064, 2068, 104)
+    LitterCreate(TileX + 2, TileY + 30, LandZ, 24, 2);      // (2050, 2074, 56)
+    LitterCreate(TileX + 32 + 16, TileY + 16, LandZ, 8, 3); // the next tile
     ASSERT_EQ(EntityListLength(EntityListLitter), 4);
 
     struct Case {

@@ -85,7 +85,8 @@ TEST(MapAnimations, ARecordStaysWhileItsMapRecordStands) {
         };
     };
     auto scenery = [](uint8_t object) {
-        return [object] { RecordAdd(64, 64, MapElementTypeSmallScenery, 20, 24).SetSmallSceneryType(object); };
+        return
+            [object] { RecordAdd(64, 64, MapElementTypeSmallScenery, 20, 24).SetSmallSceneryType(object); };
     };
     auto queue = [](uint8_t pathType, bool banner) {
         return [pathType, banner] {
@@ -109,8 +110,8 @@ TEST(MapAnimations, ARecordStaysWhileItsMapRecordStands) {
         {"whirlpool", MapAnimationWhirlpool, track(0x78), true},
         {"whirlpool on rapids", MapAnimationWhirlpool, track(0x71), false},
         {"nothing there", MapAnimationRideEntrance, [] {}, false},
-        {"record one higher", MapAnimationRapids, [] { RecordAdd(64, 64, MapElementTypeTrack, 21, 24).SetTrackType(0x71); },
-         false},
+        {"record one higher", MapAnimationRapids,
+         [] { RecordAdd(64, 64, MapElementTypeTrack, 21, 24).SetTrackType(0x71); }, false},
     };
     for (const Case& c : cases) {
         FlatOwnedPark();
@@ -162,7 +163,7 @@ TEST(MapAnimations, AnOnRidePhotoLivesAsLongAsItsTimer) {
 TEST(MapAnimations, RecordsFromAFileThatNameNothingAreDropped) {
     FlatOwnedPark();
     RecordAdd(64, 64, MapElementTypeTrack, 20, 24).SetTrackType(0x71);
-    GameState.mapAnimationList[0] = {20, 9, 2048, 2048};            // unknown type
+    GameState.mapAnimationList[0] = {20, 9, 2048, 2048};                  // unknown type
     GameState.mapAnimationList[1] = {20, MapAnimationRapids, 5000, 2048}; // off the map
     GameState.mapAnimationList[2] = {20, MapAnimationRapids, 2048, 2048};
     GameState.mapAnimationCount = 3;
@@ -213,11 +214,14 @@ TEST(MapTileStep, GrassGrowsOnlyOnOwnedOpenDryLand) {
     };
     const Case cases[] = {
         {"owned and open", [] {}, GrassLengthLongest},
-        {"unowned", [] { SurfaceOfTile(64, 64).SetSurfaceOwnership(OwnershipConstructionRightsOwned); }, GrassCut},
+        {"unowned", [] { SurfaceOfTile(64, 64).SetSurfaceOwnership(OwnershipConstructionRightsOwned); },
+         GrassCut},
         {"under water", [] { SurfaceOfTile(64, 64).SetSurfaceWaterLevel(4); }, GrassCut},
         {"under a path", [] { PathAdd(64, 64, LandBase); }, GrassCut},
-        {"under scenery", [] { RecordAdd(64, 64, MapElementTypeSmallScenery, LandBase + 2, LandBase + 10); }, GrassCut},
-        {"beside a wall", [] { RecordAdd(64, 64, MapElementTypeWall, LandBase, LandBase + 8); }, GrassLengthLongest},
+        {"under scenery", [] { RecordAdd(64, 64, MapElementTypeSmallScenery, LandBase + 2, LandBase + 10); },
+         GrassCut},
+        {"beside a wall", [] { RecordAdd(64, 64, MapElementTypeWall, LandBase, LandBase + 8); },
+         GrassLengthLongest},
         {"under a path just above", [] { PathAdd(64, 64, LandBase + 4); }, GrassLengthLongest},
         {"another style", [] { SurfaceOfTile(64, 64).SetSurfaceStyle(2); }, 0},
     };
