@@ -1,5 +1,6 @@
 #include "core/effects.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -103,6 +104,14 @@ void MoneyUpdate(Entity& entity) {
     if (effect.counter / 2 >= MoneyEffectMoves) EntityFree(entity);
 }
 
+// Air slows the debris by 1/256 of its speed a step. Kept within a range whose negation fits, as
+// a saved velocity may hold anything.
+int32_t DebrisDrag(int64_t velocity) {
+    velocity -= velocity >> 8;
+    constexpr int64_t limit = std::numeric_limits<int32_t>::max();
+    return int32_t(std::clamp(velocity, -limit, limit));
+}
+
 // One axis of debris flight: position and its 1/65536 fraction advanced by the velocity.
 int32_t DebrisAdvance(int32_t position, uint16_t& fraction, int32_t velocity) {
     const int64_t fine = int64_t(position) * 65536 + fraction + velocity;
@@ -112,14 +121,15 @@ int32_t DebrisAdvance(int32_t position, uint16_t& fraction, int32_t velocity) {
 
 void CrashParticleUpdate(Entity& entity) {
     EffectFields& effect = EffectOf(entity);
-    if (--effect.counter == 0) {
+    // A lifetime of 0 (only from a file) would otherwise wrap and keep the debris flying.
+    if (effect.counter <= 1) {
         EntityFree(entity);
         return;
     }
-    effect.velocityZ -= DebrisGravity;
-    effect.velocityX -= effect.velocityX >> 8;
-    effect.velocityY -= effect.velocityY >> 8;
-    effect.velocityZ -= effect.velocityZ >> 8;
+    effect.counter--;
+    effect.velocityX = DebrisDrag(effect.velocityX);
+    effect.velocityY = DebrisDrag(effect.velocityY);
+    effect.velocityZ = DebrisDrag(int64_t{effect.velocityZ} - DebrisGravity);
 
     const int32_t oldZ = entity.z;
     uint16_t fractionX = effect.fraction.x;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Pattern flags (EffectFields::jetFlags).
 constexpr uint8_t JetSpawnEarly = 0x01;   // the follow-on leaves at frame 11, not 16
 constexpr uint8_t JetGoStraight = 0x02;   // on to the fountain straight ahead when there is one

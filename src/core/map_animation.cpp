@@ -80,7 +80,7 @@ AnimationResult QueueLineAnimation(const MapAnimation& animation) {
         [](const MapElement& e) { return e.PathType() == QueuePathType && e.PathHasQueueBanner(); });
     if (path == nullptr) return AnimationResult::Remove;
     // Only the screens that face the viewer show their moving text.
-    const uint8_t facing = (path->Direction() + CurrentRotation) & 3;
+    const uint8_t facing = (path->PathQueueBannerDirection() + CurrentRotation) & 3;
     if (facing == 1 || facing == 2) {
         const int32_t base = animation.baseHeight * HeightUnitWorldZ;
         Redraw(AnimationViews::Zoom0, animation.x, animation.y, base + 16, base + 30);

@@ -163,6 +163,7 @@ TEST(Effects, NothingIsCreatedOffTheMapOrFromTheReserve) {
         entity->type = EntityTypeLitter;
         EntityListMove(*entity, EntityListLitter);
     }
+    GameState.stepCounter = 0; // the fountain pattern that draws no random number
     GameStateSnapshot before;
     MoneyEffectCreate(-250, CentreX, CentreY, LandZ);
     CrashParticleCreate(CentreX, CentreY, LandZ, 1, 2);
