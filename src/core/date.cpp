@@ -1,8 +1,8 @@
 #include "core/date.h"
 
-#include "core/effects.h"
 #include "core/game_state_image.h"
 #include "core/map_animation.h"
+#include "core/effects.h"
 #include "park/awards.h"
 #include "park/finance.h"
 #include "park/park.h"

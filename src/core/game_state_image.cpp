@@ -2,7 +2,7 @@
 
 GameStateImage GameState;
 
-#define GAME_STATE_AT(field, offset)                                                                         \
+#define GAME_STATE_AT(field, offset)                                                                          \
     static_assert(offsetof(GameStateImage, field) == (offset), #field " is not at its saved-game offset")
 
 GAME_STATE_AT(dateMonth, 0x000000);

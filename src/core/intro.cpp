@@ -3,10 +3,10 @@
 #include <span>
 
 #include "core/game_tick.h"
+#include "platform/display.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite.h"
 #include "gfx/text_draw.h"
-#include "platform/display.h"
 #include "ui/dirty_blocks.h"
 #include "ui/sound.h"
 
@@ -30,8 +30,7 @@ constexpr IntroSpriteRecord IntroPage2[] = {
 constexpr IntroSpriteRecord IntroPage3[] = {{0x95cf, 0, 0}, {0x95d0, 220, 0}, {0x95d1, 440, 0}};
 constexpr IntroSpriteRecord IntroPage4[] = {{0x95d3, 70, 0}, {0x95d4, 320, 0}};
 constexpr IntroSpriteRecord IntroClosing[] = {
-    {0x95d6, 0, 0},   {0x95d7, 220, 0},   {0x95d8, 440, 0},
-    {0x95d9, 0, 240}, {0x95da, 220, 240}, {0x95db, 440, 240},
+    {0x95d6, 0, 0}, {0x95d7, 220, 0}, {0x95d8, 440, 0}, {0x95d9, 0, 240}, {0x95da, 220, 240}, {0x95db, 440, 240},
 };
 
 void Clear(uint8_t colour) {
@@ -40,8 +39,7 @@ void Clear(uint8_t colour) {
 
 void DrawPage(std::span<const IntroSpriteRecord> page, int32_t y) {
     const int32_t left = ScreenWidth / 2 - 320;
-    for (const IntroSpriteRecord& sprite : page)
-        DrawSprite(sprite.image, left + sprite.x, y + sprite.y, ScreenDrawTarget);
+    for (const IntroSpriteRecord& sprite : page) DrawSprite(sprite.image, left + sprite.x, y + sprite.y, ScreenDrawTarget);
 }
 
 // One scrolling page: returns true once it has scrolled past its end.

@@ -3,8 +3,8 @@
 #include "core/date.h"
 #include "core/game_state_image.h"
 #include "core/random.h"
-#include "ui/dirty_blocks.h"
 #include "ui/status_bar.h"
+#include "ui/dirty_blocks.h"
 
 namespace {
 
@@ -140,8 +140,9 @@ void WeatherStep() {
     weather.currentEffect = weather.nextEffect;
     if (weather.currentRainLevel != weather.nextRainLevel) {
         // Heavy rain arrives at once; it eases off a level at a time.
-        weather.currentRainLevel =
-            weather.nextRainLevel == 3 ? 3 : StepTowards(weather.currentRainLevel, weather.nextRainLevel);
+        weather.currentRainLevel = weather.nextRainLevel == 3
+                                       ? 3
+                                       : StepTowards(weather.currentRainLevel, weather.nextRainLevel);
         return;
     }
     weather.currentType = weather.nextType;
