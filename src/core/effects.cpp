@@ -64,7 +64,7 @@ constexpr uint16_t BalloonBurstFrameStep = 0x100;
 constexpr uint16_t BalloonBurstEnd = 0x500; // 5 frames
 
 // One screen unit up for each view rotation, in world x, y.
-constexpr DirectionDelta MoneyRiseTable[4] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+constexpr WorldDelta MoneyRiseTable[4] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 
 bool FitsWorldZ(int32_t z) {
     return z >= std::numeric_limits<int16_t>::min() && z <= std::numeric_limits<int16_t>::max();
@@ -99,7 +99,7 @@ void MoneyUpdate(Entity& entity) {
     effect.wobblePhase = uint16_t((effect.wobblePhase + 1) % MoneyWobblePhases);
     effect.counter++;
     if (effect.counter & 1) return;
-    const DirectionDelta rise = MoneyRiseTable[CurrentRotation & 3];
+    const WorldDelta rise = MoneyRiseTable[CurrentRotation & 3];
     if (!EffectMoveOrEnd(entity, entity.x + rise.x, entity.y + rise.y, entity.z)) return;
     if (effect.counter / 2 >= MoneyEffectMoves) EntityFree(entity);
 }

@@ -29,7 +29,7 @@ constexpr int PatternCount = 8;
 constexpr uint8_t PatternFlags[PatternCount] = {8, 3, 16, 5, 2, 7, 0, 1};
 
 struct StartPoint {
-    DirectionDelta corner;
+    WorldDelta corner;
     uint8_t direction;
 };
 constexpr StartPoint StartPoints[8] = {
@@ -38,7 +38,7 @@ constexpr StartPoint StartPoints[8] = {
 };
 
 // The tile a jet crosses, from the corner it starts at, by its direction and side (flag bit 7).
-constexpr DirectionDelta JetTileOffsets[4][2] = {
+constexpr WorldDelta JetTileOffsets[4][2] = {
     {{-32, 0}, {-32, -32}},
     {{0, 0}, {-32, 0}},
     {{0, 0}, {0, -32}},
@@ -113,7 +113,7 @@ void FollowOnCreate(Entity& entity) {
                  effect.generation,
                  {}};
     for (int point = 0; point < LandingPointCount; point++) {
-        const DirectionDelta offset = JetTileOffsets[point / 2][point & 1];
+        const WorldDelta offset = JetTileOffsets[point / 2][point & 1];
         jet.available[point] = FountainAt(jet.x + offset.x, jet.y + offset.y, jet.z);
     }
 

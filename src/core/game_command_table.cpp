@@ -1,11 +1,15 @@
+#include "core/footpath.h"
 #include "core/game_command.h"
+#include "core/land.h"
+#include "core/land_rights.h"
+#include "core/water.h"
 #include "park/finance.h"
 #include "park/pause.h"
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
 const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 0 RideSetAppearance
-    nullptr,                // 1 SetLandHeightCommand
+    SetLandHeightCommand,   // 1
     PauseToggle,            // 2
     nullptr,                // 3 TrackPiecePlace
     nullptr,                // 4 TrackPieceRemove
@@ -20,17 +24,17 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 13 RideEntranceExitRemoveCommand
     nullptr,                // 14 SmallSceneryRemove
     nullptr,                // 15 SmallSceneryPlace
-    nullptr,                // 16 WaterHeightSet
-    nullptr,                // 17 FootpathPlace
-    nullptr,                // 18 FootpathRemove
-    nullptr,                // 19 SetSurfaceStyleCommand
+    WaterHeightSet,         // 16
+    FootpathPlace,          // 17
+    FootpathRemove,         // 18
+    SetSurfaceStyleCommand, // 19
     nullptr,                // 20 RideSetPrice
     nullptr,                // 21 GuestRenameCommand
-    nullptr,                // 22 LandRaise
-    nullptr,                // 23 LandLower
-    nullptr,                // 24 LandSmoothRaiseLower
-    nullptr,                // 25 WaterRaise
-    nullptr,                // 26 WaterLower
+    LandRaise,              // 22
+    LandLower,              // 23
+    LandSmoothRaiseLower,   // 24
+    WaterRaise,             // 25
+    WaterLower,             // 26
     nullptr,                // 27 TrackBrakeSpeedSet
     nullptr,                // 28 StaffHireCommand
     nullptr,                // 29 StaffPatrolAreaCommand
@@ -38,7 +42,7 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 31 StaffSetOrdersCommand
     nullptr,                // 32 ParkRename
     nullptr,                // 33 ParkOpenSet
-    nullptr,                // 34 LandRightsBuy
+    LandRightsBuy,          // 34
     nullptr,                // 35 ParkEntrancePlace
     nullptr,                // 36 ParkEntranceRemove
     nullptr,                // 37 MazeTrackSet

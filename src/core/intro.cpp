@@ -71,8 +71,8 @@ void IntroSequence() {
     switch (IntroState) {
     case IntroNoticeShown:
         Clear(IntroBackground);
-        DrawTextIdCentred(ScreenDrawTarget, 2951, ScreenWidth / 2, 180, 13);
-        DrawTextIdCentred(ScreenDrawTarget, 2952, ScreenWidth / 2, 195, 13);
+        DrawTextIdCentred(2951, nullptr, 13, ScreenWidth / 2, 180, ScreenDrawTarget);
+        DrawTextIdCentred(2952, nullptr, 13, ScreenWidth / 2, 195, ScreenDrawTarget);
         LoadPaletteScaled(PaletteImage, 255);
         IntroCounter = 0;
         IntroState = IntroNoticeWait;

@@ -1,6 +1,7 @@
 #include "core/land_rights.h"
 
 #include "core/game_command.h"
+#include "core/game_state_image.h"
 #include "core/map.h"
 
 namespace {
@@ -8,6 +9,30 @@ namespace {
 bool Refuse() {
     GameCommandErrorText = TextLandNotOwned;
     return true;
+}
+
+bool Owned(int32_t x, int32_t y) {
+    const MapElement* surface = MapSurfaceAt(x, y);
+    return surface != nullptr && (surface->SurfaceOwnership() & OwnershipLandOwned);
+}
+
+// The park entrance stands in the fence line and keeps it open.
+bool HasParkEntrance(const MapElement& surface) {
+    for (uint32_t index = MapElementIndex(&surface); index < uint32_t(MapElementCount); index++) {
+        const MapElement& element = GameState.mapElementStore[index];
+        if (element.Type() == MapElementTypeEntrance && element.EntranceKindOf() == EntranceKindParkEntrance)
+            return true;
+        if (element.IsLastForTile()) break;
+    }
+    return false;
+}
+
+void ShowCountAcquire(uint8_t& count) {
+    if (count < UINT8_MAX) count++;
+}
+
+void ShowCountRelease(uint8_t& count) {
+    if (count > 0) count--;
 }
 
 } // namespace
@@ -30,4 +55,31 @@ bool LandBuildRightsCheck(int32_t x, int32_t y, int32_t z) {
     return Refuse();
 }
 
-void ParkFenceUpdate(int32_t, int32_t) {}
+void ParkFenceUpdate(int32_t x, int32_t y) {
+    MapElement* surface = MapSurfaceAt(x, y);
+    if (surface == nullptr) return;
+    uint8_t ownership = surface->SurfaceOwnership() & ~OwnershipFenceMask;
+    if (!(ownership & OwnershipLandOwned) && !HasParkEntrance(*surface)) {
+        if (Owned(x - TileSize, y)) ownership |= OwnershipFenceMinusX;
+        if (Owned(x, y - TileSize)) ownership |= OwnershipFenceMinusY;
+        if (Owned(x + TileSize, y)) ownership |= OwnershipFencePlusX;
+        if (Owned(x, y + TileSize)) ownership |= OwnershipFencePlusY;
+    }
+    surface->SetSurfaceOwnership(ownership);
+}
+
+uint8_t LandOwnershipShowCount;
+uint8_t ConstructionRightsShowCount;
+
+void LandOwnershipShowAcquire() {
+    ShowCountAcquire(LandOwnershipShowCount);
+}
+void LandOwnershipShowRelease() {
+    ShowCountRelease(LandOwnershipShowCount);
+}
+void ConstructionRightsShowAcquire() {
+    ShowCountAcquire(ConstructionRightsShowCount);
+}
+void ConstructionRightsShowRelease() {
+    ShowCountRelease(ConstructionRightsShowCount);
+}

@@ -2,6 +2,8 @@
 // Which tiles belong to the park, and where that lets the player build.
 #include <cstdint>
 
+#include "core/game_command.h"
+
 // Surface ownership byte.
 enum LandOwnershipBits : uint8_t {
     OwnershipFencePlusY = 0x01,
@@ -14,7 +16,24 @@ enum LandOwnershipBits : uint8_t {
     OwnershipLandForSale = 0x80,
 };
 
-inline constexpr uint16_t TextLandNotOwned = 1705; // "Land not owned by park!"
+inline constexpr uint16_t TextLandNotOwned = 1705;                // "Land not owned by park!"
+inline constexpr uint16_t TextLandNotForSale = 1702;              // "Land not for sale!"
+inline constexpr uint16_t TextRightsNotForSale = 1703;            // "Construction rights not for sale!"
+inline constexpr uint16_t TextCannotBuyLand = 1701;               // "Can't buy land..."
+inline constexpr uint16_t TextCannotBuyConstructionRights = 1704; // "Can't buy construction rights here..."
+
+inline constexpr uint8_t OwnershipFenceMask = 0x0f;
+
+// Operations of command 34.
+enum LandRightsOperation : uint8_t {
+    LandRightsBuyLand = 0,
+    LandRightsGiveUpLand = 1,
+    LandRightsBuyConstructionRights = 2,
+    LandRightsGiveUpConstructionRights = 3,
+    LandRightsOfferLandForSale = 4,
+    LandRightsOfferConstructionRightsForSale = 5,
+};
+inline constexpr uint8_t LandRightsOperationCount = 6;
 
 // True (failure) with text 1705 unless the park owns the land at world x, y.
 bool LandOwnedCheck(int32_t x, int32_t y);
@@ -23,3 +42,16 @@ bool LandOwnedCheck(int32_t x, int32_t y);
 bool LandBuildRightsCheck(int32_t x, int32_t y, int32_t z);
 // Recomputes the fence bits of the tile at world x, y from its neighbours' ownership.
 void ParkFenceUpdate(int32_t x, int32_t y);
+
+// Game command 34: x, y the tile (world); values[0] the operation. Buying costs the park record's
+// price; every other operation is free.
+int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args);
+
+// Users of the main view's markers on owned land and on construction rights. Run-time counters:
+// the first user switches the markers on, the last one off.
+extern uint8_t LandOwnershipShowCount;
+extern uint8_t ConstructionRightsShowCount;
+void LandOwnershipShowAcquire();
+void LandOwnershipShowRelease();
+void ConstructionRightsShowAcquire();
+void ConstructionRightsShowRelease();

@@ -4,3 +4,7 @@
 bool LargeSceneryAllowsWall(const MapElement&, uint8_t) {
     return false;
 }
+
+bool LargeSceneryTileNeedsLevelLand(const MapElement&) {
+    return false;
+}

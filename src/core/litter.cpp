@@ -66,7 +66,7 @@ template <typename Near> void LitterRemoveWhere(int32_t x, int32_t y, Near near)
 
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind) {
     if (kind >= LitterKindCount) return;
-    const DirectionDelta drop = DirectionDeltaTable[(direction >> 3) & 3];
+    const WorldDelta drop = DirectionDeltaTable[(direction >> 3) & 3];
     x += drop.x / LitterDropDivisor;
     y += drop.y / LitterDropDivisor;
     if (!WorldInMap(x, y) || z < 0 || z > INT16_MAX) return;

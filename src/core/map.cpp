@@ -98,8 +98,10 @@ MapElement* MapElementInsert(int32_t x, int32_t y, uint8_t baseHeight, uint8_t f
     uint32_t target = MapElementsEnd;
     TilePointerTable[tile] = target;
 
+    // The surface always heads its run, even when the new record lies below it (underground paths).
+    const uint32_t first = source;
     bool tileEnded = false;
-    while (!tileEnded && store[source].baseHeight <= baseHeight) {
+    while (!tileEnded && (source == first || store[source].baseHeight <= baseHeight)) {
         store[target] = store[source];
         store[source].typeAndDirection = MapElementFreeSlot;
         tileEnded = store[target].IsLastForTile();

@@ -18,13 +18,15 @@ inline constexpr uint16_t TilePositionNone = 0xffff;
 inline constexpr uint32_t MapElementSpaceReserve = 16;
 // Height units per world z unit step: world z = height * 4.
 inline constexpr int HeightUnitWorldZ = 4;
-// The neighbouring tile of directions 0..3 (towards -x, +y, +x, -y), in world units.
-struct DirectionDelta {
-    int16_t x;
-    int16_t y;
-};
-inline constexpr DirectionDelta DirectionDeltaTable[4] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
 inline constexpr uint16_t TextLandscapeDataAreaFull = 915; // "Landscape data area full !"
+
+// The step in world units to the neighbouring tile in direction 0..3.
+struct WorldDelta {
+    int32_t x;
+    int32_t y;
+};
+inline constexpr WorldDelta DirectionDeltaTable[4] = {
+    {-TileSize, 0}, {0, TileSize}, {TileSize, 0}, {0, -TileSize}};
 
 // Index into the store of each tile's first record; run-time, rebuilt after a load.
 extern uint32_t TilePointerTable[MapTileCount];

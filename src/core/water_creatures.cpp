@@ -29,7 +29,7 @@ constexpr uint16_t TurnChance = 0xaaa;
 constexpr uint16_t AutumnLeaveChance = 0xda; // high 16 bits of a draw below this leave
 constexpr uint16_t AutumnMonthFirst = 6;     // the last two months of the season
 
-constexpr DirectionDelta UnitStep[4] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+constexpr WorldDelta UnitStep[4] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 int32_t TargetWaterZ(const EffectFields& effect) {
     return LandHeightAt(effect.target.x, effect.target.y).waterZ;
@@ -50,7 +50,7 @@ uint8_t Heading(const Entity& entity) {
 void Arrive(Entity& entity) {
     EffectFields& effect = EffectOf(entity);
     FlightFrameAdvance(effect);
-    const DirectionDelta step = UnitStep[Heading(entity)];
+    const WorldDelta step = UnitStep[Heading(entity)];
     const int32_t targetX = effect.target.x;
     const int32_t targetY = effect.target.y;
     const int32_t x = entity.x + step.x * FlightStep;
@@ -93,7 +93,7 @@ void Swim(Entity& entity) {
     }
     EntityMove(entity, entity.x, entity.y, int16_t(here.waterZ));
     if (chance <= TurnChance) entity.direction = uint8_t((r >> 16) & 0x18);
-    const DirectionDelta step = UnitStep[Heading(entity)];
+    const WorldDelta step = UnitStep[Heading(entity)];
     const int32_t x = entity.x + step.x;
     const int32_t y = entity.y + step.y;
     const LandHeight ahead = LandHeightAt(x, y);
@@ -115,7 +115,7 @@ void Animate(Entity& entity) {
 void Leave(Entity& entity) {
     EffectFields& effect = EffectOf(entity);
     FlightFrameAdvance(effect);
-    const DirectionDelta step = UnitStep[Heading(entity)];
+    const WorldDelta step = UnitStep[Heading(entity)];
     const int32_t x = entity.x + step.x * FlightStep;
     const int32_t y = entity.y + step.y * FlightStep;
     if (!WorldInMap(x, y)) {

@@ -1,3 +1,457 @@
 #include "gfx/sprite.h"
 
-void DrawSprite(uint32_t, int32_t, int32_t, const DrawTarget&) {}
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/fatal_error.h"
+#include "park/startup_paths.h"
+
+SpriteElement SpriteTable[SpriteCount];
+const uint8_t* GraphicsDataBase;
+size_t GraphicsDataSize;
+uint32_t DrawFlags;
+const uint8_t* CurrentRemap;
+uint8_t SpriteHitFlag;
+
+const uint32_t RemapIndexTable[RemapIndexCount] = {
+    0x5E3C, 0x5E3D, 0x5E3E, 0x5E3F, 0x5E40, 0x5E41, 0x5E42, 0x5E43, 0x5E44, 0x5E45, 0x5E46, 0x5E47, 0x5E48, 0x5E49,
+    0x5E4A, 0x5E4B, 0x5E4C, 0x5E4D, 0x5E4E, 0x5E4F, 0x5E50, 0x5E51, 0x5E52, 0x5E53, 0x5E54, 0x5E55, 0x5E56, 0x5E57,
+    0x5788, 0x5789, 0x578A, 0x578B, 0x578C, 0x578E, 0x578F, 0x5790, 0x5791, 0x5792, 0x578D, 0x5E58, 0x5E5C, 0x5E5D,
+    0x5E5E, 0x5E5F, 0x5E59, 0x5E5A, 0x5E5B, 0x5E60, 0x5E61, 0x5E62, 0x5E63, 0x5E64, 0x5E65, 0x5E66,
+};
+
+namespace {
+
+constexpr uint16_t SpriteFormMask = SpriteFlagCompressed | SpriteFlagRowRuns;
+constexpr uint32_t RuntimeImageFirst = 0x3F0;
+constexpr int RuntimeImageCount = 16;
+
+std::vector<uint8_t> GraphicsData;
+std::array<const uint8_t*, RuntimeImageCount> RuntimeImagePixels;
+// How many 256-byte tables follow CurrentRemap: glass row runs index the series by pixel value.
+uint32_t CurrentRemapTables;
+uint8_t DecodeBuffer[SpriteDecodeBufferSize];
+
+constexpr std::array<uint8_t, 256> IdentityTable = [] {
+    std::array<uint8_t, 256> table{};
+    for (int i = 0; i < 256; i++) table[i] = static_cast<uint8_t>(i);
+    return table;
+}();
+std::array<uint8_t, 256> CombinedRemap = IdentityTable;
+
+uint16_t LoadU16(const uint8_t* bytes) {
+    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+// --- Checking images from a file ------------------------------------------------------------
+
+// Expands a compressed stream; false when it reads past its data or refers back before its start.
+bool Decompress(std::span<const uint8_t> stream, uint8_t* out, size_t outSize) {
+    size_t in = 0;
+    size_t produced = 0;
+    while (produced < outSize) {
+        if (in >= stream.size()) return false;
+        const uint8_t control = stream[in++];
+        if (control < 0x80) {
+            if (stream.size() - in < control) return false;
+            const size_t count = std::min<size_t>(control, outSize - produced);
+            std::memcpy(out + produced, stream.data() + in, count);
+            in += control;
+            produced += count;
+        } else {
+            if (in >= stream.size()) return false;
+            const size_t length = 32 - (control >> 3);
+            const size_t distance = ((control & 7u) << 8) | stream[in++];
+            if (distance == 0 || distance > produced) return false;
+            for (size_t i = 0; i < length && produced < outSize; i++, produced++) out[produced] = out[produced - distance];
+        }
+    }
+    return true;
+}
+
+bool RowRunsValid(std::span<const uint8_t> data, const SpriteElement& element) {
+    const size_t tableBytes = size_t{element.height} * 2;
+    if (data.size() < tableBytes) return false;
+    for (int row = 0; row < element.height; row++) {
+        size_t at = LoadU16(data.data() + row * 2);
+        for (;;) {
+            if (data.size() < 2 || at > data.size() - 2) return false;
+            const uint8_t head = data[at];
+            const uint8_t length = head & 0x7f;
+            const uint8_t x = data[at + 1];
+            at += 2;
+            if (size_t{x} + length > element.width || data.size() - at < length) return false;
+            at += length;
+            if (head & 0x80) break;
+        }
+    }
+    return true;
+}
+
+bool ElementValid(const SpriteElement& element, std::span<const uint8_t> data, uint8_t* scratch) {
+    if (element.data > data.size()) return false;
+    if ((element.flags & SpriteFlagHalfSizeWhenZoomed) && element.halfSizeImage >= SpriteCount) return false;
+    const std::span<const uint8_t> own = data.subspan(element.data);
+    const size_t pixels = size_t{element.width} * element.height;
+    switch (element.flags & SpriteFormMask) {
+    case 0:
+        return own.size() >= pixels;
+    case SpriteFlagCompressed:
+        return pixels <= SpriteDecodeBufferSize && Decompress(own, scratch, pixels);
+    case SpriteFlagRowRuns:
+        return RowRunsValid(own, element);
+    default:
+        return false; // no image is both compressed and in row runs
+    }
+}
+
+bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, SpriteElement* out) {
+    if (index.size() < SpriteIndexFileSize) return false;
+    std::vector<uint8_t> scratch(SpriteDecodeBufferSize);
+    for (int i = 0; i < SpriteCount; i++) {
+        SpriteElement element;
+        std::memcpy(&element, index.data() + size_t(i) * sizeof(SpriteElement), sizeof element);
+        if (!ElementValid(element, data, scratch.data())) return false;
+        if (out != nullptr) out[i] = element;
+    }
+    // Every remap must hold at least one whole table.
+    for (uint32_t image : RemapIndexTable) {
+        SpriteElement element;
+        std::memcpy(&element, index.data() + image * sizeof(SpriteElement), sizeof element);
+        if ((element.flags & SpriteFormMask) != 0 || data.size() - element.data < 256) return false;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const char* path, std::vector<uint8_t>* out) {
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        out->resize(static_cast<size_t>(size));
+        ok = std::fread(out->data(), 1, out->size(), file) == out->size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+bool InstallOwned(std::span<const uint8_t> index, std::vector<uint8_t>&& data) {
+    static SpriteElement staged[SpriteCount];
+    if (!IndexValid(index, data, staged)) return false;
+    GraphicsData = std::move(data);
+    std::memcpy(SpriteTable, staged, sizeof SpriteTable);
+    GraphicsDataBase = GraphicsData.data();
+    GraphicsDataSize = GraphicsData.size();
+    RuntimeImagePixels.fill(nullptr);
+    return true;
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+enum class PixelRule : uint8_t {
+    Copy,            // plain, not transparent
+    Transparent,     // write s where s != 0
+    RemapTransparent,
+    GlassTransparent,
+    Run,
+    RunRemap,
+    RunGlass,
+    RunGlassTables,
+    Nothing,
+};
+
+struct PixelWriter {
+    PixelRule rule;
+    bool hitTest;
+    const uint8_t* remap;
+    uint32_t remapTables;
+};
+
+// A hit test records where a pixel would be written and writes nothing.
+template <bool HitTest>
+inline void WritePixel(uint8_t* d, uint8_t value) {
+    if constexpr (HitTest) SpriteHitFlag = 1;
+    else *d = value;
+}
+
+// One pixel by a rule chosen once per image.
+template <PixelRule Rule, bool HitTest>
+inline void PutPixel(const PixelWriter& writer, uint8_t s, uint8_t* d) {
+    const auto write = [d](uint8_t value) { WritePixel<HitTest>(d, value); };
+    if constexpr (Rule == PixelRule::Copy || Rule == PixelRule::Run) {
+        write(s);
+    } else if constexpr (Rule == PixelRule::Transparent) {
+        if (s != 0) write(s);
+    } else if constexpr (Rule == PixelRule::RemapTransparent) {
+        const uint8_t v = writer.remap[s];
+        if (v != 0) write(v);
+    } else if constexpr (Rule == PixelRule::RunRemap) {
+        write(writer.remap[s]);
+    } else if constexpr (HitTest) {
+        // Glass is removed before a hit test.
+    } else if constexpr (Rule == PixelRule::GlassTransparent) {
+        if (s != 0) *d = writer.remap[*d];
+    } else if constexpr (Rule == PixelRule::RunGlass) {
+        *d = writer.remap[*d];
+    } else if constexpr (Rule == PixelRule::RunGlassTables) {
+        if (s != 0 && uint32_t{s} <= writer.remapTables) *d = writer.remap[(s - 1) * 256 + *d];
+    }
+}
+
+// Calls body.template operator()<Rule, HitTest>() with the writer's rule as constants.
+template <typename Body>
+void DispatchRule(const PixelWriter& writer, Body&& body) {
+    const auto go = [&]<PixelRule Rule>() {
+        if (writer.hitTest) body.template operator()<Rule, true>();
+        else body.template operator()<Rule, false>();
+    };
+    switch (writer.rule) {
+    case PixelRule::Copy: go.template operator()<PixelRule::Copy>(); break;
+    case PixelRule::Transparent: go.template operator()<PixelRule::Transparent>(); break;
+    case PixelRule::RemapTransparent: go.template operator()<PixelRule::RemapTransparent>(); break;
+    case PixelRule::GlassTransparent: go.template operator()<PixelRule::GlassTransparent>(); break;
+    case PixelRule::Run: go.template operator()<PixelRule::Run>(); break;
+    case PixelRule::RunRemap: go.template operator()<PixelRule::RunRemap>(); break;
+    case PixelRule::RunGlass: go.template operator()<PixelRule::RunGlass>(); break;
+    case PixelRule::RunGlassTables: go.template operator()<PixelRule::RunGlassTables>(); break;
+    case PixelRule::Nothing: break;
+    }
+}
+
+PixelRule RuleFor(uint16_t spriteFlags, uint32_t drawFlags) {
+    const bool remap = drawFlags & ImageIdRemap;
+    const bool glass = drawFlags & ImageIdGlass;
+    if (spriteFlags & SpriteFlagRowRuns) {
+        if (remap && glass) return PixelRule::RunGlassTables;
+        if (remap) return PixelRule::RunRemap;
+        if (glass) return PixelRule::RunGlass;
+        return PixelRule::Run;
+    }
+    if (spriteFlags & SpriteFlagTransparent) {
+        if (remap) return PixelRule::RemapTransparent;
+        if (glass) return PixelRule::GlassTransparent;
+        return PixelRule::Transparent;
+    }
+    if (remap || glass) return PixelRule::Nothing;
+    return PixelRule::Copy;
+}
+
+// Which image pixels land where: sampling every (1 << zoom)-th row and column, clipped once.
+struct SpriteClip {
+    int firstRow;     // image row of the first drawn row
+    int firstColumn;  // sampled column index of the first drawn column
+    int rows;
+    int columns;
+    uint8_t* destination;
+    int destinationStride;
+};
+
+bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTarget& target, int zoom,
+                SpriteClip* clip) {
+    const int targetColumns = target.width >> zoom;
+    const int targetRows = target.height >> zoom;
+    int left = ((x + element.xOffset) >> zoom) - (target.x >> zoom);
+    int top = ((y + element.yOffset) >> zoom) - (target.y >> zoom);
+    const int step = 1 << zoom;
+    // Rows dropped at the top so that the sampled rows end on the image's last row.
+    int firstRow = element.height & (step - 1);
+    int rows = element.height >> zoom;
+    int columns = (element.width + step - 1) >> zoom;
+    int firstColumn = 0;
+    if (top < 0) {
+        rows += top;
+        firstRow -= top * step;
+        top = 0;
+    }
+    if (top + rows > targetRows) rows = targetRows - top;
+    if (left < 0) {
+        columns += left;
+        firstColumn = -left;
+        left = 0;
+    }
+    if (left + columns > targetColumns) columns = targetColumns - left;
+    if (rows <= 0 || columns <= 0) return false;
+    clip->firstRow = firstRow;
+    clip->firstColumn = firstColumn;
+    clip->rows = rows;
+    clip->columns = columns;
+    clip->destinationStride = targetColumns + target.rowSkip;
+    clip->destination = target.bits + top * clip->destinationStride + left;
+    return true;
+}
+
+template <PixelRule Rule, bool HitTest>
+void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
+    const int step = 1 << zoom;
+    const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * step;
+    uint8_t* destinationRow = clip.destination;
+    for (int row = 0; row < clip.rows; row++) {
+        if (Rule == PixelRule::Copy && step == 1 && !HitTest) {
+            std::memcpy(destinationRow, sourceRow, clip.columns);
+        } else {
+            for (int column = 0; column < clip.columns; column++)
+                PutPixel<Rule, HitTest>(writer, sourceRow[column * step], destinationRow + column);
+        }
+        sourceRow += size_t(width) * step;
+        destinationRow += clip.destinationStride;
+    }
+}
+
+template <PixelRule Rule, bool HitTest>
+void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
+    const int step = 1 << zoom;
+    const int firstVisible = clip.firstColumn;           // in sampled columns
+    const int endVisible = clip.firstColumn + clip.columns;
+    uint8_t* destinationRow = clip.destination;
+    for (int row = 0; row < clip.rows; row++) {
+        const uint8_t* run = data + LoadU16(data + (clip.firstRow + row * step) * 2);
+        for (;;) {
+            const uint8_t head = run[0];
+            const int length = head & 0x7f;
+            const int runStart = run[1];
+            const uint8_t* runPixels = run + 2;
+            // Sampled columns j with runStart <= j * step < runStart + length.
+            int first = std::max((runStart + step - 1) >> zoom, firstVisible);
+            int end = std::min((runStart + length + step - 1) >> zoom, endVisible);
+            for (int j = first; j < end; j++)
+                PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart], destinationRow + (j - firstVisible));
+            run = runPixels + length;
+            if (head & 0x80) break;
+        }
+        destinationRow += clip.destinationStride;
+    }
+}
+
+const uint8_t* ImagePixels(uint32_t number) {
+    if (number - RuntimeImageFirst < RuntimeImageCount && RuntimeImagePixels[number - RuntimeImageFirst] != nullptr)
+        return RuntimeImagePixels[number - RuntimeImageFirst];
+    return GraphicsDataBase + SpriteTable[number].data;
+}
+
+void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
+
+// Images flagged for zoomed views draw their half-size picture into a halved target.
+void DrawHalfSize(const SpriteElement& element, int32_t x, int32_t y, const DrawTarget& target,
+                  const PixelWriter& base) {
+    DrawTarget halved = target;
+    halved.zoom = static_cast<uint16_t>(target.zoom - 1);
+    halved.x = static_cast<int16_t>(target.x >> 1);
+    halved.y = static_cast<int16_t>(target.y >> 1);
+    halved.width = static_cast<int16_t>(target.width >> 1);
+    halved.height = static_cast<int16_t>(target.height >> 1);
+    DrawImage(element.halfSizeImage, x >> 1, y >> 1, halved, base);
+}
+
+void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
+    if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
+    const SpriteElement element = SpriteTable[number];
+    const int zoom = std::min<int>(target.zoom, 2);
+    if (zoom > 0) {
+        if (element.flags & SpriteFlagHiddenWhenZoomed) return;
+        if (element.flags & SpriteFlagHalfSizeWhenZoomed) return DrawHalfSize(element, x, y, target, base);
+    }
+    PixelWriter writer = base;
+    writer.rule = RuleFor(element.flags, DrawFlags);
+    // Plain pictures without transparency are drawn at full size only.
+    if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
+    SpriteClip clip;
+    if (!ClipSprite(element, x, y, target, zoom, &clip)) return;
+    const uint8_t* pixels = ImagePixels(number);
+    if (element.flags & SpriteFlagRowRuns) {
+        DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+            DrawRowRunPixels<Rule, HitTest>(pixels, clip, zoom, writer);
+        });
+        return;
+    }
+    if (element.flags & SpriteFlagCompressed) {
+        // Checked at load: the stream expands within the buffer without reading past its data.
+        const size_t size = size_t{element.width} * element.height;
+        Decompress({pixels, GraphicsDataSize - element.data}, DecodeBuffer, size);
+        pixels = DecodeBuffer;
+    }
+    DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+        DrawPlainPixels<Rule, HitTest>(pixels, element.width, clip, zoom, writer);
+    });
+}
+
+uint32_t RemapTableCount(uint32_t remapIndex) {
+    if (remapIndex >= RemapIndexCount || GraphicsDataBase == nullptr) return 1;
+    const SpriteElement& element = SpriteTable[RemapIndexTable[remapIndex]];
+    return static_cast<uint32_t>((GraphicsDataSize - element.data) / 256);
+}
+
+void SelectRemap(ImageId image) {
+    DrawFlags = image & (ImageIdRemap | ImageIdGlass);
+    if (DrawFlags == 0) return;
+    const uint32_t primary = (image >> 17) & 0x7f;
+    if ((image & ImageIdTwoRemaps) && primary != RemapSingleIndex) {
+        const uint32_t secondary = (image >> 24) & 0x1f;
+        std::memcpy(&CombinedRemap[0xF3], RemapTable(primary) + 0xF3, 12);
+        std::memcpy(&CombinedRemap[0xCA], RemapTable(secondary) + 0xF3, 12);
+        CurrentRemap = CombinedRemap.data();
+        CurrentRemapTables = 1;
+        return;
+    }
+    CurrentRemap = RemapTable(primary);
+    CurrentRemapTables = RemapTableCount(primary);
+}
+
+} // namespace
+
+void LoadGraphicsData() {
+    std::vector<uint8_t> index;
+    std::vector<uint8_t> data;
+    if (!ReadWholeFile(DataFilePath(DataFileImages).c_str(), &data) ||
+        !ReadWholeFile(DataFilePath(DataFileImageIndex).c_str(), &index) || !InstallOwned(index, std::move(data))) {
+        FatalErrorAbort(FatalErrorTitle, 821); // "Unable to access graphic data file"
+    }
+}
+
+bool GraphicsDataInstall(std::span<const uint8_t> index, std::span<const uint8_t> data) {
+    return InstallOwned(index, std::vector<uint8_t>(data.begin(), data.end()));
+}
+
+bool GraphicsDataValid(std::span<const uint8_t> index, std::span<const uint8_t> data) {
+    return IndexValid(index, data, nullptr);
+}
+
+std::span<const uint8_t> SpriteData(uint32_t imageNumber) {
+    if (imageNumber >= SpriteCount || GraphicsDataBase == nullptr) return {};
+    const uint32_t offset = SpriteTable[imageNumber].data;
+    return {GraphicsDataBase + offset, GraphicsDataSize - offset};
+}
+
+const uint8_t* RemapTable(uint32_t remapIndex) {
+    if (remapIndex >= RemapIndexCount || GraphicsDataBase == nullptr) return IdentityTable.data();
+    return GraphicsDataBase + SpriteTable[RemapIndexTable[remapIndex]].data;
+}
+
+void SpriteSetRuntimeImage(uint32_t imageNumber, const uint8_t* pixels, uint16_t width, uint16_t height) {
+    if (imageNumber - RuntimeImageFirst >= RuntimeImageCount) return;
+    RuntimeImagePixels[imageNumber - RuntimeImageFirst] = pixels;
+    // Transparent: a sign shows its letters over whatever stands behind it.
+    SpriteTable[imageNumber] = {0, width, height, 0, 0, SpriteFlagTransparent, 0};
+}
+
+void DrawSprite(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
+    SelectRemap(image);
+    DrawSpriteNoRemap(image, x, y, target);
+}
+
+void DrawSpriteNoRemap(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
+    DrawImage(image & ImageNumberMask, x, y, target, {PixelRule::Nothing, false, CurrentRemap, CurrentRemapTables});
+}
+
+void SpriteHitTest(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
+    SpriteHitFlag = 0;
+    SelectRemap(image & ~ImageIdGlass);
+    // A one-pixel target at the tested point; the hit test writes nothing into it.
+    uint8_t pixel = 0;
+    DrawTarget point = {&pixel, target.x, target.y, static_cast<int16_t>(1 << std::min<int>(target.zoom, 2)),
+                        static_cast<int16_t>(1 << std::min<int>(target.zoom, 2)), 0, target.zoom};
+    DrawImage(image & ImageNumberMask, x, y, point, {PixelRule::Nothing, true, CurrentRemap, CurrentRemapTables});
+}

@@ -3,3 +3,4 @@
 void GuestsStep() {}
 void GuestNumberReset() {}
 void PeopleReset() {}
+void PathElementsChangedAt(int32_t, int32_t, uint8_t) {}

@@ -4,3 +4,7 @@ void RideStoreReset() {}
 void RidesStep() {}
 void RideSelectionReset() {}
 void RidesRunningCostsCharge() {}
+
+uint8_t RideTypeSupportHeightLimit(uint8_t) {
+    return RideSupportHeightUnlimited;
+}

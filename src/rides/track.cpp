@@ -4,3 +4,8 @@
 bool TrackPieceAllowsWall(const MapElement&, uint8_t) {
     return false;
 }
+
+// Until the piece tables exist no track piece opens to a path.
+bool TrackPieceConnectsToPath(const MapElement&, uint8_t) {
+    return false;
+}

@@ -9,6 +9,6 @@ void TitleMusicStep() {}
 void SoundShutdown() {}
 void SoundPause() {}
 void SoundResume() {}
+void SoundPlay(uint8_t, int32_t, int32_t, int32_t, int32_t) {}
 void IntroSampleStart(uint8_t, bool, int32_t, int32_t) {}
 void IntroSampleRelease() {}
-void SoundPlay(uint8_t, int32_t, int32_t, int32_t, int32_t) {}

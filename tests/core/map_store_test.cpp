@@ -172,17 +172,18 @@ TEST(MapStore, InsertKeepsTheRunSortedAndMovesTheLastFlag) {
     InsertTagged(5, 5, 10, 2);
     InsertTagged(5, 5, 20, 3); // same height as tag 1: goes after it
     InsertTagged(5, 5, 30, 4); // highest: takes the last flag
-    InsertTagged(5, 5, 2, 5);  // below the surface: goes first
+    InsertTagged(5, 5, 2, 5);  // below the surface (an underground path): after the surface, first of the rest
     std::vector<MapElement> run = RunOf(5, 5);
     ASSERT_EQ(run.size(), 6u);
-    const uint32_t expectedTags[] = {5, 0, 2, 1, 3, 4};
+    const uint32_t expectedTags[] = {0, 5, 2, 1, 3, 4};
     for (size_t i = 0; i < run.size(); i++) {
-        if (i != 1) {
+        if (i != 0) {
             EXPECT_EQ(TagOf(run[i]), expectedTags[i]) << i;
         }
         EXPECT_EQ(run[i].IsLastForTile(), i == run.size() - 1) << i;
     }
-    EXPECT_EQ(run[1].Type(), MapElementTypeSurface);
+    EXPECT_EQ(run[0].Type(), MapElementTypeSurface) << "the surface always heads its run";
+    EXPECT_EQ(MapSurfaceAt(World(5), World(5)), &Store()[TilePointerTable[TileIndex(5, 5)]]);
     // Each insertion moved the run to the end of the store, leaving the old slots free.
     EXPECT_EQ(MapElementsEnd, uint32_t(MapTileCount) + 2 + 3 + 4 + 5 + 6);
     EXPECT_TRUE(Store()[TileIndex(5, 5)].IsFree());

@@ -1,0 +1,70 @@
+// Command 34: buying and giving up land and construction rights, and offering them for sale.
+#include "core/game_state_image.h"
+#include "core/land.h"
+#include "core/land_rights.h"
+#include "core/map.h"
+#include "core/map_clearance.h"
+#include "park/finance.h"
+
+namespace {
+
+int32_t Fail(uint16_t text) {
+    GameCommandErrorText = text;
+    return GameCommandFailure;
+}
+
+// The fence bits of the tile and of its four neighbours follow its ownership.
+void FencesAroundUpdate(int32_t x, int32_t y) {
+    ParkFenceUpdate(x, y);
+    ParkFenceUpdate(x - TileSize, y);
+    ParkFenceUpdate(x + TileSize, y);
+    ParkFenceUpdate(x, y - TileSize);
+    ParkFenceUpdate(x, y + TileSize);
+}
+
+} // namespace
+
+int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args) {
+    const int32_t x = args.x & ~(TileSize - 1), y = args.y & ~(TileSize - 1);
+    const uint32_t operation = args.values[0];
+    ExpenditureCategory = ExpenditureLandPurchase * 4;
+    const int32_t centreX = x + TileSize / 2, centreY = y + TileSize / 2;
+    GameCommandPosition = {int16_t(centreX), int16_t(centreY), int16_t(SurfaceBaseZ(centreX, centreY))};
+    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
+    if (operation >= LandRightsOperationCount) return Fail(TextCannotChangeThis);
+
+    MapElement& surface = *MapSurfaceAt(x, y);
+    const uint8_t ownership = surface.SurfaceOwnership();
+    const bool apply = flags & GameCommandFlagApply;
+    const ParkRecord& park = GameState.parkRecord;
+    switch (operation) {
+    case LandRightsBuyLand:
+        if (ownership & OwnershipLandOwned) return 0;
+        if (!(ownership & OwnershipLandForSale)) return Fail(TextLandNotForSale);
+        if (apply) {
+            surface.SetSurfaceOwnership(ownership | OwnershipLandOwned);
+            FencesAroundUpdate(x, y);
+        }
+        return park.landPrice;
+    case LandRightsGiveUpLand:
+        if (apply) {
+            surface.SetSurfaceOwnership(ownership & ~(OwnershipLandOwned | OwnershipConstructionRightsOwned));
+            FencesAroundUpdate(x, y);
+        }
+        return 0;
+    case LandRightsBuyConstructionRights:
+        if (ownership & (OwnershipLandOwned | OwnershipConstructionRightsOwned)) return 0;
+        if (!(ownership & OwnershipConstructionRightsForSale)) return Fail(TextRightsNotForSale);
+        if (apply) surface.SetSurfaceOwnership(ownership | OwnershipConstructionRightsOwned);
+        return park.constructionRightsPrice;
+    case LandRightsGiveUpConstructionRights:
+        if (apply) surface.SetSurfaceOwnership(ownership & ~OwnershipConstructionRightsOwned);
+        return 0;
+    case LandRightsOfferLandForSale:
+        if (apply) surface.SetSurfaceOwnership(ownership | OwnershipLandForSale);
+        return 0;
+    default: // LandRightsOfferConstructionRightsForSale
+        if (apply) surface.SetSurfaceOwnership(ownership | OwnershipConstructionRightsForSale);
+        return 0;
+    }
+}

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/land.h"
+#include "core/map_clearance.h"
+#include "gfx/text_format.h"
+#include "land_fixture.h"
+#include "support/state_snapshot.h"
+
+namespace {
+
+constexpr int SetLandHeight = 1;
+constexpr int SurfaceStyleSet = 19;
+constexpr int Raise = 22;
+constexpr int Lower = 23;
+constexpr int Smooth = 24;
+
+constexpr uint8_t PathRecord = MapElementTypePath << 2;
+constexpr uint8_t TrackRecord = MapElementTypeTrack << 2;
+constexpr uint8_t SmallSceneryRecord = MapElementTypeSmallScenery << 2;
+constexpr uint8_t WallRecord = MapElementTypeWall << 2;
+constexpr uint8_t AllQuarters = 0x0f;
+constexpr uint8_t WaterRideTrackOnTile = 0x40;
+
+struct LandState {
+    uint8_t height;
+    uint8_t slope;
+};
+
+LandState LandAt(int x, int y) {
+    const MapElement& surface = Surface(x, y);
+    return {surface.baseHeight, surface.SurfaceSlope()};
+}
+
+} // namespace
+
+TEST(LandCommands, RaisingAndLoweringOneTileFollowsTheSlopeTablesAndTheHeightLimits) {
+    struct Case {
+        const char* name;
+        LandState before;
+        int command;
+        uint8_t mode;
+        LandState after;
+        int32_t result;
+        uint16_t text;
+    };
+    const Case cases[] = {
+        {"flat at 120 raised", {120, 0}, Raise, 4, {124, 0}, 200, 0},
+        {"flat at 124 raised", {124, 0}, Raise, 4, {124, 0}, GameCommandFailure, TextTooHigh},
+        {"a corner raised at 124", {124, 0}, Raise, 0, {124, 0}, GameCommandFailure, TextTooHigh},
+        {"steep at 120", {120, 0x0b}, Raise, 0, {120, 0x0b}, GameCommandFailure, TextTooHigh},
+        {"steep at 116", {116, 0x0b}, Raise, 0, {116, 0x1b}, 200, 0},
+        {"flat at 4 lowered", {4, 0}, Lower, 4, {4, 0}, GameCommandFailure, TextTooLow},
+        {"a corner lowered", {16, 0}, Lower, 0, {12, 0x0e}, 200, 0},
+        {"one raised corner lowered whole", {16, 0x01}, Lower, 4, {16, 0}, 200, 0},
+        {"steep raised whole", {16, 0x1b}, Raise, 4, {20, 0x01}, 200, 0},
+        {"two corners raised whole", {16, 0x03}, Raise, 4, {20, 0}, 200, 0},
+        {"corner 2 raised", {16, 0}, Raise, 2, {16, 0x04}, 200, 0},
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        SetLand(20, 20, c.before.height, c.before.slope);
+        EXPECT_EQ(Command(c.command, AreaArgs(20, 20, 20, 20, c.mode)), c.result) << c.name;
+        if (c.result == GameCommandFailure) {
+            EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
+        }
+        EXPECT_EQ(LandAt(20, 20).height, c.after.height) << c.name;
+        EXPECT_EQ(LandAt(20, 20).slope, c.after.slope) << c.name;
+        EXPECT_EQ(int32_t{GameState.parkRecord.cash}, StartingCash - (c.result > 0 ? c.result : 0)) << c.name;
+    }
+}
+
+TEST(LandCommands, AnAreaMovesOnlyItsLowestOrHighestLand) {
+    FlatPark();
+    // A 2 x 2 area: two tiles at 20, one at 24, one at 24 with a raised corner (top 28).
+    SetLand(20, 20, 20);
+    SetLand(21, 20, 24);
+    SetLand(20, 21, 20);
+    SetLand(21, 21, 24, 0x01);
+    struct Step {
+        int command;
+        int32_t cost;
+        LandState after[4]; // (20,20), (21,20), (20,21), (21,21)
+    };
+    const Step steps[] = {
+        {Raise, 400, {{24, 0}, {24, 0}, {24, 0}, {24, 0x01}}},
+        {Lower, 200, {{24, 0}, {24, 0}, {24, 0}, {24, 0}}},
+        {Raise, 800, {{28, 0}, {28, 0}, {28, 0}, {28, 0}}},
+        {Lower, 800, {{24, 0}, {24, 0}, {24, 0}, {24, 0}}},
+    };
+    int32_t spent = 0;
+    for (const Step& step : steps) {
+        EXPECT_EQ(Command(step.command, AreaArgs(20, 20, 21, 21, 4)), step.cost) << step.command;
+        spent += step.cost;
+        const LandState tiles[4] = {LandAt(20, 20), LandAt(21, 20), LandAt(20, 21), LandAt(21, 21)};
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(tiles[i].height, step.after[i].height) << step.command << " tile " << i;
+            EXPECT_EQ(tiles[i].slope, step.after[i].slope) << step.command << " tile " << i;
+        }
+    }
+    EXPECT_EQ(int32_t{GameState.parkRecord.cash}, StartingCash - spent);
+    EXPECT_EQ(int32_t{GameState.parkRecord.expenditureTable[0][ExpenditureLandscaping]}, -spent);
+}
+
+TEST(LandCommands, AnAreaChangesOnlyOwnedLandAndFailsWhenNoneIsOwned) {
+    FlatPark();
+    // Columns 40 and 41: only 40 is owned.
+    EXPECT_EQ(Command(Raise, AreaArgs(OwnedLast, 20, OwnedLast + 1, 21, 4)), 400);
+    EXPECT_EQ(LandAt(OwnedLast, 21).height, FlatLand + 4);
+    EXPECT_EQ(LandAt(OwnedLast + 1, 21).height, FlatLand);
+
+    GameStateSnapshot before;
+    EXPECT_EQ(Command(Raise, AreaArgs(OwnedLast + 1, 20, OwnedLast + 3, 22, 4)), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextLandNotOwned);
+    EXPECT_TRUE(before.Unchanged());
+}
+
+TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        uint8_t height;
+        uint8_t slope;
+        int32_t result;
+        uint16_t text;
+    };
+    auto record = [](FixtureRecord r) { return [r] { AddRecord(20, 20, r); }; };
+    const Case cases[] = {
+        {"path above the new land", record({PathRecord, AllQuarters, 20, 24, {}}), 16, 0x01, 200, 0},
+        {"path level with the new land", record({PathRecord, AllQuarters, 20, 24, {}}), 20, 0, 200, 0},
+        {"path where the land would rise", record({PathRecord, AllQuarters, 20, 24, {}}), 20, 0x01,
+         GameCommandFailure, TextFootpathInTheWay},
+        {"ghost path", record({PathRecord, AllQuarters | MapElementGhost, 20, 24, {}}), 20, 0x01, 200, 0},
+        {"path underground", record({PathRecord, AllQuarters, 8, 12, {}}), 12, 0, GameCommandFailure,
+         TextFootpathInTheWay},
+        {"scenery high above", record({SmallSceneryRecord, AllQuarters, 60, 64, {}}), 20, 0,
+         GameCommandFailure, TextObjectInTheWay},
+        {"wall on the land", record({WallRecord, 0, 16, 20, {0, 0, 0xff, 0xff}}), 20, 0, 200, 0},
+        {"on the map's edge", [] { Surface(127, 20).SetSurfaceOwnership(OwnershipLandOwned); }, 20, 0,
+         GameCommandFailure, TextOffEdgeOfMap},
+        {"not owned", [] { Surface(20, 20).SetSurfaceOwnership(0); }, 20, 0, GameCommandFailure,
+         TextLandNotOwned},
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        c.setup();
+        const int tileX = c.name == std::string("on the map's edge") ? 127 : 20;
+        EXPECT_EQ(Command(SetLandHeight, TileArgs(tileX, 20, c.height, c.slope)), c.result) << c.name;
+        if (c.result == GameCommandFailure) {
+            EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
+            EXPECT_EQ(LandAt(tileX, 20).height, FlatLand) << c.name;
+        } else {
+            EXPECT_EQ(LandAt(tileX, 20).height, c.height) << c.name;
+            EXPECT_EQ(LandAt(tileX, 20).slope, c.slope) << c.name;
+        }
+    }
+}
+
+TEST(LandCommands, WaterStaysAboveTheLandAndAFloatingRideKeepsItsWater) {
+    FlatPark();
+    SetLand(20, 20, 16, 0, 6); // water surface at 24
+    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 20)), 200);
+    EXPECT_EQ(Surface(20, 20).SurfaceWaterLevel(), 6);
+    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 24)), 200);
+    EXPECT_EQ(Surface(20, 20).SurfaceWaterLevel(), 0);
+
+    // A boat ride's track on the water: the land must stay a step below the water surface.
+    FlatPark();
+    SetLand(20, 20, 16, 0, 6);
+    Surface(20, 20).typeAndDirection |= WaterRideTrackOnTile;
+    GameState.rideArray[3].type = 8;
+    AddRecord(20, 20, {TrackRecord, AllQuarters, 24, 28, {0, 0, 0, 3}});
+    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 20)), 200);
+    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 20, 0x01)), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextNamedThingInTheWay);
+    EXPECT_EQ(FormatArgs[0] | FormatArgs[1] << 8, TextRideTypeNameFirst + 8);
+    EXPECT_EQ(LandAt(20, 20).slope, 0);
+}
+
+TEST(LandCommands, PaintingSurfacesCostsOnlyWhatChanges) {
+    struct Case {
+        const char* name;
+        uint8_t surfaceBefore[3];
+        uint8_t edgeBefore;
+        uint32_t surface;
+        uint32_t edge;
+        int32_t cost;
+    };
+    constexpr uint32_t Keep = StyleKeep;
+    const Case cases[] = {
+        {"grass to sand", {0, 0, 0}, 0, 1, Keep, 300},
+        {"grass to grass", {0, 0, 0}, 0, 0, Keep, 0},
+        {"one already sand", {1, 0, 0}, 0, 1, Keep, 200},
+        {"sand to grass", {1, 1, 1}, 0, 0, Keep, 900},
+        {"rock edges to wooden", {0, 0, 0}, 0, Keep, 3, 300},
+        {"grey rocks and brick edges", {0, 0, 0}, 0, 3, 1, 660},
+        {"brown dirt, edges kept", {2, 0, 4}, 2, 2, 2, 160},
+        {"keep both", {1, 2, 3}, 1, Keep, Keep, 0},
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        for (int i = 0; i < 3; i++) {
+            Surface(20 + i, 20).SetSurfaceStyle(c.surfaceBefore[i]);
+            Surface(20 + i, 20).SetSurfaceEdgeStyle(c.edgeBefore);
+        }
+        EXPECT_EQ(Command(SurfaceStyleSet, AreaArgs(20, 20, 22, 20, c.surface, c.edge)), c.cost) << c.name;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(Surface(20 + i, 20).SurfaceStyle(), c.surface == Keep ? c.surfaceBefore[i] : c.surface)
+                << c.name;
+            EXPECT_EQ(Surface(20 + i, 20).SurfaceEdgeStyle(), c.edge == Keep ? c.edgeBefore : c.edge)
+                << c.name;
+        }
+    }
+
+    // Land the park does not own is left alone; grass that is painted over is cut.
+    FlatPark();
+    Surface(OwnedLast, 20).SetSurfaceGrassLength(6);
+    Surface(OwnedLast + 1, 20).SetSurfaceStyle(1);
+    EXPECT_EQ(Command(SurfaceStyleSet, AreaArgs(OwnedLast, 20, OwnedLast + 1, 20, 0, 1)), 100);
+    EXPECT_EQ(Surface(OwnedLast, 20).SurfaceGrassLength(), 1);
+    EXPECT_EQ(Surface(OwnedLast + 1, 20).SurfaceStyle(), 1);
+    EXPECT_EQ(Surface(OwnedLast + 1, 20).SurfaceEdgeStyle(), 0);
+}
+
+TEST(LandCommands, SmoothingRaisesTheNeighboursCornersToMeetTheArea) {
+    FlatPark();
+    // The test pass cannot see the ring's changes, so the player pays four times the area's cost.
+    EXPECT_EQ(Command(Smooth, AreaArgs(25, 25, 25, 25, 1)), 4 * 200);
+    const struct {
+        int x, y;
+        LandState land;
+    } expected[] = {
+        {25, 25, {20, 0}},    {24, 24, {16, 0x01}}, {24, 25, {16, 0x03}}, {24, 26, {16, 0x02}},
+        {25, 26, {16, 0x06}}, {26, 26, {16, 0x04}}, {26, 25, {16, 0x0c}}, {26, 24, {16, 0x08}},
+        {25, 24, {16, 0x09}}, {23, 25, {16, 0}},    {27, 27, {16, 0}},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(LandAt(e.x, e.y).height, e.land.height) << e.x << "," << e.y;
+        EXPECT_EQ(LandAt(e.x, e.y).slope, e.land.slope) << e.x << "," << e.y;
+    }
+}
+
+TEST(LandCommands, SmoothingAOneTileAreaWalksEightRings) {
+    FlatPark();
+    SetLand(25, 25, 80);
+    EXPECT_NE(Command(Smooth, AreaArgs(25, 25, 25, 25, 1)), GameCommandFailure);
+    EXPECT_EQ(LandAt(25, 25).height, 84);
+    for (int distance = 1; distance <= 8; distance++)
+        EXPECT_NE(LandAt(25 - distance, 25).slope, 0) << distance;
+    EXPECT_EQ(LandAt(25 - 9, 25).slope, 0);
+    EXPECT_EQ(LandAt(25 - 9, 25).height, FlatLand);
+
+    // Lowering works the same way down.
+    FlatPark();
+    SetLand(25, 25, 80);
+    EXPECT_NE(Command(Smooth, AreaArgs(25, 25, 25, 25, uint32_t(-1))), GameCommandFailure);
+    EXPECT_EQ(LandAt(25, 25).height, 76);
+}
+
+TEST(LandCommands, SmoothingWhereNothingCanMoveFailsWithTheReason) {
+    FlatPark();
+    GameStateSnapshot before;
+    EXPECT_EQ(Command(Smooth, AreaArgs(60, 60, 61, 61, 1)), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextLandNotOwned);
+    EXPECT_TRUE(before.Unchanged());
+}
+
+TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
+    struct Case {
+        int command;
+        GameCommandArgs args;
+    };
+    const Case cases[] = {
+        {SetLandHeight, TileArgs(20, 20, 20)}, {SurfaceStyleSet, AreaArgs(20, 20, 21, 21, 1, StyleKeep)},
+        {Raise, AreaArgs(20, 20, 21, 21, 4)},  {Lower, AreaArgs(20, 20, 21, 21, 4)},
+        {Smooth, AreaArgs(20, 20, 21, 21, 1)},
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        PauseToggle();
+        GameStateSnapshot paused;
+        EXPECT_EQ(Command(c.command, c.args), GameCommandFailure) << c.command;
+        EXPECT_EQ(GameCommandErrorText, TextConstructionPaused) << c.command;
+        EXPECT_TRUE(paused.Unchanged()) << c.command;
+        PauseToggle();
+
+        GameState.parkRecord.flags |= ParkFlagLandscapeChangesForbidden;
+        GameStateSnapshot forbidden;
+        EXPECT_EQ(Command(c.command, c.args), GameCommandFailure) << c.command;
+        EXPECT_EQ(GameCommandErrorText, TextForbiddenByAuthority) << c.command;
+        EXPECT_TRUE(forbidden.Unchanged()) << c.command;
+    }
+}

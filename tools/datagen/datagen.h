@@ -1,0 +1,45 @@
+#pragma once
+// The stand-in data set: shared pieces of the generator.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "canvas.h"
+#include "gfx/sprite.h"
+
+// The palette: 18 ramps of 12 shades from entry 10, the cycled colours at 230..242.
+inline constexpr int RampFirstEntry = 10;
+inline constexpr int RampShades = 12;
+inline constexpr int RampCount = 18;
+inline constexpr uint8_t RemapRangeFirst = 0xF3; // pixels recoloured by a primary remap
+constexpr uint8_t Ramp(int ramp, int shade) {
+    return static_cast<uint8_t>(RampFirstEntry + ramp * RampShades + (shade < 0 ? 0 : shade > 11 ? 11 : shade));
+}
+enum RampName : uint8_t {
+    RampGrey, RampBrown, RampSand, RampYellow, RampOrange, RampRed, RampDarkRed, RampPink, RampPurple,
+    RampDarkBlue, RampLightBlue, RampTeal, RampDarkGreen, RampGreen, RampGrass, RampOlive, RampSecondary, RampCream,
+};
+
+// The image index and data file being built; equal pixel data is stored once.
+struct ImageWriter {
+    std::vector<SpriteElement> index = std::vector<SpriteElement>(SpriteCount);
+    std::vector<uint8_t> data;
+    std::unordered_map<std::string, uint32_t> stored;
+
+    uint32_t Store(const std::vector<uint8_t>& bytes);
+    void Put(uint32_t image, const Canvas& canvas, PixelForm form, int16_t xOffset, int16_t yOffset,
+             uint16_t extraFlags = SpriteFlagTransparent);
+    // A data element (palette, remap, table): plain bytes, described by width x height.
+    void PutData(uint32_t image, const std::vector<uint8_t>& bytes, uint16_t width, uint16_t height,
+                 int16_t xOffset = 0);
+};
+
+// The form an image number is stored in, when the kind leaves it free: all three, in turn.
+PixelForm FormFor(uint32_t image, const Canvas& canvas);
+
+void WritePaletteImages(ImageWriter& writer);
+void WriteGlyphImages(ImageWriter& writer, const std::string& fontDirectory);
+void WriteTerrainImages(ImageWriter& writer);
+void WriteOtherImages(ImageWriter& writer);
+void WriteSoundFiles(const std::string& directory);

@@ -1,0 +1,77 @@
+// gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY: writes the stand-in data set that the game reads.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "datagen.h"
+#include "park/startup_paths.h"
+
+namespace {
+
+bool WriteFile(const std::string& path, const void* bytes, size_t size) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool ok = std::fwrite(bytes, 1, size, file) == size;
+    return std::fclose(file) == 0 && ok;
+}
+
+std::string NameOf(uint8_t dataFile) {
+    std::string name = DataFileTable[dataFile];
+    return name.substr(name.find('\\') + 1);
+}
+
+void WriteOrDie(const std::string& directory, uint8_t dataFile, const void* bytes, size_t size) {
+    const std::string path = directory + "/" + NameOf(dataFile);
+    if (!WriteFile(path, bytes, size)) {
+        std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+}
+
+// A short tutorial recording: the cursor drifting across the title screen, no clicks.
+std::vector<uint8_t> TutorialRecording() {
+    std::vector<uint8_t> words;
+    const auto put = [&](uint16_t word) {
+        words.push_back(static_cast<uint8_t>(word));
+        words.push_back(static_cast<uint8_t>(word >> 8));
+    };
+    for (int frame = 0; frame < 200; frame++) {
+        put(static_cast<uint16_t>(100 + frame * 2));
+        put(static_cast<uint16_t>(120 + frame));
+        put(0);
+    }
+    return words;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY\n");
+        return 2;
+    }
+    const std::string directory = argv[1];
+
+    ImageWriter writer;
+    WritePaletteImages(writer);
+    WriteGlyphImages(writer, argv[2]);
+    WriteTerrainImages(writer);
+    WriteOtherImages(writer);
+    const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
+                                         writer.index.size() * sizeof(SpriteElement));
+    if (!GraphicsDataValid(index, writer.data)) {
+        std::fprintf(stderr, "datagen: the images written do not pass the game's own checks\n");
+        return 1;
+    }
+    WriteOrDie(directory, DataFileImageIndex, index.data(), index.size());
+    WriteOrDie(directory, DataFileImages, writer.data.data(), writer.data.size());
+
+    WriteSoundFiles(directory);
+    const std::vector<uint8_t> tutorial = TutorialRecording();
+    WriteOrDie(directory, DataFileTutorial, tutorial.data(), tutorial.size());
+    // Checked for by the game, never read.
+    static const char kanji[] = "GYROVALE KANJI PLACEHOLDER\n";
+    WriteOrDie(directory, 20, kanji, sizeof kanji - 1);
+    return 0;
+}

@@ -1,0 +1,96 @@
+// Everything that is not land, path, water, glyph or table: plain shapes that fill their boxes,
+// the intro pictures and the weather symbols.
+#include <cmath>
+
+#include "datagen.h"
+#include "gfx/text_draw.h"
+#include "image_table.h"
+
+namespace {
+
+// A small isometric block: readable as "something stands here" wherever a painter puts it.
+Canvas Block(uint8_t ramp) {
+    Canvas canvas(24, 24);
+    for (int y = 0; y < 24; y++) {
+        for (int x = 0; x < 24; x++) {
+            const int dx = x < 12 ? 11 - x : x - 12;
+            const int topEdge = dx / 2;            // the top diamond's upper edge
+            const int topBottom = 12 - dx / 2;     // the top diamond's lower edge
+            const int bottom = 24 - dx / 2;
+            if (y < topEdge || y >= bottom) continue;
+            const int shade = y < topBottom ? 9 : x < 12 ? 6 : 4;
+            canvas.Set(x, y, Ramp(ramp, shade));
+        }
+    }
+    return canvas;
+}
+
+Canvas IntroPicture(uint32_t image, int page) {
+    const int width = page == 0 ? 170 : page == 3 ? 220 : page == 2 ? 240 : 200;
+    const int height = page == 0 ? 120 : page == 3 ? 240 : page == 2 ? 220 : 200;
+    Canvas canvas(width, height);
+    const uint8_t ramp = static_cast<uint8_t>((image * 5) % RampCount);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            const bool frame = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
+            const int band = ((x + y) / 16) % 3;
+            canvas.Set(x, y, frame ? Ramp(RampCream, 10) : Ramp(ramp, 4 + band * 2));
+        }
+    return canvas;
+}
+
+Canvas WeatherSymbol(int type) {
+    Canvas canvas(24, 20);
+    const auto disc = [&](float cx, float cy, float r, uint8_t colour) {
+        for (int y = 0; y < 20; y++)
+            for (int x = 0; x < 24; x++)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) canvas.Set(x, y, colour);
+    };
+    if (type <= 1) disc(type == 0 ? 12 : 8, 8, 6, Ramp(RampYellow, 8));
+    if (type >= 1) {
+        const uint8_t cloud = type >= 4 ? Ramp(RampGrey, 4) : Ramp(RampGrey, 9);
+        disc(10, 11, 5, cloud);
+        disc(15, 10, 6, cloud);
+        disc(6, 13, 4, cloud);
+    }
+    if (type >= 3) {
+        const uint8_t drop = type == 5 ? Ramp(RampCream, 11) : Ramp(RampLightBlue, 7);
+        for (int i = 0; i < (type == 3 ? 3 : 5); i++) canvas.Set(5 + i * 3, 18, drop);
+    }
+    if (type == 6) canvas.FillTriangle(13, 12, 17, 12, 12, 20, Ramp(RampYellow, 10));
+    return canvas;
+}
+
+} // namespace
+
+void WriteOtherImages(ImageWriter& writer) {
+    for (uint32_t image = 0; image < SpriteCount; image++) {
+        const ImageRange* range = ImageRangeOf(image);
+        const ImageKind kind = range != nullptr ? range->kind : ImageKind::Box;
+        switch (kind) {
+        case ImageKind::SignImage: {
+            Canvas blank(ScrollingTextWidth, ScrollingTextHeight);
+            writer.Put(image, blank, PixelForm::Plain, 0, 0);
+            break;
+        }
+        case ImageKind::IntroPicture: {
+            const Canvas picture = IntroPicture(image, range->param);
+            writer.Put(image, picture, FormFor(image, picture), 0, 0, 0);
+            break;
+        }
+        case ImageKind::WeatherSymbol: {
+            const Canvas symbol = WeatherSymbol(static_cast<int>(image - range->first));
+            writer.Put(image, symbol, FormFor(image, symbol), 0, 0);
+            break;
+        }
+        case ImageKind::Box:
+        case ImageKind::TunnelFrame: {
+            const uint8_t ramp = range != nullptr ? range->param : static_cast<uint8_t>((image >> 9) % RampCount);
+            const Canvas block = Block(ramp);
+            writer.Put(image, block, FormFor(image, block), -12, -20);
+            break;
+        }
+        default: break; // written by the table, glyph and terrain writers
+        }
+    }
+}
