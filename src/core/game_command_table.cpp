@@ -2,6 +2,9 @@
 #include "core/game_command.h"
 #include "core/land.h"
 #include "core/land_rights.h"
+#include "core/large_scenery.h"
+#include "core/small_scenery.h"
+#include "core/walls.h"
 #include "core/water.h"
 #include "park/finance.h"
 #include "park/pause.h"
@@ -22,8 +25,8 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 11 RideSetOperatingSetting
     nullptr,                // 12 RideEntranceExitPlaceCommand
     nullptr,                // 13 RideEntranceExitRemoveCommand
-    nullptr,                // 14 SmallSceneryRemove
-    nullptr,                // 15 SmallSceneryPlace
+    SmallSceneryRemove,     // 14
+    SmallSceneryPlace,      // 15
     WaterHeightSet,         // 16
     FootpathPlace,          // 17
     FootpathRemove,         // 18
@@ -48,10 +51,10 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 37 MazeTrackSet
     nullptr,                // 38 ParkEntranceFeeSet
     nullptr,                // 39 StaffColourSet
-    nullptr,                // 40 WallPlace
-    nullptr,                // 41 WallRemove
-    nullptr,                // 42 LargeSceneryPlace
-    nullptr,                // 43 LargeSceneryRemove
+    WallPlace,              // 40
+    WallRemove,             // 41
+    LargeSceneryPlace,      // 42
+    LargeSceneryRemove,     // 43
     LoanSet,                // 44
     nullptr,                // 45 ResearchFundingSet
     nullptr,                // 46 TrackDesignPlace

@@ -105,7 +105,7 @@ bool LandChangeBlocked(MapElement& surface, int32_t x, int32_t y, uint8_t newHei
     const bool sceneryBlocks = ForEachRecordAfter(surface, [](const MapElement& element) {
         const uint8_t type = element.Type();
         if (type == MapElementTypeSmallScenery) return FailWith(element);
-        if (type == MapElementTypeLargeScenery && LargeSceneryTileNeedsLevelLand(element))
+        if (type == MapElementTypeLargeScenery && LargeSceneryNeedsLevelLand(element))
             return FailWith(element);
         return false;
     });

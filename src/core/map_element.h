@@ -148,6 +148,7 @@ struct MapElement {
     uint8_t SmallSceneryQuarterIndex() const { return TypeFlags(); }
     void SetSmallSceneryType(uint8_t type) { properties[0] = type; }
     void SetSmallSceneryAge(uint8_t age) { properties[1] = age; }
+    void SetSmallSceneryQuarterIndex(uint8_t quarter) { SetTypeFlags(quarter); }
 
     // Entrance.
     uint8_t EntranceKindOf() const { return properties[0]; }
@@ -160,6 +161,12 @@ struct MapElement {
     // Wall: one record holds the walls of all four edges.
     uint8_t WallSlope() const { return properties[0] & 0x1f; }
     uint8_t WallColour() const { return uint8_t((properties[0] >> 5) | (TypeFlags() << 3)); }
+    void SetWallSlope(uint8_t slope) { properties[0] = uint8_t((properties[0] & 0xe0) | (slope & 0x1f)); }
+    void SetWallColour(uint8_t colour) {
+        properties[0] = uint8_t((properties[0] & 0x1f) | ((colour & 7) << 5));
+        SetTypeFlags(uint8_t((colour >> 3) & 3));
+    }
+    bool WallHasAnyEdge() const { return properties[2] != 0xff || properties[3] != 0xff; }
     // Wall type on an edge 0..3, or 0xff for none.
     uint8_t WallTypeOnEdge(uint8_t edge) const {
         uint16_t high = uint16_t(properties[2] | (properties[3] << 8));
@@ -191,6 +198,10 @@ struct MapElement {
     }
     uint8_t LargeSceneryPrimaryColour() const { return properties[2] & 0x1f; }
     uint8_t LargeScenerySecondaryColour() const { return properties[3] & 0x1f; }
+    void SetLargeSceneryColours(uint8_t primary, uint8_t secondary) {
+        properties[2] = uint8_t((properties[2] & 0xe0) | (primary & 0x1f));
+        properties[3] = uint8_t((properties[3] & 0xe0) | (secondary & 0x1f));
+    }
 };
 #pragma pack(pop)
 static_assert(sizeof(MapElement) == 8);

@@ -136,7 +136,7 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
         {"path underground", record({PathRecord, AllQuarters, 8, 12, {}}), 12, 0, GameCommandFailure,
          TextFootpathInTheWay},
         {"scenery high above", record({SmallSceneryRecord, AllQuarters, 60, 64, {}}), 20, 0,
-         GameCommandFailure, TextObjectInTheWay},
+         GameCommandFailure, TextNamedThingInTheWay},
         {"wall on the land", record({WallRecord, 0, 16, 20, {0, 0, 0xff, 0xff}}), 20, 0, 200, 0},
         {"on the map's edge", [] { Surface(127, 20).SetSurfaceOwnership(OwnershipLandOwned); }, 20, 0,
          GameCommandFailure, TextOffEdgeOfMap},

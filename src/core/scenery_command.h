@@ -1,0 +1,37 @@
+#pragma once
+// The start shared by the scenery and wall commands.
+#include <cstdint>
+
+#include "core/game_command.h"
+#include "core/map.h"
+
+inline constexpr uint16_t TextConstructionWhilePaused =
+    2029; // "Construction not allowed while game is paused!"
+inline constexpr uint16_t TextCannotBuildUnderwater = 1244; // "Can't build this underwater!"
+inline constexpr uint16_t TextLevelLandRequired = 1379;     // "Level land required"
+// The messages of arguments no tool sends: a thing that is not there, an unknown object.
+inline constexpr uint16_t TextCannotRemoveThis = 1211;       // "Can't remove this..."
+inline constexpr uint16_t TextCannotConstructThisHere = 945; // "Can't construct this here..."
+
+// A tile position of a command, its world x and y moved to the tile's corner.
+struct SceneryCommandTile {
+    int32_t x;
+    int32_t y;
+};
+
+// Books under landscaping, shows the cost at the tile's centre on the land, and refuses while the
+// game is paused (text 2029) or when the tile lies off the map (text 1112). The tile is written to
+// `tile`.
+bool SceneryCommandBegin(const GameCommandArgs& args, SceneryCommandTile& tile);
+// Stores the message and returns the failure result.
+int32_t SceneryCommandFail(uint16_t text);
+
+// The first record of the tile at world x, y for which `match` holds, or nullptr.
+template <typename Match> MapElement* TileRecordFind(int32_t x, int32_t y, Match match) {
+    MapElement* element = MapTileFirstAt(x, y);
+    if (element == nullptr) return nullptr;
+    for (;; element++) {
+        if (match(*element)) return element;
+        if (element->IsLastForTile()) return nullptr;
+    }
+}

@@ -1,0 +1,113 @@
+#include "core/effects.h"
+#include "core/game_state_image.h"
+#include "core/land_rights.h"
+#include "core/map.h"
+#include "core/map_animation.h"
+#include "core/map_clearance.h"
+#include "core/random.h"
+#include "core/scenery_command.h"
+#include "core/scenery_tool.h"
+#include "core/small_scenery.h"
+#include "paint/land_height.h"
+#include "paint/paint_run.h"
+
+namespace {
+
+constexpr uint8_t SmallSceneryTypeAndDirection = MapElementTypeSmallScenery << 2;
+constexpr uint32_t ParkFlagLandscapingForbidden = 0x04;
+
+// Bytes 4-7 of a record as one word, byte 4 lowest, as command 14 takes them.
+uint32_t PropertyWord(const MapElement& element) {
+    return uint32_t(element.properties[0]) | uint32_t(element.properties[1]) << 8 |
+           uint32_t(element.properties[2]) << 16 | uint32_t(element.properties[3]) << 24;
+}
+
+// The small scenery record on the tile with exactly this byte 0, base and bytes 4-7.
+MapElement* SmallSceneryRecordAt(int32_t x, int32_t y, uint8_t typeAndDirection, uint8_t baseHeight,
+                                 uint32_t properties) {
+    return TileRecordFind(x, y, [&](const MapElement& element) {
+        return element.Type() == MapElementTypeSmallScenery && element.typeAndDirection == typeAndDirection &&
+               element.baseHeight == baseHeight && PropertyWord(element) == properties;
+    });
+}
+
+} // namespace
+
+int32_t SmallSceneryPlace(uint16_t flags, GameCommandArgs& args) {
+    SceneryCommandTile tile;
+    if (!SceneryCommandBegin(args, tile)) return GameCommandFailure;
+    if (!MapElementSpaceEnsure()) return GameCommandFailure;
+    const uint32_t objectType = args.values[0];
+    const uint32_t quarter = args.values[1];
+    if (objectType >= uint32_t(SmallSceneryTypeCount) || quarter > 3)
+        return SceneryCommandFail(TextCannotConstructThisHere);
+    const SmallSceneryObject& object = SmallSceneryObjectTable[objectType];
+    const bool fullTile = (object.flags & SmallSceneryFullTile) != 0;
+
+    int32_t pointX = tile.x + TileSize / 2;
+    int32_t pointY = tile.y + TileSize / 2;
+    if (!fullTile) {
+        pointX = tile.x + QuarterOffsetTable[quarter].x - 1;
+        pointY = tile.y + QuarterOffsetTable[quarter].y - 1;
+    }
+    const LandHeight land = LandHeightAt(pointX, pointY);
+    const int32_t z = land.z;
+    if (LandBuildRightsCheck(pointX, pointY, z)) return GameCommandFailure;
+    if (flags & GameCommandFlagApply) LitterRemoveAt(pointX, pointY, z);
+    const MapElement& surface = *MapSurfaceAt(tile.x, tile.y);
+    if (surface.SurfaceWaterLevel() * WaterLevelWorldZ - 1 > z)
+        return SceneryCommandFail(TextCannotBuildUnderwater);
+    if ((object.flags & SmallSceneryNeedsLevelLand) && surface.SurfaceSlope() != 0)
+        return SceneryCommandFail(TextLevelLandRequired);
+
+    const uint8_t quarters = fullTile ? MapElementQuartersMask : QuarterBitOf(uint8_t(quarter));
+    const uint8_t base = uint8_t(z / HeightUnitWorldZ);
+    const uint8_t clearance = uint8_t(base + object.height / HeightUnitWorldZ);
+    if (MapClearanceCheck(tile.x, tile.y, base, clearance, uint8_t(quarters | ClearanceNoGroundTest)))
+        return GameCommandFailure;
+
+    if (flags & GameCommandFlagApply) {
+        // Only the apply pass draws, so a test leaves the random stream where it was.
+        const uint8_t facing =
+            (object.flags & SmallSceneryDirectional) ? SceneryRotation : uint8_t(RandomNext() >> 8);
+        MapElement* element = MapElementInsert(tile.x, tile.y, base, quarters);
+        if (element == nullptr) return GameCommandFailure;
+        element->typeAndDirection = SmallSceneryTypeAndDirection;
+        element->SetDirection(uint8_t((facing - CurrentRotation) & 3));
+        element->SetSmallSceneryQuarterIndex(uint8_t(quarter));
+        element->clearanceHeight = clearance;
+        element->SetSmallSceneryType(uint8_t(objectType));
+        element->SetSmallSceneryAge(0);
+        if (object.flags & SmallSceneryAnimated)
+            MapAnimationAdd(tile.x, tile.y, base, MapAnimationSmallScenery);
+    }
+    return SmallSceneryPriceTable[objectType].price * SceneryPriceUnit;
+}
+
+int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args) {
+    SceneryCommandTile tile;
+    if (!SceneryCommandBegin(args, tile)) return GameCommandFailure;
+    const uint8_t objectType = uint8_t(args.values[1]);
+    if (objectType >= SmallSceneryTypeCount || args.values[0] > 0xff || args.z < 0 || args.z > 0xff)
+        return SceneryCommandFail(TextCannotRemoveThis);
+    if ((GameState.parkRecord.flags & ParkFlagLandscapingForbidden) &&
+        SmallSceneryObjectTable[objectType].height > SmallSceneryProtectedHeight)
+        return SceneryCommandFail(TextForbiddenByLocalAuthority);
+    if (LandOwnedCheck(tile.x, tile.y)) return GameCommandFailure;
+    MapElement* element =
+        SmallSceneryRecordAt(tile.x, tile.y, uint8_t(args.values[0]), uint8_t(args.z), args.values[1]);
+    if (element == nullptr) return SceneryCommandFail(TextCannotRemoveThis);
+    if (flags & GameCommandFlagApply) MapElementRemove(element);
+    return SmallSceneryPriceTable[objectType].removalPrice * SceneryPriceUnit;
+}
+
+void SmallSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.z = record.baseHeight;
+    args.values[0] = record.typeAndDirection;
+    args.values[1] = PropertyWord(record);
+    GameCommandErrorTitle = TextCannotRemoveThis;
+    GameCommandExecute(14, GameCommandFlagApply, args);
+}

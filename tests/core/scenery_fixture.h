@@ -1,0 +1,82 @@
+#pragma once
+// A small flat park for the scenery and wall commands: every tile flat at height 8, the tiles from
+// 2 to 20 on both axes owned, no pause, plenty of cash.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/game_command.h"
+#include "core/game_state_image.h"
+#include "core/land_rights.h"
+#include "core/map.h"
+#include "gfx/text_format.h"
+#include "paint/paint_run.h"
+#include "park/finance.h"
+#include "park/pause.h"
+
+namespace scenery_fixture {
+
+inline constexpr uint8_t LandBase = 8;
+inline constexpr int OwnedFirst = 2;
+inline constexpr int OwnedLast = 20;
+inline constexpr int32_t FixtureCash = 100000;
+
+inline void FlatOwnedPark() {
+    std::memset(GameState.mapElementStore, MapElementFreeSlot, sizeof(GameState.mapElementStore));
+    for (int tileY = 0; tileY < MapSize; tileY++) {
+        for (int tileX = 0; tileX < MapSize; tileX++) {
+            const bool owned =
+                tileX >= OwnedFirst && tileX <= OwnedLast && tileY >= OwnedFirst && tileY <= OwnedLast;
+            GameState.mapElementStore[TileIndex(tileX, tileY)] =
+                MapElement{0,
+                           MapElementLastForTile,
+                           LandBase,
+                           LandBase,
+                           {0, 0, 1, uint8_t(owned ? OwnershipLandOwned : 0)}};
+        }
+    }
+    TilePointersRebuild();
+    FinanceReset();
+    GameState.parkRecord.cash = FixtureCash;
+    GamePaused = 0;
+    CurrentRotation = 0;
+    GameCommandNesting = 0;
+}
+
+inline int32_t World(int tile) {
+    return tile * TileSize;
+}
+
+inline MapElement& Surface(int tileX, int tileY) {
+    return *MapTileFirst(tileX, tileY);
+}
+
+// The records of a tile after its surface.
+inline std::vector<MapElement> TileRecords(int tileX, int tileY) {
+    std::vector<MapElement> records;
+    const MapElement* element = MapTileFirst(tileX, tileY);
+    while (!element->IsLastForTile()) {
+        element++;
+        records.push_back(*element);
+    }
+    return records;
+}
+
+// Inserts a record of the given type on a tile, for a fixture.
+inline MapElement& RecordAdd(int tileX, int tileY, uint8_t type, uint8_t base, uint8_t clearance,
+                             uint8_t quarters) {
+    MapElement* element = MapElementInsert(World(tileX), World(tileY), base, quarters);
+    element->typeAndDirection = uint8_t(type << 2);
+    element->clearanceHeight = clearance;
+    return *element;
+}
+
+inline uint16_t FormatArgument16() {
+    return uint16_t(FormatArgs[0] | FormatArgs[1] << 8);
+}
+
+inline int32_t Cash() {
+    return GameState.parkRecord.cash;
+}
+
+} // namespace scenery_fixture
