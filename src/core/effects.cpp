@@ -11,7 +11,7 @@
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
 #include "paint/paint_run.h"
-#include "paint/supports.h"
+#include "paint/land_height.h"
 #include "ui/sound.h"
 #include "ui/viewport.h"
 
@@ -145,15 +145,15 @@ void CrashParticleUpdate(Entity& entity) {
     }
 
     const LandHeight ground = LandHeightAt(x, y);
-    if (ground.waterZ != 0 && oldZ >= ground.waterZ && ground.waterZ >= z) {
-        SoundPlay(SoundDebrisSplash, SoundWhereMapPosition, x, y, ground.waterZ);
-        ExplosionFlareCreate(x, y, ground.waterZ);
+    if (ground.water != 0 && oldZ >= ground.water && ground.water >= z) {
+        SoundPlay(SoundDebrisSplash, SoundWhereMapPosition, x, y, ground.water);
+        ExplosionFlareCreate(x, y, ground.water);
         EntityFree(entity);
         return;
     }
-    if (oldZ >= ground.landZ && ground.landZ >= z) {
+    if (oldZ >= ground.z && ground.z >= z) {
         effect.velocityZ = -effect.velocityZ;
-        z = ground.landZ;
+        z = ground.z;
     }
     if (!EffectMoveOrEnd(entity, x, y, z)) return;
     effect.phase = uint16_t(effect.phase + DebrisPhaseStep);
@@ -262,7 +262,7 @@ void MoneyEffectCreate(int32_t amount, int32_t x, int32_t y, int32_t z) {
 }
 
 void SmokeEffectCreate(int32_t x, int32_t y, int32_t z) {
-    if (!WorldInMap(x, y) || z <= LandHeightAt(x, y).landZ) return;
+    if (!WorldInMap(x, y) || z <= LandHeightAt(x, y).z) return;
     EffectCreate(EffectKindSmoke, x, y, z);
 }
 

@@ -8,7 +8,7 @@
 #include "core/land_rights.h"
 #include "core/map.h"
 #include "core/random.h"
-#include "paint/supports.h"
+#include "paint/land_height.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr uint16_t AutumnMonthFirst = 6;     // the last two months of the seaso
 constexpr WorldDelta UnitStep[4] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 int32_t TargetWaterZ(const EffectFields& effect) {
-    return LandHeightAt(effect.target.x, effect.target.y).waterZ;
+    return LandHeightAt(effect.target.x, effect.target.y).water;
 }
 
 bool EveryFourthStep(uint32_t offset) {
@@ -87,17 +87,17 @@ void Swim(Entity& entity) {
         return;
     }
     const LandHeight here = LandHeightAt(entity.x, entity.y);
-    if (here.landZ >= entity.z || here.waterZ == 0) {
+    if (here.z >= entity.z || here.water == 0) {
         effect.state = WaterCreatureLeaving;
         return;
     }
-    EntityMove(entity, entity.x, entity.y, int16_t(here.waterZ));
+    EntityMove(entity, entity.x, entity.y, int16_t(here.water));
     if (chance <= TurnChance) entity.direction = uint8_t((r >> 16) & 0x18);
     const WorldDelta step = UnitStep[Heading(entity)];
     const int32_t x = entity.x + step.x;
     const int32_t y = entity.y + step.y;
     const LandHeight ahead = LandHeightAt(x, y);
-    if (WorldInMap(x, y) && ahead.waterZ == here.waterZ && ahead.landZ < ahead.waterZ)
+    if (WorldInMap(x, y) && ahead.water == here.water && ahead.z < ahead.water)
         EntityMove(entity, int16_t(x), int16_t(y), entity.z);
 }
 
