@@ -10,8 +10,8 @@
 #include "gfx/text_codes.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
-#include "paint/paint_run.h"
 #include "paint/land_height.h"
+#include "paint/paint_run.h"
 #include "ui/sound.h"
 #include "ui/viewport.h"
 
