@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/map_animation.h"
 #include "core/map_element.h"
 
 // Object flags.
@@ -45,8 +46,6 @@ inline constexpr uint8_t SmallSceneryProtectedHeight = 64;
 // Age from which an age-showing object shows its older images.
 inline constexpr uint8_t SmallSceneryAgeOld = 40;
 inline constexpr uint8_t SmallSceneryAgeOldest = 55;
-// The map animation kind of animated small scenery.
-inline constexpr uint8_t MapAnimationSmallScenery = 2;
 
 inline constexpr uint16_t TextForbiddenByLocalAuthority = 2870;
 
