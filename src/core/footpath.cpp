@@ -13,7 +13,6 @@ namespace {
 // A queue walk visits each path record once at most, unless a broken map leads it round a loop
 // that misses its first path.
 constexpr int QueueChainStepLimit = MapElementCount;
-constexpr uint8_t MapAnimationQueueEndMarker = 1;
 
 constexpr uint8_t PriorityEntrance = 8;
 constexpr uint8_t PriorityOpenQueue = 3;
@@ -164,7 +163,7 @@ void ChainWalk(TilePosition tile, uint8_t height, uint8_t direction, uint8_t rid
     last->SetPathHasQueueBanner(true);
     last->SetTypeFlags(lastDirection);
     MapAnimationAdd(lastTile.x * TileSize, lastTile.y * TileSize, last->baseHeight,
-                    MapAnimationQueueEndMarker);
+                    MapAnimationQueueLine);
 }
 
 // Clears the queue labels that run through a queue line or start at a ride entrance, and lists
