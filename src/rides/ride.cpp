@@ -2,6 +2,9 @@
 
 void RideStoreReset() {}
 void RidesStep() {}
+void RideRunningReset(uint8_t) {}
+void RideStationsReassign(uint8_t) {}
+void RideVehiclesUpdateSettings(uint8_t) {}
 void RideSelectionReset() {}
 void RidesRunningCostsCharge() {}
 

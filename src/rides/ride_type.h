@@ -6,6 +6,7 @@
 #include "rides/ride.h"
 
 enum RideTypeFlag : uint32_t {
+    RideTypeFlagStationPerPiece = 0x08, // each station piece is a station of its own
     RideTypeFlagOnWater = 0x40,
     RideTypeFlagShowsSpeedAndG = 0x80,
     RideTypeFlagDataLogging = 0x200,
@@ -13,6 +14,7 @@ enum RideTypeFlag : uint32_t {
     RideTypeFlagNoStationChoice = 0x2000,
     RideTypeFlagNoTrackNeeded = 0x8000,
     RideTypeFlagShop = 0x20000,
+    RideTypeFlagNoWallsAround = 0x40000,
     RideTypeFlagMusic = 0x80000,
     RideTypeFlagTrackDesign = 0x10000000,
 };
