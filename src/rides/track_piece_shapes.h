@@ -4,7 +4,7 @@
 // the walks from piece to piece, the vehicle paths and the painters all derive from it.
 //
 // Shapes are written in direction 0: the track heads towards -x, its left is -y. Tile offsets are
-// in tiles, heights in world units above the piece's origin, which lies at its lowest joint.
+// in tiles, heights in world units from the piece's origin, which is its first block's base.
 // Directions 0..3 run along the tile axes; 4 + d heads diagonally between d and d + 1, and the
 // next piece then begins on the very tile where this one ends.
 #include <cstdint>
@@ -115,7 +115,7 @@ constexpr TrackPieceShape Mirrored(TrackPieceShape shape) {
 }
 
 // The same track travelled the other way: a down piece from an up piece, a right turn downwards
-// from a left turn upwards. Heights keep their origin, so the origin stays at the lowest joint.
+// from a left turn upwards.
 constexpr TrackPieceShape Reversed(const TrackPieceShape& shape) {
     TrackPieceShape reversed;
     reversed.blockCount = shape.blockCount;
@@ -131,6 +131,12 @@ constexpr TrackPieceShape Reversed(const TrackPieceShape& shape) {
     reversed.endZ = shape.startZ;
     reversed.endTileX = int8_t(-shape.endTileX);
     reversed.endTileY = int8_t(-shape.endTileY);
+    // The origin stands at the height of the first block, as it does for every piece.
+    const int16_t first = reversed.blocks[0].z;
+    for (int i = 0; i < reversed.blockCount; i++)
+        reversed.blocks[i].z = int16_t(reversed.blocks[i].z - first);
+    reversed.startZ = int16_t(reversed.startZ - first);
+    reversed.endZ = int16_t(reversed.endZ - first);
     return Rotated(reversed, (4 - (reversed.startDirection & 3)) & 3);
 }
 

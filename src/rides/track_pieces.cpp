@@ -288,14 +288,16 @@ constexpr bool ShapeSound(int piece) {
     const Shape& shape = Shapes[piece];
     const PieceRow& row = PieceRows[piece];
     if (shape.blockCount < 1 || shape.blockCount > TrackBlocksMax) return false;
-    // The walks find a piece by its first block at the origin and its last block at its end.
+    // The walks find a piece by its first block at the origin and its last block at its end;
+    // removal finds the first block at the origin's height.
     if (shape.blocks[0].tileX != 0 || shape.blocks[0].tileY != 0) return false;
     const TrackShapeBlock& last = shape.blocks[shape.blockCount - 1];
     if (last.tileX != shape.endTileX || last.tileY != shape.endTileY) return false;
     if ((shape.startDirection & 3) != 0) return false;
     if ((OriginOffset(piece) + shape.endZ - JointOffset(row.endSlope)) % 16 != 0) return false;
+    if (shape.blocks[0].z != 0) return false;
     for (int i = 0; i < shape.blockCount; i++)
-        if (shape.blocks[i].z < 0 || shape.blocks[i].z % 4 != 0) return false;
+        if (shape.blocks[i].z % 4 != 0) return false;
     return BlocksApart(shape);
 }
 

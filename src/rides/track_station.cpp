@@ -146,6 +146,8 @@ bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t directi
         if (behind > 0 && ahead > 0 && record.stationCount >= RideStationCount) return Refuse(TextNoMoreStations);
         return false;
     }
+    // A station piece that is no platform piece (a ride's base) is a station of its own.
+    StationUnregister(record, tile, baseHeight);
     // Either side may be empty; only platform tiles are rewritten.
     PlatformForm(Stepped(tile, direction, 1), ahead, baseHeight, direction, ride);
     PlatformForm(Stepped(tile, direction, -behind), behind, baseHeight, direction, ride);
