@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/footpath.h"
 #include "core/map_animation.h"
 #include "core/map_clearance.h"
 #include "core/walls.h"
@@ -364,4 +365,19 @@ TEST(TrackPieceEdges, WallsStandBesideTrackButNotAcrossIt) {
     EXPECT_EQ(wall(0) != GameCommandFailure, allowedOnSide);
     EXPECT_EQ(wall(1), GameCommandFailure);
     EXPECT_EQ(wall(3), GameCommandFailure);
+}
+
+TEST(TrackPieceEdges, APathJoinsAStallAtItsFrontOnly) {
+    TrackPark();
+    ASSERT_NE(Place(World(Row), World(Row), 16, 118, 1), GameCommandFailure);
+    // Direction 1: the front faces +y.
+    GameCommandArgs front = FootpathPlaceArgs(Row, Row + 1, Land, 1, 0, 0);
+    ASSERT_NE(GameCommandExecute(17, GameCommandFlagApply, front), GameCommandFailure);
+    GameCommandArgs side = FootpathPlaceArgs(Row + 1, Row, Land, 1, 0, 0);
+    ASSERT_NE(GameCommandExecute(17, GameCommandFlagApply, side), GameCommandFailure);
+    const MapElement* frontPath = MapTileFirst(Row, Row + 1) + 1;
+    const MapElement* sidePath = MapTileFirst(Row + 1, Row) + 1;
+    ASSERT_EQ(frontPath->Type(), MapElementTypePath);
+    EXPECT_EQ(frontPath->PathEdges(), 1 << 3); // towards -y, the stall
+    EXPECT_EQ(sidePath->PathEdges(), 0);
 }
