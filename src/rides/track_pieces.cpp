@@ -377,6 +377,24 @@ static_assert(Shapes[58].blockCount == 3 && Shapes[66].blockCount == 9 && Shapes
 static_assert(Shapes[124].blockCount == 7 && Shapes[38].blockCount == 4);
 static_assert(Prices.values[16] == 257359 && Prices.values[4] == 79872);
 
+// A piece that names the one piece that may follow it ends with the codes that piece starts with,
+// on the same kind of joint; climbing pieces climb and falling pieces fall.
+constexpr bool CodesAgree() {
+    for (int piece = 0; piece < TrackPieceCount; piece++) {
+        const PieceRow& row = PieceRows[piece];
+        const Shape& shape = Shapes[piece];
+        if ((row.flags & TrackPieceFlagUp) && shape.endZ <= shape.startZ) return false;
+        if ((row.flags & TrackPieceFlagDown) && shape.endZ >= shape.startZ) return false;
+        if (row.endCurve < TrackCurvePieceFirst || row.endCurve == TrackCurveNeverConnects) continue;
+        const int next = row.endCurve - TrackCurvePieceFirst;
+        if (next >= TrackPieceCount) return false;
+        if (PieceRows[next].startSlope != row.endSlope || PieceRows[next].startBank != row.endBank) return false;
+        if ((Shapes[next].startDirection ^ shape.endDirection) & TrackDirectionSameTile) return false;
+    }
+    return true;
+}
+static_assert(CodesAgree());
+
 constexpr auto BlockListPointers = PerPiece<const TrackBlockRecord*>(
     [](int piece) { return static_cast<const TrackBlockRecord*>(BlockListTable.records[piece]); });
 
