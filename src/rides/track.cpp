@@ -2,6 +2,7 @@
 
 #include "core/game_state_image.h"
 #include "core/map.h"
+#include "core/scenery_command.h"
 #include "rides/ride_type.h"
 #include "rides/track_pieces.h"
 
@@ -18,14 +19,9 @@ const TrackBlockRecord* BlockOf(const MapElement& element) {
     return &RideTrackBlockTables[piece][element.TrackSequence()];
 }
 
-// The ride's records on a tile, in store order; `match` decides.
+// The first track record on the tile at world x, y for which `match` holds.
 template <typename Match> MapElement* TrackRecordFind(int32_t x, int32_t y, Match match) {
-    MapElement* element = MapTileFirstAt(x, y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        if (IsTrack(*element) && match(*element)) return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
+    return TileRecordFind(x, y, [&](const MapElement& element) { return IsTrack(element) && match(element); });
 }
 
 int32_t TileCorner(int32_t world) {

@@ -7,6 +7,7 @@
 #include "core/map.h"
 #include "core/map_animation.h"
 #include "core/map_clearance.h"
+#include "core/scenery_command.h"
 #include "core/walls.h"
 #include "park/finance.h"
 #include "park/pause.h"
@@ -140,14 +141,10 @@ void PieceAnimationAdd(const BlockPlace& place, uint8_t base, uint8_t piece) {
 
 // The first track record with this base height on the tile at world x, y for which `match` holds.
 template <typename Match> MapElement* TrackRecordAt(int32_t x, int32_t y, uint8_t baseHeight, Match match) {
-    MapElement* element = MapTileFirstAt(x, y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        if (!element->IsMarked() && element->Type() == MapElementTypeTrack && element->baseHeight == baseHeight &&
-            match(*element))
-            return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
+    return TileRecordFind(x, y, [&](const MapElement& element) {
+        return !element.IsMarked() && element.Type() == MapElementTypeTrack && element.baseHeight == baseHeight &&
+               match(element);
+    });
 }
 
 } // namespace
@@ -168,6 +165,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t direction = args.values[2];
     const bool chainLift = args.values[3] != 0;
     if (rideIndex >= uint32_t(RideCount) || !TrackPieceValid(piece) || direction > 3) return Fail(GameCommandNoText);
+    if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
     RideRecord& ride = GameState.rideArray[rideIndex];
     const uint8_t rideType = ride.type;
     if (!RideTypeValid(rideType)) return Fail(GameCommandNoText);

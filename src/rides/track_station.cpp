@@ -3,6 +3,7 @@
 // is piece 2 and the tiles between are piece 3.
 #include "core/game_state_image.h"
 #include "core/map.h"
+#include "core/scenery_command.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -17,15 +18,11 @@ struct PlatformTile {
 
 // The station piece of the platform on the tile, or nullptr.
 MapElement* PlatformPieceAt(PlatformTile tile, uint8_t baseHeight, uint8_t direction, uint8_t ride) {
-    MapElement* element = MapTileFirstAt(tile.x, tile.y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        if (!element->IsMarked() && element->Type() == MapElementTypeTrack && element->TrackRide() == ride &&
-            element->baseHeight == baseHeight && element->Direction() == direction &&
-            element->TrackType() >= TrackPieceStationEnd && element->TrackType() <= TrackPieceStationMiddle)
-            return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
+    return TileRecordFind(tile.x, tile.y, [&](const MapElement& element) {
+        return !element.IsMarked() && element.Type() == MapElementTypeTrack && element.TrackRide() == ride &&
+               element.baseHeight == baseHeight && element.Direction() == direction &&
+               element.TrackType() >= TrackPieceStationEnd && element.TrackType() <= TrackPieceStationMiddle;
+    });
 }
 
 PlatformTile Stepped(PlatformTile tile, uint8_t direction, int steps) {

@@ -93,8 +93,11 @@ TEST(TrackPiecePlace, ArgumentsFromADesignFileAreRangeChecked) {
         uint32_t ride;
         uint32_t piece;
         uint32_t direction;
+        int32_t x = World(Row);
     };
     const Case cases[] = {
+        {"far off the map", TestRide, TrackPieceFlat, 0, INT32_MAX},
+        {"off the map below", TestRide, TrackPieceFlat, 0, INT32_MIN},
         {"piece past the tables", TestRide, TrackPieceCount, 0},
         {"piece far past the tables", TestRide, 0x100, 0},
         {"direction past 3", TestRide, TrackPieceFlat, 4},
@@ -105,7 +108,7 @@ TEST(TrackPiecePlace, ArgumentsFromADesignFileAreRangeChecked) {
     TrackPark();
     GameState.rideArray[7].type = RideTypeNone;
     for (const Case& test : cases) {
-        GameCommandArgs args = TrackPiecePlaceArgs(World(Row), World(Row), TrackZ, 0, 0, 0);
+        GameCommandArgs args = TrackPiecePlaceArgs(test.x, World(Row), TrackZ, 0, 0, 0);
         args.values[0] = test.ride;
         args.values[1] = test.piece;
         args.values[2] = test.direction;
@@ -380,4 +383,45 @@ TEST(TrackPieceEdges, APathJoinsAStallAtItsFrontOnly) {
     ASSERT_EQ(frontPath->Type(), MapElementTypePath);
     EXPECT_EQ(frontPath->PathEdges(), 1 << 3); // towards -y, the stall
     EXPECT_EQ(sidePath->PathEdges(), 0);
+}
+
+// Arguments as a damaged design file might give them: every command answers, and what stands
+// afterwards is always whole pieces.
+TEST(TrackPiecePlace, ArbitraryArgumentsLeaveOnlyWholePieces) {
+    TrackPark();
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 3000; round++) {
+        const int command = round % 3 == 0 ? 4 : round % 7 == 0 ? 27 : 3;
+        GameCommandArgs args;
+        args.x = int32_t(World(Row - 6) + next() % 400) - (round % 50 == 0 ? 0x40000000 : 0);
+        args.y = int32_t(World(Row - 6) + next() % 400);
+        args.z = int32_t(next() % 1200) | int32_t(next() % 2 ? (next() & 0xff) << 16 : 0);
+        args.values[0] = command == 3 ? next() % 2 : next() % 180;
+        args.values[1] = command == 3 ? next() % 180 : next() % 6;
+        args.values[2] = next() % 20;
+        args.values[3] = next() % 2;
+        GameCommandExecute(command, GameCommandFlagApply, args);
+    }
+    ASSERT_FALSE(TrackRecords().empty());
+    for (const MapElement* element : TrackRecords()) {
+        ASSERT_LT(element->TrackType(), TrackPieceCount);
+        ASSERT_LT(element->TrackSequence(), TrackPieceBlockCount(element->TrackType()));
+    }
+    // Each piece found from any of its blocks has all of them.
+    for (int tileY = Row - 12; tileY < Row + 12; tileY++)
+        for (int tileX = Row - 12; tileX < Row + 12; tileX++)
+            for (const MapElement* element = MapTileFirst(tileX, tileY);; element++) {
+                TrackPieceOrigin origin;
+                if (TrackPieceOriginOf(World(tileX), World(tileY), *element, origin)) {
+                    for (int block = 0; block < TrackPieceBlockCount(origin.piece); block++)
+                        EXPECT_NE(BlockAt(origin.x, origin.y, origin.z, origin.piece, origin.direction, uint8_t(block),
+                                          element->TrackRide()),
+                                  nullptr);
+                }
+                if (element->IsLastForTile()) break;
+            }
 }
