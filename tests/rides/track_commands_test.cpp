@@ -425,3 +425,65 @@ TEST(TrackPiecePlace, ArbitraryArgumentsLeaveOnlyWholePieces) {
                 if (element->IsLastForTile()) break;
             }
 }
+
+namespace {
+
+// The first ride type for which `wanted` holds, or RideTypeNone.
+template <typename Wanted> uint8_t TypeWhere(Wanted wanted) {
+    for (int type = 0; type < RideTypeCount; type++)
+        if (wanted(uint8_t(type))) return uint8_t(type);
+    return RideTypeNone;
+}
+
+} // namespace
+
+TEST(TrackPiecePlace, SupportsReachAsHighAsTheTypeAllows) {
+    const uint8_t type = TypeWhere([](uint8_t t) {
+        return !(RideTypeInfo[t].flags & (RideTypeFlagOnWater | RideTypeFlagStationPerPiece)) &&
+               RideTypeSupportHeightLimit(t) < 40;
+    });
+    if (type == RideTypeNone) GTEST_SKIP() << "no ride type with a support height limit";
+    FlatPark(Land);
+    MakeRide(type);
+    const int32_t limit = RideTypeSupportHeightLimit(type);
+    const int32_t clearance = (RideTrackBlockTables[0][0].clearance + RideTypeLimits[type].clearanceAdded) / 4;
+    // The highest level piece whose top stays within the limit, and one step higher.
+    const int32_t highest = ((Land + limit * 4 + 3 - clearance) / 4) * 16;
+    EXPECT_NE(Place(World(Row), World(Row), highest, TrackPieceFlat, 0), GameCommandFailure) << highest;
+    EXPECT_EQ(Place(World(Row - 1), World(Row), highest + 16, TrackPieceFlat, 0), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, 1410);
+}
+
+TEST(TrackPiecePlace, WaterRidesFloatAtTheWaterLevel) {
+    const uint8_t type = TypeWhere([](uint8_t t) { return (RideTypeInfo[t].flags & RideTypeFlagOnWater) != 0; });
+    if (type == RideTypeNone) GTEST_SKIP() << "no ride type on water";
+    FlatPark(Land);
+    MakeRide(type);
+    SetLand(Row, Row, Land, 0, 3);     // water surface at height 12
+    SetLand(Row - 1, Row, Land, 0, 3); // and beside it
+    EXPECT_EQ(Place(World(Row - 3), World(Row), 48, TrackPieceFlat, 0), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, 1116); // dry land
+    EXPECT_EQ(Place(World(Row), World(Row), 64, TrackPieceFlat, 0), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, 1116); // above the water
+    ASSERT_NE(Place(World(Row), World(Row), 48, TrackPieceFlat, 0), GameCommandFailure);
+    EXPECT_TRUE(Surface(Row, Row).SurfaceHasWaterRideTrack());
+    ASSERT_NE(Remove(World(Row), World(Row), 48, TrackPieceFlat, 0), GameCommandFailure);
+    EXPECT_FALSE(Surface(Row, Row).SurfaceHasWaterRideTrack());
+}
+
+TEST(TrackStations, EachPieceAStationOnTypesThatSaySo) {
+    const uint8_t type = TypeWhere([](uint8_t t) {
+        return (RideTypeInfo[t].flags & RideTypeFlagStationPerPiece) && !(RideTypeInfo[t].flags & RideTypeFlagOnWater);
+    });
+    if (type == RideTypeNone) GTEST_SKIP() << "no ride type whose station pieces are stations each";
+    FlatPark(Land);
+    RideRecord& ride = MakeRide(type);
+    for (int index = 0; index < 4; index++)
+        ASSERT_NE(PlaceFlat(Row - index, TrackPieceStationEnd), GameCommandFailure);
+    EXPECT_EQ(ride.stationCount, 4);
+    EXPECT_EQ(ride.stationLength[0], 0);
+    EXPECT_EQ(PlaceFlat(Row - 4, TrackPieceStationEnd), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, 980);
+    ASSERT_NE(Remove(World(Row - 1), World(Row), TrackZ, TrackPieceStationEnd, 0), GameCommandFailure);
+    EXPECT_EQ(ride.stationCount, 3);
+}
