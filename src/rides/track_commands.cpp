@@ -21,6 +21,8 @@ namespace {
 constexpr uint8_t TrackTypeBits = MapElementTypeTrack << 2;
 constexpr uint8_t TrackChainLiftBit = 0x80;
 constexpr uint8_t SurfaceWaterRideTrackBit = 0x40;
+// RideTypeTrackFlags: a chain lift may stand on steep pieces.
+constexpr uint8_t RideTrackFlagSteepLiftHill = 0x10;
 // A block below the land pays supports as if this many steps high.
 constexpr int32_t BuriedSupportSteps = 5;
 // Surface slopes with three corners raised, on which water-borne track cannot float.
@@ -175,7 +177,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     if (heightStep != ((pieceFlags & TrackPieceFlagHalfHeight) ? 8 : 0)) return Fail(GameCommandNoText);
     if (piece == TrackPieceOnRidePhoto && (ride.lifecycleFlags & RideLifecycleOnRidePhoto))
         return Fail(TextOneOnRidePhoto);
-    if (chainLift && (pieceFlags & TrackPieceFlagSteepForLift) && !(RideTypeTrackFlags[rideType] & 0x10))
+    if (chainLift && (pieceFlags & TrackPieceFlagSteepForLift) && !(RideTypeTrackFlags[rideType] & RideTrackFlagSteepLiftHill))
         return Fail(TextTooSteepForLiftHill);
 
     const bool apply = (flags & GameCommandFlagApply) != 0;
@@ -186,29 +188,24 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     for (int index = 0; index < blockCount; index++) {
         const TrackBlockRecord& block = RideTrackBlockTables[piece][index];
         const BlockPlace place = BlockPlaceOf(block, x, y, z, uint8_t(direction));
-        if (place.z < TrackLowestZ) return Fail(TextTooLow);
+        // A refusal in the apply pass takes back the blocks already built.
+        auto refuse = [&](int32_t result) {
+            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
+            return result;
+        };
+        if (place.z < TrackLowestZ) return refuse(Fail(TextTooLow));
         const int32_t base = place.z / HeightUnitWorldZ;
         const int32_t top = base + (block.clearance + RideTypeLimits[rideType].clearanceAdded) / HeightUnitWorldZ;
-        if (top > TrackHighestTop) return Fail(TextTooHigh);
-        if (BlockRefused(flags, place, uint8_t(base), uint8_t(top), uint8_t(piece), previousGround)) {
-            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
-            return GameCommandFailure;
-        }
-        if (RideOnWater(rideType) && OnWaterRefused(place, uint8_t(base))) {
-            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
-            return Fail(TextOnlyOnWater);
-        }
+        if (top > TrackHighestTop) return refuse(Fail(TextTooHigh));
+        if (BlockRefused(flags, place, uint8_t(base), uint8_t(top), uint8_t(piece), previousGround))
+            return refuse(GameCommandFailure);
+        if (RideOnWater(rideType) && OnWaterRefused(place, uint8_t(base))) return refuse(Fail(TextOnlyOnWater));
         const bool station = index == 0 && TrackPieceIsStation(uint8_t(piece));
         if (station && TrackStationPlaceCheck(place.x, place.y, uint8_t(base), uint8_t(direction), uint8_t(rideIndex),
-                                              uint16_t(flags & ~GameCommandFlagApply))) {
-            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
-            return GameCommandFailure;
-        }
+                                              uint16_t(flags & ~GameCommandFlagApply)))
+            return refuse(GameCommandFailure);
         const int32_t steps = SupportSteps(place, uint8_t(base), uint8_t(top), rideType);
-        if (steps < 0) {
-            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
-            return Fail(TextTooHighForSupports);
-        }
+        if (steps < 0) return refuse(Fail(TextTooHighForSupports));
         supportCost += steps * RideTypePriceTable[rideType].supportPriceFactor;
         if (!apply) continue;
 
@@ -219,10 +216,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
             ride.overviewTile = uint16_t((place.x / TileSize) | ((place.y / TileSize) << 8));
         MapElement* element = BlockInsert(place, uint8_t(base), uint8_t(top), flags, uint8_t(rideIndex),
                                           uint8_t(piece), uint8_t(direction), uint8_t(index), chainLift);
-        if (element == nullptr) {
-            BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
-            return GameCommandFailure;
-        }
+        if (element == nullptr) return refuse(GameCommandFailure);
         PieceAnimationAdd(place, uint8_t(base), uint8_t(piece));
         if (piece == TrackPieceBrakes || piece == TrackPieceBooster) element->SetTrackPieceData((speed >> 1) & 0x0f);
         if (TrackPieceIsStation(uint8_t(piece))) {
