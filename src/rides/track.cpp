@@ -21,7 +21,8 @@ const TrackBlockRecord* BlockOf(const MapElement& element) {
 
 // The first track record on the tile at world x, y for which `match` holds.
 template <typename Match> MapElement* TrackRecordFind(int32_t x, int32_t y, Match match) {
-    return TileRecordFind(x, y, [&](const MapElement& element) { return IsTrack(element) && match(element); });
+    return TileRecordFind(x, y,
+                          [&](const MapElement& element) { return IsTrack(element) && match(element); });
 }
 
 int32_t TileCorner(int32_t world) {
@@ -35,15 +36,18 @@ bool TrackPieceAllowsWall(const MapElement& element, uint8_t relativeEdge) {
     const uint8_t ride = element.TrackRide();
     if (ride < RideCount) {
         const uint8_t rideType = GameState.rideArray[ride].type;
-        if (RideTypeValid(rideType) && (RideTypeInfo[rideType].flags & RideTypeFlagNoWallsAround)) return false;
+        if (RideTypeValid(rideType) && (RideTypeInfo[rideType].flags & RideTypeFlagNoWallsAround))
+            return false;
     }
-    return (TrackPieceWallEdges[element.TrackType()][element.TrackSequence()] & (1 << (relativeEdge & 3))) != 0;
+    return (TrackPieceWallEdges[element.TrackType()][element.TrackSequence()] & (1 << (relativeEdge & 3))) !=
+           0;
 }
 
 bool TrackPieceConnectsToPath(const MapElement& element, uint8_t relativeSide) {
     if (BlockOf(element) == nullptr) return false;
     const uint8_t* properties = TrackPieceProperties[element.TrackType()];
-    return (properties[0] & TrackPropertyPath) && (properties[element.TrackSequence()] & (1 << (relativeSide & 3)));
+    return (properties[0] & TrackPropertyPath) &&
+           (properties[element.TrackSequence()] & (1 << (relativeSide & 3)));
 }
 
 bool TrackPieceOriginOf(int32_t x, int32_t y, const MapElement& element, TrackPieceOrigin& origin) {
@@ -51,16 +55,17 @@ bool TrackPieceOriginOf(int32_t x, int32_t y, const MapElement& element, TrackPi
     const TrackBlockRecord* block = BlockOf(element);
     if (block == nullptr) return false;
     const TrackOffset offset = TrackOffsetRotate(block->x, block->y, element.Direction());
-    origin = {TileCorner(x) - offset.x, TileCorner(y) - offset.y, element.baseHeight * HeightUnitWorldZ - block->z,
-              element.TrackType(), element.Direction()};
+    origin = {TileCorner(x) - offset.x, TileCorner(y) - offset.y,
+              element.baseHeight * HeightUnitWorldZ - block->z, element.TrackType(), element.Direction()};
     return true;
 }
 
-MapElement* TrackBlockFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t piece, uint8_t direction, uint8_t block,
-                           uint8_t ride) {
+MapElement* TrackBlockFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t piece, uint8_t direction,
+                           uint8_t block, uint8_t ride) {
     return TrackRecordFind(x, y, [&](const MapElement& element) {
-        return element.baseHeight == baseHeight && element.TrackType() == piece && element.Direction() == direction &&
-               element.TrackSequence() == block && element.TrackRide() == ride;
+        return element.baseHeight == baseHeight && element.TrackType() == piece &&
+               element.Direction() == direction && element.TrackSequence() == block &&
+               element.TrackRide() == ride;
     });
 }
 
@@ -70,22 +75,26 @@ TrackWalkResult TrackNextPiece(int32_t x, int32_t y, const MapElement& element) 
     const TrackPieceCoordinates& coordinates = TrackPieceCoordinatesTable[origin.piece];
     const TrackOffset end = TrackOffsetRotate(coordinates.endX, coordinates.endY, origin.direction);
     const uint8_t direction = TrackDirectionRotate(coordinates.endDirection, origin.direction);
-    TrackWalkResult result{nullptr, origin.x + end.x, origin.y + end.y, origin.z + coordinates.endZ, direction};
+    TrackWalkResult result{nullptr, origin.x + end.x, origin.y + end.y, origin.z + coordinates.endZ,
+                           direction};
     if (!(direction & TrackDirectionSameTile)) {
         result.x += DirectionDeltaTable[direction].x;
         result.y += DirectionDeltaTable[direction].y;
     }
     const uint8_t ride = element.TrackRide();
     MapElement* next = TrackRecordFind(result.x, result.y, [&](const MapElement& candidate) {
-        if (candidate.TrackRide() != ride || candidate.TrackSequence() != 0 || &candidate == &element) return false;
+        if (candidate.TrackRide() != ride || candidate.TrackSequence() != 0 || &candidate == &element)
+            return false;
         const uint8_t piece = candidate.TrackType();
         if (!TrackPieceValid(piece)) return false;
         const TrackPieceCoordinates& start = TrackPieceCoordinatesTable[piece];
         return TrackDirectionRotate(start.startDirection, candidate.Direction()) == direction &&
-               candidate.baseHeight * HeightUnitWorldZ - RideTrackBlockTables[piece][0].z + start.startZ == result.z;
+               candidate.baseHeight * HeightUnitWorldZ - RideTrackBlockTables[piece][0].z + start.startZ ==
+                   result.z;
     });
     if (next == nullptr) return result;
-    return {next, result.x, result.y, next->baseHeight * HeightUnitWorldZ - RideTrackBlockTables[next->TrackType()][0].z,
+    return {next, result.x, result.y,
+            next->baseHeight * HeightUnitWorldZ - RideTrackBlockTables[next->TrackType()][0].z,
             next->Direction()};
 }
 
@@ -103,7 +112,8 @@ TrackWalkResult TrackPreviousPiece(int32_t x, int32_t y, const MapElement& eleme
     MapElement* previous = TrackRecordFind(result.x, result.y, [&](const MapElement& candidate) {
         if (candidate.TrackRide() != ride || &candidate == &element) return false;
         const uint8_t piece = candidate.TrackType();
-        if (!TrackPieceValid(piece) || candidate.TrackSequence() != TrackPieceBlockCount(piece) - 1) return false;
+        if (!TrackPieceValid(piece) || candidate.TrackSequence() != TrackPieceBlockCount(piece) - 1)
+            return false;
         const TrackPieceCoordinates& end = TrackPieceCoordinatesTable[piece];
         const TrackBlockRecord& last = RideTrackBlockTables[piece][candidate.TrackSequence()];
         return TrackDirectionRotate(end.endDirection, candidate.Direction()) == direction &&

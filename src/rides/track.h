@@ -6,14 +6,15 @@
 #include "core/game_command.h"
 #include "core/map_element.h"
 
-inline constexpr uint16_t TextPartlyAboveAndBelowGround = 916;     // "Can't build partly above and partly below ground"
-inline constexpr uint16_t TextNoMoreStations = 980;                // "No more stations allowed on this ride"
-inline constexpr uint16_t TextPlatformTooLong = 1110;              // "Station platform too long!"
-inline constexpr uint16_t TextOnlyUnderwater = 1114;               // "Can only build this underwater!"
-inline constexpr uint16_t TextNotUnderwater = 1115;                // "Can't build this underwater!"
-inline constexpr uint16_t TextOnlyOnWater = 1116;                  // "Can only build this on water!"
-inline constexpr uint16_t TextTooSteepForLiftHill = 1493;          // "Too steep for lift hill"
-inline constexpr uint16_t TextOneOnRidePhoto = 1745;               // "Only one on-ride photo section allowed per ride"
+inline constexpr uint16_t TextPartlyAboveAndBelowGround =
+    916;                                              // "Can't build partly above and partly below ground"
+inline constexpr uint16_t TextNoMoreStations = 980;   // "No more stations allowed on this ride"
+inline constexpr uint16_t TextPlatformTooLong = 1110; // "Station platform too long!"
+inline constexpr uint16_t TextOnlyUnderwater = 1114;  // "Can only build this underwater!"
+inline constexpr uint16_t TextNotUnderwater = 1115;   // "Can't build this underwater!"
+inline constexpr uint16_t TextOnlyOnWater = 1116;     // "Can only build this on water!"
+inline constexpr uint16_t TextTooSteepForLiftHill = 1493; // "Too steep for lift hill"
+inline constexpr uint16_t TextOneOnRidePhoto = 1745;      // "Only one on-ride photo section allowed per ride"
 
 // Track records stand from z 16 up, to a top of at most 252.
 inline constexpr int32_t TrackLowestZ = 16;
@@ -39,8 +40,8 @@ struct TrackPieceOrigin {
 bool TrackPieceOriginOf(int32_t x, int32_t y, const MapElement& element, TrackPieceOrigin& origin);
 // The track record of `ride` on the tile at world x, y with this base height, piece, direction
 // and block, or nullptr.
-MapElement* TrackBlockFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t piece, uint8_t direction, uint8_t block,
-                           uint8_t ride);
+MapElement* TrackBlockFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t piece, uint8_t direction,
+                           uint8_t block, uint8_t ride);
 
 // Where a walk from a piece arrived. Found: `element` is the neighbouring piece's first block
 // (next) or last block (previous), x, y, z its origin and `direction` its direction. Not found:
@@ -66,7 +67,8 @@ bool TrackStationPlaceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t di
                             uint16_t flags);
 // The same for the station piece at world x, y that is about to be removed: the platform around
 // it falls into the pieces ahead and behind.
-bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t direction, uint8_t ride, uint16_t flags);
+bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t direction, uint8_t ride,
+                       uint16_t flags);
 
 // Game command 3. x, y: the piece's origin (world); z: its height (world) in the low 16 bits, the
 // speed of brakes or boosters in bits 16-23; values: ride, piece, direction 0..3, chain lift.
@@ -76,7 +78,7 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args);
 // Game command 27. x, y, z: a brake or booster piece (world); values: piece, speed.
 int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args);
 
-GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece, uint8_t direction,
-                                    bool chainLift = false, uint8_t speed = 0);
+GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece,
+                                    uint8_t direction, bool chainLift = false, uint8_t speed = 0);
 GameCommandArgs TrackPieceRemoveArgs(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction,
                                      uint8_t block = 0);

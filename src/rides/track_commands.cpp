@@ -52,8 +52,8 @@ BlockPlace BlockPlaceOf(const TrackBlockRecord& block, int32_t originX, int32_t 
 
 // Where the cost shows: the centre of the tile at world x, y, at world z.
 void CostPositionSet(int32_t x, int32_t y, int32_t z) {
-    GameCommandPosition = {int16_t((x & ~(TileSize - 1)) + TileSize / 2), int16_t((y & ~(TileSize - 1)) + TileSize / 2),
-                           int16_t(z)};
+    GameCommandPosition = {int16_t((x & ~(TileSize - 1)) + TileSize / 2),
+                           int16_t((y & ~(TileSize - 1)) + TileSize / 2), int16_t(z)};
 }
 
 bool RideOnWater(uint8_t rideType) {
@@ -64,12 +64,14 @@ bool RideOnWater(uint8_t rideType) {
 int32_t SupportSteps(const BlockPlace& place, uint8_t base, uint8_t top, uint8_t rideType) {
     const int32_t land = MapSurfaceAt(place.x, place.y)->baseHeight;
     const uint8_t limit = RideTypeSupportHeightLimit(rideType);
-    if (limit != RideSupportHeightUnlimited && top >= land && (top - land) / HeightUnitWorldZ > limit) return -1;
+    if (limit != RideSupportHeightUnlimited && top >= land && (top - land) / HeightUnitWorldZ > limit)
+        return -1;
     return base < land ? BuriedSupportSteps : (base - land) / HeightUnitWorldZ;
 }
 
 int32_t PieceCost(uint8_t rideType, uint8_t piece, int32_t supportCost) {
-    const int64_t track = int64_t(RideTypePriceTable[rideType].trackPriceFactor) * TrackPiecePriceTable[piece] >> 16;
+    const int64_t track =
+        int64_t(RideTypePriceTable[rideType].trackPriceFactor) * TrackPiecePriceTable[piece] >> 16;
     return int32_t((track + supportCost) >> 1);
 }
 
@@ -106,7 +108,8 @@ bool BlockRefused(uint16_t flags, const BlockPlace& place, uint8_t base, uint8_t
     }
     const bool inWater = (clearance & ClearancePartlyInWater) != 0;
     if ((pieceFlags & TrackPieceFlagOnlyUnderwater) ? !inWater : inWater) {
-        GameCommandErrorText = (pieceFlags & TrackPieceFlagOnlyUnderwater) ? TextOnlyUnderwater : TextNotUnderwater;
+        GameCommandErrorText =
+            (pieceFlags & TrackPieceFlagOnlyUnderwater) ? TextOnlyUnderwater : TextNotUnderwater;
         return true;
     }
     return false;
@@ -114,7 +117,8 @@ bool BlockRefused(uint16_t flags, const BlockPlace& place, uint8_t base, uint8_t
 
 MapElement* BlockInsert(const BlockPlace& place, uint8_t base, uint8_t top, uint16_t flags, uint8_t ride,
                         uint8_t piece, uint8_t direction, uint8_t block, bool chainLift) {
-    const uint8_t recordFlags = uint8_t(place.quarters | ((flags & GameCommandFlagGhost) ? MapElementGhost : 0));
+    const uint8_t recordFlags =
+        uint8_t(place.quarters | ((flags & GameCommandFlagGhost) ? MapElementGhost : 0));
     MapElement* element = MapElementInsert(place.x, place.y, base, recordFlags);
     if (element == nullptr) return nullptr;
     element->typeAndDirection = uint8_t(TrackTypeBits | direction | (chainLift ? TrackChainLiftBit : 0));
@@ -126,11 +130,12 @@ MapElement* BlockInsert(const BlockPlace& place, uint8_t base, uint8_t top, uint
 }
 
 // Takes away the first `count` blocks of a piece whose placement could not be finished.
-void BlocksRemove(int count, uint8_t ride, uint8_t piece, uint8_t direction, int32_t x, int32_t y, int32_t z) {
+void BlocksRemove(int count, uint8_t ride, uint8_t piece, uint8_t direction, int32_t x, int32_t y,
+                  int32_t z) {
     for (int index = 0; index < count; index++) {
         const BlockPlace place = BlockPlaceOf(RideTrackBlockTables[piece][index], x, y, z, direction);
-        MapElement* element =
-            TrackBlockFind(place.x, place.y, uint8_t(place.z / HeightUnitWorldZ), piece, direction, uint8_t(index), ride);
+        MapElement* element = TrackBlockFind(place.x, place.y, uint8_t(place.z / HeightUnitWorldZ), piece,
+                                             direction, uint8_t(index), ride);
         if (element != nullptr) MapElementRemove(element);
     }
 }
@@ -144,8 +149,8 @@ void PieceAnimationAdd(const BlockPlace& place, uint8_t base, uint8_t piece) {
 // The first track record with this base height on the tile at world x, y for which `match` holds.
 template <typename Match> MapElement* TrackRecordAt(int32_t x, int32_t y, uint8_t baseHeight, Match match) {
     return TileRecordFind(x, y, [&](const MapElement& element) {
-        return !element.IsMarked() && element.Type() == MapElementTypeTrack && element.baseHeight == baseHeight &&
-               match(element);
+        return !element.IsMarked() && element.Type() == MapElementTypeTrack &&
+               element.baseHeight == baseHeight && match(element);
     });
 }
 
@@ -166,7 +171,8 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t piece = args.values[1];
     const uint32_t direction = args.values[2];
     const bool chainLift = args.values[3] != 0;
-    if (rideIndex >= uint32_t(RideCount) || !TrackPieceValid(piece) || direction > 3) return Fail(GameCommandNoText);
+    if (rideIndex >= uint32_t(RideCount) || !TrackPieceValid(piece) || direction > 3)
+        return Fail(GameCommandNoText);
     if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
     RideRecord& ride = GameState.rideArray[rideIndex];
     const uint8_t rideType = ride.type;
@@ -177,7 +183,8 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     if (heightStep != ((pieceFlags & TrackPieceFlagHalfHeight) ? 8 : 0)) return Fail(GameCommandNoText);
     if (piece == TrackPieceOnRidePhoto && (ride.lifecycleFlags & RideLifecycleOnRidePhoto))
         return Fail(TextOneOnRidePhoto);
-    if (chainLift && (pieceFlags & TrackPieceFlagSteepForLift) && !(RideTypeTrackFlags[rideType] & RideTrackFlagSteepLiftHill))
+    if (chainLift && (pieceFlags & TrackPieceFlagSteepForLift) &&
+        !(RideTypeTrackFlags[rideType] & RideTrackFlagSteepLiftHill))
         return Fail(TextTooSteepForLiftHill);
 
     const bool apply = (flags & GameCommandFlagApply) != 0;
@@ -195,14 +202,16 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
         };
         if (place.z < TrackLowestZ) return refuse(Fail(TextTooLow));
         const int32_t base = place.z / HeightUnitWorldZ;
-        const int32_t top = base + (block.clearance + RideTypeLimits[rideType].clearanceAdded) / HeightUnitWorldZ;
+        const int32_t top =
+            base + (block.clearance + RideTypeLimits[rideType].clearanceAdded) / HeightUnitWorldZ;
         if (top > TrackHighestTop) return refuse(Fail(TextTooHigh));
         if (BlockRefused(flags, place, uint8_t(base), uint8_t(top), uint8_t(piece), previousGround))
             return refuse(GameCommandFailure);
-        if (RideOnWater(rideType) && OnWaterRefused(place, uint8_t(base))) return refuse(Fail(TextOnlyOnWater));
+        if (RideOnWater(rideType) && OnWaterRefused(place, uint8_t(base)))
+            return refuse(Fail(TextOnlyOnWater));
         const bool station = index == 0 && TrackPieceIsStation(uint8_t(piece));
-        if (station && TrackStationPlaceCheck(place.x, place.y, uint8_t(base), uint8_t(direction), uint8_t(rideIndex),
-                                              uint16_t(flags & ~GameCommandFlagApply)))
+        if (station && TrackStationPlaceCheck(place.x, place.y, uint8_t(base), uint8_t(direction),
+                                              uint8_t(rideIndex), uint16_t(flags & ~GameCommandFlagApply)))
             return refuse(GameCommandFailure);
         const int32_t steps = SupportSteps(place, uint8_t(base), uint8_t(top), rideType);
         if (steps < 0) return refuse(Fail(TextTooHighForSupports));
@@ -218,14 +227,17 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
                                           uint8_t(piece), uint8_t(direction), uint8_t(index), chainLift);
         if (element == nullptr) return refuse(GameCommandFailure);
         PieceAnimationAdd(place, uint8_t(base), uint8_t(piece));
-        if (piece == TrackPieceBrakes || piece == TrackPieceBooster) element->SetTrackPieceData((speed >> 1) & 0x0f);
+        if (piece == TrackPieceBrakes || piece == TrackPieceBooster)
+            element->SetTrackPieceData((speed >> 1) & 0x0f);
         if (TrackPieceIsStation(uint8_t(piece))) {
             if (station)
-                TrackStationPlaceCheck(place.x, place.y, uint8_t(base), uint8_t(direction), uint8_t(rideIndex), flags);
+                TrackStationPlaceCheck(place.x, place.y, uint8_t(base), uint8_t(direction),
+                                       uint8_t(rideIndex), flags);
             RideStationsReassign(uint8_t(rideIndex));
             RideVehiclesUpdateSettings(uint8_t(rideIndex));
         }
-        if (RideOnWater(rideType)) MapSurfaceAt(place.x, place.y)->typeAndDirection |= SurfaceWaterRideTrackBit;
+        if (RideOnWater(rideType))
+            MapSurfaceAt(place.x, place.y)->typeAndDirection |= SurfaceWaterRideTrackBit;
         // Station renumbering never moves records, so the record is still where it was put.
         QueueConnectionsUpdate(place.x, place.y, *element);
         MapPositionInvalidate(place.x, place.y);
@@ -241,15 +253,18 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
     const uint32_t piece = args.values[0];
     const uint32_t direction = args.values[1];
     const uint32_t clickedBlock = args.values[2];
-    if (!TrackPieceValid(piece) || direction > 3 || clickedBlock >= uint32_t(TrackPieceBlockCount(uint8_t(piece))) ||
-        args.z < 0 || args.z > 0xff * HeightUnitWorldZ || args.z % HeightUnitWorldZ != 0)
+    if (!TrackPieceValid(piece) || direction > 3 ||
+        clickedBlock >= uint32_t(TrackPieceBlockCount(uint8_t(piece))) || args.z < 0 ||
+        args.z > 0xff * HeightUnitWorldZ || args.z % HeightUnitWorldZ != 0)
         return Fail(GameCommandNoText);
     const MapElement* clicked =
         TrackRecordAt(args.x, args.y, uint8_t(args.z / HeightUnitWorldZ), [&](const MapElement& track) {
-            return track.TrackType() == piece && track.Direction() == direction && track.TrackSequence() == clickedBlock;
+            return track.TrackType() == piece && track.Direction() == direction &&
+                   track.TrackSequence() == clickedBlock;
         });
     TrackPieceOrigin origin;
-    if (clicked == nullptr || !TrackPieceOriginOf(args.x, args.y, *clicked, origin)) return Fail(GameCommandNoText);
+    if (clicked == nullptr || !TrackPieceOriginOf(args.x, args.y, *clicked, origin))
+        return Fail(GameCommandNoText);
     const uint8_t rideIndex = clicked->TrackRide();
     RideRecord& ride = GameState.rideArray[rideIndex];
     const uint8_t rideType = ride.type;
@@ -261,8 +276,8 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         const TrackBlockRecord& block = RideTrackBlockTables[piece][index];
         const BlockPlace place = BlockPlaceOf(block, origin.x, origin.y, origin.z, uint8_t(direction));
         const uint8_t base = uint8_t(place.z / HeightUnitWorldZ);
-        const MapElement* element =
-            TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction), uint8_t(index), rideIndex);
+        const MapElement* element = TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction),
+                                                   uint8_t(index), rideIndex);
         if (element == nullptr) return Fail(GameCommandNoText);
         if (index == 0 && TrackPieceIsStation(uint8_t(piece)) &&
             TrackStationCheck(place.x, place.y, base, uint8_t(direction), rideIndex,
@@ -280,8 +295,8 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
             MapPositionInvalidate(place.x, place.y);
             if (index == 0 && TrackPieceIsStation(uint8_t(piece)))
                 TrackStationCheck(place.x, place.y, base, uint8_t(direction), rideIndex, flags);
-            MapElement* element =
-                TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction), uint8_t(index), rideIndex);
+            MapElement* element = TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction),
+                                                 uint8_t(index), rideIndex);
             if (element == nullptr) continue;
             if (RideOnWater(rideType))
                 MapSurfaceAt(place.x, place.y)->typeAndDirection &= uint8_t(~SurfaceWaterRideTrackBit);
@@ -295,7 +310,8 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         }
         if (piece == TrackPieceOnRidePhoto) ride.lifecycleFlags &= uint16_t(~RideLifecycleOnRidePhoto);
     }
-    const int32_t tenths = (ride.lifecycleFlags & RideLifecycleOpenedOnce) ? OpenedRefundTenths : RefundTenths;
+    const int32_t tenths =
+        (ride.lifecycleFlags & RideLifecycleOpenedOnce) ? OpenedRefundTenths : RefundTenths;
     return -PieceCost(rideType, uint8_t(piece), supportCost) * tenths;
 }
 
@@ -315,8 +331,8 @@ int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args) {
     return 0;
 }
 
-GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece, uint8_t direction,
-                                    bool chainLift, uint8_t speed) {
+GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece,
+                                    uint8_t direction, bool chainLift, uint8_t speed) {
     GameCommandArgs args;
     args.x = x;
     args.y = y;

@@ -181,14 +181,14 @@ constexpr TrackPieceShape Climbing(TrackPieceShape shape, int rise) {
 inline constexpr uint8_t Full = 0x0f;
 inline constexpr uint8_t TrackClearance = 16;
 
-constexpr TrackShapeBlock Block(int x, int y, int z = 0, int clearance = TrackClearance, uint8_t quarters = Full,
-                                uint8_t flags = 0) {
+constexpr TrackShapeBlock Block(int x, int y, int z = 0, int clearance = TrackClearance,
+                                uint8_t quarters = Full, uint8_t flags = 0) {
     return {int8_t(x), int8_t(y), int16_t(z), uint8_t(clearance), quarters, flags};
 }
 
 template <int N>
-constexpr TrackPieceShape Shape(const TrackShapeBlock (&blocks)[N], uint8_t startDirection, uint8_t endDirection,
-                                int startZ, int endZ) {
+constexpr TrackPieceShape Shape(const TrackShapeBlock (&blocks)[N], uint8_t startDirection,
+                                uint8_t endDirection, int startZ, int endZ) {
     TrackPieceShape shape;
     shape.blockCount = uint8_t(N);
     for (int i = 0; i < N; i++)
@@ -217,19 +217,19 @@ constexpr TrackPieceShape StraightRun(int tiles) {
 }
 
 // Left quarter turns: five tiles of track over a 3 x 3 square, three over 2 x 2, and one tile.
-inline constexpr TrackPieceShape LargeLeftTurn =
-    Shape({Block(0, 0), Block(-1, 0), Block(0, -1, 0, TrackClearance, 0x08, TrackBlockInnerCurve), Block(-1, -1),
-           Block(-1, -2, 0, TrackClearance, 0x08, TrackBlockInnerCurve), Block(-2, -1), Block(-2, -2)},
-          0, 3, 0, 0);
-inline constexpr TrackPieceShape SmallLeftTurn =
-    Shape({Block(0, 0), Block(-1, 0), Block(0, -1, 0, TrackClearance, 0x08, TrackBlockInnerCurve), Block(-1, -1)}, 0,
-          3, 0, 0);
+inline constexpr TrackPieceShape LargeLeftTurn = Shape(
+    {Block(0, 0), Block(-1, 0), Block(0, -1, 0, TrackClearance, 0x08, TrackBlockInnerCurve), Block(-1, -1),
+     Block(-1, -2, 0, TrackClearance, 0x08, TrackBlockInnerCurve), Block(-2, -1), Block(-2, -2)},
+    0, 3, 0, 0);
+inline constexpr TrackPieceShape SmallLeftTurn = Shape(
+    {Block(0, 0), Block(-1, 0), Block(0, -1, 0, TrackClearance, 0x08, TrackBlockInnerCurve), Block(-1, -1)},
+    0, 3, 0, 0);
 inline constexpr TrackPieceShape TileLeftTurn = Shape({Block(0, 0)}, 0, 3, 0, 0);
 
 // From straight to diagonal, turning left by an eighth.
 inline constexpr TrackPieceShape EighthLeftToDiagonal =
-    Shape({Block(0, 0), Block(-1, 0), Block(-1, -1, 0, TrackClearance, 0x08), Block(-2, 0, 0, TrackClearance, 0x02),
-           Block(-2, -1, 0, TrackClearance, 0x0b)},
+    Shape({Block(0, 0), Block(-1, 0), Block(-1, -1, 0, TrackClearance, 0x08),
+           Block(-2, 0, 0, TrackClearance, 0x02), Block(-2, -1, 0, TrackClearance, 0x0b)},
           0, 7, 0, 0);
 
 // One diagonal step: the corner quarter of the start tile, the corners of the two tiles beside the
@@ -240,7 +240,8 @@ inline constexpr TrackPieceShape Diagonal =
           4, 4, 0, 0);
 
 // 'S' bend to the left: one tile across over four.
-inline constexpr TrackPieceShape LeftSBend = Shape({Block(0, 0), Block(-1, 0), Block(-2, -1), Block(-3, -1)}, 0, 0, 0, 0);
+inline constexpr TrackPieceShape LeftSBend =
+    Shape({Block(0, 0), Block(-1, 0), Block(-2, -1), Block(-3, -1)}, 0, 0, 0, 0);
 
 // The vertical loop: in on one lane, over the top, out on the lane to the left, going down.
 inline constexpr TrackPieceShape LeftVerticalLoop =
@@ -250,15 +251,16 @@ inline constexpr TrackPieceShape LeftVerticalLoop =
           0, 0, 0, 0);
 
 // Up a half loop, ending upside down over the lane to the left, heading back.
-inline constexpr TrackPieceShape HalfLoopUp =
-    Shape({Block(0, 0, 0, 32), Block(-1, 0, 16, 48), Block(-2, 0, 32, 112), Block(-1, -1, 112, 32)}, 0, 2, 0, 120);
+inline constexpr TrackPieceShape HalfLoopUp = Shape(
+    {Block(0, 0, 0, 32), Block(-1, 0, 16, 48), Block(-2, 0, 32, 112), Block(-1, -1, 112, 32)}, 0, 2, 0, 120);
 
 // Half a corkscrew: turning left while rolling upside down and climbing.
 inline constexpr TrackPieceShape LeftHalfCorkscrewUp =
     Shape({Block(0, 0, 0, 32), Block(-1, 0, 16, 40), Block(-1, -1, 32, 40)}, 0, 3, 0, 48);
 
 // Half an in-line twist: three level tiles rolling upside down.
-inline constexpr TrackPieceShape HalfTwist = Shape({Block(0, 0, 0, 40), Block(-1, 0, 0, 40), Block(-2, 0, 0, 40)}, 0, 0, 0, 0);
+inline constexpr TrackPieceShape HalfTwist =
+    Shape({Block(0, 0, 0, 40), Block(-1, 0, 0, 40), Block(-2, 0, 0, 40)}, 0, 0, 0, 0);
 
 // Vertical track stands on the edge behind its tile; each piece hands over to the tile across that
 // edge, heading back, so the track climbs in place.
@@ -269,8 +271,8 @@ inline constexpr TrackPieceShape SteepToVertical = Shape({Block(0, 0, 0, 72)}, 0
 inline constexpr TrackPieceShape VerticalToSteep = Shape({Block(0, 0, 0, 72)}, 0, 0, 0, 56);
 // A long run-up from level track to the vertical.
 inline constexpr TrackPieceShape SlopeToVertical =
-    Shape({Block(0, 0, 0, 16), Block(-1, 0, 0, 24), Block(-2, 0, 8, 32), Block(-3, 0, 24, 40), Block(-4, 0, 48, 48),
-           Block(-5, 0, 80, 48), Block(-6, 0, 112, 32, 0x0c)},
+    Shape({Block(0, 0, 0, 16), Block(-1, 0, 0, 24), Block(-2, 0, 8, 32), Block(-3, 0, 24, 40),
+           Block(-4, 0, 48, 48), Block(-5, 0, 80, 48), Block(-6, 0, 112, 32, 0x0c)},
           0, 0, 0, 128);
 
 // The tower: a 3 x 3 base whose middle tile carries the first section, and sections stacked on it.

@@ -26,7 +26,8 @@ MapElement* PlatformPieceAt(PlatformTile tile, uint8_t baseHeight, uint8_t direc
 }
 
 PlatformTile Stepped(PlatformTile tile, uint8_t direction, int steps) {
-    return {tile.x + DirectionDeltaTable[direction].x * steps, tile.y + DirectionDeltaTable[direction].y * steps};
+    return {tile.x + DirectionDeltaTable[direction].x * steps,
+            tile.y + DirectionDeltaTable[direction].y * steps};
 }
 
 uint16_t PackedTile(PlatformTile tile) {
@@ -58,7 +59,8 @@ void StationRegister(RideRecord& ride, PlatformTile tile, uint8_t baseHeight, ui
 // Counts the platform pieces from `from` on, `steps` apart, unregistering the platform ends met
 // when asked. A platform read from a file may be longer than any built one, so the count stops at
 // the map's size.
-int PlatformCount(PlatformTile from, uint8_t direction, int step, uint8_t baseHeight, uint8_t ride, bool unregister) {
+int PlatformCount(PlatformTile from, uint8_t direction, int step, uint8_t baseHeight, uint8_t ride,
+                  bool unregister) {
     int count = 0;
     for (PlatformTile tile = from; count < MapSize; tile = Stepped(tile, direction, step)) {
         MapElement* piece = PlatformPieceAt(tile, baseHeight, direction, ride);
@@ -117,14 +119,16 @@ bool TrackStationPlaceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t di
     // Only the apply pass forgets the neighbouring platforms, which it joins into one.
     const int behind = PlatformCount(Stepped(tile, direction, -1), direction, -1, baseHeight, ride, apply);
     const int ahead = PlatformCount(Stepped(tile, direction, 1), direction, 1, baseHeight, ride, apply);
-    if (behind == 0 && ahead == 0 && record.stationCount >= RideStationCount) return Refuse(TextNoMoreStations);
+    if (behind == 0 && ahead == 0 && record.stationCount >= RideStationCount)
+        return Refuse(TextNoMoreStations);
     const int count = 1 + behind + ahead;
     if (count > TrackPlatformLongest) return Refuse(TextPlatformTooLong);
     if (apply) PlatformForm(Stepped(tile, direction, -behind), count, baseHeight, direction, ride);
     return false;
 }
 
-bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t direction, uint8_t ride, uint16_t flags) {
+bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t direction, uint8_t ride,
+                       uint16_t flags) {
     if (ride >= RideCount) return false;
     direction &= 3;
     RideRecord& record = GameState.rideArray[ride];
@@ -140,7 +144,8 @@ bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t directi
     const int behind = withPiece > 0 ? withPiece - 1 : 0;
     const int ahead = PlatformCount(Stepped(tile, direction, 1), direction, 1, baseHeight, ride, apply);
     if (!apply) {
-        if (behind > 0 && ahead > 0 && record.stationCount >= RideStationCount) return Refuse(TextNoMoreStations);
+        if (behind > 0 && ahead > 0 && record.stationCount >= RideStationCount)
+            return Refuse(TextNoMoreStations);
         return false;
     }
     // A station piece that is no platform piece (a ride's base) is a station of its own.

@@ -47,8 +47,9 @@ TEST(TrackPiecePlace, BuildsEveryBlockWithItsRidePieceAndDirection) {
         ASSERT_NE(element, nullptr) << int(block);
         EXPECT_EQ(element->Direction(), 1);
         EXPECT_FALSE(element->TrackHasChainLift());
-        const uint8_t expectedTop =
-            uint8_t(TrackZ / 4 + (RideTrackBlockTables[16][block].clearance + RideTypeLimits[ride.type].clearanceAdded) / 4);
+        const uint8_t expectedTop = uint8_t(
+            TrackZ / 4 +
+            (RideTrackBlockTables[16][block].clearance + RideTypeLimits[ride.type].clearanceAdded) / 4);
         EXPECT_EQ(element->clearanceHeight, expectedTop);
         EXPECT_EQ(element->Quarters(),
                   track_shape::RotateQuarters(RideTrackBlockTables[16][block].quarters, 1) & 0x0f);
@@ -163,10 +164,12 @@ TEST(TrackPiecePlace, ChainLiftOnASteepPieceNeedsTheTypesAllowance) {
     }
     ASSERT_GE(strict, 0);
     MakeRide(uint8_t(strict));
-    EXPECT_EQ(Place(World(Row), World(Row), TrackZ + 8, 5, 0, GameCommandFlagApply, true), GameCommandFailure);
+    EXPECT_EQ(Place(World(Row), World(Row), TrackZ + 8, 5, 0, GameCommandFlagApply, true),
+              GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, 1493);
     // A gentle slope takes a chain lift, which the record keeps.
-    ASSERT_NE(Place(World(Row), World(Row), TrackZ + 8, 4, 0, GameCommandFlagApply, true), GameCommandFailure);
+    ASSERT_NE(Place(World(Row), World(Row), TrackZ + 8, 4, 0, GameCommandFlagApply, true),
+              GameCommandFailure);
     EXPECT_TRUE(BlockAt(World(Row), World(Row), TrackZ + 8, 4, 0)->TrackHasChainLift());
     if (allowing >= 0) {
         MakeRide(uint8_t(allowing), 1);
@@ -187,8 +190,9 @@ TEST(TrackPiecePlace, RefusedWhilePausedUnlessAllowed) {
 
 TEST(TrackPiecePlace, GhostsAndWaterAnimations) {
     TrackPark();
-    ASSERT_NE(Place(World(Row), World(Row), TrackZ, TrackPieceFlat, 0, GameCommandFlagApply | GameCommandFlagGhost),
-              GameCommandFailure);
+    ASSERT_NE(
+        Place(World(Row), World(Row), TrackZ, TrackPieceFlat, 0, GameCommandFlagApply | GameCommandFlagGhost),
+        GameCommandFailure);
     EXPECT_TRUE(BlockAt(World(Row), World(Row), TrackZ, TrackPieceFlat, 0)->IsGhost());
     // A ghost is no obstacle: the real piece goes where the ghost stands.
     EXPECT_NE(PlaceFlat(Row), GameCommandFailure);
@@ -363,8 +367,9 @@ TEST(TrackPieceEdges, WallsStandBesideTrackButNotAcrossIt) {
         return GameCommandExecute(40, GameCommandFlagApply, args);
     };
     // Direction 1 runs along +y: walls on the -x and +x edges, none on the -y and +y ones.
-    const bool allowedOnSide = GameState.rideArray[TestRide].type < RideTypeCount &&
-                               !(RideTypeInfo[GameState.rideArray[TestRide].type].flags & RideTypeFlagNoWallsAround);
+    const bool allowedOnSide =
+        GameState.rideArray[TestRide].type < RideTypeCount &&
+        !(RideTypeInfo[GameState.rideArray[TestRide].type].flags & RideTypeFlagNoWallsAround);
     EXPECT_EQ(wall(0) != GameCommandFailure, allowedOnSide);
     EXPECT_EQ(wall(1), GameCommandFailure);
     EXPECT_EQ(wall(3), GameCommandFailure);
@@ -418,8 +423,8 @@ TEST(TrackPiecePlace, ArbitraryArgumentsLeaveOnlyWholePieces) {
                 TrackPieceOrigin origin;
                 if (TrackPieceOriginOf(World(tileX), World(tileY), *element, origin)) {
                     for (int block = 0; block < TrackPieceBlockCount(origin.piece); block++)
-                        EXPECT_NE(BlockAt(origin.x, origin.y, origin.z, origin.piece, origin.direction, uint8_t(block),
-                                          element->TrackRide()),
+                        EXPECT_NE(BlockAt(origin.x, origin.y, origin.z, origin.piece, origin.direction,
+                                          uint8_t(block), element->TrackRide()),
                                   nullptr);
                 }
                 if (element->IsLastForTile()) break;
@@ -446,7 +451,8 @@ TEST(TrackPiecePlace, SupportsReachAsHighAsTheTypeAllows) {
     FlatPark(Land);
     MakeRide(type);
     const int32_t limit = RideTypeSupportHeightLimit(type);
-    const int32_t clearance = (RideTrackBlockTables[0][0].clearance + RideTypeLimits[type].clearanceAdded) / 4;
+    const int32_t clearance =
+        (RideTrackBlockTables[0][0].clearance + RideTypeLimits[type].clearanceAdded) / 4;
     // The highest level piece whose top stays within the limit, and one step higher.
     const int32_t highest = ((Land + limit * 4 + 3 - clearance) / 4) * 16;
     EXPECT_NE(Place(World(Row), World(Row), highest, TrackPieceFlat, 0), GameCommandFailure) << highest;
@@ -455,7 +461,8 @@ TEST(TrackPiecePlace, SupportsReachAsHighAsTheTypeAllows) {
 }
 
 TEST(TrackPiecePlace, WaterRidesFloatAtTheWaterLevel) {
-    const uint8_t type = TypeWhere([](uint8_t t) { return (RideTypeInfo[t].flags & RideTypeFlagOnWater) != 0; });
+    const uint8_t type =
+        TypeWhere([](uint8_t t) { return (RideTypeInfo[t].flags & RideTypeFlagOnWater) != 0; });
     if (type == RideTypeNone) GTEST_SKIP() << "no ride type on water";
     FlatPark(Land);
     MakeRide(type);
@@ -473,7 +480,8 @@ TEST(TrackPiecePlace, WaterRidesFloatAtTheWaterLevel) {
 
 TEST(TrackStations, EachPieceAStationOnTypesThatSaySo) {
     const uint8_t type = TypeWhere([](uint8_t t) {
-        return (RideTypeInfo[t].flags & RideTypeFlagStationPerPiece) && !(RideTypeInfo[t].flags & RideTypeFlagOnWater);
+        return (RideTypeInfo[t].flags & RideTypeFlagStationPerPiece) &&
+               !(RideTypeInfo[t].flags & RideTypeFlagOnWater);
     });
     if (type == RideTypeNone) GTEST_SKIP() << "no ride type whose station pieces are stations each";
     FlatPark(Land);

@@ -49,8 +49,9 @@ inline int32_t World(int tile) {
     return tile * TileSize;
 }
 
-inline int32_t Place(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction, uint16_t flags = GameCommandFlagApply,
-                     bool chainLift = false, uint8_t speed = 0, uint8_t ride = TestRide) {
+inline int32_t Place(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction,
+                     uint16_t flags = GameCommandFlagApply, bool chainLift = false, uint8_t speed = 0,
+                     uint8_t ride = TestRide) {
     GameCommandArgs args = TrackPiecePlaceArgs(x, y, z, ride, piece, direction, chainLift, speed);
     return GameCommandExecute(3, flags, args);
 }
@@ -62,12 +63,12 @@ inline int32_t Remove(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t di
 }
 
 // The record of block `block` of a piece placed with its origin at world x, y, z.
-inline MapElement* BlockAt(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction, uint8_t block = 0,
-                           uint8_t ride = TestRide) {
+inline MapElement* BlockAt(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction,
+                           uint8_t block = 0, uint8_t ride = TestRide) {
     const TrackBlockRecord& record = RideTrackBlockTables[piece][block];
     const TrackOffset offset = TrackOffsetRotate(record.x, record.y, direction);
-    return TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + record.z) / HeightUnitWorldZ), piece, direction, block,
-                          ride);
+    return TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + record.z) / HeightUnitWorldZ), piece,
+                          direction, block, ride);
 }
 
 // Every track record of a ride, in store order.
@@ -76,7 +77,8 @@ inline std::vector<const MapElement*> TrackRecords(uint8_t ride = TestRide) {
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)
             for (const MapElement* element = MapTileFirst(x, y);; element++) {
-                if (element->Type() == MapElementTypeTrack && element->TrackRide() == ride) records.push_back(element);
+                if (element->Type() == MapElementTypeTrack && element->TrackRide() == ride)
+                    records.push_back(element);
                 if (element->IsLastForTile()) break;
             }
     return records;
@@ -84,7 +86,8 @@ inline std::vector<const MapElement*> TrackRecords(uint8_t ride = TestRide) {
 
 // The cost of a piece by the formula, support steps given.
 inline int32_t PieceValue(uint8_t rideType, uint8_t piece, int32_t supportSteps) {
-    const int64_t track = int64_t(RideTypePriceTable[rideType].trackPriceFactor) * TrackPiecePriceTable[piece] >> 16;
+    const int64_t track =
+        int64_t(RideTypePriceTable[rideType].trackPriceFactor) * TrackPiecePriceTable[piece] >> 16;
     return int32_t((track + supportSteps * RideTypePriceTable[rideType].supportPriceFactor) >> 1);
 }
 

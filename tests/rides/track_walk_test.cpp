@@ -20,15 +20,18 @@ uint8_t FollowerOf(uint8_t piece) {
         const TrackElementDefinition& start = TrackElementDefinitionTable[candidate];
         if (start.startCurve == TrackCurveNeverConnects || candidate == TrackPieceMaze) continue;
         if (start.startSlope != end.endSlope || start.startBank != end.endBank) continue;
-        if ((TrackPieceCoordinatesTable[candidate].startDirection & TrackDirectionSameTile) != joint) continue;
-        if (best < 0 || TrackPieceBlockCount(uint8_t(candidate)) < TrackPieceBlockCount(uint8_t(best))) best = candidate;
+        if ((TrackPieceCoordinatesTable[candidate].startDirection & TrackDirectionSameTile) != joint)
+            continue;
+        if (best < 0 || TrackPieceBlockCount(uint8_t(candidate)) < TrackPieceBlockCount(uint8_t(best)))
+            best = candidate;
     }
     return uint8_t(best);
 }
 
 // Platform pieces on their own become a platform's end.
 uint8_t PlacedAs(uint8_t piece) {
-    return piece == TrackPieceStationBegin || piece == TrackPieceStationMiddle ? TrackPieceStationEnd : piece;
+    return piece == TrackPieceStationBegin || piece == TrackPieceStationMiddle ? uint8_t(TrackPieceStationEnd)
+                                                                               : piece;
 }
 
 int32_t HalfHeightZ(uint8_t piece, int32_t z) {
@@ -45,8 +48,8 @@ TEST(TrackWalks, EveryPieceFindsItsNeighboursInEveryDirection) {
         const uint8_t follower = FollowerOf(uint8_t(piece));
         ASSERT_LT(follower, TrackPieceCount) << "piece " << piece;
         for (uint8_t direction = 0; direction < 4; direction++) {
-            SCOPED_TRACE(testing::Message() << "piece " << piece << " direction " << int(direction) << " then "
-                                            << int(follower));
+            SCOPED_TRACE(testing::Message() << "piece " << piece << " direction " << int(direction)
+                                            << " then " << int(follower));
             const int32_t x = World(Origin);
             const int32_t y = World(Origin);
             int32_t lowest = 0;
@@ -142,10 +145,12 @@ TEST(TrackWalks, AnOvalBuiltPieceByPieceClosesIntoACircuit) {
         const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
         if (index == std::size(pieces) - 1) {
             // The last piece meets the first.
-            EXPECT_EQ(next.element, BlockAt(placed[0].x, placed[0].y, placed[0].z, TrackPieceStationBegin, 0));
+            EXPECT_EQ(next.element,
+                      BlockAt(placed[0].x, placed[0].y, placed[0].z, TrackPieceStationBegin, 0));
             break;
         }
-        ASSERT_EQ(next.element, nullptr) << "after piece " << placed.size() << " at " << next.x / 32 << "," << next.y / 32;
+        ASSERT_EQ(next.element, nullptr)
+            << "after piece " << placed.size() << " at " << next.x / 32 << "," << next.y / 32;
         x = next.x;
         y = next.y;
         z = next.z;
@@ -153,7 +158,8 @@ TEST(TrackWalks, AnOvalBuiltPieceByPieceClosesIntoACircuit) {
     }
 
     // The platform was renumbered as it grew: beginning, middle, end, and the end is the station.
-    EXPECT_EQ(BlockAt(World(30), World(20), 32, TrackPieceStationBegin, 0)->TrackType(), TrackPieceStationBegin);
+    EXPECT_EQ(BlockAt(World(30), World(20), 32, TrackPieceStationBegin, 0)->TrackType(),
+              TrackPieceStationBegin);
     EXPECT_NE(BlockAt(World(29), World(20), 32, TrackPieceStationMiddle, 0), nullptr);
     EXPECT_NE(BlockAt(World(28), World(20), 32, TrackPieceStationEnd, 0), nullptr);
     EXPECT_EQ(ride.stationCount, 1);
@@ -181,8 +187,9 @@ TEST(TrackWalks, AnOvalBuiltPieceByPieceClosesIntoACircuit) {
     // The price is the sum of the pieces' prices; the track stands 4 steps above the land.
     int32_t expected = 0;
     for (const Placed& piece : placed)
-        expected += PieceValue(ride.type, piece.piece, (32 / HeightUnitWorldZ - Land) / HeightUnitWorldZ *
-                                                           TrackPieceBlockCount(piece.piece)) *
+        expected += PieceValue(ride.type, piece.piece,
+                               (32 / HeightUnitWorldZ - Land) / HeightUnitWorldZ *
+                                   TrackPieceBlockCount(piece.piece)) *
                     10;
     EXPECT_EQ(cost, expected);
 }
