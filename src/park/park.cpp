@@ -269,11 +269,14 @@ uint16_t GuestGenerationRate() {
         const uint16_t price = ride.price;
         if (value != RideValueUnknown && value >= price) surplus += 2u * (value - price);
     }
-    capacity = std::min<uint32_t>(capacity, 0xffff);
     // Many good rides must not wrap round to a surplus that calls every fee too high.
     park.totalRideValueSurplus = static_cast<uint16_t>(std::min<uint32_t>(surplus, 0xffff));
-    surplus = park.totalRideValueSurplus;
+    return GuestGenerationRateFor(static_cast<uint16_t>(std::min<uint32_t>(capacity, 0xffff)));
+}
 
+uint16_t GuestGenerationRateFor(uint16_t capacity) {
+    const ParkRecord& park = Park();
+    const uint32_t surplus = park.totalRideValueSurplus;
     uint32_t probability = static_cast<uint32_t>(std::clamp(int{park.parkRating} - 200, 0, 650)) + 50;
     const uint32_t guests = uint32_t{park.guestsInPark} + park.guestsHeadingForPark;
     if (guests > capacity) probability >>= 2;
@@ -302,7 +305,7 @@ uint16_t ParkRatingCalc(GuestMoodCounts guestMoods) {
     int64_t rating = 1150;
 
     const uint32_t guests = park.guestsInPark;
-    rating -= 150 - std::min<uint32_t>(guests, GuestCrowdLimit) / 13;
+    rating -= 150 - int64_t{std::min<uint32_t>(guests, GuestCrowdLimit) / 13};
     rating -= 500;
     if (guests != 0) rating += 2 * std::min<int64_t>(250, int64_t{300} * guestMoods.happy / guests);
     if (guestMoods.lost >= LostGuestsTolerated) rating -= 7 * int64_t{guestMoods.lost - LostGuestsTolerated};
@@ -419,14 +422,19 @@ void ObjectiveCheck() {
     ParkWindowOpenObjectivePage();
 }
 
-void EntranceFeeAdvice() {
+uint16_t EntranceFeeAdviceText() {
     const ParkRecord& park = Park();
     const uint16_t fee = park.entranceFee;
-    if (!(park.flags & ParkFlagOpen) || fee == 0) return;
+    if (!(park.flags & ParkFlagOpen) || fee == 0) return 0;
     const uint32_t surplus = park.totalRideValueSurplus;
-    const uint32_t entrance = uint32_t{park.entranceX} | uint32_t{park.entranceY} << 16;
-    if (fee < surplus / 2)
-        NewsAdd(NewsTypeLocation, TextEntranceFeeCheap, entrance);
-    else if (fee > surplus + surplus / 2)
-        NewsAdd(NewsTypeLocation, TextEntranceFeeTooHigh, entrance);
+    if (fee < surplus / 2) return TextEntranceFeeCheap;
+    if (fee > surplus + surplus / 2) return TextEntranceFeeTooHigh;
+    return 0;
+}
+
+void EntranceFeeAdvice() {
+    const uint16_t text = EntranceFeeAdviceText();
+    if (text == 0) return;
+    const ParkRecord& park = Park();
+    NewsAdd(NewsTypeLocation, text, uint32_t{park.entranceX} | uint32_t{park.entranceY} << 16);
 }

@@ -8,7 +8,7 @@
 
 inline constexpr uint32_t ParkFlagOpen = 0x01;
 inline constexpr uint32_t ParkFlagObjectiveAchieved = 0x02; // shown and cleared by the park window
-inline constexpr uint32_t ParkFlagLandscapeForbidden = 0x04;
+// Bit 2, landscape changes forbidden, is ParkFlagLandscapeChangesForbidden of the land commands.
 
 enum ObjectiveType : uint8_t {
     ObjectiveNone = 0,
@@ -47,6 +47,8 @@ void ParkStep();
 void ParkNameClear();
 void ObjectiveCheck();
 void EntranceFeeAdvice();
+// The news text the monthly advice gives about the fee, or 0 when there is nothing to say.
+uint16_t EntranceFeeAdviceText();
 void ParkMonthlyHistory();
 void ParkSizeCount();
 // Clears the three byte and three word histories and the award slots' months.
@@ -54,6 +56,8 @@ void ParkHistoriesReset();
 
 // What brings guests: a chance per step out of 65,536. Also stores the total ride value surplus.
 uint16_t GuestGenerationRate();
+// The same for a given capacity of the open rides, with the surplus already stored.
+uint16_t GuestGenerationRateFor(uint16_t capacity);
 // 0..999 from the guests, the rides and the litter of the park as it stands.
 uint16_t ParkRatingCalc();
 // The same for given counts of happy and lost guests.
