@@ -105,7 +105,8 @@ Entity* GuestArrive() {
 uint16_t CampaignProbability(uint8_t type, const RideRecord* ride) {
     const uint16_t fee = Park().entranceFee;
     uint16_t probability = MarketingGuestProbability[type];
-    const bool cheap = (type == CampaignFreeEntry && fee < 4) || (type == CampaignHalfPriceEntry && fee < 6) ||
+    const bool cheap = (type == CampaignFreeEntry && fee < 4) ||
+                       (type == CampaignHalfPriceEntry && fee < 6) ||
                        (type == CampaignFreeRides && ride != nullptr && ride->price < 3);
     return cheap ? probability >> 3 : probability;
 }
@@ -118,8 +119,7 @@ void MarketingArrivals() {
         const uint8_t subject = park.marketingCampaignSubject[type];
         const RideRecord* ride = CampaignRide(subject);
         if (draw >= CampaignProbability(type, ride)) continue;
-        const bool aboutRide = type == CampaignFreeRides || type == CampaignRideAdvertising;
-        if (aboutRide && ride == nullptr) continue;
+        if (CampaignHasRide(type) && ride == nullptr) continue;
         Entity* guest = GuestArrive();
         if (guest == nullptr) continue;
         switch (type) {
@@ -392,7 +392,8 @@ void ParkSizeCount() {
         for (int tileX = 0; tileX < MapSize; tileX++) {
             const MapElement* surface = MapTileFirst(tileX, tileY);
             if (surface == nullptr || surface->Type() != MapElementTypeSurface) continue;
-            if (surface->SurfaceOwnership() & (OwnershipLandOwned | OwnershipConstructionRightsOwned)) owned++;
+            if (surface->SurfaceOwnership() & (OwnershipLandOwned | OwnershipConstructionRightsOwned))
+                owned++;
         }
     }
     if (owned == Park().parkSize) return;

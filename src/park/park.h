@@ -67,7 +67,7 @@ int32_t ParkValueCalc();
 int32_t CompanyValueCalc();
 
 // Game commands 32, 33, 38 and 39.
-int32_t ParkRename(uint16_t flags, GameCommandArgs& args);       // three name parts
-int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args);      // values[0]: 1 open, 0 close
+int32_t ParkRename(uint16_t flags, GameCommandArgs& args);         // three name parts
+int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args);        // values[0]: 1 open, 0 close
 int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args); // values[0]: the fee
-int32_t StaffColourSet(uint16_t flags, GameCommandArgs& args);   // values: staff type, colour
+int32_t StaffColourSet(uint16_t flags, GameCommandArgs& args);     // values: staff type, colour

@@ -11,16 +11,6 @@
 
 namespace {
 
-// The park's commands have no place on the map.
-void PositionAtViewCentre() {
-    GameCommandPosition = {GameCommandPositionViewCentre, 0, 0};
-}
-
-int32_t Fail(uint16_t text) {
-    GameCommandErrorText = text;
-    return GameCommandFailure;
-}
-
 // The park's name as the player sees it.
 void ParkNameFormat(char (&name)[TextBufferSize]) {
     const ParkRecord& park = GameState.parkRecord;
@@ -35,11 +25,11 @@ void ParkNameFormat(char (&name)[TextBufferSize]) {
 
 int32_t ParkRename(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureLandscaping * 4;
-    PositionAtViewCentre();
+    GameCommandPositionAtViewCentre();
     char name[GameCommandNameLength + 1];
     switch (GameCommandNamePart(flags, args, name)) {
     case NamePartResult::Invalid:
-        return Fail(GameCommandNoText);
+        return GameCommandFail(GameCommandNoText);
     case NamePartResult::Stored:
         return 0;
     case NamePartResult::Complete:
@@ -48,7 +38,7 @@ int32_t ParkRename(uint16_t flags, GameCommandArgs& args) {
     char current[TextBufferSize];
     ParkNameFormat(current);
     if (StringsEqual(name, current)) return 0;
-    if (name[0] == '\0') return Fail(TextInvalidParkName);
+    if (name[0] == '\0') return GameCommandFail(TextInvalidParkName);
     // The park name's text takes one 32-bit argument, which the player's name stands in for.
     const uint16_t id = UserStringAllocate(name, 4);
     if (id == 0) return GameCommandFailure;
@@ -66,9 +56,9 @@ int32_t ParkRename(uint16_t flags, GameCommandArgs& args) {
 
 int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureParkEntranceTickets * 4;
-    PositionAtViewCentre();
+    GameCommandPositionAtViewCentre();
     const uint32_t open = args.values[0];
-    if (open > 1) return Fail(GameCommandNoText);
+    if (open > 1) return GameCommandFail(GameCommandNoText);
     if (flags & GameCommandFlagApply) {
         ParkRecord& park = GameState.parkRecord;
         const uint32_t parkFlags = park.flags;
@@ -83,9 +73,9 @@ int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args) {
 
 int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureParkEntranceTickets * 4;
-    PositionAtViewCentre();
+    GameCommandPositionAtViewCentre();
     const uint32_t fee = args.values[0];
-    if (fee > EntranceFeeHighest) return Fail(GameCommandNoText);
+    if (fee > EntranceFeeHighest) return GameCommandFail(GameCommandNoText);
     if (flags & GameCommandFlagApply) {
         GameState.parkRecord.entranceFee = static_cast<uint16_t>(fee);
         ParkWindowInvalidate();
@@ -95,10 +85,11 @@ int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args) {
 
 int32_t StaffColourSet(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureStaffWages * 4;
-    PositionAtViewCentre();
+    GameCommandPositionAtViewCentre();
     const uint32_t staffType = args.values[0];
     const uint32_t colour = args.values[1];
-    if (staffType >= StaffUniformTypeCount || colour >= UniformColourCount) return Fail(GameCommandNoText);
+    if (staffType >= StaffUniformTypeCount || colour >= UniformColourCount)
+        return GameCommandFail(GameCommandNoText);
     if (flags & GameCommandFlagApply) {
         GameState.parkRecord.staffUniformColours[staffType] = static_cast<uint8_t>(colour);
         StaffUniformColourApply(static_cast<uint8_t>(staffType), static_cast<uint8_t>(colour));

@@ -21,7 +21,8 @@ inline void EmptyPark() {
 }
 
 // An open ride of type 0 that has run without trouble; excitement 0xffff: not rated yet.
-inline RideRecord& AddRide(int index, uint8_t downtime = 0, uint16_t excitement = 0xffff, uint16_t intensity = 0) {
+inline RideRecord& AddRide(int index, uint8_t downtime = 0, uint16_t excitement = 0xffff,
+                           uint16_t intensity = 0) {
     RideRecord& ride = GameState.rideArray[index];
     std::memset(&ride, 0, sizeof ride);
     ride.type = 0;

@@ -156,15 +156,15 @@ TEST(GuestGeneration, OnlyOpenRidesInServiceAddCapacityAndValueSurplus) {
         ride.price = price;
         return ride;
     };
-    priced(0, 50, 20);                                              // counts: surplus 60
-    priced(1, 30, 30);                                              // counts, no surplus
-    priced(2, 10, 20);                                              // counts, worth less than it costs
-    priced(3, 0xffff, 0);                                           // counts, value unknown
-    priced(4, 100, 0).status = RideStatusClosed;                    // not open
-    priced(5, 100, 0).status = RideStatusTesting;                   // not open
-    priced(6, 100, 0).lifecycleFlags = RideLifecycleBrokenDown;     // out of service
-    priced(7, 100, 0).lifecycleFlags = RideLifecycleCrashed;        // out of service
-    priced(8, 100, 0).lifecycleFlags = RideLifecycleTestResults;    // other flags do not matter: 200
+    priced(0, 50, 20);                                           // counts: surplus 60
+    priced(1, 30, 30);                                           // counts, no surplus
+    priced(2, 10, 20);                                           // counts, worth less than it costs
+    priced(3, 0xffff, 0);                                        // counts, value unknown
+    priced(4, 100, 0).status = RideStatusClosed;                 // not open
+    priced(5, 100, 0).status = RideStatusTesting;                // not open
+    priced(6, 100, 0).lifecycleFlags = RideLifecycleBrokenDown;  // out of service
+    priced(7, 100, 0).lifecycleFlags = RideLifecycleCrashed;     // out of service
+    priced(8, 100, 0).lifecycleFlags = RideLifecycleTestResults; // other flags do not matter: 200
     const uint16_t capacity = 5 * RideTypeLimits[0].valueBonus;
     const uint16_t rate = GuestGenerationRate();
     EXPECT_EQ(uint16_t{Park().totalRideValueSurplus}, 260);
@@ -185,7 +185,7 @@ TEST(ParkValue, RidesCustomersAndGuestsWithSaturation) {
     ride.value = 12;
     for (int period = 0; period < 10; period++)
         ride.customerHistory[period] = static_cast<uint16_t>(period + 1); // 55 customers
-    AddRide(1).customerHistory[0] = 500; // value unknown: worth nothing
+    AddRide(1).customerHistory[0] = 500;                                  // value unknown: worth nothing
     const int32_t bonus = RideTypeLimits[0].valueBonus;
     EXPECT_EQ(ParkValueCalc(), (55 + 4 * bonus) * 12 + 30 * 7);
 
@@ -239,7 +239,8 @@ TEST(ParkStep, EveryFiveHundredTwelfthStepReevaluatesThePark) {
     const int32_t value = ParkValueCalc();
     EXPECT_EQ(int32_t{Park().parkValue}, value);
     EXPECT_EQ(int32_t{Park().companyValue}, value + 3000);
-    EXPECT_EQ(uint16_t{Park().guestGenerationProbability}, GuestGenerationRateFor(RideTypeLimits[0].valueBonus));
+    EXPECT_EQ(uint16_t{Park().guestGenerationProbability},
+              GuestGenerationRateFor(RideTypeLimits[0].valueBonus));
 }
 
 TEST(ParkStep, DrawsOncePerStepOnceMoreForAnArrivalAndOncePerCampaign) {
@@ -286,7 +287,8 @@ TEST(ParkWeekly, GuestTrendAndHistories) {
         uint16_t count;
         int32_t pushed;
     };
-    const Profit profits[] = {{700, 7, 100}, {-700, 7, -100}, {350, 1, 350}, {350, 0, 350}, {INT32_MIN, 1, INT32_MIN + 2}};
+    const Profit profits[] = {
+        {700, 7, 100}, {-700, 7, -100}, {350, 1, 350}, {350, 0, 350}, {INT32_MIN, 1, INT32_MIN + 2}};
     for (const Profit& p : profits) {
         EmptyPark();
         Park().weeklyEstimateSum = p.sum;
@@ -452,10 +454,14 @@ TEST(EntranceFeeAdvice, ComparesTheFeeWithTheRideValueSurplus) {
         uint16_t text;
     };
     const Case cases[] = {
-        {true, 49, 100, TextEntranceFeeCheap}, {true, 50, 100, 0},  {true, 150, 100, 0},
-        {true, 151, 100, TextEntranceFeeTooHigh}, {true, 1, 0, TextEntranceFeeTooHigh},
+        {true, 49, 100, TextEntranceFeeCheap},
+        {true, 50, 100, 0},
+        {true, 150, 100, 0},
+        {true, 151, 100, TextEntranceFeeTooHigh},
+        {true, 1, 0, TextEntranceFeeTooHigh},
         {true, 0, 100, 0}, // free entry is never commented on
-        {false, 10, 100, 0}, {false, 500, 100, 0},
+        {false, 10, 100, 0},
+        {false, 500, 100, 0},
     };
     for (const Case& c : cases) {
         EmptyPark();
