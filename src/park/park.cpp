@@ -37,7 +37,6 @@ constexpr uint32_t LitterCountedLimit = 150;
 constexpr uint32_t LostGuestsTolerated = 25;
 constexpr uint8_t ByteHistoryNoValue = 0xff;
 constexpr uint32_t SecondArrivalPointBit = 1u << 19;
-constexpr int32_t MarketingRideCampaignCountdown = 240;
 // Research list markers: the end of the invented part, of the part to research, of the list.
 constexpr uint32_t ResearchListMarkers[3] = {0xffffffff, 0xfffffffe, 0xfffffffd};
 constexpr int ResearchEntryBytes = 5;
