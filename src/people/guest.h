@@ -18,7 +18,7 @@ Entity* GuestCreate(int32_t x, int32_t y, int32_t z);
 void GuestEnteringParkStart(Entity& guest, uint8_t direction, int32_t destinationX, int32_t destinationY);
 // A marketing voucher of `voucherKind` (the campaign type 0..3) for a ride or an item.
 void GuestVoucherGive(Entity& guest, uint8_t voucherKind, uint8_t subject);
-// The guest heads for this ride for the next 240 of its updates (a ride campaign drew it in).
+// The guest heads for this ride, with a countdown of 240, as a ride campaign asks.
 void GuestRideTargetSet(Entity& guest, uint8_t ride);
 // Every guest inside the park cheers and lets its balloon go.
 void GuestsCelebrate();
