@@ -16,7 +16,7 @@
 
 namespace {
 
-struct RideSpec {
+struct RideSetup {
     uint8_t downtime;
     uint16_t excitement; // 0xffff: not rated
     uint16_t intensity;
@@ -53,12 +53,12 @@ TEST(ParkRating, WeighsGuestsRidesAndLitter) {
         const char* name;
         uint16_t guests;
         GuestMoodCounts moods;
-        std::vector<RideSpec> rides;
+        std::vector<RideSetup> rides;
         int oldLitter;
         int youngLitter;
         uint16_t rating;
     };
-    const RideSpec ideal{10, 368, 520}; // averages of 46 and 65: no penalty for the mix
+    const RideSetup ideal{10, 368, 520}; // averages of 46 and 65: no penalty for the mix
     const Case cases[] = {
         {"nothing at all", 0, {0, 0}, {}, 0, 0, 0},
         // 2,000 / 13 = 153 gives back 3 more than the 150 taken; no rides: -200, -200, -100.
