@@ -8,7 +8,7 @@
 
 inline constexpr uint32_t ParkFlagOpen = 0x01;
 inline constexpr uint32_t ParkFlagObjectiveAchieved = 0x02; // shown and cleared by the park window
-// Bit 2, landscape changes forbidden, is ParkFlagLandscapeChangesForbidden of the land commands.
+inline constexpr uint32_t ParkFlagLandscapeChangesForbidden = 0x04;
 
 enum ObjectiveType : uint8_t {
     ObjectiveNone = 0,
