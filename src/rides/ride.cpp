@@ -147,9 +147,9 @@ void MusicStep(uint8_t number, RideRecord& ride) {
         const uint16_t bend = static_cast<uint16_t>(MusicFrequencyPerCount * ride.breakdownSoundCounter);
         frequency = ride.breakdownReason == BreakdownControlFailure ? frequency + bend : frequency - bend;
     }
-    const RideMusicPlayState playing = RideMusicAdd(x + TileSize / 2, y + TileSize / 2,
-                                                    ride.stationHeight[0] * HeightUnitWorldZ, number,
-                                                    ride.musicStyle, ride.musicPosition, frequency);
+    const RideMusicPlayState playing =
+        RideMusicAdd(x + TileSize / 2, y + TileSize / 2, ride.stationHeight[0] * HeightUnitWorldZ, number,
+                     ride.musicStyle, ride.musicPosition, frequency);
     ride.musicStyle = playing.record;
     ride.musicPosition = playing.position;
 }
@@ -234,8 +234,8 @@ void StationStep(RideRecord& ride, int station) {
     MapElement* element = StationElement(ride, station, x, y);
     if (element == nullptr) return;
     // Byte 5 bit 7 of the station piece: the light the vehicles wait for.
-    element->properties[1] = static_cast<uint8_t>(signal ? element->properties[1] | 0x80
-                                                         : element->properties[1] & ~0x80);
+    element->properties[1] =
+        static_cast<uint8_t>(signal ? element->properties[1] | 0x80 : element->properties[1] & ~0x80);
     MapPositionRangeInvalidate(x, y, element->clearanceHeight * HeightUnitWorldZ,
                                element->baseHeight * HeightUnitWorldZ);
 }
@@ -279,7 +279,8 @@ void CustomersStep(RideRecord& ride) {
 
 void ChairliftStep(RideRecord& ride) {
     if (!(ride.lifecycleFlags & RideLifecycleTrainsExist)) return;
-    if ((ride.lifecycleFlags & PendingBrokenOrCrashed) && ride.breakdownReason == BreakdownSafetyCutOut) return;
+    if ((ride.lifecycleFlags & PendingBrokenOrCrashed) && ride.breakdownReason == BreakdownSafetyCutOut)
+        return;
     const uint16_t before = ride.chairliftBullwheelRotation;
     const uint16_t after = static_cast<uint16_t>(before + ride.operationOption * ChairliftWheelTurnPerOption);
     ride.chairliftBullwheelRotation = after;
@@ -457,12 +458,14 @@ void RideVehiclesRandomise(RideRecord& ride) {
         const uint16_t rider = car.riders[0];
         for (const SpecialNameSpeed& special : SpecialNameSpeeds) {
             if (!GuestHasSpecialName(rider, special.name)) continue;
-            car.runValue = special.replaces ? special.amount : static_cast<uint8_t>(car.runValue + special.amount);
+            car.runValue =
+                special.replaces ? special.amount : static_cast<uint8_t>(car.runValue + special.amount);
             break;
         }
     }
 }
 
 uint8_t RideTypeSupportHeightLimit(uint8_t rideType) {
-    return RideTypeValid(rideType) ? RideTypeLimits[rideType].highestSupportHeight : RideSupportHeightUnlimited;
+    return RideTypeValid(rideType) ? RideTypeLimits[rideType].highestSupportHeight
+                                   : RideSupportHeightUnlimited;
 }

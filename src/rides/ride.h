@@ -1,7 +1,7 @@
 #pragma once
 // The ride store and the ride step.
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int RideCount = 255;
@@ -104,7 +104,7 @@ struct RideRecord {
     uint8_t undergroundCrossings; // bits 0-4 count, bit 5 on a slope, bit 6 on a bank
     uint8_t testRunByteCF;
     uint16_t customersThisPeriod;
-    uint16_t periodStepCounter; // 0..959
+    uint16_t periodStepCounter;   // 0..959
     uint16_t customerHistory[10]; // newest first
     uint16_t price;
     uint16_t chairliftBullwheelTile[2];

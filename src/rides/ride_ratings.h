@@ -14,7 +14,7 @@ struct RideRatingCalcState {
     uint16_t startY;
     uint16_t startZ;
     uint8_t currentRide;
-    uint8_t state; // 0..5
+    uint8_t state;        // 0..5
     uint8_t currentPiece; // 0xff not yet known
     uint8_t landHeight;
     uint16_t statistics[29];

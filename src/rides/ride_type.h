@@ -77,7 +77,7 @@ enum RideTypeFlag : uint32_t {
     RideTypeFlagShop = 0x20000,
     RideTypeFlagNoWallsBeside = 0x40000,
     RideTypeFlagMusic = 0x80000,
-    RideTypeFlagRideAgain = 0x100000,      // happy guests may ride it again at once
+    RideTypeFlagRideAgain = 0x100000,       // happy guests may ride it again at once
     RideTypeFlagEnteredLikeRide = 0x200000, // a facility that guests walk into
     RideTypeFlagGuestIsIn = 0x400000,       // "is in" rather than "is on"
     RideTypeFlagSellsFood = 0x800000,

@@ -19,12 +19,18 @@ constexpr uint32_t FlagsWoodenCoaster = 0x7c1446b7;
 constexpr uint32_t FlagsSmallCoaster = FlagsSteelCoaster & ~RideTypeFlagLargeCurves;
 constexpr uint32_t FlagsTransport = 0x1c004027;
 constexpr uint32_t FlagsTower = 0x3404480f;
+constexpr uint32_t FlagsThrillTower =
+    FlagsTower | RideTypeFlagShowsSpeedAndG | RideTypeFlagDataLogging | RideTypeFlagRideAgain;
+constexpr uint32_t FlagsRodentCoaster =
+    FlagsWoodenCoaster & ~(RideTypeFlagLargeCurves | RideTypeFlagSynchronisedStations);
 constexpr uint32_t FlagsFlatRide = 0x041c890f; // with music
 constexpr uint32_t FlagsFlatRideIndoors = (FlagsFlatRide & ~RideTypeFlagMusic) | RideTypeFlagGuestIsIn;
 constexpr uint32_t FlagsFoodStall = 0x0086a909;
 constexpr uint32_t FlagsStall = FlagsFoodStall & ~RideTypeFlagSellsFood;
 
 } // namespace
+
+// clang-format off
 
 // Flags; the operation option's range (launch speed, laps, swings, rotations or time by mode); the
 // highest booster speed offered in construction; the acceleration that powered pieces give.
@@ -38,10 +44,10 @@ const RideTypeInfoRecord RideTypeInfo[RideTypeCount] = {
     {FlagsTransport, 0, 0, 0, 0},                                               // 6
     {FlagsSmallCoaster, 0, 0, 0, 0},                                            // 7
     {0x1c044845, 0, 0, 0, 0},                                                   // 8
-    {FlagsWoodenCoaster & ~(RideTypeFlagLargeCurves | RideTypeFlagSynchronisedStations), 0, 0, 0, 0}, // 9
+    {FlagsRodentCoaster, 0, 0, 0, 0},                                           // 9
     {FlagsSteelCoaster, 0, 0, 0, 0},                                            // 10
     {0x14104007, 0, 0, 0, 0},                                                   // 11
-    {FlagsTower | RideTypeFlagShowsSpeedAndG | RideTypeFlagDataLogging | RideTypeFlagRideAgain, 10, 40, 0, 0}, // 12
+    {FlagsThrillTower, 10, 40, 0, 0},                                           // 12
     {FlagsSmallCoaster, 0, 0, 0, 0},                                            // 13
     {FlagsTower, 0, 0, 0, 0},                                                   // 14
     {0x7c1046b7, 10, 27, 26, 9},                                                // 15
@@ -267,8 +273,6 @@ const uint32_t RideTypeTrackFeatureAvailability[RideTypeCount] = {
     0, 0, 0, 0,                                                                             // 45-48
 };
 
-// Running cost terms: base, per chain lift, per 1,024 units of track, on-ride photo section, per
-// booster, per brake, per train, per car, per station.
 namespace {
 constexpr RideTypeRunningCostRecord CostCoaster = {10, 80, 20, 40, 80, 20, 10, 3, 40};
 constexpr RideTypeRunningCostRecord CostRailway = {50, 0, 20, 40, 80, 20, 10, 3, 25};
@@ -278,6 +282,9 @@ constexpr RideTypeRunningCostRecord CostBoats = {50, 0, 0, 40, 80, 20, 4, 0, 0};
 constexpr RideTypeRunningCostRecord CostCars = {50, 0, 0, 40, 80, 20, 5, 0, 0};
 constexpr RideTypeRunningCostRecord CostFlat = {50, 0, 0, 40, 80, 20, 0, 0, 0};
 } // namespace
+
+// Running cost terms: base, per chain lift, per 1,024 units of track, on-ride photo section, per
+// booster, per brake, per train, per car, per station.
 const RideTypeRunningCostRecord RideTypeRunningCostTable[RideTypeCount] = {
     CostCoaster,   CostCoaster, CostCoaster, CostCoaster, CostCoaster, CostRailway,   CostRailway, // 0-6
     CostCoaster,   CostBoats,   CostCoaster, CostCoaster, CostCableRide, CostCars,    CostCoaster, // 7-13
@@ -290,7 +297,6 @@ const RideTypeRunningCostRecord RideTypeRunningCostTable[RideTypeCount] = {
     CostFlat,      CostFlat,    CostFlat,    CostFlat,                                           // 45-48
 };
 
-// Track colour presets: main, additional and support colour; a new ride takes one at random.
 namespace {
 constexpr RideColourPreset PresetsCoaster[] = {{7, 14, 26}, {21, 20, 2}, {18, 1, 6}, {24, 25, 15}};
 constexpr RideColourPreset PresetsWooden[] = {{3, 24, 3}, {26, 3, 26}, {17, 2, 23}};
@@ -305,6 +311,8 @@ template <size_t N> constexpr RideTypeColourPresetList Presets(const RideColourP
     return {static_cast<uint8_t>(N), presets};
 }
 } // namespace
+
+// Track colour presets: main, additional and support colour; a new ride takes one at random.
 const RideTypeColourPresetList RideTypeTrackColourPresets[RideTypeCount] = {
     Presets(PresetsWooden),    Presets(PresetsCoaster), Presets(PresetsCoaster),   // 0-2
     Presets(PresetsCoaster),   Presets(PresetsCoaster), Presets(PresetsTransport), // 3-5
@@ -325,7 +333,6 @@ const RideTypeColourPresetList RideTypeTrackColourPresets[RideTypeCount] = {
     Presets(PresetsStall),                                                         // 48
 };
 
-// Music styles a ride with music draws from.
 namespace {
 constexpr uint8_t MusicFairground[] = {0};
 constexpr uint8_t MusicBumperCars[] = {2, 3, 5, 6};
@@ -340,6 +347,8 @@ template <size_t N> constexpr RideTypeMusicList Music(const uint8_t (&styles)[N]
 }
 constexpr RideTypeMusicList NoMusic = {0, nullptr};
 } // namespace
+
+// Music styles a ride with music draws from.
 const RideTypeMusicList RideTypeMusicLists[RideTypeCount] = {
     NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, // 0-9
     NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, NoMusic, // 10-19
@@ -351,8 +360,6 @@ const RideTypeMusicList RideTypeMusicLists[RideTypeCount] = {
     Music(MusicScrambledEggs), NoMusic, NoMusic,                                              // 46-48
 };
 
-// Where guests walk on the spiral slide, by phase: track direction (bits 4-5), the entrance or exit
-// direction (bits 2-3) and the step (bits 0-1); world units from the station tile's corner.
 namespace {
 constexpr RidePersonOffset SpiralSlidePersonOffsets[64] = {
     {56, 8},   {8, 8},    {8, 32},   {32, 32}, {8, 8},    {8, 8},    {8, 32},  {32, 32},
@@ -366,6 +373,9 @@ constexpr RidePersonOffset SpiralSlidePersonOffsets[64] = {
 };
 constexpr RideTypePersonOffsetList NoOffsets = {0, nullptr};
 } // namespace
+
+// Where guests walk on the spiral slide, by phase: track direction (bits 4-5), the entrance or exit
+// direction (bits 2-3) and the step (bits 0-1); world units from the station tile's corner.
 const RideTypePersonOffsetList RideTypePersonOffsets[RideTypeCount] = {
     NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, // 0-7
     NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, NoOffsets, // 8-15
@@ -481,6 +491,8 @@ constexpr uint8_t TrainTypeLists[] = {
     41, End,                    // 47
     End,                        // 48
 };
+
+// clang-format on
 
 // Where each type's list starts within a run of lists.
 template <size_t N> constexpr std::array<uint16_t, RideTypeCount> ListStarts(const uint8_t (&lists)[N]) {

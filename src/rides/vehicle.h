@@ -76,7 +76,7 @@ struct VehicleFields {
 
 #pragma pack(pop)
 
-#define VEHICLE_FIELD_AT(field, offset) \
+#define VEHICLE_FIELD_AT(field, offset)                                                                      \
     static_assert(offsetof(Entity, kindBytes) + offsetof(VehicleFields, field) == (offset), #field)
 VEHICLE_FIELD_AT(velocity, 0x28);
 VEHICLE_FIELD_AT(ride, 0x30);
