@@ -10,6 +10,7 @@
 #include "park/finance.h"
 #include "people/shop_items.h"
 #include "ride_fixture.h"
+#include "support/harness.h"
 
 using namespace ride_fixture;
 
@@ -530,4 +531,20 @@ TEST(RideStep, RandomRecordsRunWithoutFault) {
             index++;
         }
     }
+}
+
+// The game itself runs the ride step once per game step.
+TEST(RideStep, RunsInEveryGameStepOfARunningGame) {
+    GameHarness game;
+    game.RunUntilTitle();
+    RideRecord& ride = GameState.rideArray[RideCount - 1];
+    ride.type = RideTypeMerryGoRound;
+    ride.status = RideStatusClosed;
+    ride.periodStepCounter = 0;
+    ride.stationStart[0] = RideStationNone;
+    const uint32_t before = GameState.stepCounter;
+    game.RunFrames(20);
+    const uint32_t steps = GameState.stepCounter - before;
+    EXPECT_GT(steps, 0u);
+    EXPECT_EQ(uint16_t{ride.periodStepCounter}, steps % RideCustomerPeriodSteps);
 }
