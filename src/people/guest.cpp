@@ -16,3 +16,6 @@ void GuestsCelebrate() {}
 GuestMoodCounts GuestsMoodCount() {
     return {0, 0};
 }
+bool GuestHasSpecialName(uint16_t, uint8_t) {
+    return false;
+}

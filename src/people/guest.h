@@ -30,3 +30,5 @@ struct GuestMoodCounts {
     uint32_t lost;
 };
 GuestMoodCounts GuestsMoodCount();
+// Whether the person's name is hidden special name 0..4; the names are not read yet, so none is.
+bool GuestHasSpecialName(uint16_t person, uint8_t specialName);
