@@ -41,7 +41,8 @@ PickResult ScreenPick(int32_t x, int32_t y, uint16_t ignoreMask) {
     const int32_t mask = ~((1 << zoom) - 1);
     PickViewPoint = {(((x - viewport->screenX) << zoom) + viewport->viewX) & mask,
                      (((y - viewport->screenY) << zoom) + viewport->viewY) & mask};
-    // A pick paints with the view flags the last render left, as every painter reads them.
+    // The painters see what this viewport shows, not what the viewport rendered last showed.
+    PaintViewFlags = viewport->viewFlags;
     uint8_t pixel = 0;
     PaintStripTarget = {&pixel, int16_t(PickViewPoint.x), int16_t(PickViewPoint.y), 1, 1, 0, zoom};
     PaintPoolEnd = PaintPoolSize;
