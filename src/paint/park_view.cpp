@@ -13,13 +13,20 @@ struct ViewCentre {
     uint8_t zoom;
 };
 
+// A point on the map's edge ring is no place a view was saved at or a park entrance stands on;
+// records that were never set hold 0 there.
+bool InsideMapEdge(int32_t x, int32_t y) {
+    constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
+    return x >= Low && x <= High && y >= Low && y <= High;
+}
+
 ViewCentre ParkViewCentre() {
     const SavedViewCentreRecord saved = GameState.savedViewCentre;
-    if ((saved.centreX != 0 || saved.centreY != 0) && WorldInMap(saved.centreX, saved.centreY))
+    if (InsideMapEdge(saved.centreX, saved.centreY))
         return {saved.centreX, saved.centreY, uint8_t(saved.zoom <= ViewportZoomMax ? saved.zoom : 0)};
     const ParkRecord& park = GameState.parkRecord;
     const int32_t entranceX = park.entranceX, entranceY = park.entranceY;
-    if (entranceX != MapOffMapX && WorldInMap(entranceX, entranceY)) return {entranceX, entranceY, 0};
+    if (InsideMapEdge(entranceX, entranceY)) return {entranceX, entranceY, 0};
     return {MapSize * TileSize / 2, MapSize * TileSize / 2, 0};
 }
 
