@@ -16,7 +16,8 @@ namespace {
 
 constexpr RainPattern RainPatternMake() {
     RainPattern pattern{RainPatternSize, RainPatternSize, {}};
-    for (auto& row : pattern.rows) row = {0xff, 0};
+    for (auto& row : pattern.rows)
+        row = {0xff, 0};
     pattern.rows[0] = {0, 0x0C};
     pattern.rows[1] = {0, 0x0E};
     pattern.rows[2] = {0, 0x10};
@@ -29,7 +30,8 @@ struct RainPhase {
 };
 
 void RainPhasesDraw(const RainPhase* phases, int count, const ScreenRect& rect) {
-    for (int i = 0; i < count; i++) RainPatternDraw(RainPatternTable, phases[i].x, phases[i].y, rect);
+    for (int i = 0; i < count; i++)
+        RainPatternDraw(RainPatternTable, phases[i].x, phases[i].y, rect);
 }
 
 bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
@@ -37,7 +39,8 @@ bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
 }
 
 ScreenRect ViewportRect(const ViewportRecord& viewport) {
-    return {viewport.screenX, viewport.screenY, viewport.screenX + viewport.width, viewport.screenY + viewport.height};
+    return {viewport.screenX, viewport.screenY, viewport.screenX + viewport.width,
+            viewport.screenY + viewport.height};
 }
 
 // Rains on the parts of a piece that no window above `above` covers, clipped to `view`. The window
@@ -99,13 +102,15 @@ void RainDrawLight(const ScreenRect& rect) {
 
 void RainDrawHeavy(const ScreenRect& rect) {
     const int32_t t = int32_t(GameState.worldTicks);
-    const RainPhase phases[] = {{-t, -5 * t}, {16 - t, -(6 * t + 5)}, {8 - t, -(3 * t + 7)}, {24 - t, -(4 * t + 13)}};
+    const RainPhase phases[] = {
+        {-t, -5 * t}, {16 - t, -(6 * t + 5)}, {8 - t, -(3 * t + 7)}, {24 - t, -(4 * t + 13)}};
     RainPhasesDraw(phases, 4, rect);
 }
 
 void DrawOverlay() {
     if (!ScreenValid) return;
-    if (DragImage.image != DragImageNone) DrawSprite(DragImage.image, DragImage.x, DragImage.y, ScreenDrawTarget);
+    if (DragImage.image != DragImageNone)
+        DrawSprite(DragImage.image, DragImage.x, DragImage.y, ScreenDrawTarget);
     const uint8_t level = GameState.weatherState.currentRainLevel;
     const RainDrawer draw = level < std::size(RainDrawTable) ? RainDrawTable[level] : nullptr;
     if (draw == nullptr) return;
@@ -127,7 +132,8 @@ void RemoveOverlay() {
         }
     }
     // Newest first, so a pixel saved twice ends with what was there before the first save.
-    const size_t screenBytes = size_t(ScreenDrawTarget.width + ScreenDrawTarget.rowSkip) * size_t(ScreenHeight);
+    const size_t screenBytes =
+        size_t(ScreenDrawTarget.width + ScreenDrawTarget.rowSkip) * size_t(ScreenHeight);
     for (int i = SaveUnderCount - 1; i >= 0; i--) {
         const uint32_t offset = SaveUnderList[i] >> 8;
         if (offset < screenBytes) ScreenDrawTarget.bits[offset] = uint8_t(SaveUnderList[i]);

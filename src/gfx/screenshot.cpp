@@ -48,11 +48,13 @@ void HeaderWrite(PcxOutput& out, int32_t width, int32_t height) {
     out.Put16(uint16_t(height - 1));
     out.Put16(64);
     out.Put16(64);
-    while (out.used - start < 64) out.Put(0);
+    while (out.used - start < 64)
+        out.Put(0);
     out.Put(0);
     out.Put(1);
     out.Put16(uint16_t(width));
-    while (out.used - start < PcxHeaderSize) out.Put(0);
+    while (out.used - start < PcxHeaderSize)
+        out.Put(0);
 }
 
 // Each row is coded by itself: runs never cross into the next row.
@@ -60,7 +62,8 @@ void RowWrite(PcxOutput& out, const uint8_t* row, int32_t width) {
     for (int32_t x = 0; x < width;) {
         const uint8_t value = row[x];
         int run = 1;
-        while (x + run < width && run < RunLengthMax && row[x + run] == value) run++;
+        while (x + run < width && run < RunLengthMax && row[x + run] == value)
+            run++;
         if (run > 1 || value >= RunMark) out.Put(uint8_t(RunMark + run));
         out.Put(value);
         x += run;
@@ -94,7 +97,8 @@ bool PcxWrite(const char* path, const PcxPicture& picture) {
 bool ScreenWrite(const char* path) {
     if (!ScreenValid) return false;
     const DrawTarget& screen = ScreenDrawTarget;
-    return PcxWrite(path, {screen.bits, ScreenWidth, ScreenHeight, screen.width + screen.rowSkip, PaletteBuffer});
+    return PcxWrite(path,
+                    {screen.bits, ScreenWidth, ScreenHeight, screen.width + screen.rowSkip, PaletteBuffer});
 }
 
 uint32_t SaveScreenshot() {

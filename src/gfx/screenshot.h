@@ -13,8 +13,8 @@ struct PcxPicture {
     const uint8_t* pixels;
     int32_t width;
     int32_t height;
-    int32_t pitch;           // bytes from one row to the next
-    const uint8_t* palette;  // 256 entries of blue, green, red, unused (PaletteBuffer's order)
+    int32_t pitch;          // bytes from one row to the next
+    const uint8_t* palette; // 256 entries of blue, green, red, unused (PaletteBuffer's order)
 };
 
 // Writes the picture to a new file at path; false (and the file closed) on any failure.

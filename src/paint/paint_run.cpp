@@ -124,8 +124,8 @@ enum class BoxFrom { ImagePoint, BoxOffset };
 enum class Linking { Band, BandCentred, None };
 
 // Makes an entry with its box, or null; links nothing.
-PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX, int16_t lengthY,
-                      int8_t height, BoxFrom from) {
+PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                      int16_t lengthY, int8_t height, BoxFrom from) {
     const uint8_t rotation = CurrentRotation & 3;
     const PaintPoint16 point = OffsetTransform(xOffset, yOffset, rotation);
     const ViewPoint view = MapPointToView(point.x, point.y, z, rotation);
@@ -166,8 +166,8 @@ void BandLink(PaintEntry* entry, uint16_t band) {
     if (band > PaintBandMax) PaintBandMax = int16_t(band);
 }
 
-PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX, int16_t lengthY,
-                         int8_t height, BoxFrom from, Linking linking) {
+PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                         int16_t lengthY, int8_t height, BoxFrom from, Linking linking) {
     PaintCurrentEntry = nullptr;
     PaintEntry* entry = EntryMake(image, xOffset, yOffset, z, lengthX, lengthY, height, from);
     if (entry == nullptr) return nullptr;
@@ -264,7 +264,8 @@ void PaintSessionReset() {
     AttachedMade = 0;
     StringsMade = 0;
     PaintCurrentEntry = nullptr;
-    for (PaintEntry*& head : PaintBandHeads) head = nullptr;
+    for (PaintEntry*& head : PaintBandHeads)
+        head = nullptr;
     PaintBandMin = -1;
     PaintBandMax = 0;
     PaintStringFirst = nullptr;
@@ -299,17 +300,20 @@ bool PaintDrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
 
 PaintEntry* PaintAddImage(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                           int16_t lengthY, int8_t height) {
-    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::ImagePoint, Linking::Band);
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::ImagePoint,
+                        Linking::Band);
 }
 
 PaintEntry* PaintAddImageBox(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                              int16_t lengthY, int8_t height) {
-    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset, Linking::Band);
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset,
+                        Linking::Band);
 }
 
 PaintEntry* PaintAddImageUnsorted(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                                   int16_t lengthY, int8_t height) {
-    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset, Linking::None);
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset,
+                        Linking::None);
 }
 
 PaintEntry* PaintAddImageBoxCentred(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
@@ -320,7 +324,8 @@ PaintEntry* PaintAddImageBoxCentred(ImageId image, int8_t xOffset, int8_t yOffse
 
 PaintEntry* PaintAddImageChained(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                                  int16_t lengthY, int8_t height) {
-    if (PaintCurrentEntry == nullptr) return PaintAddImageBox(image, xOffset, yOffset, z, lengthX, lengthY, height);
+    if (PaintCurrentEntry == nullptr)
+        return PaintAddImageBox(image, xOffset, yOffset, z, lengthX, lengthY, height);
     PaintEntry* entry = EntryMake(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset);
     if (entry == nullptr) return nullptr;
     PaintCurrentEntry->chained = entry;
@@ -349,7 +354,8 @@ PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t a
     string->screenY = int16_t(view.y);
     const uint32_t arguments[3] = {argument0, argument1, argument2};
     for (int i = 0; i < 3; i++)
-        for (int b = 0; b < 4; b++) string->arguments[i * 4 + b] = uint8_t(arguments[i] >> (8 * b));
+        for (int b = 0; b < 4; b++)
+            string->arguments[i * 4 + b] = uint8_t(arguments[i] >> (8 * b));
     string->yOffsets = yOffsets;
     if (PaintStringLast != nullptr)
         PaintStringLast->next = string;

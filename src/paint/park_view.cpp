@@ -34,8 +34,10 @@ ViewCentre ParkViewCentre() {
 
 ViewportRecord ParkViewViewport(const DrawTarget& target) {
     const ViewCentre centre = ParkViewCentre();
-    ViewportRecord viewport = ViewportMake(target.x, target.y, target.width, target.height, 0, 0, centre.zoom);
-    const ViewPoint origin = ViewportCentreOnMap(viewport, centre.x, centre.y, LandHeightAt(centre.x, centre.y).z);
+    ViewportRecord viewport =
+        ViewportMake(target.x, target.y, target.width, target.height, 0, 0, centre.zoom);
+    const ViewPoint origin =
+        ViewportCentreOnMap(viewport, centre.x, centre.y, LandHeightAt(centre.x, centre.y).z);
     viewport.viewX = int16_t(origin.x);
     viewport.viewY = int16_t(origin.y);
     return viewport;

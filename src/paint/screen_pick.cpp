@@ -160,16 +160,18 @@ TilePart ScreenToTileEdgeOnSurfaceOrPath(int32_t x, int32_t y) {
     if (pick.kind == 0) return {PickNone, 0, 0, nullptr};
     MapElement* element = pick.object.element;
     if (pick.kind == PaintKindFootpath && element != nullptr) {
-        const int32_t z = element->baseHeight * HeightUnitWorldZ + ((element->PathSlope() & FootpathSloped) ? 8 : 0);
+        const int32_t z =
+            element->baseHeight * HeightUnitWorldZ + ((element->PathSlope() & FootpathSloped) ? 8 : 0);
         return TileEdgePart(RefineWithinTile(pick, true, z), element);
     }
     return TileEdgePart(RefineWithinTile(pick, false, 0), element);
 }
 
 TilePart ScreenToPathEdge(int32_t x, int32_t y) {
-    const PickResult pick = ScreenPick(
-        x, y,
-        PickOnly(PickIgnoreKind(PaintKindSurface) | PickIgnoreKind(PaintKindRide) | PickIgnoreKind(PaintKindFootpath)));
+    const PickResult pick =
+        ScreenPick(x, y,
+                   PickOnly(PickIgnoreKind(PaintKindSurface) | PickIgnoreKind(PaintKindRide) |
+                            PickIgnoreKind(PaintKindFootpath)));
     MapElement* element = pick.object.element;
     if (pick.kind == PaintKindRide && element != nullptr && element->Type() == MapElementTypeEntrance) {
         const uint8_t kind = element->EntranceKindOf();
@@ -178,7 +180,8 @@ TilePart ScreenToPathEdge(int32_t x, int32_t y) {
             kind < std::size(EntranceConnectionTable) ? EntranceConnectionTable[kind][part] & 0x0f : 0;
         if (connections != 0) {
             uint8_t bit = 0;
-            while (!(connections & (1 << bit))) bit++;
+            while (!(connections & (1 << bit)))
+                bit++;
             return {pick.x, pick.y, uint8_t((bit + element->Direction()) & 3), element};
         }
     }

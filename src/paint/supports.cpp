@@ -10,7 +10,8 @@ uint8_t TunnelCountRight;
 uint8_t TunnelVertical;
 
 void PaintTileSupportsReset() {
-    for (SupportHeight& segment : SegmentSupportHeights) segment = {SupportHeightBlocked, 0};
+    for (SupportHeight& segment : SegmentSupportHeights)
+        segment = {SupportHeightBlocked, 0};
     GeneralSupportHeight = {SupportHeightBlocked, 0, 0};
     PaintWaterHeight = 0xffff;
     TunnelCountLeft = 0;

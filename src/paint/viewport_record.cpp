@@ -5,16 +5,8 @@ ViewportRecord ViewportArray[ViewportSlotCount];
 ViewportRecord ViewportMake(int16_t screenX, int16_t screenY, int16_t width, int16_t height, int16_t viewX,
                             int16_t viewY, uint8_t zoom, uint16_t viewFlags) {
     if (zoom > ViewportZoomMax) zoom = ViewportZoomMax;
-    return {width,
-            height,
-            screenX,
-            screenY,
-            viewX,
-            viewY,
-            int16_t(width << zoom),
-            int16_t(height << zoom),
-            zoom,
-            viewFlags};
+    return {width, height,   screenX, screenY, viewX, viewY, int16_t(width << zoom), int16_t(height << zoom),
+            zoom,  viewFlags};
 }
 
 ViewPoint ViewportCentreOnMap(const ViewportRecord& viewport, int32_t x, int32_t y, int32_t z) {

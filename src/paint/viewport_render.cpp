@@ -10,10 +10,12 @@
 #include "paint/tile_paint.h"
 
 DrawTarget PaintStripTarget;
-const uint32_t WeatherGloomFillTable[4] = {0, FillTranslucent | 42, FillTranslucent | 43, FillTranslucent | 40};
+const uint32_t WeatherGloomFillTable[4] = {0, FillTranslucent | 42, FillTranslucent | 43,
+                                           FillTranslucent | 40};
 
 MapElementPainter MapElementPaintTable[7] = {
-    PaintSurface, PaintPath, PaintTrackElement, PaintSmallScenery, PaintEntranceElement, PaintWall, PaintLargeScenery,
+    PaintSurface,         PaintPath, PaintTrackElement, PaintSmallScenery,
+    PaintEntranceElement, PaintWall, PaintLargeScenery,
 };
 static_assert(std::size(MapElementPaintTable) == MapElementTypeCount);
 
@@ -35,9 +37,9 @@ struct TileWalk {
     int8_t firstXFromY, firstXFromX; // first tile = (a * ty + b * tx / 2 + c, ...)
     int8_t firstYFromY, firstYFromX;
     int8_t firstYExtra;
-    int8_t secondX, secondY;   // tile B relative to A, in tiles
-    int8_t extraAX, extraAY;   // entities only, after A's
-    int8_t extraBX, extraBY;   // entities only, after B's
+    int8_t secondX, secondY; // tile B relative to A, in tiles
+    int8_t extraAX, extraAY; // entities only, after A's
+    int8_t extraBX, extraBY; // entities only, after B's
     int8_t stepX, stepY;
     int16_t rowsExtra;
 };
@@ -186,7 +188,8 @@ void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& targ
                             int16_t(height),
                             uint16_t(rowLength - (stripWidth >> zoom)),
                             zoom};
-        if (PaintViewFlags & ViewFlagUnderground) ClearDrawTarget(PaintStripTarget, UndergroundBackgroundColour);
+        if (PaintViewFlags & ViewFlagUnderground)
+            ClearDrawTarget(PaintStripTarget, UndergroundBackgroundColour);
         PaintPoolEnd = PaintPoolSize;
         PaintDrawTarget = &PaintStripTarget;
         PaintSessionReset();
@@ -201,8 +204,8 @@ void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& targ
     }
 }
 
-void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,
-                           int32_t right, int32_t bottom) {
+void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& target, int32_t left,
+                           int32_t top, int32_t right, int32_t bottom) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     left = std::max({left, int32_t{viewport.screenX}, int32_t{target.x}});
     top = std::max({top, int32_t{viewport.screenY}, int32_t{target.y}});
@@ -223,7 +226,8 @@ void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& tar
 }
 
 void ViewportRender(const ViewportRecord& viewport, const DrawTarget& target) {
-    ViewportRenderClipped(viewport, target, target.x, target.y, target.x + target.width, target.y + target.height);
+    ViewportRenderClipped(viewport, target, target.x, target.y, target.x + target.width,
+                          target.y + target.height);
 }
 
 void EntitiesPaintAtTile(int32_t x, int32_t y) {

@@ -22,8 +22,8 @@ extern const uint32_t WeatherGloomFillTable[4];
 void ViewportRender(const ViewportRecord& viewport, const DrawTarget& target);
 // Redraws screen rectangle left..right, top..bottom (right and bottom excluded) of the viewport
 // into the screen target; nothing when it misses the viewport or the target.
-void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,
-                           int32_t right, int32_t bottom);
+void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& target, int32_t left,
+                           int32_t top, int32_t right, int32_t bottom);
 // The strip loop over a view rectangle (right and bottom excluded).
 void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,
                           int32_t right, int32_t bottom);

@@ -15,14 +15,16 @@ class OverlayTest : public ::testing::Test {
   protected:
     void Screen(int32_t width, int32_t height) {
         pixels.assign(size_t(width) * height, 0);
-        for (size_t i = 0; i < pixels.size(); i++) pixels[i] = uint8_t(100 + i % 7);
+        for (size_t i = 0; i < pixels.size(); i++)
+            pixels[i] = uint8_t(100 + i % 7);
         ScreenDrawTarget = {pixels.data(), 0, 0, int16_t(width), int16_t(height), 0, 0};
         ScreenWidth = width;
         ScreenHeight = height;
         ScreenValid = 1;
     }
     void TearDown() override {
-        for (ViewportRecord& slot : ViewportArray) slot = {};
+        for (ViewportRecord& slot : ViewportArray)
+            slot = {};
         SaveUnderCount = 0;
         ScreenValid = 0;
     }
@@ -45,12 +47,16 @@ TEST_F(OverlayTest, LightRainFallsInStreaksFixedToTheScreen) {
         uint8_t colour;
     };
     // Phases (8, -7) and (24, -13) at tick 0: columns 24 and 8 (mod 32), rows from 7 and 13.
-    const Case drops[] = {{24, 7, 0x0C}, {24, 8, 0x0E}, {24, 9, 0x10}, {56, 39, 0x0C}, {8, 13, 0x0C}, {40, 15, 0x10}};
-    for (const Case& d : drops) EXPECT_EQ(pixels[d.y * 200 + d.x], d.colour) << d.x << "," << d.y;
+    const Case drops[] = {{24, 7, 0x0C},  {24, 8, 0x0E}, {24, 9, 0x10},
+                          {56, 39, 0x0C}, {8, 13, 0x0C}, {40, 15, 0x10}};
+    for (const Case& d : drops)
+        EXPECT_EQ(pixels[d.y * 200 + d.x], d.colour) << d.x << "," << d.y;
     EXPECT_FALSE(IsDrop(pixels[10 * 200 + 24]));
     // Nothing outside the viewport.
-    for (int32_t x = 0; x < 200; x++) EXPECT_FALSE(IsDrop(pixels[2 * 200 + x])) << x;
-    for (int32_t y = 0; y < 100; y++) EXPECT_FALSE(IsDrop(pixels[y * 200 + 170])) << y;
+    for (int32_t x = 0; x < 200; x++)
+        EXPECT_FALSE(IsDrop(pixels[2 * 200 + x])) << x;
+    for (int32_t y = 0; y < 100; y++)
+        EXPECT_FALSE(IsDrop(pixels[y * 200 + 170])) << y;
 }
 
 TEST_F(OverlayTest, RainOnACoveredViewportFallsAroundTheCoverOnlyOnceAndComesOffExactly) {
@@ -62,7 +68,8 @@ TEST_F(OverlayTest, RainOnACoveredViewportFallsAroundTheCoverOnlyOnceAndComesOff
     ViewportArray[1] = ViewportMake(100, 60, 80, 50, 0, 0, 0); // above the first, in its middle
     DrawOverlay();
     int changed = 0;
-    for (size_t i = 0; i < pixels.size(); i++) changed += pixels[i] != before[i];
+    for (size_t i = 0; i < pixels.size(); i++)
+        changed += pixels[i] != before[i];
     ASSERT_GT(changed, 0);
     // Each rained-on pixel was saved once: the covered middle was not rained on twice.
     EXPECT_EQ(SaveUnderCount, changed);

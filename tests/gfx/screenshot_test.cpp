@@ -69,7 +69,10 @@ TEST_F(ScreenshotTest, RowsAreCodedInRunsThatNeverCrossARow) {
         std::vector<uint8_t> codes;
     };
     const Case cases[] = {
-        {"300 equal pixels", std::vector<uint8_t>(300, 5), 300, 1,
+        {"300 equal pixels",
+         std::vector<uint8_t>(300, 5),
+         300,
+         1,
          {0xFF, 5, 0xFF, 5, 0xFF, 5, 0xFF, 5, 0xF0, 5}},
         {"a single high pixel", {0xC5}, 1, 1, {0xC1, 0xC5}},
         {"single low pixels as they are", {1, 2, 0xBF, 3}, 4, 1, {1, 2, 0xBF, 3}},
@@ -136,7 +139,8 @@ TEST_F(ScreenshotTest, ImageMagickReadsTheScreenBackAsTheSamePicture) {
     std::vector<uint8_t> pixels(size_t(Pitch) * Height, 0xEE);
     ScreenOver(pixels, Width, Height, Pitch);
     for (int32_t y = 0; y < Height; y++)
-        for (int32_t x = 0; x < Width; x++) pixels[size_t(y) * Pitch + x] = uint8_t((x * y) / 7 + (x >> 3));
+        for (int32_t x = 0; x < Width; x++)
+            pixels[size_t(y) * Pitch + x] = uint8_t((x * y) / 7 + (x >> 3));
     FillRect(10, 150, 20, 60, 0xC7, ScreenDrawTarget);
     FillRect(0, 199, 100, 100, 0x00, ScreenDrawTarget);
     DrawLine(0, 119, 199, 0, 0xFF, ScreenDrawTarget);
@@ -153,8 +157,8 @@ TEST_F(ScreenshotTest, ImageMagickReadsTheScreenBackAsTheSamePicture) {
         for (int32_t x = 0; x < Width; x++) {
             const uint8_t colour = pixels[size_t(y) * Pitch + x];
             const uint8_t* rgbPixel = &read[(size_t(y) * Width + x) * 3];
-            if (rgbPixel[0] != PaletteBuffer[colour * 4 + 2] || rgbPixel[1] != PaletteBuffer[colour * 4 + 1] ||
-                rgbPixel[2] != PaletteBuffer[colour * 4 + 0])
+            if (rgbPixel[0] != PaletteBuffer[colour * 4 + 2] ||
+                rgbPixel[1] != PaletteBuffer[colour * 4 + 1] || rgbPixel[2] != PaletteBuffer[colour * 4 + 0])
                 wrong++;
         }
     EXPECT_EQ(wrong, 0);

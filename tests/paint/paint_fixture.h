@@ -13,8 +13,8 @@
 #include "support/sprite_fixture.h"
 
 inline constexpr uint32_t DiamondImage = 3000;
-inline constexpr uint32_t DotImage = 3001;      // one pixel at the image point
-inline constexpr uint32_t HoledImage = 3002;    // a 9 x 9 block with a transparent centre pixel
+inline constexpr uint32_t DotImage = 3001;   // one pixel at the image point
+inline constexpr uint32_t HoledImage = 3002; // a 9 x 9 block with a transparent centre pixel
 inline constexpr uint8_t DiamondColour = 77;
 inline constexpr uint8_t HoledColour = 99;
 
@@ -23,7 +23,8 @@ inline std::vector<uint8_t> DiamondPixels() {
     std::vector<uint8_t> pixels(64 * 32, 0);
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 64; x++)
-            pixels[y * 64 + x] = std::abs(2 * x + 1 - 64) + 2 * std::abs(2 * y + 1 - 32) <= 64 ? DiamondColour : 0;
+            pixels[y * 64 + x] =
+                std::abs(2 * x + 1 - 64) + 2 * std::abs(2 * y + 1 - 32) <= 64 ? DiamondColour : 0;
     return pixels;
 }
 
@@ -69,7 +70,8 @@ struct DrawRecorder {
     ~DrawRecorder() { PaintSpriteDraw = DrawSprite; }
     std::vector<uint32_t> Images() const {
         std::vector<uint32_t> images;
-        for (const RecordedDraw& draw : RecordedDraws()) images.push_back(draw.image);
+        for (const RecordedDraw& draw : RecordedDraws())
+            images.push_back(draw.image);
         return images;
     }
 };

@@ -63,8 +63,12 @@ TEST_F(PaintRunTest, DrawOrderOfBoxPairsIsTheSameInEveryRotation) {
         {"behind on x, added last", {{2, 21, 0, 0, 1, 30, 10}, {1, 6, 0, 0, 1, 30, 10}}, {1, 2}},
         {"behind on y", {{1, 0, 6, 0, 30, 1, 10}, {2, 0, 21, 0, 30, 1, 10}}, {1, 2}},
         {"a floor under an object", {{1, 0, 0, 0, 30, 30, 1}, {2, 10, 10, 8, 5, 5, 10}}, {1, 2}},
-        {"overlapping on every axis keep band order", {{1, 0, 0, 0, 10, 10, 10}, {2, 2, 2, 2, 10, 10, 10}}, {2, 1}},
-        {"three in a row", {{3, 40, 0, 0, 1, 30, 10}, {1, 8, 0, 0, 1, 30, 10}, {2, 24, 0, 0, 1, 30, 10}}, {1, 2, 3}},
+        {"overlapping on every axis keep band order",
+         {{1, 0, 0, 0, 10, 10, 10}, {2, 2, 2, 2, 10, 10, 10}},
+         {2, 1}},
+        {"three in a row",
+         {{3, 40, 0, 0, 1, 30, 10}, {1, 8, 0, 0, 1, 30, 10}, {2, 24, 0, 0, 1, 30, 10}},
+         {1, 2, 3}},
         // Straddling the map's low edge: one box at negative world coordinates, one at positive.
         {"across the low map edge", {{1, 6, 0, 0, 1, 30, 10}, {2, 21, 0, 0, 1, 30, 10}}, {1, 2}, -16, 0},
     };
@@ -75,18 +79,18 @@ TEST_F(PaintRunTest, DrawOrderOfBoxPairsIsTheSameInEveryRotation) {
             const PaintPoint16 origin = Turned(c.originX, c.originY, rotation);
             PaintTileOrigin = origin;
             for (const Box& box : c.added)
-                ASSERT_NE(PaintAddImage(DotImage, box.x, box.y, box.z, box.lengthX, box.lengthY,
-                                        box.height),
+                ASSERT_NE(PaintAddImage(DotImage, box.x, box.y, box.z, box.lengthX, box.lengthY, box.height),
                           nullptr);
             // Tell the images apart by the order they were added in.
             std::vector<PaintEntry*> made;
             for (int band = 0; band < PaintBandCount; band++)
-                for (PaintEntry* e = PaintBandHeads[band]; e != nullptr; e = e->next) made.push_back(e);
+                for (PaintEntry* e = PaintBandHeads[band]; e != nullptr; e = e->next)
+                    made.push_back(e);
             for (PaintEntry* e : made)
                 for (size_t i = 0; i < c.added.size(); i++) {
                     const Box& box = c.added[i];
-                    const PaintBox expected =
-                        PaintBoxTransform(box.x, box.y, box.z, box.lengthX, box.lengthY, box.height, rotation);
+                    const PaintBox expected = PaintBoxTransform(box.x, box.y, box.z, box.lengthX, box.lengthY,
+                                                                box.height, rotation);
                     if (e->box.xStart == expected.xStart && e->box.yStart == expected.yStart &&
                         e->box.zBottom == expected.zBottom && e->box.xEnd == expected.xEnd)
                         e->image = box.image;
@@ -146,11 +150,18 @@ TEST_F(PaintRunTest, DepthBandsClampAtBothEnds) {
         uint16_t band;
     };
     const Case cases[] = {
-        {0, -10, 5, 0},        {0, 4000, 5000, 255},  {0, 64, 32, 3},    {1, 100, 36, (36 - 100 + 4096) >> 5},
-        {2, 100, 100, (8192 - 200) >> 5}, {3, 0, 4096, 0}, {3, 4500, 0, 255}, {2, 8000, 400, 0},
+        {0, -10, 5, 0},
+        {0, 4000, 5000, 255},
+        {0, 64, 32, 3},
+        {1, 100, 36, (36 - 100 + 4096) >> 5},
+        {2, 100, 100, (8192 - 200) >> 5},
+        {3, 0, 4096, 0},
+        {3, 4500, 0, 255},
+        {2, 8000, 400, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PaintDepthBand(c.x, c.y, c.rotation), c.band) << int(c.rotation) << " " << c.x << "," << c.y;
+        EXPECT_EQ(PaintDepthBand(c.x, c.y, c.rotation), c.band)
+            << int(c.rotation) << " " << c.x << "," << c.y;
 }
 
 TEST_F(PaintRunTest, AnEmptyRunSortsToAHeadAloneAndDrawsNothing) {
@@ -203,7 +214,8 @@ TEST_F(PaintRunTest, RefusedAddsLeaveNoParent) {
 
 TEST_F(PaintRunTest, ThePoolHoldsExactly4020EntriesThenRefuses) {
     PaintTileOrigin = {500, 500};
-    for (int i = 0; i < PaintEntryCapacity; i++) ASSERT_NE(PaintAddImage(DotImage, 0, 0, 0, 1, 1, 1), nullptr) << i;
+    for (int i = 0; i < PaintEntryCapacity; i++)
+        ASSERT_NE(PaintAddImage(DotImage, 0, 0, 0, 1, 1, 1), nullptr) << i;
     EXPECT_EQ(PaintPoolNext, PaintPoolSize);
     EXPECT_EQ(PaintAddImage(DotImage, 0, 0, 0, 1, 1, 1), nullptr);
     EXPECT_EQ(PaintCurrentEntry, nullptr);
@@ -220,7 +232,8 @@ TEST_F(PaintRunTest, SmallerRecordsShareThePool) {
     PaintTileOrigin = {500, 500};
     ASSERT_NE(PaintAddImage(DotImage, 0, 0, 0, 1, 1, 1), nullptr);
     int attached = 0;
-    while (PaintAttachImage(DotImage, 0, 0)) attached++;
+    while (PaintAttachImage(DotImage, 0, 0))
+        attached++;
     EXPECT_EQ(attached, int((PaintPoolSize - PaintEntrySize) / PaintAttachedImageSize));
 }
 
@@ -228,7 +241,7 @@ TEST_F(PaintRunTest, SeeThroughViewsDrawRidesAndSceneryAsGlass) {
     struct Case {
         uint16_t flags;
         uint8_t kind;
-        bool glass;        // the entry
+        bool glass;         // the entry
         bool attachedGlass; // its attached image
     };
     const Case cases[] = {

@@ -46,7 +46,8 @@ class ScreenPickTest : public ::testing::Test {
     void TearDown() override {
         MapElementPaintTable[MapElementTypeSurface] = savedSurface;
         MapElementPaintTable[MapElementTypeSmallScenery] = savedScenery;
-        for (ViewportRecord& slot : ViewportArray) slot = {};
+        for (ViewportRecord& slot : ViewportArray)
+            slot = {};
         CurrentRotation = 0;
     }
 
@@ -97,10 +98,10 @@ TEST_F(ScreenPickTest, AProjectedTileCentrePicksBackTheSameTileInEveryRotationAn
                     EXPECT_EQ(pick.object.element, &Surface(tileX, tileY));
                     const MapPoint point = ScreenToMapTerrain(screen.x, screen.y);
                     ASSERT_NE(point.x, PickNone);
-                    EXPECT_EQ(point.x & ~31, tileX * 32) << tileX << "," << tileY << " r" << int(rotation)
-                                                         << " zoom " << int(zoom);
-                    EXPECT_EQ(point.y & ~31, tileY * 32) << tileX << "," << tileY << " r" << int(rotation)
-                                                         << " zoom " << int(zoom);
+                    EXPECT_EQ(point.x & ~31, tileX * 32)
+                        << tileX << "," << tileY << " r" << int(rotation) << " zoom " << int(zoom);
+                    EXPECT_EQ(point.y & ~31, tileY * 32)
+                        << tileX << "," << tileY << " r" << int(rotation) << " zoom " << int(zoom);
                     const int slack = 2 << zoom;
                     EXPECT_LE(std::abs(point.x - x), slack);
                     EXPECT_LE(std::abs(point.y - y), slack);
@@ -115,7 +116,8 @@ TEST_F(ScreenPickTest, AProjectedTileCentrePicksBackTheSameTileInEveryRotationAn
 
 TEST_F(ScreenPickTest, APickSeesThroughTransparentPixelsAndSkipsIgnoredKinds) {
     const int tile = 12;
-    MapElement* scenery = AddRecord(tile, tile, {SmallSceneryRecord, 0x0f, FlatLand, FlatLand + 4, {0, 0, 0, 0}});
+    MapElement* scenery =
+        AddRecord(tile, tile, {SmallSceneryRecord, 0x0f, FlatLand, FlatLand + 4, {0, 0, 0, 0}});
     ASSERT_NE(scenery, nullptr);
     MainViewport(0, tile * 32 + 16, tile * 32 + 16);
     const ViewPoint hole = ScreenPointOf(ViewportArray[0], tile * 32 + 16, tile * 32 + 16, FlatLand * 4 + 8);
@@ -125,10 +127,10 @@ TEST_F(ScreenPickTest, APickSeesThroughTransparentPixelsAndSkipsIgnoredKinds) {
         uint8_t kind;
     };
     const Case cases[] = {
-        {0, 0, 0, PaintKindSurface},                                      // the hole shows the land
-        {2, 1, 0, PaintKindSmallScenery},                                 // the block itself
-        {2, 1, PickIgnoreKind(PaintKindSmallScenery), PaintKindSurface},  // the land under the block
-        {2, 1, PickOnly(PickIgnoreKind(PaintKindFootpath)), 0},           // nothing of the kind asked for
+        {0, 0, 0, PaintKindSurface},                                     // the hole shows the land
+        {2, 1, 0, PaintKindSmallScenery},                                // the block itself
+        {2, 1, PickIgnoreKind(PaintKindSmallScenery), PaintKindSurface}, // the land under the block
+        {2, 1, PickOnly(PickIgnoreKind(PaintKindFootpath)), 0},          // nothing of the kind asked for
     };
     for (const Case& c : cases) {
         const PickResult pick = ScreenPick(hole.x + c.dx, hole.y + c.dy, c.ignore);
@@ -145,7 +147,8 @@ TEST_F(ScreenPickTest, APickSeesThroughTransparentPixelsAndSkipsIgnoredKinds) {
 
 TEST_F(ScreenPickTest, APickPaintsWithTheViewFlagsOfTheViewportUnderThePoint) {
     const int tile = 12;
-    ASSERT_NE(AddRecord(tile, tile, {SmallSceneryRecord, 0x0f, FlatLand, FlatLand + 4, {0, 0, 0, 0}}), nullptr);
+    ASSERT_NE(AddRecord(tile, tile, {SmallSceneryRecord, 0x0f, FlatLand, FlatLand + 4, {0, 0, 0, 0}}),
+              nullptr);
     ViewportRecord& main = MainViewport(0, tile * 32 + 16, tile * 32 + 16);
     // A second viewport elsewhere on screen shows scenery see-through and is rendered last.
     ViewportArray[1] = ViewportMake(700, 0, 100, 100, int16_t(main.viewX + 270), int16_t(main.viewY + 190), 0,
@@ -212,7 +215,8 @@ TEST_F(ScreenPickTest, QuartersAndEdgesSplitTheTileAsTheToolsExpect) {
 TEST_F(ScreenPickTest, TurningTwiceEachWayKeepsTheMapPointAtTheCentre) {
     ViewportRecord& viewport = MainViewport(0, 22 * 32 + 16, 22 * 32 + 16);
     const auto centreOnMap = [&] {
-        return ScreenToMapTerrain(viewport.screenX + viewport.width / 2, viewport.screenY + viewport.height / 2);
+        return ScreenToMapTerrain(viewport.screenX + viewport.width / 2,
+                                  viewport.screenY + viewport.height / 2);
     };
     const MapPoint before = centreOnMap();
     ASSERT_NE(before.x, PickNone);

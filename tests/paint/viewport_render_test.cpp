@@ -98,9 +98,10 @@ TEST_F(ViewportRenderTest, PositionsOutsideTheMapShowTheEdgeImageAtHeight16) {
             const DrawTarget screen = Screen(viewport);
             DrawRecorder recorder;
             ViewportRender(viewport, screen);
-            const bool found = std::any_of(RecordedDraws().begin(), RecordedDraws().end(), [&](const RecordedDraw& d) {
-                return d.image == MapEdgeImage && d.x == point.x && d.y == point.y;
-            });
+            const bool found =
+                std::any_of(RecordedDraws().begin(), RecordedDraws().end(), [&](const RecordedDraw& d) {
+                    return d.image == MapEdgeImage && d.x == point.x && d.y == point.y;
+                });
             EXPECT_TRUE(found) << "tile " << tile.tileX << "," << tile.tileY << " rotation " << int(rotation);
         }
     }
@@ -143,7 +144,8 @@ TEST_F(ViewportRenderTest, ARectangleOutsideTheViewportOrTargetRendersNothing) {
     // A viewport that reaches past the target is clipped to it.
     viewport = ViewportMake(150, 150, 100, 100, -32, -4000, 0);
     ViewportRender(viewport, screen);
-    for (const RecordedDraw& draw : RecordedDraws()) EXPECT_LE(draw.target.x + draw.target.width, -32 + 50);
+    for (const RecordedDraw& draw : RecordedDraws())
+        EXPECT_LE(draw.target.x + draw.target.width, -32 + 50);
 }
 
 int EntitiesPainted;
