@@ -7,6 +7,7 @@ gyrovale_packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
+  imagemagick
 )
 
 gyrovale_install_missing() {

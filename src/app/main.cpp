@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "core/game_state_image.h"
+#include "gfx/graphics.h"
+#include "gfx/screenshot.h"
+#include "paint/park_view.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/main_loop.h"
@@ -16,15 +19,17 @@ struct HostOptions {
     bool headless = false;
     int64_t frames = -1;
     bool stateHash = false;
+    const char* screenshot = nullptr;
     const char* path = nullptr;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [FILE]\n"
+                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--screenshot PATH] [FILE]\n"
                  "  --headless    run without a window, on a virtual clock\n"
                  "  --frames N    stop after N frames\n"
-                 "  --state-hash  print a hash of the game state at exit\n");
+                 "  --state-hash  print a hash of the game state at exit\n"
+                 "  --screenshot PATH  write the screen at exit as a PCX picture\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {
@@ -50,6 +55,12 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
                 return 2;
             }
             i++;
+        } else if (std::strcmp(arg, "--screenshot") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "gyrovale: --screenshot needs a file path\n");
+                return 2;
+            }
+            options->screenshot = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
             Usage(stdout);
             return 0;
@@ -86,6 +97,14 @@ int main(int argc, char** argv) {
     RunMainLoop(options.frames);
 
     if (ErrorReportPending) ShowErrorReport();
+    if (options.screenshot != nullptr) {
+        // No main view paints the screen yet: show the park in one view of the whole screen.
+        if (ScreenValid) ParkViewRender(ScreenDrawTarget);
+        if (!ScreenWrite(options.screenshot)) {
+            std::fprintf(stderr, "gyrovale: cannot write the screenshot %s\n", options.screenshot);
+            return 1;
+        }
+    }
     if (options.stateHash) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
     return ErrorReportPending ? 1 : 0;
 }

@@ -3,6 +3,8 @@
 // styles of the land. Water lives in the same surface records (core/water.h).
 #include <cstdint>
 
+#include "park/park.h"
+
 #include "core/game_command.h"
 #include "core/map.h"
 #include "core/map_element.h"
@@ -15,8 +17,6 @@ inline constexpr uint16_t TextForbiddenByAuthority = 2870; // "Forbidden by the 
 // A command sent with a mode, style, slope or operation the game does not have.
 inline constexpr uint16_t TextCannotChangeThis = 1722; // "Can't change this..."
 
-// Park record flag: the scenario forbids changes to the landscape.
-inline constexpr uint32_t ParkFlagLandscapeChangesForbidden = 0x04;
 
 inline constexpr uint8_t LandHeightLowest = 4;
 inline constexpr uint8_t LandHeightHighest = 124;

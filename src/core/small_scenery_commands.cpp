@@ -1,5 +1,6 @@
 #include "core/effects.h"
 #include "core/game_state_image.h"
+#include "park/park.h"
 #include "core/land_rights.h"
 #include "core/map.h"
 #include "core/map_animation.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr uint8_t SmallSceneryTypeAndDirection = MapElementTypeSmallScenery << 2;
-constexpr uint32_t ParkFlagLandscapingForbidden = 0x04;
 
 // Bytes 4-7 of a record as one word, byte 4 lowest, as command 14 takes them.
 uint32_t PropertyWord(const MapElement& element) {
@@ -90,7 +90,7 @@ int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     const uint8_t objectType = uint8_t(args.values[1]);
     if (objectType >= SmallSceneryTypeCount || args.values[0] > 0xff || args.z < 0 || args.z > 0xff)
         return SceneryCommandFail(TextCannotRemoveThis);
-    if ((GameState.parkRecord.flags & ParkFlagLandscapingForbidden) &&
+    if ((GameState.parkRecord.flags & ParkFlagLandscapeChangesForbidden) &&
         SmallSceneryObjectTable[objectType].height > SmallSceneryProtectedHeight)
         return SceneryCommandFail(TextForbiddenByLocalAuthority);
     if (LandOwnedCheck(tile.x, tile.y)) return GameCommandFailure;

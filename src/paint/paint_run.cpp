@@ -1,3 +1,429 @@
 #include "paint/paint_run.h"
 
+#include <array>
+
+#include "gfx/text_draw.h"
+#include "gfx/text_format.h"
+
 uint8_t CurrentRotation;
+
+uint32_t PaintPoolNext;
+uint32_t PaintPoolEnd = PaintPoolSize;
+PaintEntry* PaintBandHeads[PaintBandCount];
+int16_t PaintBandMin = -1;
+int16_t PaintBandMax;
+PaintEntry* PaintCurrentEntry;
+PaintStringEntry* PaintStringFirst;
+PaintStringEntry* PaintStringLast;
+PaintEntry* PaintSortHead;
+const DrawTarget* PaintDrawTarget;
+PaintPoint16 PaintTileOrigin;
+PaintBoxOffsetRecord PaintBoxOffset;
+PaintEntry* PaintLastEntry;
+uint8_t PaintInteractionKind;
+uint8_t PaintInteractionByte;
+PaintPoint16 PaintInteractionTile;
+PaintObject PaintInteractionObject;
+uint16_t PaintViewFlags;
+PaintSpriteDrawer PaintSpriteDraw = DrawSprite;
+
+namespace {
+
+// Storage behind the counted pool. A record is made while the count is below the end mark, so the
+// last one may reach past it; each store has room for the most records of its kind that can be
+// made, and the entries one more for the sort's head.
+constexpr int EntryStoreSize = PaintEntryCapacity + 1;
+constexpr int AttachedStoreSize = PaintPoolSize / PaintAttachedImageSize;
+constexpr int StringStoreSize = PaintPoolSize / PaintStringEntrySize + 1;
+std::array<PaintEntry, EntryStoreSize> EntryStore;
+std::array<PaintAttachedImage, AttachedStoreSize> AttachedStore;
+std::array<PaintStringEntry, StringStoreSize> StringStore;
+int EntriesMade;
+int AttachedMade;
+int StringsMade;
+
+bool PoolHasRoom() {
+    return PaintPoolNext < PaintPoolEnd;
+}
+
+PaintEntry* EntryTake() {
+    if (EntriesMade >= EntryStoreSize) return nullptr;
+    PaintPoolNext += PaintEntrySize;
+    PaintEntry* entry = &EntryStore[EntriesMade++];
+    *entry = PaintEntry{};
+    return entry;
+}
+
+// The offset and the lengths of a box turned into the rotation's world frame.
+struct RotationTransform {
+    int8_t xFromX, xFromY, yFromX, yFromY;
+};
+constexpr RotationTransform RotationTransforms[4] = {
+    {1, 0, 0, 1},
+    {0, -1, 1, 0},
+    {-1, 0, 0, -1},
+    {0, 1, -1, 0},
+};
+
+PaintPoint16 OffsetTransform(int16_t x, int16_t y, uint8_t rotation) {
+    const RotationTransform& t = RotationTransforms[rotation & 3];
+    return {int16_t(PaintTileOrigin.x + t.xFromX * x + t.xFromY * y),
+            int16_t(PaintTileOrigin.y + t.yFromX * x + t.yFromY * y)};
+}
+
+// A positive-going axis ends at start + length - 1, a negative-going one at start - length.
+int16_t AxisEnd(int16_t start, int direction, int16_t length) {
+    return direction > 0 ? int16_t(start + length - 1) : int16_t(start - length);
+}
+
+void BoxEnds(PaintBox& box, int16_t lengthX, int16_t lengthY, uint8_t rotation) {
+    const RotationTransform& t = RotationTransforms[rotation & 3];
+    const int xDirection = t.xFromX + t.xFromY;
+    const int yDirection = t.yFromX + t.yFromY;
+    const int16_t xLength = t.xFromX != 0 ? lengthX : lengthY;
+    const int16_t yLength = t.yFromX != 0 ? lengthX : lengthY;
+    box.xEnd = AxisEnd(box.xStart, xDirection, xLength);
+    box.yEnd = AxisEnd(box.yStart, yDirection, yLength);
+}
+
+uint16_t BandOfValue(int16_t value) {
+    if (value < 0) return 0;
+    const int band = value >> 5;
+    return uint16_t(band > 255 ? 255 : band);
+}
+
+uint16_t CentredDepthBand(const PaintBox& box, uint8_t rotation) {
+    const int16_t sum = int16_t((box.xStart + box.yStart + box.xEnd + box.yEnd) >> 1);
+    switch (rotation & 3) {
+    case 0:
+        return BandOfValue(sum);
+    case 1:
+        return BandOfValue(int16_t(int16_t((box.yStart + box.yEnd - box.xStart - box.xEnd) >> 1) + 4096));
+    case 2:
+        return BandOfValue(int16_t(8192 - sum));
+    default:
+        return BandOfValue(int16_t(int16_t((box.xStart + box.xEnd - box.yStart - box.yEnd) >> 1) + 4096));
+    }
+}
+
+// The image point projected, and whether the image reaches into the paint target.
+bool ImageVisible(ImageId image, int16_t screenX, int16_t screenY) {
+    const uint32_t number = image & ImageNumberMask;
+    if (number >= SpriteCount || PaintDrawTarget == nullptr) return false;
+    const SpriteElement& sprite = SpriteTable[number];
+    const int left = screenX + sprite.xOffset;
+    const int top = screenY + sprite.yOffset;
+    const int right = left + sprite.width;
+    const int bottom = top + sprite.height;
+    const DrawTarget& target = *PaintDrawTarget;
+    return right > target.x && bottom > target.y && left < target.x + target.width &&
+           top < target.y + target.height;
+}
+
+enum class BoxFrom { ImagePoint, BoxOffset };
+enum class Linking { Band, BandCentred, None };
+
+// Makes an entry with its box, or null; links nothing.
+PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                      int16_t lengthY, int8_t height, BoxFrom from) {
+    const uint8_t rotation = CurrentRotation & 3;
+    const PaintPoint16 point = OffsetTransform(xOffset, yOffset, rotation);
+    const ViewPoint view = MapPointToView(point.x, point.y, z, rotation);
+    const int16_t screenX = int16_t(view.x);
+    const int16_t screenY = int16_t(view.y);
+    if (!PoolHasRoom() || !ImageVisible(image, screenX, screenY)) return nullptr;
+    PaintEntry* entry = EntryTake();
+    if (entry == nullptr) return nullptr;
+
+    entry->image = image;
+    if (from == BoxFrom::ImagePoint) {
+        entry->box.xStart = point.x;
+        entry->box.yStart = point.y;
+        entry->box.zBottom = z;
+    } else {
+        const PaintPoint16 start = OffsetTransform(PaintBoxOffset.x, PaintBoxOffset.y, rotation);
+        entry->box.xStart = start.x;
+        entry->box.yStart = start.y;
+        entry->box.zBottom = PaintBoxOffset.z;
+    }
+    entry->box.zTop = int16_t(entry->box.zBottom + height);
+    BoxEnds(entry->box, lengthX, lengthY, rotation);
+    entry->screenX = screenX;
+    entry->screenY = screenY;
+    entry->interactionKind = PaintInteractionKind;
+    entry->interactionByte = PaintInteractionByte;
+    entry->tileX = PaintInteractionTile.x;
+    entry->tileY = PaintInteractionTile.y;
+    entry->object = PaintInteractionObject;
+    return entry;
+}
+
+void BandLink(PaintEntry* entry, uint16_t band) {
+    entry->band = band;
+    entry->next = PaintBandHeads[band];
+    PaintBandHeads[band] = entry;
+    if (PaintBandMin < 0 || band < PaintBandMin) PaintBandMin = int16_t(band);
+    if (band > PaintBandMax) PaintBandMax = int16_t(band);
+}
+
+PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                         int16_t lengthY, int8_t height, BoxFrom from, Linking linking) {
+    PaintCurrentEntry = nullptr;
+    PaintEntry* entry = EntryMake(image, xOffset, yOffset, z, lengthX, lengthY, height, from);
+    if (entry == nullptr) return nullptr;
+    const uint8_t rotation = CurrentRotation & 3;
+    if (linking == Linking::Band)
+        BandLink(entry, PaintDepthBand(entry->box.xStart, entry->box.yStart, rotation));
+    else if (linking == Linking::BandCentred)
+        BandLink(entry, CentredDepthBand(entry->box, rotation));
+    PaintCurrentEntry = entry;
+    return entry;
+}
+
+// The order table: for rotation r and the six comparison bits, whether B goes before A.
+constexpr std::array<uint8_t, 256> SortOrderTableMake() {
+    constexpr uint8_t LowPattern[4] = {0b000, 0b100, 0b110, 0b010};
+    std::array<uint8_t, 256> table{};
+    for (int rotation = 0; rotation < 4; rotation++) {
+        const uint8_t low = LowPattern[rotation];
+        const uint8_t highExcluded = uint8_t(~low & 7);
+        for (int bits = 0; bits < 64; bits++)
+            table[rotation * 64 + bits] = (bits & 7) == low && ((bits >> 3) & 7) != highExcluded;
+    }
+    return table;
+}
+constexpr std::array<uint8_t, 256> PaintSortOrderTable = SortOrderTableMake();
+
+uint8_t ComparisonBits(const PaintBox& a, const PaintBox& b) {
+    // Coordinates are signed: boxes beyond the map's low edges are negative, and compared as
+    // unsigned they would sort as if they lay beyond the far edges.
+    return uint8_t((a.xStart < b.xEnd) << 5 | (a.yStart < b.yEnd) << 4 | (a.zBottom < b.zTop) << 3 |
+                   (a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom));
+}
+
+// Marks the entries from the first of band b on; returns the predecessor of that first entry.
+PaintEntry* SortPassMark(int band, bool firstPass) {
+    PaintEntry* previous = PaintSortHead;
+    PaintEntry* entry = previous->next;
+    while (entry != nullptr && entry->band < band) {
+        previous = entry;
+        entry = entry->next;
+    }
+    for (; entry != nullptr; entry = entry->next) {
+        if (entry->band > band + 1) {
+            entry->sortFlags = PaintSortStop;
+            break;
+        }
+        if (entry->band == band + 1)
+            entry->sortFlags = PaintSortCandidate | PaintSortMovable;
+        else if (entry->band == band)
+            entry->sortFlags = firstPass ? PaintSortCandidate | PaintSortMovable : PaintSortCandidate;
+        else
+            entry->sortFlags = 0;
+    }
+    return previous;
+}
+
+void SortPassOrder(PaintEntry* start, uint8_t rotation) {
+    PaintEntry* from = start;
+    for (;;) {
+        // The next candidate A after `from`, with its predecessor.
+        PaintEntry* previous = from;
+        PaintEntry* a = from->next;
+        while (a != nullptr && !(a->sortFlags & PaintSortStop) && !(a->sortFlags & PaintSortCandidate)) {
+            previous = a;
+            a = a->next;
+        }
+        if (a == nullptr || (a->sortFlags & PaintSortStop)) return;
+        a->sortFlags &= uint8_t(~PaintSortCandidate);
+
+        PaintEntry* before = a;
+        PaintEntry* b = a->next;
+        while (b != nullptr && !(b->sortFlags & PaintSortStop)) {
+            PaintEntry* after = b->next;
+            if ((b->sortFlags & PaintSortMovable) &&
+                PaintSortOrderTable[rotation * 64 + ComparisonBits(a->box, b->box)] != 0) {
+                before->next = after;
+                b->next = previous->next;
+                previous->next = b;
+            } else {
+                before = b;
+            }
+            b = after;
+        }
+        from = previous;
+    }
+}
+
+} // namespace
+
+void PaintSessionReset() {
+    if (PaintPoolEnd > PaintPoolSize) PaintPoolEnd = PaintPoolSize;
+    PaintPoolNext = 0;
+    EntriesMade = 0;
+    AttachedMade = 0;
+    StringsMade = 0;
+    PaintCurrentEntry = nullptr;
+    for (PaintEntry*& head : PaintBandHeads)
+        head = nullptr;
+    PaintBandMin = -1;
+    PaintBandMax = 0;
+    PaintStringFirst = nullptr;
+    PaintStringLast = nullptr;
+    PaintSortHead = nullptr;
+}
+
+uint16_t PaintDepthBand(int16_t x, int16_t y, uint8_t rotation) {
+    switch (rotation & 3) {
+    case 0:
+        return BandOfValue(int16_t(x + y));
+    case 1:
+        return BandOfValue(int16_t(y - x + 4096));
+    case 2:
+        return BandOfValue(int16_t(8192 - (x + y)));
+    default:
+        return BandOfValue(int16_t(x - y + 4096));
+    }
+}
+
+PaintBox PaintBoxTransform(int16_t xOffset, int16_t yOffset, int16_t z, int16_t lengthX, int16_t lengthY,
+                           int8_t height, uint8_t rotation) {
+    const PaintPoint16 start = OffsetTransform(xOffset, yOffset, rotation);
+    PaintBox box{start.x, start.y, z, int16_t(z + height), 0, 0};
+    BoxEnds(box, lengthX, lengthY, rotation);
+    return box;
+}
+
+bool PaintDrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
+    return PaintSortOrderTable[(rotation & 3) * 64 + ComparisonBits(a, b)] != 0;
+}
+
+PaintEntry* PaintAddImage(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                          int16_t lengthY, int8_t height) {
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::ImagePoint,
+                        Linking::Band);
+}
+
+PaintEntry* PaintAddImageBox(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                             int16_t lengthY, int8_t height) {
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset,
+                        Linking::Band);
+}
+
+PaintEntry* PaintAddImageUnsorted(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                                  int16_t lengthY, int8_t height) {
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset,
+                        Linking::None);
+}
+
+PaintEntry* PaintAddImageBoxCentred(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                                    int16_t lengthY, int8_t height) {
+    return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset,
+                        Linking::BandCentred);
+}
+
+PaintEntry* PaintAddImageChained(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                                 int16_t lengthY, int8_t height) {
+    if (PaintCurrentEntry == nullptr)
+        return PaintAddImageBox(image, xOffset, yOffset, z, lengthX, lengthY, height);
+    PaintEntry* entry = EntryMake(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset);
+    if (entry == nullptr) return nullptr;
+    PaintCurrentEntry->chained = entry;
+    PaintCurrentEntry = entry;
+    return entry;
+}
+
+bool PaintAttachImage(ImageId image, int16_t xOffset, int16_t yOffset) {
+    if (PaintCurrentEntry == nullptr || !PoolHasRoom() || AttachedMade >= AttachedStoreSize) return false;
+    PaintPoolNext += PaintAttachedImageSize;
+    PaintAttachedImage* attached = &AttachedStore[AttachedMade++];
+    *attached = {image, xOffset, yOffset, PaintCurrentEntry->attached};
+    PaintCurrentEntry->attached = attached;
+    return true;
+}
+
+PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t argument1, uint32_t argument2,
+                                 const int8_t* yOffsets, int16_t xOffset, int16_t z) {
+    if (!PoolHasRoom() || StringsMade >= StringStoreSize) return nullptr;
+    PaintPoolNext += PaintStringEntrySize;
+    PaintStringEntry* string = &StringStore[StringsMade++];
+    *string = PaintStringEntry{};
+    const ViewPoint view = MapPointToView(PaintTileOrigin.x, PaintTileOrigin.y, z, CurrentRotation);
+    string->textId = textId;
+    string->screenX = int16_t(view.x + xOffset);
+    string->screenY = int16_t(view.y);
+    const uint32_t arguments[3] = {argument0, argument1, argument2};
+    for (int i = 0; i < 3; i++)
+        for (int b = 0; b < 4; b++)
+            string->arguments[i * 4 + b] = uint8_t(arguments[i] >> (8 * b));
+    string->yOffsets = yOffsets;
+    if (PaintStringLast != nullptr)
+        PaintStringLast->next = string;
+    else
+        PaintStringFirst = string;
+    PaintStringLast = string;
+    return string;
+}
+
+void PaintSort() {
+    // The head is taken without a test: the stores keep room for it behind the end mark.
+    PaintPoolNext += PaintEntrySize;
+    PaintSortHead = &EntryStore[EntriesMade < EntryStoreSize ? EntriesMade++ : EntryStoreSize - 1];
+    *PaintSortHead = PaintEntry{};
+    if (PaintBandMin < 0) return;
+
+    PaintEntry* tail = PaintSortHead;
+    for (int band = PaintBandMin; band <= PaintBandMax; band++)
+        for (PaintEntry* entry = PaintBandHeads[band]; entry != nullptr; entry = entry->next) {
+            tail->next = entry;
+            tail = entry;
+        }
+    tail->next = nullptr;
+
+    const uint8_t rotation = CurrentRotation & 3;
+    SortPassOrder(SortPassMark(PaintBandMin, true), rotation);
+    for (int band = PaintBandMin + 1; band < PaintBandMax; band++)
+        SortPassOrder(SortPassMark(band, false), rotation);
+}
+
+namespace {
+
+bool SeeThrough(uint8_t kind, bool attached) {
+    if ((PaintViewFlags & 0x0002) && kind == PaintKindRide) return true;
+    if (!(PaintViewFlags & 0x0004)) return false;
+    if (attached) return kind == PaintKindSmallScenery;
+    return kind == PaintKindSmallScenery || kind == PaintKindWall || kind == PaintKindLargeScenery;
+}
+
+} // namespace
+
+void PaintDraw() {
+    const DrawTarget& target = *PaintDrawTarget;
+    PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t x, int32_t y, bool attached) {
+        if (!(image & ImageIdGlass) && SeeThrough(entry.interactionKind, attached))
+            image = ImageIdGlassIn(image & ImageNumberMask, PaintSeeThroughColour);
+        PaintSpriteDraw(image, x, y, target);
+    });
+}
+
+void PaintDrawStrings() {
+    if (PaintStringFirst == nullptr || PaintDrawTarget == nullptr) return;
+    DrawTarget target = *PaintDrawTarget;
+    const int zoom = target.zoom;
+    target.x = int16_t(target.x >> zoom);
+    target.y = int16_t(target.y >> zoom);
+    target.width = int16_t(target.width >> zoom);
+    target.height = int16_t(target.height >> zoom);
+    target.zoom = 0;
+    int count = 0;
+    for (const PaintStringEntry* string = PaintStringFirst; string != nullptr && count < StringStoreSize;
+         string = string->next, count++) {
+        FormatArguments arguments = FormatArgumentsOver(string->arguments, sizeof(string->arguments));
+        FormatText(string->textId, arguments, TextBuffer);
+        FontBase = FontBaseB;
+        if (string->yOffsets != nullptr)
+            DrawStringWavy(0, string->screenX, string->screenY, TextBuffer, target, string->yOffsets);
+        else
+            DrawString(0, string->screenX, string->screenY, TextBuffer, target);
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 // The ride store and the ride step.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -103,7 +104,7 @@ struct RideRecord {
     uint8_t undergroundCrossings; // bits 0-4 count, bit 5 on a slope, bit 6 on a bank
     uint8_t testRunByteCF;
     uint16_t customersThisPeriod;
-    uint16_t periodStepCounter; // 0..959
+    uint16_t periodStepCounter;   // 0..959
     uint16_t customerHistory[10]; // newest first
     uint16_t price;
     uint16_t chairliftBullwheelTile[2];
@@ -232,6 +233,41 @@ RIDE_FIELD_AT(queueTime, 0x168);
 RIDE_FIELD_AT(spare16c, 0x16c);
 #undef RIDE_FIELD_AT
 
+// Window refresh flags of a ride (+0xfd).
+enum RideWindowFlag : uint8_t {
+    RideWindowCustomers = 0x01,
+    RideWindowIncome = 0x02,
+    RideWindowMain = 0x04,
+    RideWindowStatus = 0x08,
+    RideWindowMaintenance = 0x10,
+};
+
+inline constexpr uint16_t RideStationNone = 0xffff;
+inline constexpr uint8_t RideStationCountdownHeld = 0x7f;
+inline constexpr uint8_t RideStationSignal = 0x80;
+inline constexpr uint16_t RideRunningCostUnknown = 0xffff;
+inline constexpr int32_t RideMoneyPerHourUnknown = INT32_MIN;
+inline constexpr uint8_t RideMusicNone = 0xff;
+// Periods of the customer history, in steps.
+inline constexpr uint16_t RideCustomerPeriodSteps = 960;
+inline constexpr int RideCustomerHistoryLength = 10;
+
+// Inspection interval settings (texts 1940 + setting); thresholds in units of 2,048 steps, 0 never.
+inline constexpr int InspectionIntervalCount = 7;
+inline constexpr uint8_t InspectionIntervalSteps[InspectionIntervalCount] = {10, 20, 30, 45, 60, 120, 0};
+
+// The record of a used ride of a known type, or null.
+RideRecord* RideGet(uint8_t ride);
+
+// The new ride window's remembered choice: the category shown and the type picked in each.
+struct NewRideSelectionState {
+    uint8_t category;
+    uint8_t rememberedType[6]; // 0xff none
+};
+extern NewRideSelectionState NewRideSelection;
+// What the ride list shows about each ride (0..7).
+extern uint8_t RideListInfoType;
+
 // The highest a ride type's track may stand above its supports' footing, in 4-unit land steps;
 // 255 = no limit.
 inline constexpr uint8_t RideSupportHeightUnlimited = 255;
@@ -248,3 +284,5 @@ void RideVehiclesUpdateSettings(uint8_t ride);
 void RidesStep();
 void RideSelectionReset();
 void RidesRunningCostsCharge();
+// New per-run values for every train of the ride, before a race starts.
+void RideVehiclesRandomise(RideRecord& ride);

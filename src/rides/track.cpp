@@ -36,7 +36,7 @@ bool TrackPieceAllowsWall(const MapElement& element, uint8_t relativeEdge) {
     const uint8_t ride = element.TrackRide();
     if (ride < RideCount) {
         const uint8_t rideType = GameState.rideArray[ride].type;
-        if (RideTypeValid(rideType) && (RideTypeInfo[rideType].flags & RideTypeFlagNoWallsAround))
+        if (RideTypeValid(rideType) && (RideTypeInfo[rideType].flags & RideTypeFlagNoWallsBeside))
             return false;
     }
     return (TrackPieceWallEdges[element.TrackType()][element.TrackSequence()] & (1 << (relativeEdge & 3))) !=

@@ -276,12 +276,13 @@ inline constexpr TrackPieceShape SlopeToVertical =
           0, 0, 0, 128);
 
 // The tower: a 3 x 3 base whose middle tile carries the first section, and sections stacked on it.
+// Their height is all the clearance the ride type adds, so that sections stack without a gap.
 inline constexpr TrackPieceShape TowerBase =
     Shape({Block(0, 0), Block(0, 1), Block(-1, 1), Block(-2, 1), Block(-2, 0), Block(-2, -1), Block(-1, -1),
-           Block(0, -1), Block(-1, 0)},
+           Block(0, -1), Block(-1, 0, 0, 0)},
           0, TrackDirectionSameTile, 0, 32);
 inline constexpr TrackPieceShape TowerSection =
-    Shape({Block(0, 0)}, TrackDirectionSameTile, TrackDirectionSameTile, 0, 32);
+    Shape({Block(0, 0, 0, 0)}, TrackDirectionSameTile, TrackDirectionSameTile, 0, 32);
 
 // Flat-ride and stall bases, `alongX` by `alongY` tiles from the origin at their -x, -y corner
 // towards +x and +y; the last block lies on the -x side, where a next piece would join.

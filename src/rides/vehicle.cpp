@@ -1,3 +1,5 @@
 #include "rides/vehicle.h"
 
+const VehicleTypeInfoRecord VehicleTypeInfo[VehicleTypeCount] = {};
+
 void VehiclesUpdate() {}

@@ -18,3 +18,15 @@ void SoundPlay(uint8_t sound, int32_t where, int32_t x = 0, int32_t y = 0, int32
 // The intro's one sample; nothing happens when no sound device is open.
 void IntroSampleStart(uint8_t sample, bool loop, int32_t volume, int32_t frequency);
 void IntroSampleRelease();
+
+// What RideMusicAdd gives back: the music record still playing (0xff when the music has ended) and
+// the position it has reached.
+struct RideMusicPlayState {
+    uint8_t record;
+    uint32_t position;
+};
+// The ride step opens a list of music sources, adds one per ride playing music, then plays them.
+void RideMusicBegin();
+RideMusicPlayState RideMusicAdd(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t record,
+                                uint32_t position, uint16_t frequency);
+void RideMusicUpdate();

@@ -120,14 +120,15 @@ TEST(TrackPiecePlace, ArgumentsFromADesignFileAreRangeChecked) {
 
 TEST(TrackPiecePlace, GroundAndWaterRules) {
     // A piece across a tile whose land rises over it stands partly below ground.
+    constexpr uint8_t Hill = 60; // above any piece at TrackZ
     TrackPark();
-    SetLand(Row - 1, Row, 12);
+    SetLand(Row - 1, Row, Hill);
     EXPECT_EQ(Place(World(Row), World(Row), TrackZ, 38, 0), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, 916);
 
     // The on-ride photo section stands above ground only.
     TrackPark();
-    SetLand(Row, Row, 12);
+    SetLand(Row, Row, Hill);
     EXPECT_EQ(Place(World(Row), World(Row), TrackZ, TrackPieceOnRidePhoto, 0), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, 1117);
     // Ordinary track may run underground.
@@ -369,7 +370,7 @@ TEST(TrackPieceEdges, WallsStandBesideTrackButNotAcrossIt) {
     // Direction 1 runs along +y: walls on the -x and +x edges, none on the -y and +y ones.
     const bool allowedOnSide =
         GameState.rideArray[TestRide].type < RideTypeCount &&
-        !(RideTypeInfo[GameState.rideArray[TestRide].type].flags & RideTypeFlagNoWallsAround);
+        !(RideTypeInfo[GameState.rideArray[TestRide].type].flags & RideTypeFlagNoWallsBeside);
     EXPECT_EQ(wall(0) != GameCommandFailure, allowedOnSide);
     EXPECT_EQ(wall(1), GameCommandFailure);
     EXPECT_EQ(wall(3), GameCommandFailure);

@@ -1,0 +1,3 @@
+#include "core/scratch_buffer.h"
+
+uint8_t ScratchBuffer[ScratchBufferSize];

@@ -1,0 +1,247 @@
+#include "paint/viewport_render.h"
+
+#include <algorithm>
+
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "paint/paint_run.h"
+#include "paint/supports.h"
+#include "paint/tile_paint.h"
+
+DrawTarget PaintStripTarget;
+const uint32_t WeatherGloomFillTable[4] = {0, FillTranslucent | 42, FillTranslucent | 43,
+                                           FillTranslucent | 40};
+
+MapElementPainter MapElementPaintTable[7] = {
+    PaintSurface,         PaintPath, PaintTrackElement, PaintSmallScenery,
+    PaintEntranceElement, PaintWall, PaintLargeScenery,
+};
+static_assert(std::size(MapElementPaintTable) == MapElementTypeCount);
+
+EntityPainter EntityPaintTable[4] = {VehiclePaint, PersonPaint, MiscEntityPaint, LitterPaint};
+
+int16_t PaintTileX;
+int16_t PaintTileY;
+uint8_t PaintTileFlags;
+
+namespace {
+
+constexpr int32_t FloorToTile(int32_t value) {
+    return value & ~(TileSize - 1);
+}
+
+// The walk of one rotation: the first tile from the target's corner, then rows of two tiles (and
+// the two neighbours whose entities can lean into the strip), one diagonal step per row.
+struct TileWalk {
+    int8_t firstXFromY, firstXFromX; // first tile = (a * ty + b * tx / 2 + c, ...)
+    int8_t firstYFromY, firstYFromX;
+    int8_t firstYExtra;
+    int8_t secondX, secondY; // tile B relative to A, in tiles
+    int8_t extraAX, extraAY; // entities only, after A's
+    int8_t extraBX, extraBY; // entities only, after B's
+    int8_t stepX, stepY;
+    int16_t rowsExtra;
+};
+constexpr TileWalk TileWalks[4] = {
+    {1, -1, 1, 1, 0, 0, 1, -1, 1, 1, 0, 1, 1, 1104},
+    {-1, -1, 1, -1, -16, -1, 0, -1, -1, 0, 1, -1, 1, 1120},
+    {-1, 1, -1, -1, 0, 0, -1, 1, -1, -1, 0, -1, -1, 1120},
+    {1, 1, -1, 1, -16, 1, 0, 1, 1, 0, -1, 1, -1, 1120},
+};
+
+} // namespace
+
+void PaintViewportTiles() {
+    const DrawTarget& target = *PaintDrawTarget;
+    const TileWalk& walk = TileWalks[CurrentRotation & 3];
+    const int32_t tx = FloorToTile(target.x);
+    const int32_t ty = FloorToTile(target.y - 16);
+    int32_t x = FloorToTile(walk.firstXFromY * ty + walk.firstXFromX * (tx >> 1));
+    int32_t y = FloorToTile(walk.firstYFromY * ty + walk.firstYFromX * (tx >> 1) + walk.firstYExtra);
+    const int32_t rows = (target.height + walk.rowsExtra) / TileSize;
+    for (int32_t row = 0; row < rows; row++) {
+        PaintTile(x, y);
+        EntitiesPaintAtTile(x, y);
+        EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
+        const int32_t bx = x + walk.secondX * TileSize;
+        const int32_t by = y + walk.secondY * TileSize;
+        PaintTile(bx, by);
+        EntitiesPaintAtTile(bx, by);
+        EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
+        x += walk.stepX * TileSize;
+        y += walk.stepY * TileSize;
+    }
+}
+
+namespace {
+
+struct TileCorner {
+    int32_t depth;
+    PaintPoint16 origin;
+};
+
+// The tile's depth on screen and its origin: the corner furthest from the viewer.
+TileCorner TileCornerOf(int32_t x, int32_t y) {
+    switch (CurrentRotation & 3) {
+    case 0:
+        return {(x + y) >> 1, {int16_t(x), int16_t(y)}};
+    case 1:
+        return {(y - (x + 32)) >> 1, {int16_t(x + 32), int16_t(y)}};
+    case 2:
+        return {(-((x + 32) + (y + 32))) >> 1, {int16_t(x + 32), int16_t(y + 32)}};
+    default:
+        return {(x - (y + 32)) >> 1, {int16_t(x), int16_t(y + 32)}};
+    }
+}
+
+bool TileOnMapInterior(int32_t x, int32_t y) {
+    constexpr int32_t Low = TileSize;
+    constexpr int32_t High = MapWorldLimit - TileSize;
+    return x >= Low && x <= High && y >= Low && y <= High;
+}
+
+// The highest world z of anything on the tile: its tallest clearance, or its water surface when
+// the surface stands alone.
+int32_t TileTopZ(const MapElement* first) {
+    int32_t top = 0;
+    uint32_t index = MapElementIndex(first);
+    for (const MapElement* element = first; index < MapElementCount; element++, index++) {
+        top = std::max<int32_t>(top, element->clearanceHeight * HeightUnitWorldZ);
+        if (element->IsLastForTile()) {
+            if (element->Type() == MapElementTypeSurface && element->SurfaceWaterLevel() != 0)
+                top = element->SurfaceWaterLevel() * 16;
+            break;
+        }
+    }
+    return top;
+}
+
+} // namespace
+
+void PaintMapEdgeTile(int32_t x, int32_t y) {
+    const TileCorner corner = TileCornerOf(x, y);
+    const DrawTarget& target = *PaintDrawTarget;
+    if (corner.depth - 16 + 32 <= target.y || corner.depth - 36 >= target.y + target.height) return;
+    PaintTileOrigin = corner.origin;
+    PaintInteractionKind = PaintKindNone;
+    PaintAddImage(MapEdgeImage, 0, 0, 16, 32, 32, -1);
+}
+
+void PaintTile(int32_t x, int32_t y) {
+    if (!TileOnMapInterior(x, y)) {
+        PaintMapEdgeTile(x, y);
+        return;
+    }
+    PaintTileSupportsReset();
+    PaintTileX = int16_t(x);
+    PaintTileY = int16_t(y);
+    PaintInteractionTile = {int16_t(x), int16_t(y)};
+    MapElement* first = MapTileFirstAt(x, y);
+    if (first == nullptr) return;
+
+    const TileCorner corner = TileCornerOf(x, y);
+    const DrawTarget& target = *PaintDrawTarget;
+    if (corner.depth + 52 <= target.y) return;
+    if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;
+
+    PaintTileOrigin = corner.origin;
+    PaintTileFlags = 0;
+    uint32_t index = MapElementIndex(first);
+    for (MapElement* element = first; index < MapElementCount; element++, index++) {
+        const uint8_t type = element->Type();
+        if (type < MapElementTypeCount) {
+            PaintInteractionObject = {element, nullptr};
+            const uint8_t direction = uint8_t((element->Direction() + CurrentRotation) & 3);
+            MapElementPaintTable[type](*element, direction, element->baseHeight * HeightUnitWorldZ);
+            PaintInteractionTile = {int16_t(x), int16_t(y)};
+        }
+        if (element->IsLastForTile()) break;
+    }
+}
+
+void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,
+                          int32_t right, int32_t bottom) {
+    PaintViewFlags = viewport.viewFlags;
+    const uint8_t zoom = std::min<uint8_t>(viewport.zoom, ViewportZoomMax);
+    const int32_t mask = ~((1 << zoom) - 1);
+    const int32_t width = (right - left) & mask;
+    const int32_t height = (bottom - top) & mask;
+    left &= mask;
+    top &= mask;
+    if (width <= 0 || height <= 0) return;
+
+    const int32_t pixelX = ((left - (viewport.viewX & mask)) >> zoom) + viewport.screenX;
+    const int32_t pixelY = ((top - (viewport.viewY & mask)) >> zoom) + viewport.screenY;
+    const int32_t rowLength = target.width + target.rowSkip;
+    uint8_t* const regionBits = target.bits + (pixelY - target.y) * rowLength + (pixelX - target.x);
+
+    const uint8_t gloom = GameState.weatherState.currentGloom;
+    const uint32_t gloomFill = gloom < std::size(WeatherGloomFillTable) ? WeatherGloomFillTable[gloom] : 0;
+    for (int32_t x = left; x < left + width;) {
+        const int32_t stripEnd = std::min(FloorToTile(x) + PaintStripWidth, left + width);
+        const int32_t stripWidth = stripEnd - x;
+        PaintStripTarget = {regionBits + ((x - left) >> zoom),
+                            int16_t(x),
+                            int16_t(top),
+                            int16_t(stripWidth),
+                            int16_t(height),
+                            uint16_t(rowLength - (stripWidth >> zoom)),
+                            zoom};
+        if (PaintViewFlags & ViewFlagUnderground)
+            ClearDrawTarget(PaintStripTarget, UndergroundBackgroundColour);
+        PaintPoolEnd = PaintPoolSize;
+        PaintDrawTarget = &PaintStripTarget;
+        PaintSessionReset();
+        PaintViewportTiles();
+        PaintSort();
+        PaintDraw();
+        if (gloomFill != 0)
+            FillRect(int16_t(x), int16_t(stripEnd - 1), int16_t(top), int16_t(top + height - 1), gloomFill,
+                     PaintStripTarget);
+        PaintDrawStrings();
+        x = stripEnd;
+    }
+}
+
+void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& target, int32_t left,
+                           int32_t top, int32_t right, int32_t bottom) {
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    left = std::max({left, int32_t{viewport.screenX}, int32_t{target.x}});
+    top = std::max({top, int32_t{viewport.screenY}, int32_t{target.y}});
+    right = std::min({right, viewport.screenX + viewport.width, target.x + target.width});
+    bottom = std::min({bottom, viewport.screenY + viewport.height, target.y + target.height});
+    if (left >= right || top >= bottom) return;
+
+    const uint8_t zoom = std::min<uint8_t>(viewport.zoom, ViewportZoomMax);
+    const int32_t viewLeft = ((left - viewport.screenX) << zoom) + viewport.viewX;
+    const int32_t viewRight = ((right - viewport.screenX) << zoom) + viewport.viewX;
+    int32_t viewTop = ((top - viewport.screenY) << zoom) + viewport.viewY;
+    const int32_t viewBottom = ((bottom - viewport.screenY) << zoom) + viewport.viewY;
+    while (viewTop < viewBottom) {
+        const int32_t partBottom = std::min(viewTop + PaintRegionMaxHeight, viewBottom);
+        ViewportRenderRegion(viewport, target, viewLeft, viewTop, viewRight, partBottom);
+        viewTop = partBottom;
+    }
+}
+
+void ViewportRender(const ViewportRecord& viewport, const DrawTarget& target) {
+    ViewportRenderClipped(viewport, target, target.x, target.y, target.x + target.width,
+                          target.y + target.height);
+}
+
+void EntitiesPaintAtTile(int32_t x, int32_t y) {
+    const DrawTarget& target = *PaintDrawTarget;
+    if (target.zoom >= 2 || x < 0 || y < 0 || x >= 0x1000 || y >= 0x1000) return;
+    EntitiesAtForEach(int16_t(x), int16_t(y), [&](Entity& entity) {
+        if (!(target.y + target.height > entity.screenTop && entity.screenBottom > target.y &&
+              target.x + target.width > entity.screenLeft && entity.screenRight > target.x))
+            return;
+        if (entity.type >= std::size(EntityPaintTable)) return;
+        PaintInteractionKind = PaintKindEntity;
+        PaintInteractionObject = {nullptr, &entity};
+        PaintTileOrigin = {entity.x, entity.y};
+        const uint8_t direction = uint8_t((CurrentRotation * 8 + entity.direction) & 31);
+        EntityPaintTable[entity.type](entity, direction, entity.z);
+    });
+}
