@@ -1,11 +1,11 @@
 #pragma once
 // A flat park and one ride to build track for. The ride type is chosen from the ride type tables
 // at run time, so the tests hold whatever the tables' values are.
-#include <cstring>
 #include <vector>
 
 #include "core/game_state_image.h"
 #include "core/land_fixture.h"
+#include "rides/ride_fixture.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -26,17 +26,10 @@ inline uint8_t TrackRideType() {
     return uint8_t(best);
 }
 
+// A new ride of the type without any track yet, still closed.
 inline RideRecord& MakeRide(uint8_t type, uint8_t index = TestRide) {
-    RideRecord& ride = GameState.rideArray[index];
-    std::memset(&ride, 0, sizeof ride);
-    ride.type = type;
+    RideRecord& ride = ride_fixture::RideAdd(index, type, false);
     ride.status = RideStatusClosed;
-    ride.overviewTile = TilePositionNone;
-    for (int station = 0; station < RideStationCount; station++) {
-        ride.stationStart[station] = TilePositionNone;
-        ride.stationEntrance[station] = TilePositionNone;
-        ride.stationExit[station] = TilePositionNone;
-    }
     return ride;
 }
 
