@@ -38,7 +38,7 @@ void StationUnregister(RideRecord& ride, PlatformTile tile, uint8_t baseHeight) 
     const uint16_t packed = PackedTile(tile);
     for (int station = 0; station < RideStationCount; station++) {
         if (ride.stationStart[station] != packed || ride.stationHeight[station] != baseHeight) continue;
-        ride.stationStart[station] = TilePositionNone;
+        ride.stationStart[station] = RideStationNone;
         if (ride.stationCount > 0) ride.stationCount--;
         return;
     }
@@ -46,7 +46,7 @@ void StationUnregister(RideRecord& ride, PlatformTile tile, uint8_t baseHeight) 
 
 void StationRegister(RideRecord& ride, PlatformTile tile, uint8_t baseHeight, uint8_t length) {
     for (int station = 0; station < RideStationCount; station++) {
-        if (ride.stationStart[station] != TilePositionNone) continue;
+        if (ride.stationStart[station] != RideStationNone) continue;
         ride.stationStart[station] = PackedTile(tile);
         ride.stationHeight[station] = baseHeight;
         ride.stationDeparture[station] = 1;

@@ -356,7 +356,7 @@ TEST(TrackStations, ABaseIsAStationOfItsOwn) {
     EXPECT_EQ(uint16_t{ride.stationStart[0]}, Row | (Row << 8));
     ASSERT_NE(Remove(World(Row), World(Row), TrackZ, 110, 1), GameCommandFailure);
     EXPECT_EQ(ride.stationCount, 0);
-    EXPECT_EQ(uint16_t{ride.stationStart[0]}, TilePositionNone);
+    EXPECT_EQ(uint16_t{ride.stationStart[0]}, RideStationNone);
 }
 
 TEST(TrackPieceEdges, WallsStandBesideTrackButNotAcrossIt) {
