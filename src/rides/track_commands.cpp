@@ -21,8 +21,6 @@ namespace {
 constexpr uint8_t TrackTypeBits = MapElementTypeTrack << 2;
 constexpr uint8_t TrackChainLiftBit = 0x80;
 constexpr uint8_t SurfaceWaterRideTrackBit = 0x40;
-// RideTypeTrackFlags: a chain lift may stand on steep pieces.
-constexpr uint8_t RideTrackFlagSteepLiftHill = 0x10;
 // A block below the land pays supports as if this many steps high.
 constexpr int32_t BuriedSupportSteps = 5;
 // Surface slopes with three corners raised, on which water-borne track cannot float.
@@ -184,7 +182,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     if (piece == TrackPieceOnRidePhoto && (ride.lifecycleFlags & RideLifecycleOnRidePhoto))
         return Fail(TextOneOnRidePhoto);
     if (chainLift && (pieceFlags & TrackPieceFlagSteepForLift) &&
-        !(RideTypeTrackFlags[rideType] & RideTrackFlagSteepLiftHill))
+        !(RideTypeTrackFlags[rideType] & RideTypeTrackFlagSteepChainLift))
         return Fail(TextTooSteepForLiftHill);
 
     const bool apply = (flags & GameCommandFlagApply) != 0;

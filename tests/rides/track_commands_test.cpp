@@ -160,8 +160,8 @@ TEST(TrackPiecePlace, ChainLiftOnASteepPieceNeedsTheTypesAllowance) {
     int allowing = -1;
     for (int type = 0; type < RideTypeCount; type++) {
         if (RideTypeInfo[type].flags & RideTypeFlagOnWater) continue;
-        if ((RideTypeTrackFlags[type] & 0x10) ? allowing < 0 : strict < 0)
-            ((RideTypeTrackFlags[type] & 0x10) ? allowing : strict) = type;
+        if ((RideTypeTrackFlags[type] & RideTypeTrackFlagSteepChainLift) ? allowing < 0 : strict < 0)
+            ((RideTypeTrackFlags[type] & RideTypeTrackFlagSteepChainLift) ? allowing : strict) = type;
     }
     ASSERT_GE(strict, 0);
     MakeRide(uint8_t(strict));
