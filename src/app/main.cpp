@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "core/game_state_image.h"
+#include "core/game_tick.h"
+#include "park/saved_game.h"
+#include "park/scenario_start.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/main_loop.h"
@@ -16,15 +19,19 @@ struct HostOptions {
     bool headless = false;
     int64_t frames = -1;
     bool stateHash = false;
+    const char* scenario = nullptr;
+    const char* save = nullptr;
     const char* path = nullptr;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [FILE]\n"
+                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH] [FILE]\n"
                  "  --headless    run without a window, on a virtual clock\n"
                  "  --frames N    stop after N frames\n"
-                 "  --state-hash  print a hash of the game state at exit\n");
+                 "  --state-hash  print a hash of the game state at exit\n"
+                 "  --scenario PATH  start that scenario after start-up\n"
+                 "  --save PATH   save the game there at exit\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {
@@ -50,6 +57,13 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
                 return 2;
             }
             i++;
+        } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "gyrovale: %s needs a path\n", arg);
+                return 2;
+            }
+            const char*& target = std::strcmp(arg, "--save") == 0 ? options->save : options->scenario;
+            target = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
             Usage(stdout);
             return 0;
@@ -64,7 +78,24 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             options->path = arg;
         }
     }
+    if (options->scenario != nullptr && options->path != nullptr) {
+        std::fprintf(stderr, "gyrovale: give a scenario or a file, not both\n");
+        return 2;
+    }
     return -1;
+}
+
+// A file given at start-up is loaded in the first frame; that frame is not one of --frames.
+bool StartupFrameNeeded(const HostOptions& options) {
+    return options.scenario != nullptr || options.path != nullptr;
+}
+
+int SaveAtExit(const char* path) {
+    if (!FileNameBufferSet(path) || !SaveGame()) {
+        std::fprintf(stderr, "gyrovale: could not save the game to %s\n", path);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -82,10 +113,18 @@ int main(int argc, char** argv) {
     HeadlessReset();
     ErrorReportReset();
     if (options.path != nullptr) CommandLine = options.path;
+    if (options.scenario != nullptr) ScenarioStartRequest(options.scenario);
 
-    RunMainLoop(options.frames);
+    if (StartupFrameNeeded(options)) RunMainLoop(1);
+    if (!ErrorReportPending && StartupFrameNeeded(options) && (TitleModeFlags & 1)) {
+        std::fprintf(stderr, "gyrovale: %s did not load\n", options.scenario != nullptr ? options.scenario : options.path);
+        exitCode = 1;
+    }
+    if (exitCode < 0) RunMainLoop(options.frames);
 
     if (ErrorReportPending) ShowErrorReport();
+    if (exitCode < 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.stateHash) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
-    return ErrorReportPending ? 1 : 0;
+    if (ErrorReportPending) return 1;
+    return exitCode < 0 ? 0 : exitCode;
 }
