@@ -85,9 +85,15 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
     return -1;
 }
 
-// A file given at start-up is loaded in the first frame; that frame is not one of --frames.
-bool StartupFrameNeeded(const HostOptions& options) {
-    return options.scenario != nullptr || options.path != nullptr;
+// A scenario or file given at start-up is taken in the first frame, which is not one of --frames.
+// False when it did not load.
+bool StartupFileLoad(const HostOptions& options) {
+    const char* file = options.scenario != nullptr ? options.scenario : options.path;
+    if (file == nullptr) return true;
+    RunMainLoop(1);
+    if (ErrorReportPending || !(TitleModeFlags & 1)) return true;
+    std::fprintf(stderr, "gyrovale: %s did not load\n", file);
+    return false;
 }
 
 int SaveAtExit(const char* path) {
@@ -115,16 +121,15 @@ int main(int argc, char** argv) {
     if (options.path != nullptr) CommandLine = options.path;
     if (options.scenario != nullptr) ScenarioStartRequest(options.scenario);
 
-    if (StartupFrameNeeded(options)) RunMainLoop(1);
-    if (!ErrorReportPending && StartupFrameNeeded(options) && (TitleModeFlags & 1)) {
-        std::fprintf(stderr, "gyrovale: %s did not load\n", options.scenario != nullptr ? options.scenario : options.path);
+    exitCode = 0;
+    if (StartupFileLoad(options)) {
+        RunMainLoop(options.frames);
+    } else {
         exitCode = 1;
     }
-    if (exitCode < 0) RunMainLoop(options.frames);
 
     if (ErrorReportPending) ShowErrorReport();
-    if (exitCode < 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
+    if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.stateHash) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
-    if (ErrorReportPending) return 1;
-    return exitCode < 0 ? 0 : exitCode;
+    return ErrorReportPending ? 1 : exitCode;
 }

@@ -126,7 +126,7 @@ void SaveInfoFill() {
     ParkRecord& park = GameState.parkRecord;
     park.saveFormatVersion = SaveFormatVersion;
     std::memset(park.playerName, 0, sizeof park.playerName);
-    std::strncpy(park.playerName, DefaultUserName, sizeof park.playerName - 1);
+    std::memcpy(park.playerName, DefaultUserName, strnlen(DefaultUserName, sizeof park.playerName - 1));
 }
 
 bool SaveGame() {

@@ -64,6 +64,14 @@ int ProgramRun(const std::vector<std::string>& arguments, char** environment = e
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Loading the file fails and leaves the running game exactly as it was.
+void ExpectRefused(const std::string& path, const char* name) {
+    const GameStateSnapshot before;
+    ASSERT_TRUE(FileNameBufferSet(path.c_str()));
+    EXPECT_FALSE(LoadSavedGame()) << name;
+    EXPECT_TRUE(before.Unchanged()) << name;
+}
+
 // The title screen, then the test park.
 void BootIntoSmallPark(GameHarness& game) {
     game.RunUntilTitle();
@@ -180,10 +188,7 @@ TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
         if (c.sign && file.size() >= ChecksumTrailerSize) TrailerSet(file, ChecksumAdjustment);
         FileBytesWrite(bad, file);
         GameState.parkRecord.cash = 4242; // the running game differs from the file
-        const GameStateSnapshot before;
-        ASSERT_TRUE(FileNameBufferSet(bad.c_str()));
-        EXPECT_FALSE(LoadSavedGame()) << c.name;
-        EXPECT_TRUE(before.Unchanged()) << c.name;
+        ExpectRefused(bad, c.name);
     }
 }
 
@@ -257,10 +262,7 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
         *image = GameState;
         c.edit(*image);
         CodedFileWrite(path, image.get(), sizeof *image, ChecksumModeSavedGame);
-        const GameStateSnapshot before;
-        ASSERT_TRUE(FileNameBufferSet(path.c_str()));
-        EXPECT_FALSE(LoadSavedGame()) << c.name;
-        EXPECT_TRUE(before.Unchanged()) << c.name;
+        ExpectRefused(path, c.name);
     }
 }
 
