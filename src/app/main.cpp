@@ -25,13 +25,14 @@ struct HostOptions {
 };
 
 void Usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH] [FILE]\n"
-                 "  --headless    run without a window, on a virtual clock\n"
-                 "  --frames N    stop after N frames\n"
-                 "  --state-hash  print a hash of the game state at exit\n"
-                 "  --scenario PATH  start that scenario after start-up\n"
-                 "  --save PATH   save the game there at exit\n");
+    std::fprintf(
+        out,
+        "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH] [FILE]\n"
+        "  --headless    run without a window, on a virtual clock\n"
+        "  --frames N    stop after N frames\n"
+        "  --state-hash  print a hash of the game state at exit\n"
+        "  --scenario PATH  start that scenario after start-up\n"
+        "  --save PATH   save the game there at exit\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {

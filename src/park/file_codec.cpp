@@ -106,7 +106,8 @@ void EncoderFlush() {
 void TrailerWrite(uint32_t value) {
     const uint8_t bytes[ChecksumTrailerSize] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
                                                 uint8_t(value >> 24)};
-    if (FileWrite(FileCodec.handle, bytes, ChecksumTrailerSize) != int32_t(ChecksumTrailerSize)) FileCodec.error = 1;
+    if (FileWrite(FileCodec.handle, bytes, ChecksumTrailerSize) != int32_t(ChecksumTrailerSize))
+        FileCodec.error = 1;
 }
 
 // The next encoded byte of the stream; false once the stream before the trailer is used up.
@@ -195,7 +196,7 @@ void FileEncodeFinish() {
 
 void FileChecksumWrite() {
     TrailerWrite(FileCodec.checksumMode == ChecksumModeSavedGame ? FileCodec.checksum + ChecksumAdjustment
-                                                                  : FileCodec.checksum - ChecksumAdjustment);
+                                                                 : FileCodec.checksum - ChecksumAdjustment);
 }
 
 void TrackDesignChecksumWrite() {
@@ -246,7 +247,8 @@ bool FileDecodeAtTrailer() {
 bool ChecksumVerify(int32_t handle, uint8_t checksumMode) {
     if (checksumMode == ChecksumModeSavedGame)
         return TrailerMatches(handle, ChecksumMinimumFileSize, ChecksumAdjustment, ChecksumAdjustmentOlder);
-    return TrailerMatches(handle, ChecksumMinimumFileSize, 0u - ChecksumAdjustment, 0u - ChecksumAdjustmentOlder);
+    return TrailerMatches(handle, ChecksumMinimumFileSize, 0u - ChecksumAdjustment,
+                          0u - ChecksumAdjustmentOlder);
 }
 
 bool TrackDesignChecksumVerify(int32_t handle) {

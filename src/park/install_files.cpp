@@ -33,9 +33,11 @@ void InstallNewFiles() {
     std::memcpy(path, PendingFilePath, sizeof path);
     PendingFilePath[0] = 0;
     const char* name = path;
-    while (*name == ' ') name++;
+    while (*name == ' ')
+        name++;
     if (ExtensionIs(name, ".SV4")) {
         // The game goes on as it was; the player learns why nothing happened.
-        if (!FileNameBufferSet(name) || !LoadSavedGame()) ErrorWindowOpen(TextLoadFailed, TextFileInvalidData);
+        if (!FileNameBufferSet(name) || !LoadSavedGame())
+            ErrorWindowOpen(TextLoadFailed, TextFileInvalidData);
     }
 }

@@ -33,14 +33,14 @@ struct FixedName {
 };
 
 constexpr FixedName ScenarioFixedNames[] = {
-    {3, 3, "Roller Coaster 1"},     {3, 4, "Indiana Railroad"},      {5, 0, "Roller Coaster 1"},
-    {5, 3, "Ferris Wheel 1"},       {7, 5, "Miniature Railroad 1"},  {7, -1, "Lorvel's World"},
-    {8, 3, "Swinging Ship 1"},      {8, -1, "Dinky Park"},           {9, 4, "Boat Hire 1"},
-    {9, 1, "Log Flume 1"},          {9, 2, "Log Flume 2"},           {9, 3, "River Rapids 1"},
-    {9, 0, "Water Slide 1"},        {9, -1, "Aqua Park"},            {11, 1, "Big Woodchip"},
-    {11, 2, "Bigger Woodchip"},     {13, -1, "Mothball Mountain"},   {15, 8, "Burger Bar 1"},
-    {15, 0, "Woodchip Woodchip"},   {16, -1, "Big Pier"},            {17, 0, "Chairlift 1"},
-    {17, 1, "Chairlift 2"},         {18, 3, "Force Nine"},           {18, 0, "Monorail 1"},
+    {3, 3, "Roller Coaster 1"},   {3, 4, "Indiana Railroad"},     {5, 0, "Roller Coaster 1"},
+    {5, 3, "Ferris Wheel 1"},     {7, 5, "Miniature Railroad 1"}, {7, -1, "Lorvel's World"},
+    {8, 3, "Swinging Ship 1"},    {8, -1, "Dinky Park"},          {9, 4, "Boat Hire 1"},
+    {9, 1, "Log Flume 1"},        {9, 2, "Log Flume 2"},          {9, 3, "River Rapids 1"},
+    {9, 0, "Water Slide 1"},      {9, -1, "Aqua Park"},           {11, 1, "Big Woodchip"},
+    {11, 2, "Bigger Woodchip"},   {13, -1, "Mothball Mountain"},  {15, 8, "Burger Bar 1"},
+    {15, 0, "Woodchip Woodchip"}, {16, -1, "Big Pier"},           {17, 0, "Chairlift 1"},
+    {17, 1, "Chairlift 2"},       {18, 3, "Force Nine"},          {18, 0, "Monorail 1"},
 };
 
 // Codes the live image into FileNameBuffer through a temporary file beside it.
@@ -68,7 +68,8 @@ bool ImageRead(uint8_t checksumMode) {
     bool good = ChecksumVerify(handle, checksumMode);
     if (good) {
         FileCodec.checksumMode = checksumMode;
-        good = FileDecodeInit(handle) && RleReadBlock(&StagingImage, sizeof StagingImage) && FileDecodeAtTrailer();
+        good = FileDecodeInit(handle) && RleReadBlock(&StagingImage, sizeof StagingImage) &&
+               FileDecodeAtTrailer();
     }
     FileClose(handle);
     return good && SavedGameImageValid(StagingImage);

@@ -10,8 +10,8 @@
 
 #include "core/game_tick.h"
 #include "gfx/game_text.h"
-#include "park/pause.h"
 #include "park/install_files.h"
+#include "park/pause.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
 #include "park/scenario_start.h"
@@ -177,9 +177,22 @@ TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
         {"coded stream cut short", [](Bytes& f) { f.erase(f.end() - 6, f.end() - 4); }, true},
         {"coded stream cut to its first half",
          [](Bytes& f) { f.erase(f.begin() + std::ptrdiff_t(f.size() / 2), f.end() - 4); }, true},
-        {"a run after the image", [](Bytes& f) { f.insert(f.end() - 4, {0x00, 0x07}); }, true},
-        {"a long run after the image", [](Bytes& f) { f.insert(f.end() - 4, {0x80, 0x00, 0x80, 0x00}); }, true},
-        {"only the trailer", [](Bytes& f) { f.erase(f.begin(), f.end() - 4); f.resize(8, 0); }, true},
+        {"a run after the image",
+         [](Bytes& f) {
+             f.insert(f.end() - 4, {0x00, 0x07});
+         },
+         true},
+        {"a long run after the image",
+         [](Bytes& f) {
+             f.insert(f.end() - 4, {0x80, 0x00, 0x80, 0x00});
+         },
+         true},
+        {"only the trailer",
+         [](Bytes& f) {
+             f.erase(f.begin(), f.end() - 4);
+             f.resize(8, 0);
+         },
+         true},
     };
     const std::string bad = folder.File("bad.SV4");
     for (const Case& c : cases) {
@@ -211,28 +224,37 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
     };
     const Case cases[] = {
         {"ride type past the table", [](GameStateImage& g) { g.rideArray[2].type = RideTypeCount; }},
-        {"ride measurement slot", [](GameStateImage& g) {
+        {"ride measurement slot",
+         [](GameStateImage& g) {
              g.rideArray[0].type = 1;
              g.rideArray[0].measurementSlot = RideMeasurementSlotCount;
          }},
-        {"ride station count", [](GameStateImage& g) {
+        {"ride station count",
+         [](GameStateImage& g) {
              g.rideArray[0].type = 1;
              g.rideArray[0].stationCount = 5;
          }},
-        {"ride train entity", [](GameStateImage& g) {
+        {"ride train entity",
+         [](GameStateImage& g) {
              g.rideArray[0].type = 1;
              g.rideArray[0].vehicles[3] = EntityCount;
          }},
-        {"ride name text", [](GameStateImage& g) {
+        {"ride name text",
+         [](GameStateImage& g) {
              g.rideArray[0].type = 1;
              g.rideArray[0].name = GameTextCount;
          }},
         {"park name text", [](GameStateImage& g) { g.parkRecord.nameTextId = 0x9000; }},
         {"research funding level", [](GameStateImage& g) { g.parkRecord.researchFundingLevel = 4; }},
-        {"award type", [](GameStateImage& g) { g.parkRecord.awardSlots[1] = AwardSlot{5, AwardTypeCount}; }},
+        {"award type",
+         [](GameStateImage& g) {
+             g.parkRecord.awardSlots[1] = AwardSlot{5, AwardTypeCount};
+         }},
         {"objective type", [](GameStateImage& g) { g.parkRecord.objectiveType = ObjectiveTypeCount; }},
         {"player name unterminated",
-         [](GameStateImage& g) { std::memset(g.parkRecord.playerName, 'x', sizeof g.parkRecord.playerName); }},
+         [](GameStateImage& g) {
+             std::memset(g.parkRecord.playerName, 'x', sizeof g.parkRecord.playerName);
+         }},
         {"user string unterminated",
          [](GameStateImage& g) { std::memset(g.userStringTable[7].text, 'y', UserStringSize); }},
         {"scenario name unterminated",
@@ -240,14 +262,16 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
         {"news type", [&](GameStateImage& g) { news(g, 0, NewsTypeCount, 0); }},
         {"news about a ride past the table", [&](GameStateImage& g) { news(g, 0, 1, RideCount); }},
         {"news about an entity past the table", [&](GameStateImage& g) { news(g, 0, 2, EntityCount); }},
-        {"news queue without its end", [&](GameStateImage& g) {
+        {"news queue without its end",
+         [&](GameStateImage& g) {
              for (int slot = 0; slot < NewsItemQueueLength; slot++)
                  news(g, slot, 8, 0);
          }},
         {"news text unterminated",
          [](GameStateImage& g) { g.newsArchive[3].bytes[sizeof(NewsItem) - 1] = 'n'; }},
         {"map animation count", [](GameStateImage& g) { g.mapAnimationCount = MapAnimationCapacity + 1; }},
-        {"map animation type", [](GameStateImage& g) {
+        {"map animation type",
+         [](GameStateImage& g) {
              g.mapAnimationCount = 1;
              g.mapAnimationList[0].type = MapAnimationTypeCount;
          }},
@@ -363,9 +387,10 @@ TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(length, 0);
-    ASSERT_EQ(ProgramRun({std::string(self, size_t(length)), "--gtest_filter=SavedGameFreshProcess.LoadsAndRunsOn"},
-                  environment.data()),
-              0);
+    ASSERT_EQ(
+        ProgramRun({std::string(self, size_t(length)), "--gtest_filter=SavedGameFreshProcess.LoadsAndRunsOn"},
+                   environment.data()),
+        0);
     const Bytes other = FileBytes(image);
     ASSERT_EQ(other.size(), sizeof(GameStateImage));
     const Bytes ours = ImageBytes(GameState);
@@ -389,7 +414,8 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
     const std::string c1 = folder.File("C1.SV4");
     const std::string c2 = folder.File("C2.SV4");
     // The intro plays over a game loaded at start-up; these runs reach well past it.
-    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--frames", "1300", "--save", a}), 0);
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--frames", "1300", "--save", a}),
+              0);
     ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--save", b, a}), 0);
     EXPECT_EQ(FileBytes(b), FileBytes(a));
     ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "1500", "--save", c1, a}), 0);
@@ -400,7 +426,8 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
     // A file that does not load fails the run and saves nothing.
     const std::string broken = folder.File("broken.SV4");
     FileBytesWrite(broken, Bytes(64, 0x11));
-    EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--save", folder.File("D.SV4"), broken}), 1);
+    EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--save", folder.File("D.SV4"), broken}),
+              1);
     EXPECT_EQ(FileOpenRead(folder.File("D.SV4").c_str()), FileFailed);
     EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--save"}), 2);
 }
