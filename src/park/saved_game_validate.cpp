@@ -8,6 +8,7 @@
 #include "core/weather.h"
 #include "gfx/game_text.h"
 #include "gfx/user_strings.h"
+#include "park/finance.h"
 #include "park/research.h"
 
 namespace {
@@ -82,6 +83,9 @@ bool ParkRecordValid(const ParkRecord& park) {
     if (park.guestTrend >= GuestTrendCount || park.objectiveType >= ObjectiveTypeCount) return false;
     for (const GuestArrivalPoint& point : park.arrivalPoints)
         if (point.x != 0xffff && point.direction > 3) return false;
+    if (park.marketingCampaignWeeks[CampaignRideAdvertising] != 0 &&
+        park.marketingCampaignSubject[CampaignRideAdvertising] >= RideCount)
+        return false;
     for (const AwardSlot& slot : park.awardSlots)
         if (slot.monthsLeft != 0 && slot.awardType >= AwardTypeCount) return false;
     return Terminated(park.playerName, sizeof park.playerName);
@@ -99,6 +103,8 @@ bool NewsItemValid(const NewsItem& item) {
 }
 
 bool SavedGameImageValid(const GameStateImage& image) {
+    const SavedViewCentreRecord view = image.savedViewCentre;
+    if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
     return MapElementStoreValid(image.mapElementStore) && EntityTableValidate(image) &&
            WeatherStateValid(image.weatherState) && ParkRecordValid(image.parkRecord) && RidesValid(image) &&
            UserStringsValid(image) && MapAnimationsValid(image) && NewsValid(image) &&

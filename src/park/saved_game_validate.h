@@ -11,6 +11,8 @@ inline constexpr int NewsTypeCount = 9; // 0 marks an empty slot
 inline constexpr int AwardTypeCount = 7;
 inline constexpr int ObjectiveTypeCount = 5;
 inline constexpr int GuestTrendCount = 3;
+inline constexpr int ViewZoomLevelCount = 3;
+inline constexpr int ViewRotationCount = 4;
 
 // A record's name: 0, a game text or a user string id.
 bool NameTextIdValid(uint16_t textId);

@@ -250,6 +250,11 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
          [](GameStateImage& g) {
              g.parkRecord.awardSlots[1] = AwardSlot{5, AwardTypeCount};
          }},
+        {"advertised ride",
+         [](GameStateImage& g) {
+             g.parkRecord.marketingCampaignWeeks[CampaignRideAdvertising] = 3;
+             g.parkRecord.marketingCampaignSubject[CampaignRideAdvertising] = RideCount;
+         }},
         {"objective type", [](GameStateImage& g) { g.parkRecord.objectiveType = ObjectiveTypeCount; }},
         {"player name unterminated",
          [](GameStateImage& g) {
@@ -276,6 +281,8 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
              g.mapAnimationList[0].type = MapAnimationTypeCount;
          }},
         {"entity list count", [](GameStateImage& g) { g.entityListCounts[3]++; }},
+        {"view zoom", [](GameStateImage& g) { g.savedViewCentre.zoom = ViewZoomLevelCount; }},
+        {"view rotation", [](GameStateImage& g) { g.savedViewCentre.rotation = ViewRotationCount; }},
         {"weather climate", [](GameStateImage& g) { g.weatherState.climate = ClimateCount; }},
         {"map store without a surface",
          [](GameStateImage& g) { g.mapElementStore[0].typeAndDirection = MapElementFreeSlot; }},
