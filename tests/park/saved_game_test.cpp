@@ -68,7 +68,13 @@ int ProgramRun(const std::vector<std::string>& arguments, char** environment = e
 void ExpectRefused(const std::string& path, const char* name) {
     const GameStateSnapshot before;
     ASSERT_TRUE(FileNameBufferSet(path.c_str()));
-    EXPECT_FALSE(LoadSavedGame()) << name;
+    bool loaded = true;
+    try {
+        loaded = LoadSavedGame();
+    } catch (...) {
+        // A load that succeeds ends the frame.
+    }
+    EXPECT_FALSE(loaded) << name;
     EXPECT_TRUE(before.Unchanged()) << name;
 }
 
