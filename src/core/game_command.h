@@ -54,6 +54,16 @@ extern uint8_t ExpenditureCategory;
 // touches. Copied from the saved local player before input is handled each frame.
 extern uint8_t ActingPlayer;
 
+// A handler's failing check: stores its message and gives the failure result.
+inline int32_t GameCommandFail(uint16_t text) {
+    GameCommandErrorText = text;
+    return GameCommandFailure;
+}
+// For commands without a place on the map: their cost floats at the centre of the view.
+inline void GameCommandPositionAtViewCentre() {
+    GameCommandPosition = {GameCommandPositionViewCentre, 0, 0};
+}
+
 // Runs command `command` (0..48). Returns its cost or GameCommandFailure.
 int32_t GameCommandExecute(int command, uint16_t flags, GameCommandArgs& args);
 // The dispatcher's work for one handler; GameCommandExecute runs it on the table's entry.

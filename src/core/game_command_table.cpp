@@ -7,6 +7,7 @@
 #include "core/walls.h"
 #include "core/water.h"
 #include "park/finance.h"
+#include "park/park.h"
 #include "park/pause.h"
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
@@ -43,14 +44,14 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 29 StaffPatrolAreaCommand
     nullptr,                // 30 StaffFireCommand
     nullptr,                // 31 StaffSetOrdersCommand
-    nullptr,                // 32 ParkRename
-    nullptr,                // 33 ParkOpenSet
+    ParkRename,             // 32
+    ParkOpenSet,            // 33
     LandRightsBuy,          // 34
     nullptr,                // 35 ParkEntrancePlace
     nullptr,                // 36 ParkEntranceRemove
     nullptr,                // 37 MazeTrackSet
-    nullptr,                // 38 ParkEntranceFeeSet
-    nullptr,                // 39 StaffColourSet
+    ParkEntranceFeeSet,     // 38
+    StaffColourSet,         // 39
     WallPlace,              // 40
     WallRemove,             // 41
     LargeSceneryPlace,      // 42

@@ -37,6 +37,10 @@ enum MarketingCampaignType : uint8_t {
     CampaignParkAdvertising = 4,
     CampaignRideAdvertising = 5,
 };
+// The campaigns whose subject is a ride rather than an item.
+constexpr bool CampaignHasRide(uint8_t type) {
+    return type == CampaignFreeRides || type == CampaignRideAdvertising;
+}
 inline constexpr int32_t MarketingWeeklyCost[MarketingCampaignTypeCount] = {500, 500, 500, 500, 3500, 2000};
 inline constexpr int MarketingLongestWeeks = 6;
 inline constexpr uint8_t MarketingFirstWeekFlag = 0x80;

@@ -7,3 +7,4 @@ void StaffPayWages() {}
 int32_t StaffWagesTotal() {
     return 0;
 }
+void StaffUniformColourApply(uint8_t, uint8_t) {}

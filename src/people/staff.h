@@ -18,3 +18,5 @@ void StaffListTabReset();
 void StaffPayWages();
 // The monthly wages of every staff member together.
 int32_t StaffWagesTotal();
+// Gives every staff member of a uniformed type (0..2) both uniform colour bytes of `colour`.
+void StaffUniformColourApply(uint8_t staffType, uint8_t colour);

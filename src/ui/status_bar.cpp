@@ -3,3 +3,5 @@
 void StatusBarDateInvalidate() {}
 void StatusBarWeatherInvalidate() {}
 void StatusBarCashInvalidate() {}
+void StatusBarParkRatingInvalidate() {}
+void StatusBarGuestsInvalidate() {}

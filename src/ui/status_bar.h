@@ -4,3 +4,5 @@
 void StatusBarDateInvalidate();
 void StatusBarWeatherInvalidate();
 void StatusBarCashInvalidate();
+void StatusBarParkRatingInvalidate();
+void StatusBarGuestsInvalidate();

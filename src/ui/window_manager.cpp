@@ -3,3 +3,4 @@
 void WindowSystemInit() {}
 void WindowsUpdate() {}
 void WindowsFrameUpdate() {}
+void WindowsCloseFloating() {}

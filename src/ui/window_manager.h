@@ -4,3 +4,5 @@
 void WindowSystemInit();
 void WindowsUpdate();
 void WindowsFrameUpdate();
+// Closes the dropdown list, then every window without a stick flag, one at a time from the top.
+void WindowsCloseFloating();

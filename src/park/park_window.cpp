@@ -1,0 +1,5 @@
+#include "park/park_window.h"
+
+// The window itself comes with the window manager.
+void ParkWindowInvalidate() {}
+void ParkWindowOpenObjectivePage() {}
