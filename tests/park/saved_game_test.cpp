@@ -10,6 +10,7 @@
 
 #include "core/game_tick.h"
 #include "gfx/game_text.h"
+#include "gfx/user_strings.h"
 #include "park/install_files.h"
 #include "park/pause.h"
 #include "park/saved_game.h"
@@ -346,6 +347,32 @@ TEST(Scenarios, AScenarioStartsAsChoosingItWould) {
     const uint32_t steps = GameState.stepCounter;
     game.RunFrames(5);
     EXPECT_GT(GameState.stepCounter, steps);
+}
+
+TEST(Scenarios, CertainShippedScenariosGetTheirFixedNames) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string path = folder.File("Fixed.SC4");
+    struct Case {
+        uint16_t scenario;
+        const char* parkName; // nullptr: the park keeps its own name
+    };
+    const Case cases[] = {
+        {7, "Lorvel's World"}, {13, "Mothball Mountain"}, {4, nullptr}, {ScenarioNumberNone, nullptr}};
+    for (const Case& c : cases) {
+        GameState.scenarioNumber = c.scenario;
+        const uint16_t ownName = GameState.parkRecord.nameTextId;
+        ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave());
+        ASSERT_TRUE(ScenarioLoad()) << c.scenario;
+        if (c.parkName != nullptr) {
+            EXPECT_STREQ(UserStringText(GameState.parkRecord.nameTextId), c.parkName) << c.scenario;
+        } else {
+            EXPECT_EQ(GameState.parkRecord.nameTextId, ownName) << c.scenario;
+        }
+        GameState.parkRecord.nameTextId = ownName;
+        UserStringsReset();
+    }
 }
 
 TEST(Scenarios, AScenarioThatFailsToLoadLeavesTheTitleWorld) {
