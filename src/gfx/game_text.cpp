@@ -396,6 +396,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1120, "Gyrovale Saved Game"},
     {1121, "Game Save Failed!"},
     {1122, "Failed to load saved game..."},
+    {1123, "File contains invalid data!"},
     {1128, "Name Ride/Attraction"},
     {1129, "Name Person"},
     {1130, "Ride/Attraction Name"},
