@@ -1,3 +1,4 @@
+#include "core/entrance.h"
 #include "core/footpath.h"
 #include "core/game_command.h"
 #include "core/land.h"
@@ -9,31 +10,32 @@
 #include "park/finance.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "rides/ride_commands.h"
 #include "rides/track.h"
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
 const GameCommandHandler GameCommandTable[GameCommandCount] = {
-    nullptr,                // 0 RideSetAppearance
+    RideSetAppearance,      // 0
     SetLandHeightCommand,   // 1
     PauseToggle,            // 2
     TrackPiecePlace,        // 3
     TrackPieceRemove,       // 4
     nullptr,                // 5 LeaveGameCommand
-    nullptr,                // 6 RideCreate
-    nullptr,                // 7 RideDemolish
-    nullptr,                // 8 RideSetStatus
-    nullptr,                // 9 RideSetVehicles
-    nullptr,                // 10 RideRename
-    nullptr,                // 11 RideSetOperatingSetting
-    nullptr,                // 12 RideEntranceExitPlaceCommand
-    nullptr,                // 13 RideEntranceExitRemoveCommand
+    RideCreate,             // 6
+    RideDemolish,           // 7
+    RideSetStatus,          // 8
+    RideSetVehicles,        // 9
+    RideRename,             // 10
+    RideSetOperatingSetting, // 11
+    RideEntranceExitPlaceCommand, // 12
+    RideEntranceExitRemoveCommand, // 13
     SmallSceneryRemove,     // 14
     SmallSceneryPlace,      // 15
     WaterHeightSet,         // 16
     FootpathPlace,          // 17
     FootpathRemove,         // 18
     SetSurfaceStyleCommand, // 19
-    nullptr,                // 20 RideSetPrice
+    RideSetPrice,           // 20
     nullptr,                // 21 GuestRenameCommand
     LandRaise,              // 22
     LandLower,              // 23
@@ -48,8 +50,8 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     ParkRename,             // 32
     ParkOpenSet,            // 33
     LandRightsBuy,          // 34
-    nullptr,                // 35 ParkEntrancePlace
-    nullptr,                // 36 ParkEntranceRemove
+    ParkEntrancePlace,      // 35
+    ParkEntranceRemove,     // 36
     nullptr,                // 37 MazeTrackSet
     ParkEntranceFeeSet,     // 38
     StaffColourSet,         // 39

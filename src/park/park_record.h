@@ -42,8 +42,9 @@ struct ParkRecord {
     uint16_t entranceFee;
     uint16_t entranceX; // 0x8000: no entrance
     uint16_t entranceY;
-    uint16_t entranceZ;
-    uint8_t spare01C[2];
+    uint16_t entranceZ; // world z
+    uint8_t entranceDirection;
+    uint8_t spare01D;
     GuestArrivalPoint arrivalPoints[2];
     uint8_t guestTrend; // 0 steady, 1 falling, 2 rising
     uint8_t researchFundingLevel;
@@ -125,6 +126,7 @@ static_assert(offsetof(ParkRecord, loan) == 0x00C);
 static_assert(offsetof(ParkRecord, flags) == 0x010);
 static_assert(offsetof(ParkRecord, entranceFee) == 0x014);
 static_assert(offsetof(ParkRecord, entranceX) == 0x016);
+static_assert(offsetof(ParkRecord, entranceDirection) == 0x01C);
 static_assert(offsetof(ParkRecord, arrivalPoints) == 0x01E);
 static_assert(offsetof(ParkRecord, guestTrend) == 0x02A);
 static_assert(offsetof(ParkRecord, researchFundingLevel) == 0x02B);

@@ -470,7 +470,5 @@ uint8_t RideTypeSupportHeightLimit(uint8_t rideType) {
                                    : RideSupportHeightUnlimited;
 }
 
-// Until the ride management commands are built a track change sets nothing else in motion.
-void RideRunningReset(uint8_t) {}
-void RideStationsReassign(uint8_t) {}
+// Until the trains are built a track change leaves their settings as they are.
 void RideVehiclesUpdateSettings(uint8_t) {}

@@ -175,7 +175,7 @@ TEST(GameCommand, OnlyTheOutermostCommandBooksAndReports) {
 
 TEST(GameCommand, CommandNumbersWithoutAHandlerFailCleanly) {
     ParkWithCash(1000);
-    for (int command : {-1, 0, 1, 17, 48, 49, 255, 100000}) {
+    for (int command : {-1, 1, 5, 17, 48, 49, 255, 100000}) {
         ErrorWindowLast = {};
         GameCommandErrorTitle = AnyTitle;
         GameCommandArgs args;

@@ -1,0 +1,409 @@
+#include <algorithm>
+
+#include "core/effects.h"
+#include "core/entity.h"
+#include "core/entrance.h"
+#include "core/footpath.h"
+#include "core/game_state_image.h"
+#include "core/land_rights.h"
+#include "core/map.h"
+#include "core/map_animation.h"
+#include "core/map_clearance.h"
+#include "core/scenery_command.h"
+#include "core/walls.h"
+#include "park/finance.h"
+#include "park/park.h"
+#include "park/pause.h"
+#include "rides/ride.h"
+#include "rides/track.h"
+#include "rides/track_pieces.h"
+#include "rides/trains.h"
+#include "ui/viewport.h"
+
+namespace {
+
+constexpr uint8_t EntranceTypeBits = MapElementTypeEntrance << 2;
+constexpr int RideEntranceKinds = 2;
+constexpr uint8_t EntranceClearances[RideEntranceKinds] = {RideEntranceClearance, RideExitClearance};
+// World z above which the height probe refuses an entrance.
+constexpr int32_t EntranceProbeHighestZ = 928;
+
+// Person bytes that ejection reads and writes, by their offset in the person record.
+constexpr size_t PersonTileX = 0x24;
+constexpr size_t PersonTileY = 0x26;
+constexpr size_t PersonTileHeight = 0x28;
+constexpr size_t PersonTileFlags = 0x29; // bit 2: on a sloped path
+constexpr size_t PersonState = 0x2b;
+constexpr size_t PersonWalkDestinationA = 0x3a;
+constexpr size_t PersonWalkDestinationB = 0x3b;
+constexpr size_t PersonWindowFlags = 0x45; // bit 1: the person's window is refreshed
+constexpr size_t PersonCurrentRide = 0x68;
+// Guest states on or in the queue of a ride: queuing, entering, on the ride, leaving it.
+constexpr uint8_t PersonStatesOfRide[] = {2, 3, 4, 7};
+
+// The hedge bits of a maze piece that open towards an entrance in front of it, by the first bit.
+constexpr int MazeOpenedBits[] = {0, 3, 1, 2, 6};
+constexpr int MazeClosedAgainBits[] = {0, 3};
+
+uint8_t& PersonByte(Entity& person, size_t offset) {
+    return person.kindBytes[offset - offsetof(Entity, kindBytes)];
+}
+
+int16_t PersonWord(Entity& person, size_t offset) {
+    return int16_t(PersonByte(person, offset) | (PersonByte(person, offset + 1) << 8));
+}
+
+int32_t TileCorner(int32_t world) {
+    return world & ~(TileSize - 1);
+}
+
+uint16_t PackedTile(int32_t x, int32_t y) {
+    return uint16_t((x / TileSize) | ((y / TileSize) << 8));
+}
+
+// Where the cost shows: the centre of the tile at world x, y, at world z.
+void CostPositionSet(int32_t x, int32_t y, int32_t z) {
+    GameCommandPosition = {int16_t(TileCorner(x) + TileSize / 2), int16_t(TileCorner(y) + TileSize / 2),
+                           int16_t(z)};
+}
+
+void MazeHedgesChange(int32_t x, int32_t y, const MapElement& entrance, const int* bits, int count,
+                      bool open) {
+    const uint8_t direction = entrance.Direction();
+    const int32_t frontX = x + DirectionDeltaTable[direction].x;
+    const int32_t frontY = y + DirectionDeltaTable[direction].y;
+    MapElement* maze = TileRecordFind(frontX, frontY, [&](const MapElement& element) {
+        return element.Type() == MapElementTypeTrack && element.TrackRide() == entrance.EntranceRide() &&
+               element.baseHeight == entrance.baseHeight && element.TrackType() == TrackPieceMaze;
+    });
+    if (maze == nullptr) return;
+    const int first = (direction * 4 + 9) & 15;
+    uint16_t mask = maze->MazeHedgeMask();
+    for (int index = 0; index < count; index++) {
+        const uint16_t bit = uint16_t(1u << ((first + bits[index]) & 15));
+        mask = open ? uint16_t(mask & ~bit) : uint16_t(mask | bit);
+    }
+    maze->SetMazeHedgeMask(mask);
+    MapPositionInvalidate(frontX, frontY);
+}
+
+// The test pass of a height probe: could an entrance or exit stand at height h (units of 4)?
+int32_t HeightProbe(uint16_t flags, int32_t x, int32_t y, uint32_t height, uint32_t kind) {
+    if (flags & GameCommandFlagApply) return GameCommandFail(GameCommandNoText);
+    if (height > 0xff / 4) return GameCommandFail(TextFootpathTooHigh);
+    const int32_t base = int32_t(height) * 4;
+    const int32_t top = base + EntranceClearances[kind];
+    if (top > 0xff) return GameCommandFail(TextFootpathTooHigh);
+    if (LandBuildRightsCheck(x, y, base * HeightUnitWorldZ)) return GameCommandFailure;
+    if (MapClearanceCheck(x, y, uint8_t(base), uint8_t(top), MapElementQuartersMask)) return GameCommandFailure;
+    if (ClearanceResult & ClearancePartlyInWater) return GameCommandFail(TextNotUnderwater);
+    if (base * HeightUnitWorldZ > EntranceProbeHighestZ) return GameCommandFail(TextFootpathTooHigh);
+    return 0;
+}
+
+// Removes the entrance record at world x, y, letting go of the paths and the maze around it.
+void RideEntranceRecordRemove(int32_t x, int32_t y, MapElement* element) {
+    QueueRideListReset();
+    EntranceFrontPathDisconnect(x, y, *element);
+    FootpathNeighboursUpdate(x, y, *element);
+    MapElementRemove(element);
+}
+
+MapElement* ParkEntranceRecordFind(int32_t x, int32_t y) {
+    return TileRecordFind(x, y, [](const MapElement& element) {
+        return element.Type() == MapElementTypeEntrance && element.EntranceKindOf() == EntranceKindParkEntrance;
+    });
+}
+
+// The three tiles of a park entrance: the middle, then the parts to either side.
+struct ParkEntranceTiles {
+    int32_t x[3];
+    int32_t y[3];
+};
+
+ParkEntranceTiles ParkEntranceTilesOf(int32_t x, int32_t y, uint8_t direction) {
+    const uint8_t sides[2] = {uint8_t((direction - 1) & 3), uint8_t((direction + 1) & 3)};
+    ParkEntranceTiles tiles{{x, x + DirectionDeltaTable[sides[0]].x, x + DirectionDeltaTable[sides[1]].x},
+                            {y, y + DirectionDeltaTable[sides[0]].y, y + DirectionDeltaTable[sides[1]].y}};
+    return tiles;
+}
+
+} // namespace
+
+MapElement* RideEntranceExitFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t ride) {
+    return TileRecordFind(x, y, [&](const MapElement& element) {
+        return element.Type() == MapElementTypeEntrance && element.baseHeight == baseHeight &&
+               element.EntranceKindOf() <= EntranceKindRideExit && element.EntranceRide() == ride;
+    });
+}
+
+void EntranceFrontPathConnect(int32_t x, int32_t y, const MapElement& entrance) {
+    MazeHedgesChange(x, y, entrance, MazeOpenedBits, int(std::size(MazeOpenedBits)), true);
+}
+
+void EntranceFrontPathDisconnect(int32_t x, int32_t y, const MapElement& entrance) {
+    MazeHedgesChange(x, y, entrance, MazeClosedAgainBits, int(std::size(MazeClosedAgainBits)), false);
+}
+
+void RideGuestsEject(uint8_t rideIndex) {
+    RideRecord* ride = RideGet(rideIndex);
+    if (ride == nullptr) return;
+    bool hasTarget = false;
+    int32_t targetX = 0;
+    int32_t targetY = 0;
+    int32_t targetZ = 0;
+    uint8_t facing = 0;
+    for (int station = 0; station < RideStationCount; station++) {
+        if (ride->stationStart[station] == RideStationNone) continue;
+        const uint16_t exit = ride->stationExit[station];
+        const int32_t exitX = (exit & 0xff) * TileSize;
+        const int32_t exitY = (exit >> 8) * TileSize;
+        const MapElement* record = exit == RideStationNone
+                                       ? nullptr
+                                       : RideEntranceExitFind(exitX, exitY, ride->stationHeight[station], rideIndex);
+        if (record != nullptr) {
+            // Just outside the exit, facing away from it.
+            const uint8_t direction = record->Direction();
+            targetX = exitX + TileSize / 2 - DirectionDeltaTable[direction].x * 20 / TileSize;
+            targetY = exitY + TileSize / 2 - DirectionDeltaTable[direction].y * 20 / TileSize;
+            targetZ = ride->stationHeight[station] * HeightUnitWorldZ + 2;
+            facing = uint8_t((direction ^ 2) * 8);
+            hasTarget = true;
+        }
+        break;
+    }
+    // A list never holds more records than the store, even a list broken into a loop.
+    uint16_t index = EntityListHead(EntityListPeople);
+    for (int visited = 0; visited < EntityCount && index != EntityNone; visited++) {
+        Entity* person = EntityGet(index);
+        if (person == nullptr) break;
+        index = person->nextInList;
+        const uint8_t state = PersonByte(*person, PersonState);
+        if (PersonByte(*person, PersonCurrentRide) != rideIndex ||
+            std::find(std::begin(PersonStatesOfRide), std::end(PersonStatesOfRide), state) ==
+                std::end(PersonStatesOfRide))
+            continue;
+        if (hasTarget) {
+            person->direction = facing;
+            EntityMove(*person, int16_t(targetX), int16_t(targetY), int16_t(targetZ));
+        } else {
+            int32_t z = PersonByte(*person, PersonTileHeight) * HeightUnitWorldZ + 1;
+            if (PersonByte(*person, PersonTileFlags) & 0x04) z += 8;
+            EntityMove(*person, int16_t(TileCorner(PersonWord(*person, PersonTileX)) + TileSize / 2),
+                       int16_t(TileCorner(PersonWord(*person, PersonTileY)) + TileSize / 2), int16_t(z));
+        }
+        PersonByte(*person, PersonState) = 0;
+        const uint8_t half = uint8_t(
+            std::min(PersonByte(*person, PersonWalkDestinationA), PersonByte(*person, PersonWalkDestinationB)) /
+            2);
+        PersonByte(*person, PersonWalkDestinationA) = half;
+        PersonByte(*person, PersonWalkDestinationB) = half;
+        PersonByte(*person, PersonWindowFlags) |= 0x02;
+    }
+    ride->guestsOnRide = 0;
+    ride->slidePersonCount = 0;
+    ride->windowInvalidateFlags |= RideWindowMain;
+}
+
+int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
+    const int32_t x = TileCorner(args.x);
+    const int32_t y = TileCorner(args.y);
+    ExpenditureCategory = ExpenditureRideConstruction * 4;
+    CostPositionSet(x, y, 0);
+    if (!MapElementSpaceEnsure()) return GameCommandFailure;
+    if (GamePaused & 1) return GameCommandFail(TextNotAllowedWhilePaused);
+    // Track designs drive this command, so every argument is checked here.
+    const uint32_t rideIndex = args.values[0];
+    const uint32_t kind = args.values[1];
+    const uint32_t station = args.values[2];
+    const uint32_t direction = args.values[3];
+    if (kind >= uint32_t(RideEntranceKinds) || direction > 3) return GameCommandFail(GameCommandNoText);
+    if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
+    if (station == EntranceHeightProbe) return HeightProbe(flags, x, y, rideIndex, kind);
+    if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount))
+        return GameCommandFail(GameCommandNoText);
+    RideRecord* ride = RideGet(uint8_t(rideIndex));
+    if (ride == nullptr) return GameCommandFail(GameCommandNoText);
+    if (ride->status != RideStatusClosed) return GameCommandFail(TextMustBeClosedFirst);
+    const bool apply = (flags & GameCommandFlagApply) != 0;
+    if (apply) {
+        RideVehiclesRemove(uint8_t(rideIndex));
+        RideGuestsEject(uint8_t(rideIndex));
+    }
+
+    const uint16_t existing = kind == EntranceKindRideEntrance ? ride->stationEntrance[station]
+                                                                : ride->stationExit[station];
+    if (existing != RideStationNone) {
+        GameCommandArgs remove = RideEntranceExitRemoveArgs((existing & 0xff) * TileSize,
+                                                            (existing >> 8) * TileSize, rideIndex, station);
+        if (GameCommandExecute(13, flags, remove) == GameCommandFailure) return GameCommandFailure;
+    }
+
+    const uint8_t base = ride->stationHeight[station];
+    const int32_t z = base * HeightUnitWorldZ;
+    CostPositionSet(x, y, z);
+    if (apply) {
+        LitterRemoveAt(x, y, z);
+        WallsRemoveInHeightRange(x, y, z);
+    }
+    if (LandBuildRightsCheck(x, y, z)) return GameCommandFailure;
+    const int32_t top = base + EntranceClearances[kind];
+    if (base > EntranceHighestStation || top > 0xff) return GameCommandFail(TextFootpathTooHigh);
+    if (MapClearanceCheck(x, y, base, uint8_t(top), MapElementQuartersMask)) return GameCommandFailure;
+    if (ClearanceResult & ClearancePartlyInWater) return GameCommandFail(TextNotUnderwater);
+    if (!apply) return 0;
+
+    MapElement* element = MapElementInsert(x, y, base, MapElementQuartersMask);
+    if (element == nullptr) return GameCommandFailure;
+    element->typeAndDirection = uint8_t(EntranceTypeBits | direction);
+    element->clearanceHeight = uint8_t(top);
+    element->SetEntranceKind(uint8_t(kind));
+    element->SetEntranceStationOrPart(uint8_t(station << 4));
+    element->SetEntranceRide(uint8_t(rideIndex));
+    if (kind == EntranceKindRideEntrance) {
+        ride->stationEntrance[station] = PackedTile(x, y);
+        ride->queueLast[station] = EntityNone;
+        ride->queueLength[station] = 0;
+        MapAnimationAdd(x, y, base, MapAnimationRideEntrance);
+    } else {
+        ride->stationExit[station] = PackedTile(x, y);
+    }
+    QueueRideListReset();
+    EntranceFrontPathConnect(x, y, *element);
+    QueueConnectionsUpdate(x, y, *element);
+    QueueRideListProcess();
+    MapPositionInvalidate(x, y);
+    return 0;
+}
+
+int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
+    const int32_t x = TileCorner(args.x);
+    const int32_t y = TileCorner(args.y);
+    ExpenditureCategory = ExpenditureRideConstruction * 4;
+    CostPositionSet(x, y, 0);
+    if (GamePaused & 1) return GameCommandFail(TextNotAllowedWhilePaused);
+    const uint32_t rideIndex = args.values[0];
+    const uint32_t station = args.values[1];
+    if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount))
+        return GameCommandFail(GameCommandNoText);
+    RideRecord* ride = RideGet(uint8_t(rideIndex));
+    if (ride == nullptr) return GameCommandFail(GameCommandNoText);
+    if (ride->status != RideStatusClosed) return GameCommandFail(TextMustBeClosedFirst);
+    if (!(flags & GameCommandFlagApply)) return 0;
+
+    RideVehiclesRemove(uint8_t(rideIndex));
+    RideGuestsEject(uint8_t(rideIndex));
+    MapElement* element = RideEntranceExitFind(x, y, ride->stationHeight[station], uint8_t(rideIndex));
+    // A station slot from a damaged file may name a tile without the record: nothing to take away.
+    if (element == nullptr) return 0;
+    const uint8_t kind = element->EntranceKindOf();
+    RideEntranceRecordRemove(x, y, element);
+    if (kind == EntranceKindRideEntrance)
+        ride->stationEntrance[station] = RideStationNone;
+    else
+        ride->stationExit[station] = RideStationNone;
+    QueueRideListProcess();
+    MapPositionInvalidate(x, y);
+    return 0;
+}
+
+int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
+    const int32_t x = TileCorner(args.x);
+    const int32_t y = TileCorner(args.y);
+    ExpenditureCategory = ExpenditureLandPurchase * 4;
+    const uint32_t direction = args.values[0];
+    const int32_t base = args.z * 4;
+    CostPositionSet(x, y, base * HeightUnitWorldZ);
+    if (direction > 3) return GameCommandFail(GameCommandNoText);
+    if (!MapElementSpaceEnsure()) return GameCommandFailure;
+    if (args.z < 0 || base + ParkEntranceClearance > 0xff) return GameCommandFail(TextFootpathTooHigh);
+    const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, uint8_t(direction));
+    // A scenario's entrance is checked as anything else built: on the map, in free space, on land
+    // the park may build on.
+    for (int part = 0; part < 3; part++) {
+        if (!WorldInMap(tiles.x[part], tiles.y[part])) return GameCommandFail(TextOffEdgeOfMap);
+        // The entrance being moved goes first, so it is not in the way.
+        const bool oldEntrance = GameState.parkRecord.entranceX != EntranceNone &&
+                                 ParkEntranceRecordFind(tiles.x[part], tiles.y[part]) != nullptr;
+        if (!oldEntrance && MapClearanceCheck(tiles.x[part], tiles.y[part], uint8_t(base), uint8_t(base + ParkEntranceClearance),
+                              MapElementQuartersMask))
+            return GameCommandFailure;
+        if (LandBuildRightsCheck(tiles.x[part], tiles.y[part], base * HeightUnitWorldZ)) return GameCommandFailure;
+    }
+    if (!(flags & GameCommandFlagApply)) return 0;
+
+    ParkRecord& park = GameState.parkRecord;
+    if (park.entranceX != EntranceNone) {
+        GameCommandArgs remove;
+        remove.x = park.entranceX;
+        remove.y = park.entranceY;
+        GameCommandExecute(36, flags, remove);
+    }
+    for (int part = 0; part < 3; part++) {
+        MapElement* element = MapElementInsert(tiles.x[part], tiles.y[part], uint8_t(base), MapElementQuartersMask);
+        if (element == nullptr) return GameCommandFailure;
+        element->typeAndDirection = uint8_t(EntranceTypeBits | direction);
+        element->clearanceHeight = uint8_t(base + ParkEntranceClearance);
+        element->SetEntranceKind(EntranceKindParkEntrance);
+        element->SetEntranceStationOrPart(uint8_t(part));
+        ParkFenceUpdate(tiles.x[part], tiles.y[part]);
+        MapPositionInvalidate(tiles.x[part], tiles.y[part]);
+        if (part == 0) MapAnimationAdd(x, y, uint8_t(base), MapAnimationParkEntrance);
+    }
+    park.entranceX = uint16_t(x);
+    park.entranceY = uint16_t(y);
+    park.entranceZ = uint16_t(base * HeightUnitWorldZ);
+    park.entranceDirection = uint8_t(direction);
+    return 0;
+}
+
+int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args) {
+    const int32_t x = TileCorner(args.x);
+    const int32_t y = TileCorner(args.y);
+    ExpenditureCategory = ExpenditureLandPurchase * 4;
+    CostPositionSet(x, y, 0);
+    ParkRecord& park = GameState.parkRecord;
+    if (!(flags & GameCommandFlagApply) || park.entranceX == EntranceNone) return 0;
+    park.entranceX = EntranceNone;
+    const uint8_t direction = park.entranceDirection & 3;
+    const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, direction);
+    // The middle, then the part at direction + 1, then the one at direction - 1.
+    for (int part : {0, 2, 1}) {
+        MapElement* element = ParkEntranceRecordFind(tiles.x[part], tiles.y[part]);
+        if (element == nullptr) continue;
+        MapPositionInvalidate(tiles.x[part], tiles.y[part]);
+        MapElementRemove(element);
+        ParkFenceUpdate(tiles.x[part], tiles.y[part]);
+    }
+    return 0;
+}
+
+GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind, uint32_t station,
+                                          uint32_t direction) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.values[0] = ride;
+    args.values[1] = kind;
+    args.values[2] = station;
+    args.values[3] = direction;
+    return args;
+}
+
+GameCommandArgs RideEntranceExitRemoveArgs(int32_t x, int32_t y, uint32_t ride, uint32_t station) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.values[0] = ride;
+    args.values[1] = station;
+    return args;
+}
+
+GameCommandArgs ParkEntrancePlaceArgs(int32_t x, int32_t y, int32_t height, uint32_t direction) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.z = height;
+    args.values[0] = direction;
+    return args;
+}

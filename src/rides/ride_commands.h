@@ -1,0 +1,77 @@
+#pragma once
+// The game commands that create, configure, open, close, rename and demolish rides.
+#include <cstdint>
+
+#include "core/game_command.h"
+#include "core/map_element.h"
+
+inline constexpr uint16_t TextTooManyRides = 969;            // "Too many rides/attractions"
+inline constexpr uint16_t TextRequiresStation = 981;         // "Requires a station platform"
+inline constexpr uint16_t TextNotCompleteCircuit = 982;      // "Track is not a complete circuit"
+inline constexpr uint16_t TextMoreThanOneStation = 1100;     // "Unable to operate with more than one ..."
+inline constexpr uint16_t TextInvalidRideName = 1133;        // "Invalid ride/attraction name"
+inline constexpr uint16_t TextEntranceNotBuilt = 1199;       // "Entrance not yet built"
+inline constexpr uint16_t TextExitNotBuilt = 1200;           // "Exit not yet built"
+inline constexpr uint16_t TextMustStartAndEndAtStation = 1505; // "Ride must start and end with stations"
+inline constexpr uint16_t TextStationNotLongEnough = 1506;   // "Station not long enough"
+inline constexpr uint16_t TextNotYetConstructed = 1717;      // "Not yet constructed !"
+inline constexpr uint16_t TextBrokenDown = 1756;             // "Has broken down and requires fixing"
+
+// Colours a ride's track and trains may take.
+inline constexpr uint32_t RideColourCount = 32;
+inline constexpr uint32_t RideColourSchemeCount = 4;
+// Cars per train are kept in a nibble of the ride's limits byte.
+inline constexpr uint32_t RideCarsPerTrainMost = 15;
+// The numbers a default ride name starts at.
+inline constexpr uint16_t RideNameDefaultText = 1;
+
+// What command 0 changes (values[1]).
+enum RideAppearance : uint8_t {
+    RideAppearanceTrackMain = 0,
+    RideAppearanceTrackAdditional = 1,
+    RideAppearanceBody = 2,
+    RideAppearanceTrim = 3,
+    RideAppearanceSupports = 4,
+    RideAppearanceColourScheme = 5,
+};
+// What command 9 changes (values[1]).
+enum RideVehicleSetting : uint8_t {
+    RideVehicleSettingTrains = 0,
+    RideVehicleSettingCarsPerTrain = 1,
+    RideVehicleSettingTrainType = 2,
+};
+// What command 11 changes (values[1]).
+enum RideOperatingSetting : uint8_t {
+    RideOperatingMode = 0,
+    RideOperatingDepartFlags = 1,
+    RideOperatingMinimumWait = 2,
+    RideOperatingMaximumWait = 3,
+    RideOperatingOption = 4,
+    RideOperatingInspectionInterval = 5,
+};
+
+// Game command 0. values: ride, which (RideAppearance), value, vehicle index.
+int32_t RideSetAppearance(uint16_t flags, GameCommandArgs& args);
+// Game command 6. values[0]: ride type; the new ride's number comes back in `output`.
+int32_t RideCreate(uint16_t flags, GameCommandArgs& args);
+// Game command 7. values[0]: ride. The apply pass returns the refund of its track (negative).
+int32_t RideDemolish(uint16_t flags, GameCommandArgs& args);
+// Game command 8. values: ride, new status (RideStatus).
+int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args);
+// Game command 9. values: ride, which (RideVehicleSetting), value.
+int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args);
+// Game command 10. x: ride; values: the name part (see GameCommandNamePart).
+int32_t RideRename(uint16_t flags, GameCommandArgs& args);
+// Game command 11. values: ride, which (RideOperatingSetting), value.
+int32_t RideSetOperatingSetting(uint16_t flags, GameCommandArgs& args);
+// Game command 20. values: ride, 0 first price / 1 second price, value.
+int32_t RideSetPrice(uint16_t flags, GameCommandArgs& args);
+
+GameCommandArgs RideCommandArgs(uint32_t ride, uint32_t which = 0, uint32_t value = 0, uint32_t extra = 0);
+
+// The ride's name as the player sees it.
+void RideNameFormat(uint8_t ride, char* output, size_t outputSize);
+// Removes every track piece of the ride; returns the sum of the refunds.
+int32_t RideTrackRemoveAll(uint8_t ride);
+// How many track records of the ride stand on the map: no walk along its track takes more steps.
+int RideTrackRecordCount(uint8_t ride);

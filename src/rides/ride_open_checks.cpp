@@ -1,0 +1,283 @@
+// Opening, testing and closing a ride, and the checks of its track that opening makes.
+#include "core/entrance.h"
+#include "core/footpath.h"
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "core/scenery_command.h"
+#include "park/finance.h"
+#include "rides/ride_commands.h"
+#include "rides/ride_type.h"
+#include "rides/track.h"
+#include "rides/track_pieces.h"
+#include "rides/trains.h"
+
+namespace {
+
+// A track piece on the map: one of its records and the world position of that record's tile.
+struct PieceAt {
+    MapElement* element;
+    int32_t x;
+    int32_t y;
+};
+
+// Where a check of the track stopped, and whether it passed.
+struct TrackCheck {
+    bool passed;
+    PieceAt stoppedAt;
+};
+
+// The tile of a walk's result: the walk gives the piece's origin, the record may lie elsewhere.
+PieceAt PieceOf(const TrackWalkResult& walk) {
+    if (walk.element == nullptr) return {nullptr, 0, 0};
+    const TrackBlockRecord& block = RideTrackBlockTables[walk.element->TrackType()][walk.element->TrackSequence()];
+    const TrackOffset offset = TrackOffsetRotate(block.x, block.y, walk.element->Direction());
+    return {walk.element, walk.x + offset.x, walk.y + offset.y};
+}
+
+PieceAt Next(const PieceAt& piece) {
+    return PieceOf(TrackNextPiece(piece.x, piece.y, *piece.element));
+}
+
+PieceAt Previous(const PieceAt& piece) {
+    return PieceOf(TrackPreviousPiece(piece.x, piece.y, *piece.element));
+}
+
+bool SamePiece(const PieceAt& a, const PieceAt& b) {
+    return a.element == b.element;
+}
+
+bool IsStationPiece(const PieceAt& piece) {
+    return TrackPieceIsStation(piece.element->TrackType());
+}
+
+const TrackElementDefinition& Definition(const PieceAt& piece) {
+    return TrackElementDefinitionTable[piece.element->TrackType()];
+}
+
+// The track's first piece: back from `start` until no piece comes before. A track that closes on
+// itself has none; the walk then stops where it began.
+PieceAt FirstPiece(const PieceAt& start, int limit) {
+    PieceAt piece = start;
+    for (int step = 0; step < limit; step++) {
+        const PieceAt previous = Previous(piece);
+        if (previous.element == nullptr || SamePiece(previous, start)) return piece;
+        piece = previous;
+    }
+    return piece;
+}
+
+TrackCheck TrackCircuitCheck(const RideRecord& ride, const PieceAt& start, int limit) {
+    if (ride.type == RideTypeHedgeMaze) return {false, start};
+    PieceAt piece = start;
+    PieceAt first{nullptr, 0, 0};
+    for (int step = 0; step < limit; step++) {
+        const TrackElementDefinition& end = Definition(piece);
+        const PieceAt next = Next(piece);
+        if (next.element == nullptr) return {false, piece};
+        const TrackElementDefinition& begin = Definition(next);
+        if (begin.startBank != end.endBank || begin.startSlope != end.endSlope) return {false, next};
+        if (first.element == nullptr)
+            first = next;
+        else if (SamePiece(next, first))
+            return {true, next};
+        piece = next;
+    }
+    return {false, piece};
+}
+
+TrackCheck TrackStationLengthCheck(const PieceAt& start, int limit) {
+    const PieceAt first = FirstPiece(start, limit);
+    PieceAt piece = first;
+    int run = 0;
+    for (int step = 0; step < limit; step++) {
+        if (IsStationPiece(piece)) {
+            run++;
+        } else {
+            if (run == 1) return {false, piece};
+            run = 0;
+        }
+        const PieceAt next = Next(piece);
+        if (next.element == nullptr || SamePiece(next, first)) break;
+        piece = next;
+    }
+    return {run != 1, piece};
+}
+
+uint16_t PackedTile(const PieceAt& piece) {
+    return uint16_t((piece.x / TileSize) | ((piece.y / TileSize) << 8));
+}
+
+// Both ends of the track must be stations; their tiles are where the ride turns round.
+TrackCheck TrackEndsAtStationCheck(RideRecord& ride, const PieceAt& start, int limit, bool apply) {
+    const PieceAt first = FirstPiece(start, limit);
+    // A track that closes on itself has no ends.
+    const PieceAt beforeFirst = Previous(first);
+    if (beforeFirst.element != nullptr || !IsStationPiece(first)) return {false, first};
+    PieceAt last = first;
+    for (int step = 0; step < limit; step++) {
+        const PieceAt next = Next(last);
+        if (next.element == nullptr) break;
+        if (SamePiece(next, first)) return {false, first};
+        last = next;
+    }
+    if (!IsStationPiece(last)) return {false, last};
+    if (apply) {
+        ride.chairliftBullwheelTile[0] = PackedTile(first);
+        ride.chairliftBullwheelHeight[0] = first.element->baseHeight;
+        ride.chairliftBullwheelTile[1] = PackedTile(last);
+        ride.chairliftBullwheelHeight[1] = last.element->baseHeight;
+    }
+    return {true, last};
+}
+
+bool RideModeStationCheck(const RideRecord& ride) {
+    const bool oneStationOnly = ride.mode == RideModeReverseInclineLaunchedShuttle ||
+                                ride.mode == RideModePoweredLaunch || ride.mode == RideModeLimPoweredLaunch ||
+                                ride.type == RideTypeGoKarts;
+    return !oneStationOnly || ride.stationCount <= 1;
+}
+
+// The text of the first station that lacks its entrance or exit, or 0.
+uint16_t RideEntranceExitCheck(const RideRecord& ride) {
+    if (RideTypeInfo[ride.type].flags & RideTypeFlagShop) return 0;
+    for (int station = 0; station < RideStationCount; station++) {
+        if (ride.stationStart[station] == RideStationNone) continue;
+        if (ride.stationEntrance[station] == RideStationNone) return TextEntranceNotBuilt;
+        if (ride.stationExit[station] == RideStationNone) return TextExitNotBuilt;
+    }
+    return 0;
+}
+
+int FirstStation(const RideRecord& ride) {
+    for (int station = 0; station < RideStationCount; station++)
+        if (ride.stationStart[station] != RideStationNone) return station;
+    return -1;
+}
+
+// The station piece on the first station's start tile.
+PieceAt FirstStationPiece(const RideRecord& ride, uint8_t number) {
+    const int station = FirstStation(ride);
+    if (station < 0) return {nullptr, 0, 0};
+    const uint16_t start = ride.stationStart[station];
+    const int32_t x = (start & 0xff) * TileSize;
+    const int32_t y = (start >> 8) * TileSize;
+    if (!TileInMap(start & 0xff, start >> 8)) return {nullptr, 0, 0};
+    MapElement* element = TileRecordFind(x, y, [&](const MapElement& record) {
+        if (record.Type() != MapElementTypeTrack || record.IsMarked() || record.TrackRide() != number) return false;
+        const uint8_t piece = record.TrackType();
+        return TrackPieceValid(piece) && record.TrackSequence() < TrackPieceBlockCount(piece) &&
+               (TrackPieceProperties[piece][0] & TrackPropertyStation);
+    });
+    return {element, x, y};
+}
+
+// The queue lines of each entrance are labelled for the ride.
+void RideOnOpen(uint8_t number, const RideRecord& ride) {
+    for (int station = 0; station < RideStationCount; station++) {
+        const uint16_t tile = ride.stationEntrance[station];
+        if (tile == RideStationNone) continue;
+        const int32_t x = (tile & 0xff) * TileSize;
+        const int32_t y = (tile >> 8) * TileSize;
+        const MapElement* entrance = RideEntranceExitFind(x, y, ride.stationHeight[station], number);
+        if (entrance == nullptr) continue;
+        const uint8_t outward = uint8_t((entrance->Direction() + 2) & 3);
+        QueueChainFollow(x + DirectionDeltaTable[outward].x, y + DirectionDeltaTable[outward].y,
+                         entrance->baseHeight, outward, number, uint8_t(station));
+    }
+}
+
+void RideOpenPrepare(uint8_t number, RideRecord& ride, const PieceAt& start, int limit) {
+    if (ride.type == RideTypeBoatHire && start.element != nullptr) {
+        PieceAt piece = start;
+        for (int step = 0; step < limit; step++) {
+            const PieceAt previous = Previous(piece);
+            if (previous.element == nullptr || SamePiece(previous, start)) break;
+            piece = previous;
+        }
+        ride.boatHireReturnTile = PackedTile(piece);
+        ride.boatHireReturnDirection = piece.element->Direction();
+    }
+    if (ride.type == RideTypeHedgeMaze) {
+        for (int station = 0; station < RideStationCount; station++)
+            for (uint16_t tile : {ride.stationEntrance[station], ride.stationExit[station]}) {
+                if (tile == RideStationNone) continue;
+                const int32_t x = (tile & 0xff) * TileSize;
+                const int32_t y = (tile >> 8) * TileSize;
+                const MapElement* record = RideEntranceExitFind(x, y, ride.stationHeight[station], number);
+                if (record != nullptr) EntranceFrontPathConnect(x, y, *record);
+            }
+    }
+}
+
+void RideClose(uint8_t number, RideRecord& ride) {
+    if (!(ride.lifecycleFlags & RideLifecycleBrokenDown)) {
+        ride.lifecycleFlags &= uint16_t(~RideLifecycleCrashed);
+        RideVehiclesRemove(number);
+        RideGuestsEject(number);
+    }
+    ride.status = RideStatusClosed;
+    ride.lifecycleFlags &= uint16_t(~RideLifecycleRaceInProgress);
+    ride.raceWinner = EntityNone;
+    ride.windowInvalidateFlags |= RideWindowMain | RideWindowStatus;
+}
+
+// Every check of opening or testing, before anything changes. Returns the failure text or 0.
+uint16_t RideOpenChecks(uint8_t number, RideRecord& ride, bool apply, PieceAt& start, int& limit) {
+    if (!RideModeStationCheck(ride)) return TextMoreThanOneStation;
+    if (const uint16_t text = RideEntranceExitCheck(ride)) return text;
+    if (FirstStation(ride) < 0) {
+        const bool noTrack = (RideTypeInfo[ride.type].flags & RideTypeFlagNoTrackNeeded) ||
+                             ride.type == RideTypeHedgeMaze;
+        return noTrack ? TextNotYetConstructed : TextRequiresStation;
+    }
+    start = FirstStationPiece(ride, number);
+    limit = RideTrackRecordCount(number);
+    const bool circuitMode = ride.mode == RideModeRace || ride.mode == RideModeContinuousCircuit;
+    if ((circuitMode || ride.mode == RideModeStationToStation) && start.element == nullptr)
+        return TextRequiresStation;
+    if (circuitMode && !TrackCircuitCheck(ride, start, limit).passed) return TextNotCompleteCircuit;
+    if (ride.mode == RideModeStationToStation) {
+        if (TrackCircuitCheck(ride, start, limit).passed) return TextMustStartAndEndAtStation;
+        if (!TrackStationLengthCheck(start, limit).passed) return TextStationNotLongEnough;
+        if (!TrackEndsAtStationCheck(ride, start, limit, apply).passed) return TextMustStartAndEndAtStation;
+    }
+    if (!(RideTypeInfo[ride.type].flags & RideTypeFlagNoStationChoice) &&
+        !(ride.lifecycleFlags & RideLifecycleTrainsExist) && !RideVehiclesCreate(number, false))
+        return GameCommandErrorText;
+    return 0;
+}
+
+} // namespace
+
+int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
+    ExpenditureCategory = ExpenditureRideRunningCosts * 4;
+    GameCommandPositionAtViewCentre();
+    const uint32_t status = args.values[1];
+    RideRecord* ride = args.values[0] < uint32_t(RideCount) ? RideGet(uint8_t(args.values[0])) : nullptr;
+    if (ride == nullptr || status > RideStatusTesting) return GameCommandFail(GameCommandNoText);
+    const uint8_t number = uint8_t(args.values[0]);
+    const bool apply = (flags & GameCommandFlagApply) != 0;
+    if (status == RideStatusClosed) {
+        if (apply) RideClose(number, *ride);
+        return 0;
+    }
+    if (ride->status == status) return 0;
+
+    PieceAt start{nullptr, 0, 0};
+    int limit = 0;
+    if (const uint16_t text = RideOpenChecks(number, *ride, apply, start, limit)) return GameCommandFail(text);
+    if (!apply) return 0;
+
+    RideOpenPrepare(number, *ride, start, limit);
+    if (!(RideTypeInfo[ride->type].flags & RideTypeFlagNoStationChoice) &&
+        !(ride->lifecycleFlags & RideLifecycleTrainsExist) && !RideVehiclesCreate(number, true))
+        return GameCommandFailure;
+    if (status == RideStatusOpen) {
+        RideOnOpen(number, *ride);
+        ride->lifecycleFlags |= RideLifecycleOpenedOnce;
+    }
+    ride->raceWinner = EntityNone;
+    ride->status = uint8_t(status);
+    ride->windowInvalidateFlags |= RideWindowMain | RideWindowStatus;
+    return 0;
+}
