@@ -89,7 +89,7 @@ void MazeHedgesChange(int32_t x, int32_t y, const MapElement& entrance, const in
 
 // The test pass of a height probe: could an entrance or exit stand at height h (units of 4)?
 int32_t HeightProbe(uint16_t flags, int32_t x, int32_t y, uint32_t height, uint32_t kind) {
-    if (flags & GameCommandFlagApply) return GameCommandFail(GameCommandNoText);
+    if (flags & GameCommandFlagApply) return GameCommandFail(TextCantChangeThis);
     if (height > 0xff / 4) return GameCommandFail(TextFootpathTooHigh);
     const int32_t base = int32_t(height) * 4;
     const int32_t top = base + EntranceClearances[kind];
@@ -217,13 +217,13 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
     const uint32_t kind = args.values[1];
     const uint32_t station = args.values[2];
     const uint32_t direction = args.values[3];
-    if (kind >= uint32_t(RideEntranceKinds) || direction > 3) return GameCommandFail(GameCommandNoText);
+    if (kind >= uint32_t(RideEntranceKinds) || direction > 3) return GameCommandFail(TextCantChangeThis);
     if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     if (station == EntranceHeightProbe) return HeightProbe(flags, x, y, rideIndex, kind);
     if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount))
-        return GameCommandFail(GameCommandNoText);
+        return GameCommandFail(TextCantChangeThis);
     RideRecord* ride = RideGet(uint8_t(rideIndex));
-    if (ride == nullptr) return GameCommandFail(GameCommandNoText);
+    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
     if (ride->status != RideStatusClosed) return GameCommandFail(TextMustBeClosedFirst);
     const bool apply = (flags & GameCommandFlagApply) != 0;
     if (apply) {
@@ -285,9 +285,9 @@ int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
     const uint32_t rideIndex = args.values[0];
     const uint32_t station = args.values[1];
     if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount))
-        return GameCommandFail(GameCommandNoText);
+        return GameCommandFail(TextCantChangeThis);
     RideRecord* ride = RideGet(uint8_t(rideIndex));
-    if (ride == nullptr) return GameCommandFail(GameCommandNoText);
+    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
     if (ride->status != RideStatusClosed) return GameCommandFail(TextMustBeClosedFirst);
     if (!(flags & GameCommandFlagApply)) return 0;
 
@@ -312,11 +312,12 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
     const int32_t y = TileCorner(args.y);
     ExpenditureCategory = ExpenditureLandPurchase * 4;
     const uint32_t direction = args.values[0];
+    CostPositionSet(x, y, 0);
+    if (direction > 3) return GameCommandFail(TextCantChangeThis);
+    if (!MapElementSpaceEnsure()) return GameCommandFailure;
+    if (args.z < 0 || args.z > (0xff - ParkEntranceClearance) / 4) return GameCommandFail(TextFootpathTooHigh);
     const int32_t base = args.z * 4;
     CostPositionSet(x, y, base * HeightUnitWorldZ);
-    if (direction > 3) return GameCommandFail(GameCommandNoText);
-    if (!MapElementSpaceEnsure()) return GameCommandFailure;
-    if (args.z < 0 || base + ParkEntranceClearance > 0xff) return GameCommandFail(TextFootpathTooHigh);
     const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, uint8_t(direction));
     // A scenario's entrance is checked as anything else built: on the map, in free space, on land
     // the park may build on.

@@ -254,7 +254,7 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
     const uint32_t status = args.values[1];
     RideRecord* ride = args.values[0] < uint32_t(RideCount) ? RideGet(uint8_t(args.values[0])) : nullptr;
-    if (ride == nullptr || status > RideStatusTesting) return GameCommandFail(GameCommandNoText);
+    if (ride == nullptr || status > RideStatusTesting) return GameCommandFail(TextCantChangeThis);
     const uint8_t number = uint8_t(args.values[0]);
     const bool apply = (flags & GameCommandFlagApply) != 0;
     if (status == RideStatusClosed) {

@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/footpath.h"
+#include "core/map_clearance.h"
+#include "gfx/text_format.h"
+#include "park/pause.h"
+#include "ride_commands_fixture.h"
+#include "support/state_snapshot.h"
+
+using namespace ride_commands_fixture;
+
+namespace {
+
+// A piece shaped like a flat straight that starts level and ends banked.
+uint8_t FlatToBankedPiece() {
+    for (int piece = 0; piece < TrackPieceCount; piece++) {
+        const TrackElementDefinition& definition = TrackElementDefinitionTable[piece];
+        const TrackPieceCoordinates& coordinates = TrackPieceCoordinatesTable[piece];
+        const TrackPieceCoordinates& flat = TrackPieceCoordinatesTable[TrackPieceFlat];
+        if (TrackPieceBlockCount(uint8_t(piece)) == 1 && definition.startBank == TrackBankNone &&
+            definition.endBank != TrackBankNone && definition.startSlope == TrackSlopeFlat &&
+            definition.endSlope == TrackSlopeFlat && coordinates.endX == flat.endX && coordinates.endY == flat.endY &&
+            coordinates.endDirection == flat.endDirection && coordinates.endZ == flat.endZ)
+            return uint8_t(piece);
+    }
+    return 0xff;
+}
+
+std::vector<uint8_t> OvalWith(size_t index, uint8_t piece) {
+    std::vector<uint8_t> pieces = OvalPieces;
+    pieces[index] = piece;
+    return pieces;
+}
+
+// A ride whose oval stands complete with its entrance and exit, still closed.
+uint8_t ClosedOval() {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    EXPECT_NE(BuildOval(ride), GameCommandFailure);
+    OvalEntranceAndExit(ride);
+    return ride;
+}
+
+} // namespace
+
+TEST(RideSetStatus, AnOvalBuiltThroughTheCommandsOpens) {
+    const uint8_t ride = ClosedOval();
+    const RideRecord& record = GameState.rideArray[ride];
+    EXPECT_EQ(uint16_t{record.stationEntrance[0]}, (OvalX - 1) | (OvalY + 1) << 8);
+    EXPECT_EQ(uint16_t{record.stationExit[0]}, (OvalX - 2) | (OvalY + 1) << 8);
+
+    const GameStateSnapshot before;
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen, 0), 0);
+    EXPECT_TRUE(before.Unchanged());
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    EXPECT_EQ(record.status, RideStatusOpen);
+    EXPECT_TRUE(record.lifecycleFlags & RideLifecycleOpenedOnce);
+
+    // Opening again does nothing at all.
+    const GameStateSnapshot open;
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0);
+    EXPECT_TRUE(open.Unchanged());
+    EXPECT_EQ(SetStatus(ride, RideStatusClosed), 0);
+    EXPECT_EQ(record.status, RideStatusClosed);
+    EXPECT_EQ(SetStatus(ride, RideStatusClosed), 0);
+}
+
+TEST(RideSetStatus, TestingDoesNotCountAsOpened) {
+    const uint8_t ride = ClosedOval();
+    EXPECT_EQ(SetStatus(ride, RideStatusTesting), 0);
+    const RideRecord& record = GameState.rideArray[ride];
+    EXPECT_EQ(record.status, RideStatusTesting);
+    EXPECT_FALSE(record.lifecycleFlags & RideLifecycleOpenedOnce);
+}
+
+TEST(RideSetStatus, RefusalsNameTheFailedCheckAndChangeNothing) {
+    const uint8_t bankedPiece = FlatToBankedPiece();
+    ASSERT_NE(bankedPiece, 0xff);
+    const std::vector<uint8_t> line = {1, 1, 0, 0, 1, 1};
+    struct Case {
+        const char* name;
+        std::function<void(uint8_t)> build;
+        uint16_t text;
+    };
+    const Case cases[] = {
+        {"no entrance", [](uint8_t ride) { BuildOval(ride); }, TextEntranceNotBuilt},
+        {"no exit",
+         [](uint8_t ride) {
+             BuildOval(ride);
+             PlaceEntrance(ride, OvalX - 1, OvalY + 1, EntranceKindRideEntrance, 3);
+         },
+         TextExitNotBuilt},
+        {"no track at all", [](uint8_t) {}, TextRequiresStation},
+        {"a missing piece",
+         [](uint8_t ride) {
+             ASSERT_NE(BuildOval(ride, std::vector<uint8_t>(OvalPieces.begin(), OvalPieces.end() - 1)),
+                       GameCommandFailure);
+             OvalEntranceAndExit(ride);
+         },
+         TextNotCompleteCircuit},
+        {"a level piece after a banked end",
+         [&](uint8_t ride) {
+             ASSERT_NE(BuildOval(ride, OvalWith(3, bankedPiece)), GameCommandFailure);
+             OvalEntranceAndExit(ride);
+         },
+         TextNotCompleteCircuit},
+        {"racing on a missing piece",
+         [](uint8_t ride) {
+             BuildOval(ride, std::vector<uint8_t>(OvalPieces.begin(), OvalPieces.end() - 1));
+             OvalEntranceAndExit(ride);
+             GameState.rideArray[ride].mode = RideModeRace;
+         },
+         TextNotCompleteCircuit},
+        {"launched shuttle with two platforms",
+         [&](uint8_t ride) {
+             BuildLine(ride, line);
+             EntrancesForEveryStation(ride);
+             GameState.rideArray[ride].mode = RideModeReverseInclineLaunchedShuttle;
+         },
+         TextMoreThanOneStation},
+        {"powered launch with two platforms",
+         [&](uint8_t ride) {
+             BuildLine(ride, line);
+             EntrancesForEveryStation(ride);
+             GameState.rideArray[ride].mode = RideModePoweredLaunch;
+         },
+         TextMoreThanOneStation},
+        {"LIM launch with two platforms",
+         [&](uint8_t ride) {
+             BuildLine(ride, line);
+             EntrancesForEveryStation(ride);
+             GameState.rideArray[ride].mode = RideModeLimPoweredLaunch;
+         },
+         TextMoreThanOneStation},
+        {"station to station on a circuit",
+         [](uint8_t ride) {
+             BuildOval(ride);
+             OvalEntranceAndExit(ride);
+             GameState.rideArray[ride].mode = RideModeStationToStation;
+         },
+         TextMustStartAndEndAtStation},
+        {"station to station with a one-tile platform",
+         [](uint8_t ride) {
+             BuildLine(ride, {1, 0, 0, 1, 1});
+             EntrancesForEveryStation(ride);
+             GameState.rideArray[ride].mode = RideModeStationToStation;
+         },
+         TextStationNotLongEnough},
+        {"station to station ending on a straight",
+         [](uint8_t ride) {
+             BuildLine(ride, {1, 1, 0, 0, 1, 1, 0});
+             EntrancesForEveryStation(ride);
+             GameState.rideArray[ride].mode = RideModeStationToStation;
+         },
+         TextMustStartAndEndAtStation},
+        {"station to station starting on a straight",
+         [](uint8_t ride) {
+             BuildLine(ride, {0, 1, 1, 0, 0, 1, 1});
+             EntrancesForEveryStation(ride);
+             GameState.rideArray[ride].mode = RideModeStationToStation;
+         },
+         TextMustStartAndEndAtStation},
+    };
+    for (const Case& test : cases) {
+        for (const uint16_t flags : {uint16_t(0), uint16_t(GameCommandFlagApply)}) {
+            EmptyPark();
+            const uint8_t ride = NewRide();
+            test.build(ride);
+            const GameStateSnapshot before;
+            GameCommandErrorText = 0;
+            EXPECT_EQ(SetStatus(ride, RideStatusOpen, flags), GameCommandFailure) << test.name;
+            EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
+            EXPECT_TRUE(before.Unchanged()) << test.name << " flags " << flags;
+        }
+    }
+}
+
+TEST(RideSetStatus, RidesWithoutTrackNeedTheirConstructionFirst) {
+    EmptyPark();
+    const uint8_t maze = NewRide(RideTypeHedgeMaze);
+    EXPECT_EQ(SetStatus(maze, RideStatusOpen), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextNotYetConstructed);
+}
+
+TEST(RideSetStatus, StationToStationOpensAndKeepsItsEnds) {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    ASSERT_NE(BuildLine(ride, {1, 1, 0, 0, 1, 1}), GameCommandFailure);
+    EntrancesForEveryStation(ride);
+    RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(record.stationCount, 2);
+    record.mode = RideModeStationToStation;
+    ASSERT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    EXPECT_EQ(uint16_t{record.chairliftBullwheelTile[0]}, OvalX | OvalY << 8);
+    EXPECT_EQ(uint16_t{record.chairliftBullwheelTile[1]}, (OvalX - 5) | OvalY << 8);
+    EXPECT_EQ(record.chairliftBullwheelHeight[0], StationHeight);
+    EXPECT_EQ(record.chairliftBullwheelHeight[1], StationHeight);
+}
+
+TEST(RideDemolish, RefundsInFullBeforeOpeningAndSeventyPercentAfter) {
+    for (const bool opened : {false, true}) {
+        EmptyPark();
+        const uint8_t ride = NewRide();
+        std::vector<PlacedPiece> placed;
+        ASSERT_NE(BuildOval(ride, OvalPieces, &placed), GameCommandFailure);
+        OvalEntranceAndExit(ride);
+        if (opened) {
+            ASSERT_EQ(SetStatus(ride, RideStatusOpen), 0);
+            ASSERT_EQ(SetStatus(ride, RideStatusClosed), 0);
+        }
+        int32_t expected = 0;
+        for (const PlacedPiece& piece : placed)
+            expected -= opened ? piece.cost / 10 * 7 : piece.cost;
+        const int32_t cash = GameState.parkRecord.cash;
+
+        const GameStateSnapshot before;
+        EXPECT_EQ(RunCommand(7, RideCommandArgs(ride), 0), 0);
+        EXPECT_TRUE(before.Unchanged());
+        EXPECT_EQ(RunCommand(7, RideCommandArgs(ride)), expected) << "opened " << opened;
+        EXPECT_EQ(GameState.parkRecord.cash - cash, -expected);
+        EXPECT_EQ(GameState.rideArray[ride].type, RideTypeNone);
+        EXPECT_EQ(RecordsOfRide(ride), 0);
+    }
+}
+
+TEST(RideDemolish, RecordsTheTrackCommandRefusesGoToo) {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    ASSERT_NE(BuildOval(ride), GameCommandFailure);
+    OvalEntranceAndExit(ride);
+    // A lone later block of a piece, an unknown piece, and an exit no station slot names, as a
+    // damaged file may hold.
+    AddRecord(12, 12, {MapElementTypeTrack << 2, 0x0f, 8, 12, {16, 3, 0, ride}});
+    AddRecord(13, 12, {MapElementTypeTrack << 2, 0x0f, 8, 12, {TrackPieceCount, 0, 0, ride}});
+    AddRecord(14, 12, {MapElementTypeEntrance << 2, 0x0f, 8, 20, {EntranceKindRideExit, 0, 0, ride}});
+    EXPECT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure);
+    EXPECT_EQ(RecordsOfRide(ride), 0);
+}
+
+TEST(RideDemolish, RefusedWhilePaused) {
+    const uint8_t ride = ClosedOval();
+    PauseToggle();
+    const GameStateSnapshot before;
+    EXPECT_EQ(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextNotAllowedWhilePaused);
+    EXPECT_TRUE(before.Unchanged());
+    PauseToggle();
+}
+
+TEST(RideCreate, NamesAreNumberedAndAFreedNumberIsReused) {
+    EmptyPark();
+    const uint8_t type = track_fixture::TrackRideType();
+    char shortName[256];
+    FormatArguments none = FormatArgumentsOver(nullptr, 0);
+    FormatText(uint16_t(TextRideTypeNameFirst + type), none, shortName);
+
+    const GameStateSnapshot before;
+    GameCommandArgs args = RideCommandArgs(type);
+    EXPECT_EQ(GameCommandExecute(6, 0, args), 0);
+    EXPECT_TRUE(before.Unchanged());
+
+    const uint8_t first = NewRide(type);
+    const uint8_t second = NewRide(type);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(RideName(first), std::string(shortName) + " 1");
+    EXPECT_EQ(RideName(second), std::string(shortName) + " 2");
+
+    GameCommandArgs parts[3];
+    GameCommandNameSplit("Thunder", parts);
+    for (GameCommandArgs& part : parts) {
+        part.x = first;
+        ASSERT_EQ(GameCommandExecute(10, GameCommandFlagApply, part), 0);
+    }
+    EXPECT_EQ(RideName(first), "Thunder");
+    const uint8_t third = NewRide(type);
+    EXPECT_EQ(RideName(third), std::string(shortName) + " 1");
+}
+
+TEST(RideCreate, ANewRideStartsClosedWithTheTypesDefaults) {
+    EmptyPark();
+    const uint8_t type = track_fixture::TrackRideType();
+    const RideRecord& ride = GameState.rideArray[NewRide(type)];
+    EXPECT_EQ(ride.type, type);
+    EXPECT_EQ(ride.status, RideStatusClosed);
+    EXPECT_EQ(ride.mode, RideTypeAllowedModes(type)[0]);
+    EXPECT_EQ(uint16_t{ride.stationStart[0]}, RideStationNone);
+    EXPECT_EQ(uint16_t{ride.vehicles[11]}, EntityNone);
+    EXPECT_EQ(ride.requestedTrainCount, 12);
+    EXPECT_EQ(ride.minimumWaitingTime, 5);
+    EXPECT_EQ(ride.maximumWaitingTime, 60);
+    EXPECT_EQ(uint16_t{ride.reliability}, 0x64ff);
+    EXPECT_EQ(uint16_t{ride.price}, RideTypeShopItems[type].firstPrice);
+    EXPECT_EQ(int32_t{ride.incomePerHour}, RideMoneyPerHourUnknown);
+}
+
+TEST(RideCreate, ThePriceIsFreeWhereThePark) {
+    struct Case {
+        const char* name;
+        uint16_t fee;
+        uint8_t objective;
+        bool free;
+    };
+    const Case cases[] = {
+        {"free park entry", 0, ObjectiveNone, false},
+        {"park charges entry", 100, ObjectiveNone, true},
+        {"build-the-best objective", 0, ObjectiveBuildTheBest, true},
+    };
+    const uint8_t type = track_fixture::TrackRideType();
+    ASSERT_EQ(RideTypeShopItems[type].firstItem, 0xff);
+    for (const Case& test : cases) {
+        EmptyPark();
+        GameState.parkRecord.entranceFee = test.fee;
+        GameState.parkRecord.objectiveType = test.objective;
+        const RideRecord& ride = GameState.rideArray[NewRide(type)];
+        EXPECT_EQ(uint16_t{ride.price}, test.free ? 0 : RideTypeShopItems[type].firstPrice) << test.name;
+    }
+}
+
+TEST(RideCreate, TheStoreHoldsNoMoreThan255Rides) {
+    EmptyPark();
+    for (RideRecord& ride : GameState.rideArray)
+        ride.type = 0;
+    const GameStateSnapshot before;
+    GameCommandArgs args = RideCommandArgs(1);
+    EXPECT_EQ(GameCommandExecute(6, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextTooManyRides);
+    EXPECT_TRUE(before.Unchanged());
+}
+
+TEST(RideRename, TheSameNameIsNoChangeAndAnEmptyNameIsRefused) {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    auto rename = [&](const char* name, uint16_t flags) {
+        GameCommandArgs parts[3];
+        GameCommandNameSplit(name, parts);
+        int32_t result = 0;
+        for (GameCommandArgs& part : parts) {
+            part.x = ride;
+            result = GameCommandExecute(10, flags, part);
+        }
+        return result;
+    };
+    const std::string current = RideName(ride);
+    const GameStateSnapshot before;
+    EXPECT_EQ(rename(current.c_str(), GameCommandFlagApply), 0);
+    EXPECT_EQ(rename("Lightning", 0), 0);
+    EXPECT_TRUE(before.Unchanged());
+    EXPECT_EQ(rename("", GameCommandFlagApply), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextInvalidRideName);
+    EXPECT_EQ(RideName(ride), current);
+}
+
+TEST(RideSetOperatingSetting, WaitingTimesKeepTheirOrder) {
+    struct Case {
+        uint8_t which;
+        uint32_t value;
+        uint8_t minimum;
+        uint8_t maximum;
+    };
+    const Case cases[] = {
+        {RideOperatingMinimumWait, 90, 90, 90},
+        {RideOperatingMinimumWait, 30, 30, 60},
+        {RideOperatingMaximumWait, 2, 2, 2},
+        {RideOperatingMaximumWait, 120, 5, 120},
+    };
+    for (const Case& test : cases) {
+        EmptyPark();
+        const uint8_t ride = NewRide();
+        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, test.which, test.value)), 0);
+        EXPECT_EQ(GameState.rideArray[ride].minimumWaitingTime, test.minimum) << int(test.which) << " " << test.value;
+        EXPECT_EQ(GameState.rideArray[ride].maximumWaitingTime, test.maximum) << int(test.which) << " " << test.value;
+    }
+}
+
+TEST(RideSetOperatingSetting, TheModeAndTrainsChangeOnlyOnAStoppedRide) {
+    struct Case {
+        const char* name;
+        uint8_t status;
+        uint16_t lifecycle;
+        uint16_t text;
+    };
+    const Case cases[] = {
+        {"open", RideStatusOpen, 0, TextMustBeClosedFirst},
+        {"testing", RideStatusTesting, 0, TextMustBeClosedFirst},
+        {"broken down", RideStatusClosed, RideLifecycleBrokenDown, TextBrokenDown},
+    };
+    for (const Case& test : cases) {
+        EmptyPark();
+        const uint8_t ride = NewRide();
+        RideRecord& record = GameState.rideArray[ride];
+        record.status = test.status;
+        record.lifecycleFlags = test.lifecycle;
+        const GameStateSnapshot before;
+        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingMode, record.mode)), GameCommandFailure) << test.name;
+        EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
+        EXPECT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, 3)), GameCommandFailure) << test.name;
+        EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
+        EXPECT_TRUE(before.Unchanged()) << test.name;
+        // Other settings change at any time.
+        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingInspectionInterval, 4)), 0) << test.name;
+        EXPECT_EQ(record.inspectionInterval, 4) << test.name;
+    }
+}
+
+// Each command on a built ride: the test pass changes nothing, the apply pass costs what was tested.
+TEST(RideCommands, TestPassChangesNothingAndApplyCostsAsTested) {
+    struct Case {
+        const char* name;
+        int command;
+        GameCommandArgs args;
+    };
+    const uint8_t ride = 0;
+    const uint8_t type = track_fixture::TrackRideType();
+    const uint8_t trainType = RideTypeAllowedTrainTypes(type)[0];
+    GameCommandArgs rename[3];
+    GameCommandNameSplit("Corkscrew", rename);
+    rename[2].x = ride;
+    const Case cases[] = {
+        {"track colour", 0, RideCommandArgs(ride, RideAppearanceTrackMain, 7)},
+        {"trim of train 11", 0, RideCommandArgs(ride, RideAppearanceTrim, 3, 11)},
+        {"colour scheme", 0, RideCommandArgs(ride, RideAppearanceColourScheme, 2)},
+        {"create", 6, RideCommandArgs(type)},
+        {"open", 8, RideCommandArgs(ride, RideStatusOpen)},
+        {"test", 8, RideCommandArgs(ride, RideStatusTesting)},
+        {"close", 8, RideCommandArgs(ride, RideStatusClosed)},
+        {"trains", 9, RideCommandArgs(ride, RideVehicleSettingTrains, 4)},
+        {"cars", 9, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 2)},
+        {"train type", 9, RideCommandArgs(ride, RideVehicleSettingTrainType, trainType)},
+        {"rename", 10, rename[2]},
+        {"mode", 11, RideCommandArgs(ride, RideOperatingMode, RideTypeAllowedModes(type)[0])},
+        {"depart flags", 11, RideCommandArgs(ride, RideOperatingDepartFlags, 0x40)},
+        {"operation option", 11, RideCommandArgs(ride, RideOperatingOption, 3)},
+        {"move the entrance", 12,
+         RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, EntranceKindRideEntrance, 0, 3)},
+        {"height probe", 12, RideEntranceExitPlaceArgs(World(20), World(30), 2, 0, EntranceHeightProbe, 0)},
+        {"remove the exit", 13, RideEntranceExitRemoveArgs(World(OvalX - 2), World(OvalY + 1), ride, 0)},
+        {"price", 20, RideCommandArgs(ride, 0, 50)},
+        {"second price", 20, RideCommandArgs(ride, 1, 20)},
+    };
+    for (const Case& test : cases) {
+        ASSERT_EQ(ClosedOval(), ride);
+        // The rename's first two parts are stored by their own calls.
+        for (int part = 0; part < 2; part++) {
+            rename[part].x = ride;
+            RunCommand(10, rename[part]);
+        }
+        const GameStateSnapshot before;
+        GameCommandArgs args = test.args;
+        const int32_t tested = GameCommandExecute(test.command, 0, args);
+        EXPECT_NE(tested, GameCommandFailure) << test.name << ": " << GameCommandErrorText;
+        EXPECT_TRUE(before.Unchanged()) << test.name;
+        if (test.name == std::string("height probe")) continue; // the probe has no apply pass
+        args = test.args;
+        EXPECT_EQ(GameCommandExecute(test.command, GameCommandFlagApply, args), tested) << test.name;
+        EXPECT_EQ(int32_t{GameState.parkRecord.cash}, int32_t{before.image->parkRecord.cash}) << test.name;
+    }
+}
+
+// Track designs drive these commands: every argument out of range fails with a text, changing nothing.
+TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
+    struct Case {
+        const char* name;
+        int command;
+        GameCommandArgs args;
+    };
+    const uint8_t ride = 0;
+    GameCommandArgs renameFreeRide[3];
+    GameCommandNameSplit("Corkscrew", renameFreeRide);
+    renameFreeRide[2].x = 9;
+    const Case cases[] = {
+        {"appearance of a free ride", 0, RideCommandArgs(9, RideAppearanceTrackMain, 1)},
+        {"appearance of a ride past the store", 0, RideCommandArgs(RideCount, RideAppearanceTrackMain, 1)},
+        {"appearance kind 6", 0, RideCommandArgs(ride, 6, 1)},
+        {"body of vehicle 12", 0, RideCommandArgs(ride, RideAppearanceBody, 1, 12)},
+        {"trim of a huge vehicle", 0, RideCommandArgs(ride, RideAppearanceTrim, 1, 0x80000000)},
+        {"colour 32", 0, RideCommandArgs(ride, RideAppearanceSupports, 32)},
+        {"colour scheme 4", 0, RideCommandArgs(ride, RideAppearanceColourScheme, 4)},
+        {"ride type 49", 6, RideCommandArgs(RideTypeCount)},
+        {"ride type 0x100", 6, RideCommandArgs(0x100)},
+        {"demolish a free ride", 7, RideCommandArgs(9)},
+        {"status 3", 8, RideCommandArgs(ride, 3)},
+        {"status of a free ride", 8, RideCommandArgs(9, RideStatusOpen)},
+        {"no trains", 9, RideCommandArgs(ride, RideVehicleSettingTrains, 0)},
+        {"13 trains", 9, RideCommandArgs(ride, RideVehicleSettingTrains, 13)},
+        {"no cars", 9, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 0)},
+        {"16 cars", 9, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 16)},
+        {"train type past the tables", 9, RideCommandArgs(ride, RideVehicleSettingTrainType, TrainTypeCount)},
+        {"vehicle setting 3", 9, RideCommandArgs(ride, 3, 1)},
+        {"rename a free ride", 10, renameFreeRide[2]},
+        {"setting 6", 11, RideCommandArgs(ride, 6, 1)},
+        {"mode past the list", 11, RideCommandArgs(ride, RideOperatingMode, RideModeCount)},
+        {"waiting time 256", 11, RideCommandArgs(ride, RideOperatingMaximumWait, 256)},
+        {"inspection interval 7", 11, RideCommandArgs(ride, RideOperatingInspectionInterval, 7)},
+        {"entrance for a ride past the store", 12,
+         RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), RideCount, 0, 0, 3)},
+        {"entrance for station 4", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 4, 3)},
+        {"entrance kind 2", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 2, 0, 3)},
+        {"entrance direction 4", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 0, 4)},
+        {"entrance off the map", 12, RideEntranceExitPlaceArgs(-TileSize, World(OvalY + 1), ride, 0, 0, 3)},
+        {"probe far too high", 12, RideEntranceExitPlaceArgs(World(20), World(30), 0x40000000, 0, 0xffff, 0)},
+        {"remove for a free ride", 13, RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), 9, 0)},
+        {"remove for station 4", 13, RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), ride, 4)},
+        {"price kind 2", 20, RideCommandArgs(ride, 2, 10)},
+        {"price past 16 bits", 20, RideCommandArgs(ride, 0, 0x10000)},
+    };
+    for (const Case& test : cases) {
+        ASSERT_EQ(ClosedOval(), ride);
+        const GameStateSnapshot before;
+        GameCommandArgs args = test.args;
+        GameCommandErrorText = GameCommandNoText;
+        EXPECT_EQ(GameCommandExecute(test.command, GameCommandFlagApply, args), GameCommandFailure) << test.name;
+        EXPECT_NE(GameCommandErrorText, GameCommandNoText) << test.name;
+        EXPECT_TRUE(before.Unchanged()) << test.name;
+    }
+}
