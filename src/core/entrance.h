@@ -26,8 +26,8 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args);
 // Game command 36. x, y: the middle tile (world).
 int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args);
 
-GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind, uint32_t station,
-                                          uint32_t direction);
+GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind,
+                                          uint32_t station, uint32_t direction);
 GameCommandArgs RideEntranceExitRemoveArgs(int32_t x, int32_t y, uint32_t ride, uint32_t station);
 GameCommandArgs ParkEntrancePlaceArgs(int32_t x, int32_t y, int32_t height, uint32_t direction);
 
@@ -37,5 +37,8 @@ void RideGuestsEject(uint8_t ride);
 // it; disconnecting closes them again.
 void EntranceFrontPathConnect(int32_t x, int32_t y, const MapElement& entrance);
 void EntranceFrontPathDisconnect(int32_t x, int32_t y, const MapElement& entrance);
+// Removes a ride entrance or exit record at world x, y, letting go of the paths and the maze in
+// front of it; the caller has emptied its station slot.
+void RideEntranceExitRecordRemove(int32_t x, int32_t y, MapElement* element);
 // The ride entrance or exit record of `ride` on the tile at world x, y with this base height.
 MapElement* RideEntranceExitFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t ride);

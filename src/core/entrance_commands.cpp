@@ -95,23 +95,35 @@ int32_t HeightProbe(uint16_t flags, int32_t x, int32_t y, uint32_t height, uint3
     const int32_t top = base + EntranceClearances[kind];
     if (top > 0xff) return GameCommandFail(TextFootpathTooHigh);
     if (LandBuildRightsCheck(x, y, base * HeightUnitWorldZ)) return GameCommandFailure;
-    if (MapClearanceCheck(x, y, uint8_t(base), uint8_t(top), MapElementQuartersMask)) return GameCommandFailure;
+    if (MapClearanceCheck(x, y, uint8_t(base), uint8_t(top), MapElementQuartersMask))
+        return GameCommandFailure;
     if (ClearanceResult & ClearancePartlyInWater) return GameCommandFail(TextNotUnderwater);
     if (base * HeightUnitWorldZ > EntranceProbeHighestZ) return GameCommandFail(TextFootpathTooHigh);
     return 0;
 }
 
-// Removes the entrance record at world x, y, letting go of the paths and the maze around it.
-void RideEntranceRecordRemove(int32_t x, int32_t y, MapElement* element) {
-    QueueRideListReset();
-    EntranceFrontPathDisconnect(x, y, *element);
-    FootpathNeighboursUpdate(x, y, *element);
-    MapElementRemove(element);
+// The ride and station of commands 12 and 13, which change a ride only while it is closed.
+RideRecord* ClosedRideStation(uint32_t rideIndex, uint32_t station) {
+    if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount)) {
+        GameCommandFail(TextCantChangeThis);
+        return nullptr;
+    }
+    RideRecord* ride = RideGet(uint8_t(rideIndex));
+    if (ride == nullptr) {
+        GameCommandFail(TextCantChangeThis);
+        return nullptr;
+    }
+    if (ride->status != RideStatusClosed) {
+        GameCommandFail(TextMustBeClosedFirst);
+        return nullptr;
+    }
+    return ride;
 }
 
 MapElement* ParkEntranceRecordFind(int32_t x, int32_t y) {
     return TileRecordFind(x, y, [](const MapElement& element) {
-        return element.Type() == MapElementTypeEntrance && element.EntranceKindOf() == EntranceKindParkEntrance;
+        return element.Type() == MapElementTypeEntrance &&
+               element.EntranceKindOf() == EntranceKindParkEntrance;
     });
 }
 
@@ -129,6 +141,15 @@ ParkEntranceTiles ParkEntranceTilesOf(int32_t x, int32_t y, uint8_t direction) {
 }
 
 } // namespace
+
+void RideEntranceExitRecordRemove(int32_t x, int32_t y, MapElement* element) {
+    QueueRideListReset();
+    EntranceFrontPathDisconnect(x, y, *element);
+    FootpathNeighboursUpdate(x, y, *element);
+    MapElementRemove(element);
+    QueueRideListProcess();
+    MapPositionInvalidate(x, y);
+}
 
 MapElement* RideEntranceExitFind(int32_t x, int32_t y, uint8_t baseHeight, uint8_t ride) {
     return TileRecordFind(x, y, [&](const MapElement& element) {
@@ -158,9 +179,10 @@ void RideGuestsEject(uint8_t rideIndex) {
         const uint16_t exit = ride->stationExit[station];
         const int32_t exitX = (exit & 0xff) * TileSize;
         const int32_t exitY = (exit >> 8) * TileSize;
-        const MapElement* record = exit == RideStationNone
-                                       ? nullptr
-                                       : RideEntranceExitFind(exitX, exitY, ride->stationHeight[station], rideIndex);
+        const MapElement* record =
+            exit == RideStationNone
+                ? nullptr
+                : RideEntranceExitFind(exitX, exitY, ride->stationHeight[station], rideIndex);
         if (record != nullptr) {
             // Just outside the exit, facing away from it.
             const uint8_t direction = record->Direction();
@@ -193,9 +215,9 @@ void RideGuestsEject(uint8_t rideIndex) {
                        int16_t(TileCorner(PersonWord(*person, PersonTileY)) + TileSize / 2), int16_t(z));
         }
         PersonByte(*person, PersonState) = 0;
-        const uint8_t half = uint8_t(
-            std::min(PersonByte(*person, PersonWalkDestinationA), PersonByte(*person, PersonWalkDestinationB)) /
-            2);
+        const uint8_t half = uint8_t(std::min(PersonByte(*person, PersonWalkDestinationA),
+                                              PersonByte(*person, PersonWalkDestinationB)) /
+                                     2);
         PersonByte(*person, PersonWalkDestinationA) = half;
         PersonByte(*person, PersonWalkDestinationB) = half;
         PersonByte(*person, PersonWindowFlags) |= 0x02;
@@ -220,19 +242,16 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
     if (kind >= uint32_t(RideEntranceKinds) || direction > 3) return GameCommandFail(TextCantChangeThis);
     if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     if (station == EntranceHeightProbe) return HeightProbe(flags, x, y, rideIndex, kind);
-    if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount))
-        return GameCommandFail(TextCantChangeThis);
-    RideRecord* ride = RideGet(uint8_t(rideIndex));
-    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
-    if (ride->status != RideStatusClosed) return GameCommandFail(TextMustBeClosedFirst);
+    RideRecord* ride = ClosedRideStation(rideIndex, station);
+    if (ride == nullptr) return GameCommandFailure;
     const bool apply = (flags & GameCommandFlagApply) != 0;
     if (apply) {
         RideVehiclesRemove(uint8_t(rideIndex));
         RideGuestsEject(uint8_t(rideIndex));
     }
 
-    const uint16_t existing = kind == EntranceKindRideEntrance ? ride->stationEntrance[station]
-                                                                : ride->stationExit[station];
+    const uint16_t existing =
+        kind == EntranceKindRideEntrance ? ride->stationEntrance[station] : ride->stationExit[station];
     if (existing != RideStationNone) {
         GameCommandArgs remove = RideEntranceExitRemoveArgs((existing & 0xff) * TileSize,
                                                             (existing >> 8) * TileSize, rideIndex, station);
@@ -284,11 +303,8 @@ int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
     if (GamePaused & 1) return GameCommandFail(TextNotAllowedWhilePaused);
     const uint32_t rideIndex = args.values[0];
     const uint32_t station = args.values[1];
-    if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount))
-        return GameCommandFail(TextCantChangeThis);
-    RideRecord* ride = RideGet(uint8_t(rideIndex));
-    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
-    if (ride->status != RideStatusClosed) return GameCommandFail(TextMustBeClosedFirst);
+    RideRecord* ride = ClosedRideStation(rideIndex, station);
+    if (ride == nullptr) return GameCommandFailure;
     if (!(flags & GameCommandFlagApply)) return 0;
 
     RideVehiclesRemove(uint8_t(rideIndex));
@@ -296,14 +312,11 @@ int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
     MapElement* element = RideEntranceExitFind(x, y, ride->stationHeight[station], uint8_t(rideIndex));
     // A station slot from a damaged file may name a tile without the record: nothing to take away.
     if (element == nullptr) return 0;
-    const uint8_t kind = element->EntranceKindOf();
-    RideEntranceRecordRemove(x, y, element);
-    if (kind == EntranceKindRideEntrance)
+    if (element->EntranceKindOf() == EntranceKindRideEntrance)
         ride->stationEntrance[station] = RideStationNone;
     else
         ride->stationExit[station] = RideStationNone;
-    QueueRideListProcess();
-    MapPositionInvalidate(x, y);
+    RideEntranceExitRecordRemove(x, y, element);
     return 0;
 }
 
@@ -315,7 +328,8 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
     CostPositionSet(x, y, 0);
     if (direction > 3) return GameCommandFail(TextCantChangeThis);
     if (!MapElementSpaceEnsure()) return GameCommandFailure;
-    if (args.z < 0 || args.z > (0xff - ParkEntranceClearance) / 4) return GameCommandFail(TextFootpathTooHigh);
+    if (args.z < 0 || args.z > (0xff - ParkEntranceClearance) / 4)
+        return GameCommandFail(TextFootpathTooHigh);
     const int32_t base = args.z * 4;
     CostPositionSet(x, y, base * HeightUnitWorldZ);
     const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, uint8_t(direction));
@@ -326,10 +340,11 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
         // The entrance being moved goes first, so it is not in the way.
         const bool oldEntrance = GameState.parkRecord.entranceX != EntranceNone &&
                                  ParkEntranceRecordFind(tiles.x[part], tiles.y[part]) != nullptr;
-        if (!oldEntrance && MapClearanceCheck(tiles.x[part], tiles.y[part], uint8_t(base), uint8_t(base + ParkEntranceClearance),
-                              MapElementQuartersMask))
+        if (!oldEntrance && MapClearanceCheck(tiles.x[part], tiles.y[part], uint8_t(base),
+                                              uint8_t(base + ParkEntranceClearance), MapElementQuartersMask))
             return GameCommandFailure;
-        if (LandBuildRightsCheck(tiles.x[part], tiles.y[part], base * HeightUnitWorldZ)) return GameCommandFailure;
+        if (LandBuildRightsCheck(tiles.x[part], tiles.y[part], base * HeightUnitWorldZ))
+            return GameCommandFailure;
     }
     if (!(flags & GameCommandFlagApply)) return 0;
 
@@ -341,7 +356,8 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
         GameCommandExecute(36, flags, remove);
     }
     for (int part = 0; part < 3; part++) {
-        MapElement* element = MapElementInsert(tiles.x[part], tiles.y[part], uint8_t(base), MapElementQuartersMask);
+        MapElement* element =
+            MapElementInsert(tiles.x[part], tiles.y[part], uint8_t(base), MapElementQuartersMask);
         if (element == nullptr) return GameCommandFailure;
         element->typeAndDirection = uint8_t(EntranceTypeBits | direction);
         element->clearanceHeight = uint8_t(base + ParkEntranceClearance);
@@ -379,8 +395,8 @@ int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args) {
     return 0;
 }
 
-GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind, uint32_t station,
-                                          uint32_t direction) {
+GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind,
+                                          uint32_t station, uint32_t direction) {
     GameCommandArgs args;
     args.x = x;
     args.y = y;

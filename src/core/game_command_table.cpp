@@ -15,53 +15,53 @@
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
 const GameCommandHandler GameCommandTable[GameCommandCount] = {
-    RideSetAppearance,      // 0
-    SetLandHeightCommand,   // 1
-    PauseToggle,            // 2
-    TrackPiecePlace,        // 3
-    TrackPieceRemove,       // 4
-    nullptr,                // 5 LeaveGameCommand
-    RideCreate,             // 6
-    RideDemolish,           // 7
-    RideSetStatus,          // 8
-    RideSetVehicles,        // 9
-    RideRename,             // 10
-    RideSetOperatingSetting, // 11
-    RideEntranceExitPlaceCommand, // 12
+    RideSetAppearance,             // 0
+    SetLandHeightCommand,          // 1
+    PauseToggle,                   // 2
+    TrackPiecePlace,               // 3
+    TrackPieceRemove,              // 4
+    nullptr,                       // 5 LeaveGameCommand
+    RideCreate,                    // 6
+    RideDemolish,                  // 7
+    RideSetStatus,                 // 8
+    RideSetVehicles,               // 9
+    RideRename,                    // 10
+    RideSetOperatingSetting,       // 11
+    RideEntranceExitPlaceCommand,  // 12
     RideEntranceExitRemoveCommand, // 13
-    SmallSceneryRemove,     // 14
-    SmallSceneryPlace,      // 15
-    WaterHeightSet,         // 16
-    FootpathPlace,          // 17
-    FootpathRemove,         // 18
-    SetSurfaceStyleCommand, // 19
-    RideSetPrice,           // 20
-    nullptr,                // 21 GuestRenameCommand
-    LandRaise,              // 22
-    LandLower,              // 23
-    LandSmoothRaiseLower,   // 24
-    WaterRaise,             // 25
-    WaterLower,             // 26
-    TrackBrakeSpeedSet,     // 27
-    nullptr,                // 28 StaffHireCommand
-    nullptr,                // 29 StaffPatrolAreaCommand
-    nullptr,                // 30 StaffFireCommand
-    nullptr,                // 31 StaffSetOrdersCommand
-    ParkRename,             // 32
-    ParkOpenSet,            // 33
-    LandRightsBuy,          // 34
-    ParkEntrancePlace,      // 35
-    ParkEntranceRemove,     // 36
-    nullptr,                // 37 MazeTrackSet
-    ParkEntranceFeeSet,     // 38
-    StaffColourSet,         // 39
-    WallPlace,              // 40
-    WallRemove,             // 41
-    LargeSceneryPlace,      // 42
-    LargeSceneryRemove,     // 43
-    LoanSet,                // 44
-    nullptr,                // 45 ResearchFundingSet
-    nullptr,                // 46 TrackDesignPlace
-    MarketingCampaignStart, // 47
-    nullptr,                // 48 MazeTrackFill
+    SmallSceneryRemove,            // 14
+    SmallSceneryPlace,             // 15
+    WaterHeightSet,                // 16
+    FootpathPlace,                 // 17
+    FootpathRemove,                // 18
+    SetSurfaceStyleCommand,        // 19
+    RideSetPrice,                  // 20
+    nullptr,                       // 21 GuestRenameCommand
+    LandRaise,                     // 22
+    LandLower,                     // 23
+    LandSmoothRaiseLower,          // 24
+    WaterRaise,                    // 25
+    WaterLower,                    // 26
+    TrackBrakeSpeedSet,            // 27
+    nullptr,                       // 28 StaffHireCommand
+    nullptr,                       // 29 StaffPatrolAreaCommand
+    nullptr,                       // 30 StaffFireCommand
+    nullptr,                       // 31 StaffSetOrdersCommand
+    ParkRename,                    // 32
+    ParkOpenSet,                   // 33
+    LandRightsBuy,                 // 34
+    ParkEntrancePlace,             // 35
+    ParkEntranceRemove,            // 36
+    nullptr,                       // 37 MazeTrackSet
+    ParkEntranceFeeSet,            // 38
+    StaffColourSet,                // 39
+    WallPlace,                     // 40
+    WallRemove,                    // 41
+    LargeSceneryPlace,             // 42
+    LargeSceneryRemove,            // 43
+    LoanSet,                       // 44
+    nullptr,                       // 45 ResearchFundingSet
+    nullptr,                       // 46 TrackDesignPlace
+    MarketingCampaignStart,        // 47
+    nullptr,                       // 48 MazeTrackFill
 };

@@ -7,8 +7,8 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "core/map_clearance.h"
-#include "core/scenery_command.h"
 #include "core/random.h"
+#include "core/scenery_command.h"
 #include "gfx/text_format.h"
 #include "gfx/user_strings.h"
 #include "park/finance.h"
@@ -91,7 +91,8 @@ uint16_t RideNameNumberChoose(uint8_t ride, uint8_t rideType) {
     // Each raise passes one other ride's name, so there are never more raises than rides.
     for (int raise = 0; raise <= RideCount; raise++, number++) {
         char name[TextBufferSize];
-        NameFormat(RideNameDefaultText, uint16_t(TextRideTypeNameFirst + rideType), number, name, sizeof name);
+        NameFormat(RideNameDefaultText, uint16_t(TextRideTypeNameFirst + rideType), number, name,
+                   sizeof name);
         if (!RideNameTaken(name, ride)) break;
     }
     return number;
@@ -180,8 +181,8 @@ void RideRecordFill(uint8_t number, uint8_t rideType) {
     // A type without trains keeps train type 0.
     if (trainType < TrainTypeCount) {
         ride.trainType = trainType;
-        ride.carsPerTrainLimits =
-            uint8_t((TrainTypeInfo[trainType].lowestCars << 4) | (TrainTypeInfo[trainType].highestCars & 0x0f));
+        ride.carsPerTrainLimits = uint8_t((TrainTypeInfo[trainType].lowestCars << 4) |
+                                          (TrainTypeInfo[trainType].highestCars & 0x0f));
     }
     RideTrainTypeFixCounts(number);
 }
@@ -215,10 +216,12 @@ void RideRecordsSweep(uint8_t ride) {
         for (int tileY = 0; tileY < MapSize; tileY++) {
             const int32_t x = tileX * TileSize;
             const int32_t y = tileY * TileSize;
-            while (MapElement* element =
-                       TileRecordFind(x, y, [&](const MapElement& record) { return RecordOfRide(record, ride); })) {
-                if (element->Type() == MapElementTypeEntrance) EntranceFrontPathDisconnect(x, y, *element);
-                RecordRemoveDirectly(x, y, element);
+            while (MapElement* element = TileRecordFind(
+                       x, y, [&](const MapElement& record) { return RecordOfRide(record, ride); })) {
+                if (element->Type() == MapElementTypeEntrance)
+                    RideEntranceExitRecordRemove(x, y, element);
+                else
+                    RecordRemoveDirectly(x, y, element);
             }
         }
 }
@@ -258,9 +261,9 @@ void StationPiecesNumber(uint8_t rideIndex, const RideRecord& ride, int station)
         for (int block = 0; block < TrackPieceBlockCount(origin.piece); block++) {
             const TrackBlockRecord& record = RideTrackBlockTables[origin.piece][block];
             const TrackOffset offset = TrackOffsetRotate(record.x, record.y, origin.direction);
-            MapElement* element =
-                TrackBlockFind(origin.x + offset.x, origin.y + offset.y, uint8_t((origin.z + record.z) / HeightUnitWorldZ),
-                               origin.piece, origin.direction, uint8_t(block), rideIndex);
+            MapElement* element = TrackBlockFind(origin.x + offset.x, origin.y + offset.y,
+                                                 uint8_t((origin.z + record.z) / HeightUnitWorldZ),
+                                                 origin.piece, origin.direction, uint8_t(block), rideIndex);
             if (element != nullptr) StationNumberSet(*element, uint8_t(station));
         }
         return;
@@ -280,12 +283,14 @@ void StationPiecesNumber(uint8_t rideIndex, const RideRecord& ride, int station)
 int StationFaced(int32_t x, int32_t y, const MapElement& entrance, uint8_t ride) {
     const uint8_t direction = entrance.Direction();
     const MapElement* track = TileRecordFind(
-        x + DirectionDeltaTable[direction].x, y + DirectionDeltaTable[direction].y, [&](const MapElement& element) {
+        x + DirectionDeltaTable[direction].x, y + DirectionDeltaTable[direction].y,
+        [&](const MapElement& element) {
             if (element.Type() != MapElementTypeTrack || element.IsMarked() || element.TrackRide() != ride ||
                 element.baseHeight != entrance.baseHeight)
                 return false;
             const uint8_t piece = element.TrackType();
-            if (!TrackPieceValid(piece) || element.TrackSequence() >= TrackPieceBlockCount(piece)) return false;
+            if (!TrackPieceValid(piece) || element.TrackSequence() >= TrackPieceBlockCount(piece))
+                return false;
             const uint8_t side = uint8_t((direction - element.Direction() + 2) & 3);
             return (TrackPieceProperties[piece][element.TrackSequence()] & (1 << side)) != 0;
         });
@@ -314,20 +319,20 @@ void EntrancesReassign(uint8_t rideIndex, RideRecord& ride) {
         for (uint32_t at = MapElementIndex(first); at < uint32_t(MapElementCount);) {
             MapElement& element = GameState.mapElementStore[at];
             const bool last = element.IsLastForTile();
-            if (element.Type() == MapElementTypeEntrance && element.EntranceKindOf() <= EntranceKindRideExit &&
-                element.EntranceRide() == rideIndex) {
+            if (element.Type() == MapElementTypeEntrance &&
+                element.EntranceKindOf() <= EntranceKindRideExit && element.EntranceRide() == rideIndex) {
                 const int station = StationFaced(x, y, element, rideIndex);
                 uint16_t* slot = nullptr;
                 if (station >= 0 && station < RideStationCount)
-                    slot = element.EntranceKindOf() == EntranceKindRideEntrance ? &ride.stationEntrance[station]
-                                                                                : &ride.stationExit[station];
+                    slot = element.EntranceKindOf() == EntranceKindRideEntrance
+                               ? &ride.stationEntrance[station]
+                               : &ride.stationExit[station];
                 if (slot != nullptr && *slot == RideStationNone) {
                     *slot = tiles[index];
                     element.SetEntranceStationOrPart(
                         uint8_t((element.EntranceStationOrPart() & 0x8f) | (station << 4)));
                 } else {
-                    EntranceFrontPathDisconnect(x, y, element);
-                    RecordRemoveDirectly(x, y, &element);
+                    RideEntranceExitRecordRemove(x, y, &element);
                     if (last) break;
                     continue;
                 }
@@ -357,7 +362,8 @@ void RideNameFormat(uint8_t number, char* output, size_t outputSize) {
 int RideTrackRecordCount(uint8_t ride) {
     int count = 0;
     for (const MapElement& element : GameState.mapElementStore)
-        if (!element.IsFree() && element.Type() == MapElementTypeTrack && element.TrackRide() == ride) count++;
+        if (!element.IsFree() && element.Type() == MapElementTypeTrack && element.TrackRide() == ride)
+            count++;
     return count;
 }
 
@@ -396,11 +402,12 @@ int32_t RideTrackRemoveAll(uint8_t ride) {
             const int32_t y = tileY * TileSize;
             // Each pass takes at least one record off the tile, so the scan of a tile ends.
             while (MapElement* element = TileRecordFind(x, y, [&](const MapElement& record) {
-                       return record.Type() == MapElementTypeTrack && !record.IsMarked() && record.TrackRide() == ride;
+                       return record.Type() == MapElementTypeTrack && !record.IsMarked() &&
+                              record.TrackRide() == ride;
                    })) {
-                GameCommandArgs args = TrackPieceRemoveArgs(x, y, element->baseHeight * HeightUnitWorldZ,
-                                                            element->TrackType(), element->Direction(),
-                                                            element->TrackSequence());
+                GameCommandArgs args =
+                    TrackPieceRemoveArgs(x, y, element->baseHeight * HeightUnitWorldZ, element->TrackType(),
+                                         element->Direction(), element->TrackSequence());
                 const int32_t cost =
                     GameCommandExecute(4, GameCommandFlagApply | GameCommandFlagNoErrorWindow, args);
                 if (cost != GameCommandFailure) {
@@ -409,7 +416,8 @@ int32_t RideTrackRemoveAll(uint8_t ride) {
                 }
                 // The maze's hedges and any broken piece the track command refuses go directly.
                 MapElement* refused = TileRecordFind(x, y, [&](const MapElement& record) {
-                    return record.Type() == MapElementTypeTrack && !record.IsMarked() && record.TrackRide() == ride;
+                    return record.Type() == MapElementTypeTrack && !record.IsMarked() &&
+                           record.TrackRide() == ride;
                 });
                 if (refused != nullptr) RecordRemoveDirectly(x, y, refused);
             }
@@ -526,7 +534,8 @@ int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
         break;
     }
     case RideVehicleSettingTrainType:
-        valid = value < uint32_t(TrainTypeCount) && RideTypeListHas(RideTypeAllowedTrainTypes(ride->type), uint8_t(value));
+        valid = value < uint32_t(TrainTypeCount) &&
+                RideTypeListHas(RideTypeAllowedTrainTypes(ride->type), uint8_t(value));
         break;
     default:
         break;

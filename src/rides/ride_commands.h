@@ -5,17 +5,17 @@
 #include "core/game_command.h"
 #include "core/map_element.h"
 
-inline constexpr uint16_t TextTooManyRides = 969;            // "Too many rides/attractions"
-inline constexpr uint16_t TextRequiresStation = 981;         // "Requires a station platform"
-inline constexpr uint16_t TextNotCompleteCircuit = 982;      // "Track is not a complete circuit"
-inline constexpr uint16_t TextMoreThanOneStation = 1100;     // "Unable to operate with more than one ..."
-inline constexpr uint16_t TextInvalidRideName = 1133;        // "Invalid ride/attraction name"
-inline constexpr uint16_t TextEntranceNotBuilt = 1199;       // "Entrance not yet built"
-inline constexpr uint16_t TextExitNotBuilt = 1200;           // "Exit not yet built"
+inline constexpr uint16_t TextTooManyRides = 969;              // "Too many rides/attractions"
+inline constexpr uint16_t TextRequiresStation = 981;           // "Requires a station platform"
+inline constexpr uint16_t TextNotCompleteCircuit = 982;        // "Track is not a complete circuit"
+inline constexpr uint16_t TextMoreThanOneStation = 1100;       // "Unable to operate with more than one ..."
+inline constexpr uint16_t TextInvalidRideName = 1133;          // "Invalid ride/attraction name"
+inline constexpr uint16_t TextEntranceNotBuilt = 1199;         // "Entrance not yet built"
+inline constexpr uint16_t TextExitNotBuilt = 1200;             // "Exit not yet built"
 inline constexpr uint16_t TextMustStartAndEndAtStation = 1505; // "Ride must start and end with stations"
-inline constexpr uint16_t TextStationNotLongEnough = 1506;   // "Station not long enough"
-inline constexpr uint16_t TextNotYetConstructed = 1717;      // "Not yet constructed !"
-inline constexpr uint16_t TextBrokenDown = 1756;             // "Has broken down and requires fixing"
+inline constexpr uint16_t TextStationNotLongEnough = 1506;     // "Station not long enough"
+inline constexpr uint16_t TextNotYetConstructed = 1717;        // "Not yet constructed !"
+inline constexpr uint16_t TextBrokenDown = 1756;               // "Has broken down and requires fixing"
 
 // Colours a ride's track and trains may take.
 inline constexpr uint32_t RideColourCount = 32;

@@ -29,7 +29,8 @@ struct TrackCheck {
 // The tile of a walk's result: the walk gives the piece's origin, the record may lie elsewhere.
 PieceAt PieceOf(const TrackWalkResult& walk) {
     if (walk.element == nullptr) return {nullptr, 0, 0};
-    const TrackBlockRecord& block = RideTrackBlockTables[walk.element->TrackType()][walk.element->TrackSequence()];
+    const TrackBlockRecord& block =
+        RideTrackBlockTables[walk.element->TrackType()][walk.element->TrackSequence()];
     const TrackOffset offset = TrackOffsetRotate(block.x, block.y, walk.element->Direction());
     return {walk.element, walk.x + offset.x, walk.y + offset.y};
 }
@@ -163,7 +164,8 @@ PieceAt FirstStationPiece(const RideRecord& ride, uint8_t number) {
     const int32_t y = (start >> 8) * TileSize;
     if (!TileInMap(start & 0xff, start >> 8)) return {nullptr, 0, 0};
     MapElement* element = TileRecordFind(x, y, [&](const MapElement& record) {
-        if (record.Type() != MapElementTypeTrack || record.IsMarked() || record.TrackRide() != number) return false;
+        if (record.Type() != MapElementTypeTrack || record.IsMarked() || record.TrackRide() != number)
+            return false;
         const uint8_t piece = record.TrackType();
         return TrackPieceValid(piece) && record.TrackSequence() < TrackPieceBlockCount(piece) &&
                (TrackPieceProperties[piece][0] & TrackPropertyStation);
@@ -226,8 +228,8 @@ uint16_t RideOpenChecks(uint8_t number, RideRecord& ride, bool apply, PieceAt& s
     if (!RideModeStationCheck(ride)) return TextMoreThanOneStation;
     if (const uint16_t text = RideEntranceExitCheck(ride)) return text;
     if (FirstStation(ride) < 0) {
-        const bool noTrack = (RideTypeInfo[ride.type].flags & RideTypeFlagNoTrackNeeded) ||
-                             ride.type == RideTypeHedgeMaze;
+        const bool noTrack =
+            (RideTypeInfo[ride.type].flags & RideTypeFlagNoTrackNeeded) || ride.type == RideTypeHedgeMaze;
         return noTrack ? TextNotYetConstructed : TextRequiresStation;
     }
     start = FirstStationPiece(ride, number);
@@ -265,7 +267,8 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
 
     PieceAt start{nullptr, 0, 0};
     int limit = 0;
-    if (const uint16_t text = RideOpenChecks(number, *ride, apply, start, limit)) return GameCommandFail(text);
+    if (const uint16_t text = RideOpenChecks(number, *ride, apply, start, limit))
+        return GameCommandFail(text);
     if (!apply) return 0;
 
     RideOpenPrepare(number, *ride, start, limit);

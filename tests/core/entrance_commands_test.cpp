@@ -92,12 +92,17 @@ TEST(RideEntranceExitPlace, RefusalsNameTheirCheckAndChangeNothing) {
         uint16_t text;
     };
     const Case cases[] = {
-        {"open ride", [](uint8_t ride) { GameState.rideArray[ride].status = RideStatusOpen; }, TextMustBeClosedFirst},
+        {"open ride", [](uint8_t ride) { GameState.rideArray[ride].status = RideStatusOpen; },
+         TextMustBeClosedFirst},
         {"under water", [](uint8_t) { SetLand(OvalX - 1, OvalY + 1, Land, 0, 8); }, TextNotUnderwater},
-        {"partly in water", [](uint8_t) { SetLand(OvalX - 1, OvalY + 1, Land, 0, 3); }, TextPartlyAboveBelowWater},
-        {"not owned", [](uint8_t) { Surface(OvalX - 1, OvalY + 1).SetSurfaceOwnership(0); }, TextLandNotOwned},
+        {"partly in water", [](uint8_t) { SetLand(OvalX - 1, OvalY + 1, Land, 0, 3); },
+         TextPartlyAboveBelowWater},
+        {"not owned", [](uint8_t) { Surface(OvalX - 1, OvalY + 1).SetSurfaceOwnership(0); },
+         TextLandNotOwned},
         {"a path in the way",
-         [](uint8_t) { AddRecord(OvalX - 1, OvalY + 1, {MapElementTypePath << 2, 0x0f, 10, 14, {0x10, 0, 0, 0xff}}); },
+         [](uint8_t) {
+             AddRecord(OvalX - 1, OvalY + 1, {MapElementTypePath << 2, 0x0f, 10, 14, {0x10, 0, 0, 0xff}});
+         },
          TextFootpathInTheWay},
         {"paused", [](uint8_t) { PauseToggle(); }, TextNotAllowedWhilePaused},
     };
@@ -173,7 +178,8 @@ TEST(RideEntranceExitRemove, TakesTheRecordAndTheSlot) {
 TEST(EntranceFrontPath, AMazeInFrontOpensFiveHedgesAndClosesTwoAgain) {
     EmptyPark();
     const uint8_t ride = NewRide(RideTypeHedgeMaze);
-    MapElement* maze = AddRecord(20, 20, {MapElementTypeTrack << 2, 0x0f, 8, 12, {TrackPieceMaze, 0, 0, ride}});
+    MapElement* maze =
+        AddRecord(20, 20, {MapElementTypeTrack << 2, 0x0f, 8, 12, {TrackPieceMaze, 0, 0, ride}});
     maze->SetMazeHedgeMask(0xffff);
     const MapElement entrance{uint8_t(0x10 | 2), 0x0f, 8, 28, {EntranceKindRideEntrance, 0, 0, ride}};
     // Direction 2 faces +x: bits 1, 4, 2, 3 and 7 open.
@@ -251,7 +257,8 @@ TEST(ParkEntrancePlace, EveryPartIsCheckedBeforeAnythingIsBuilt) {
         EmptyPark();
         AddRecord(25, 20, {MapElementTypePath << 2, 0x0f, 4, 8, {0x10, 0, 0, 0xff}});
         const GameStateSnapshot before;
-        GameCommandArgs args = ParkEntrancePlaceArgs(World(test.tileX), World(test.tileY), test.height, test.direction);
+        GameCommandArgs args =
+            ParkEntrancePlaceArgs(World(test.tileX), World(test.tileY), test.height, test.direction);
         GameCommandErrorText = GameCommandNoText;
         EXPECT_EQ(GameCommandExecute(35, GameCommandFlagApply, args), GameCommandFailure) << test.name;
         EXPECT_EQ(GameCommandErrorText, test.text) << test.name;

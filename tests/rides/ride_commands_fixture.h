@@ -58,7 +58,8 @@ inline int32_t BuildRun(uint8_t ride, const std::vector<uint8_t>& pieces, int32_
                         uint8_t direction, std::vector<PlacedPiece>* placed = nullptr) {
     int32_t cost = 0;
     for (const uint8_t piece : pieces) {
-        const int32_t result = track_fixture::Place(x, y, z, piece, direction, GameCommandFlagApply, false, 0, ride);
+        const int32_t result =
+            track_fixture::Place(x, y, z, piece, direction, GameCommandFlagApply, false, 0, ride);
         if (result == GameCommandFailure) return result;
         cost += result;
         if (placed != nullptr) placed->push_back({x, y, z, piece, direction, result});
@@ -88,9 +89,10 @@ inline int32_t BuildLine(uint8_t ride, const std::vector<uint8_t>& pieces) {
     return BuildRun(ride, pieces, World(OvalX), World(OvalY), TrackZ, 0);
 }
 
-inline int32_t PlaceEntrance(uint8_t ride, int tileX, int tileY, uint8_t kind, uint8_t direction, uint8_t station = 0,
-                             uint16_t flags = GameCommandFlagApply) {
-    return RunCommand(12, RideEntranceExitPlaceArgs(World(tileX), World(tileY), ride, kind, station, direction), flags);
+inline int32_t PlaceEntrance(uint8_t ride, int tileX, int tileY, uint8_t kind, uint8_t direction,
+                             uint8_t station = 0, uint16_t flags = GameCommandFlagApply) {
+    return RunCommand(
+        12, RideEntranceExitPlaceArgs(World(tileX), World(tileY), ride, kind, station, direction), flags);
 }
 
 // The entrance and exit of the oval's station, on the side away from the circuit.
@@ -109,8 +111,10 @@ inline void EntrancesForEveryStation(uint8_t ride) {
         if (start == RideStationNone) continue;
         const int x = start & 0xff;
         const int y = start >> 8;
-        ASSERT_NE(PlaceEntrance(ride, x, y + 1, EntranceKindRideEntrance, 3, uint8_t(station)), GameCommandFailure);
-        ASSERT_NE(PlaceEntrance(ride, x, y - 1, EntranceKindRideExit, 1, uint8_t(station)), GameCommandFailure);
+        ASSERT_NE(PlaceEntrance(ride, x, y + 1, EntranceKindRideEntrance, 3, uint8_t(station)),
+                  GameCommandFailure);
+        ASSERT_NE(PlaceEntrance(ride, x, y - 1, EntranceKindRideExit, 1, uint8_t(station)),
+                  GameCommandFailure);
     }
 }
 

@@ -21,8 +21,9 @@ uint8_t FlatToBankedPiece() {
         const TrackPieceCoordinates& flat = TrackPieceCoordinatesTable[TrackPieceFlat];
         if (TrackPieceBlockCount(uint8_t(piece)) == 1 && definition.startBank == TrackBankNone &&
             definition.endBank != TrackBankNone && definition.startSlope == TrackSlopeFlat &&
-            definition.endSlope == TrackSlopeFlat && coordinates.endX == flat.endX && coordinates.endY == flat.endY &&
-            coordinates.endDirection == flat.endDirection && coordinates.endZ == flat.endZ)
+            definition.endSlope == TrackSlopeFlat && coordinates.endX == flat.endX &&
+            coordinates.endY == flat.endY && coordinates.endDirection == flat.endDirection &&
+            coordinates.endZ == flat.endZ)
             return uint8_t(piece);
     }
     return 0xff;
@@ -370,8 +371,10 @@ TEST(RideSetOperatingSetting, WaitingTimesKeepTheirOrder) {
         EmptyPark();
         const uint8_t ride = NewRide();
         EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, test.which, test.value)), 0);
-        EXPECT_EQ(GameState.rideArray[ride].minimumWaitingTime, test.minimum) << int(test.which) << " " << test.value;
-        EXPECT_EQ(GameState.rideArray[ride].maximumWaitingTime, test.maximum) << int(test.which) << " " << test.value;
+        EXPECT_EQ(GameState.rideArray[ride].minimumWaitingTime, test.minimum)
+            << int(test.which) << " " << test.value;
+        EXPECT_EQ(GameState.rideArray[ride].maximumWaitingTime, test.maximum)
+            << int(test.which) << " " << test.value;
     }
 }
 
@@ -394,9 +397,11 @@ TEST(RideSetOperatingSetting, TheModeAndTrainsChangeOnlyOnAStoppedRide) {
         record.status = test.status;
         record.lifecycleFlags = test.lifecycle;
         const GameStateSnapshot before;
-        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingMode, record.mode)), GameCommandFailure) << test.name;
+        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingMode, record.mode)), GameCommandFailure)
+            << test.name;
         EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
-        EXPECT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, 3)), GameCommandFailure) << test.name;
+        EXPECT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, 3)), GameCommandFailure)
+            << test.name;
         EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
         EXPECT_TRUE(before.Unchanged()) << test.name;
         // Other settings change at any time.
@@ -496,9 +501,11 @@ TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
         {"inspection interval 7", 11, RideCommandArgs(ride, RideOperatingInspectionInterval, 7)},
         {"entrance for a ride past the store", 12,
          RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), RideCount, 0, 0, 3)},
-        {"entrance for station 4", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 4, 3)},
+        {"entrance for station 4", 12,
+         RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 4, 3)},
         {"entrance kind 2", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 2, 0, 3)},
-        {"entrance direction 4", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 0, 4)},
+        {"entrance direction 4", 12,
+         RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 0, 4)},
         {"entrance off the map", 12, RideEntranceExitPlaceArgs(-TileSize, World(OvalY + 1), ride, 0, 0, 3)},
         {"probe far too high", 12, RideEntranceExitPlaceArgs(World(20), World(30), 0x40000000, 0, 0xffff, 0)},
         {"remove for a free ride", 13, RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), 9, 0)},
@@ -511,7 +518,8 @@ TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
         const GameStateSnapshot before;
         GameCommandArgs args = test.args;
         GameCommandErrorText = GameCommandNoText;
-        EXPECT_EQ(GameCommandExecute(test.command, GameCommandFlagApply, args), GameCommandFailure) << test.name;
+        EXPECT_EQ(GameCommandExecute(test.command, GameCommandFlagApply, args), GameCommandFailure)
+            << test.name;
         EXPECT_NE(GameCommandErrorText, GameCommandNoText) << test.name;
         EXPECT_TRUE(before.Unchanged()) << test.name;
     }
