@@ -142,6 +142,13 @@ TEST(RideSetStatus, RefusalsNameTheFailedCheckAndChangeNothing) {
              GameState.rideArray[ride].mode = RideModeStationToStation;
          },
          TextMustStartAndEndAtStation},
+        {"station to station on a loop closed by a banked joint",
+         [&](uint8_t ride) {
+             ASSERT_NE(BuildOval(ride, OvalWith(3, bankedPiece)), GameCommandFailure);
+             OvalEntranceAndExit(ride);
+             GameState.rideArray[ride].mode = RideModeStationToStation;
+         },
+         TextMustStartAndEndAtStation},
         {"station to station with a one-tile platform",
          [](uint8_t ride) {
              BuildLine(ride, {1, 0, 0, 1, 1});
@@ -192,6 +199,15 @@ TEST(RideSetStatus, StationToStationOpensAndKeepsItsEnds) {
     EntrancesForEveryStation(ride);
     RideRecord& record = GameState.rideArray[ride];
     ASSERT_EQ(record.stationCount, 2);
+    // Each platform's pieces carry the number of their station.
+    for (int station = 0; station < 2; station++) {
+        const int startX = record.stationStart[station] & 0xff;
+        for (const int tileX : {startX, startX + 1}) {
+            const MapElement* piece = MapTileFirst(tileX, OvalY) + 1;
+            ASSERT_EQ(piece->Type(), MapElementTypeTrack);
+            EXPECT_EQ(piece->TrackStationIndex(), station) << tileX;
+        }
+    }
     record.mode = RideModeStationToStation;
     ASSERT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
     EXPECT_EQ(uint16_t{record.chairliftBullwheelTile[0]}, OvalX | OvalY << 8);
@@ -522,5 +538,65 @@ TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
             << test.name;
         EXPECT_NE(GameCommandErrorText, GameCommandNoText) << test.name;
         EXPECT_TRUE(before.Unchanged()) << test.name;
+    }
+}
+
+TEST(RideStationsReassign, AnEntranceWhosePlatformGoesIsRemoved) {
+    const uint8_t ride = ClosedOval();
+    const RideRecord& record = GameState.rideArray[ride];
+    // The oval's platform is numbered station 0 on every tile.
+    for (int tileX = OvalX - 2; tileX <= OvalX; tileX++) {
+        const MapElement* piece = MapTileFirst(tileX, OvalY) + 1;
+        ASSERT_EQ(piece->Type(), MapElementTypeTrack);
+        EXPECT_EQ(piece->TrackStationIndex(), 0);
+    }
+    // Taking away the platform's middle leaves the entrance facing nothing; the exit still faces
+    // the platform's end.
+    const MapElement* middle =
+        track_fixture::BlockAt(World(OvalX - 1), World(OvalY), TrackZ, TrackPieceStationMiddle, 0, 0, ride);
+    ASSERT_NE(middle, nullptr);
+    ASSERT_NE(track_fixture::Remove(World(OvalX - 1), World(OvalY), TrackZ, TrackPieceStationMiddle, 0),
+              GameCommandFailure);
+    EXPECT_EQ(RecordsOfRide(ride), RideTrackRecordCount(ride) + 1);
+    int entrances = 0;
+    for (int station = 0; station < RideStationCount; station++) {
+        entrances += record.stationEntrance[station] != RideStationNone;
+        if (record.stationExit[station] == RideStationNone) continue;
+        EXPECT_EQ(uint16_t{record.stationExit[station]}, (OvalX - 2) | (OvalY + 1) << 8);
+        EXPECT_EQ(uint16_t{record.stationStart[station]}, (OvalX - 2) | OvalY << 8);
+    }
+    EXPECT_EQ(entrances, 0);
+}
+
+TEST(RideSetVehicles, RequestsTheTrainsAndCars) {
+    struct Case {
+        uint8_t which;
+        uint32_t value;
+    };
+    const Case cases[] = {{RideVehicleSettingTrains, 4}, {RideVehicleSettingCarsPerTrain, 2}};
+    for (const Case& test : cases) {
+        EmptyPark();
+        const uint8_t ride = NewRide();
+        ASSERT_EQ(RunCommand(9, RideCommandArgs(ride, test.which, test.value)), 0);
+        const RideRecord& record = GameState.rideArray[ride];
+        EXPECT_EQ(test.which == RideVehicleSettingTrains ? record.requestedTrainCount
+                                                         : record.requestedCarsPerTrain,
+                  test.value);
+    }
+}
+
+TEST(RideSetAppearance, AColourSchemeCopiesTheFirstTrainsColours) {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceBody, 9, 0)), 0);
+    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceTrim, 4, 0)), 0);
+    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceTrim, 17, 11)), 0);
+    const RideRecord& record = GameState.rideArray[ride];
+    EXPECT_EQ(record.vehicleColours[11].trim, 17);
+    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceColourScheme, 1)), 0);
+    EXPECT_EQ(record.vehicleColourScheme & 3, 1);
+    for (const RideVehicleColour& colours : record.vehicleColours) {
+        EXPECT_EQ(colours.body, 9);
+        EXPECT_EQ(colours.trim, 4);
     }
 }
