@@ -600,3 +600,68 @@ TEST(RideSetAppearance, AColourSchemeCopiesTheFirstTrainsColours) {
         EXPECT_EQ(colours.trim, 4);
     }
 }
+
+TEST(RideDemolish, EndsItsCampaignsAndFreesItsName) {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    const uint8_t other = NewRide();
+    GameCommandArgs parts[3];
+    GameCommandNameSplit("Thunder", parts);
+    for (GameCommandArgs& part : parts) {
+        part.x = ride;
+        ASSERT_EQ(GameCommandExecute(10, GameCommandFlagApply, part), 0);
+    }
+    ParkRecord& park = GameState.parkRecord;
+    park.marketingCampaignWeeks[1] = 3;
+    park.marketingCampaignSubject[1] = other;
+    park.marketingCampaignWeeks[5] = 4;
+    park.marketingCampaignSubject[5] = ride;
+    ASSERT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure);
+    EXPECT_EQ(park.marketingCampaignWeeks[1], 3);
+    EXPECT_EQ(park.marketingCampaignWeeks[5], 0);
+    // The name is free for another ride.
+    for (GameCommandArgs& part : parts) {
+        part.x = other;
+        ASSERT_EQ(GameCommandExecute(10, GameCommandFlagApply, part), 0) << GameCommandErrorText;
+    }
+    EXPECT_EQ(RideName(other), "Thunder");
+}
+
+// A ride record and map records as a damaged file may hold them: every command runs to its end
+// and demolition leaves nothing of the ride.
+TEST(RideCommands, DamagedRecordsNeitherCrashNorOutliveDemolition) {
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 40; round++) {
+        EmptyPark();
+        const uint8_t ride = NewRide();
+        BuildOval(ride);
+        RideRecord& record = GameState.rideArray[ride];
+        auto* bytes = reinterpret_cast<uint8_t*>(&record);
+        for (size_t offset = 1; offset < 0x16c; offset++)
+            if (next() % 4 == 0) bytes[offset] = uint8_t(next());
+        record.type = uint8_t(next() % RideTypeCount);
+        record.name = RideNameDefaultText;
+        for (int extra = 0; extra < 6; extra++) {
+            const uint8_t type = next() % 2 ? MapElementTypeTrack : MapElementTypeEntrance;
+            AddRecord(int(10 + next() % 30), int(10 + next() % 30),
+                      {uint8_t(type << 2 | (next() & 3)),
+                       0x0f,
+                       uint8_t(4 + next() % 40),
+                       60,
+                       {uint8_t(next()), uint8_t(next()), uint8_t(next()), ride}});
+        }
+        for (const uint8_t status : {RideStatusOpen, RideStatusTesting, RideStatusClosed})
+            SetStatus(ride, status);
+        RunCommand(12, RideEntranceExitPlaceArgs(World(int(next() % 40)), World(int(next() % 40)), ride,
+                                                 next() % 2, next() % 4, next() % 4));
+        RunCommand(13, RideEntranceExitRemoveArgs(World(int(next() % 40)), World(int(next() % 40)), ride,
+                                                  next() % 4));
+        record.status = RideStatusClosed;
+        ASSERT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure) << round;
+        EXPECT_EQ(RecordsOfRide(ride), 0) << round;
+    }
+}
