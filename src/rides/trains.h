@@ -6,7 +6,6 @@
 #include "core/entity.h"
 
 inline constexpr uint16_t TextUnableToCreateVehicles = 988; // "Unable to create enough vehicles"
-inline constexpr uint16_t TextRideHasCrashed = 1992;        // "\x82 has crashed!"
 inline constexpr uint16_t TextTrainHasStalled = 2033;       // "... hasn't returned to the ... yet!"
 inline constexpr uint16_t TextPeopleDiedInAccident = 2034;  // "~ people have died in an accident on"
 
