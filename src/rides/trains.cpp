@@ -464,6 +464,7 @@ bool RideVehiclesCreate(uint8_t rideIndex, bool apply) {
 
     ride->trainCount = uint8_t(trains);
     ride->carsPerTrain = uint8_t(cars);
+    cursor.record = PieceRecordCount(cursor.origin.piece) - 1;
     if (ride->mode == RideModeStationToStation) CursorBack(cursor, TrackTileDistance);
     Entity* firstOfRide = nullptr;
     Entity* previous = nullptr;
