@@ -99,10 +99,9 @@ struct PitchShare {
     int16_t up;
 };
 constexpr PitchShare PitchShares[] = {
-    {256, 0},     {251, 50},     {237, 97},     {195, 166},    {134, 218},    {251, -50},
-    {237, -97},   {195, -166},   {134, -218},   {7, 246},      {0, 256},      {-66, 247},
-    {-128, 222},  {-181, 181},   {-222, 128},   {-247, 66},    {-256, 0},     {7, -246},
-    {0, -256},    {-66, -247},   {-128, -222},  {-181, -181},  {-222, -128},  {-247, -66},
+    {256, 0},    {251, 50}, {237, 97}, {195, 166},  {134, 218},   {251, -50},   {237, -97},   {195, -166},
+    {134, -218}, {7, 246},  {0, 256},  {-66, 247},  {-128, 222},  {-181, 181},  {-222, 128},  {-247, 66},
+    {-256, 0},   {7, -246}, {0, -256}, {-66, -247}, {-128, -222}, {-181, -181}, {-222, -128}, {-247, -66},
 };
 constexpr int PitchShareCount = int(sizeof PitchShares / sizeof PitchShares[0]);
 
@@ -295,7 +294,8 @@ void CarSetUp(Entity& entity, uint8_t rideIndex, const RideRecord& ride, uint8_t
     car.station = cursor.element->TrackStationIndex();
     entity.direction = uint8_t(origin.direction * 8);
     const CarPlace place2d = CursorPlace(cursor);
-    const int32_t z = cursor.element->baseHeight * HeightUnitWorldZ + RideTypeLimits[ride.type].vehicleHeightOffset;
+    const int32_t z =
+        cursor.element->baseHeight * HeightUnitWorldZ + RideTypeLimits[ride.type].vehicleHeightOffset;
     EntityMove(entity, int16_t(place2d.x), int16_t(place2d.y), int16_t(z));
 }
 
@@ -320,8 +320,10 @@ void TrainUnlink(Entity& firstCar) {
     VehicleFields& last = VehicleOf(lastCar);
     Entity* ahead = VehicleGet(first.carAhead);
     Entity* behind = VehicleGet(last.carBehind);
-    if (ahead != nullptr && ahead != &lastCar) VehicleOf(*ahead).carBehind = behind ? behind->index : EntityNone;
-    if (behind != nullptr && behind != &firstCar) VehicleOf(*behind).carAhead = ahead ? ahead->index : EntityNone;
+    if (ahead != nullptr && ahead != &lastCar)
+        VehicleOf(*ahead).carBehind = behind ? behind->index : EntityNone;
+    if (behind != nullptr && behind != &firstCar)
+        VehicleOf(*behind).carAhead = ahead ? ahead->index : EntityNone;
     first.carAhead = lastCar.index;
     last.carBehind = firstCar.index;
 }
@@ -347,7 +349,8 @@ bool RideCrashRecord(Entity& firstCar) {
         GameCommandArgs args;
         args.values[0] = rideIndex;
         args.values[1] = RideStatusClosed;
-        GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply | GameCommandFlagNoErrorWindow, args);
+        GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply | GameCommandFlagNoErrorWindow,
+                           args);
         // A crashed ride never stays open, whatever the command made of it.
         ride->status = RideStatusClosed;
     }
@@ -415,11 +418,12 @@ FlightEnd CrashFlightStep(Entity& entity) {
     const int32_t x = FlightAxisStep(entity.x, car.crashFraction.x, car.crashVelocity.x);
     const int32_t y = FlightAxisStep(entity.y, car.crashFraction.y, car.crashVelocity.y);
     const int32_t z = FlightAxisStep(entity.z, car.crashFractionZ, car.crashVelocity.z);
-    if (car.subState == CrashFlying) car.crashVelocity.z = int16_t(std::max(car.crashVelocity.z - CrashGravity, -0x7fff));
+    if (car.subState == CrashFlying)
+        car.crashVelocity.z = int16_t(std::max(car.crashVelocity.z - CrashGravity, -0x7fff));
     // Off the map the next step ends the flight; the car itself never leaves the world's range.
     EntityInvalidate(entity);
-    EntityMove(entity, int16_t(std::clamp(x, -1, MapWorldLimit + 1)), int16_t(std::clamp(y, -1, MapWorldLimit + 1)),
-               int16_t(std::clamp(z, -0x7fff, 0x7fff)));
+    EntityMove(entity, int16_t(std::clamp(x, -1, MapWorldLimit + 1)),
+               int16_t(std::clamp(y, -1, MapWorldLimit + 1)), int16_t(std::clamp(z, -0x7fff, 0x7fff)));
     EntityInvalidate(entity);
     return FlightEnd::None;
 }
@@ -575,10 +579,12 @@ void RideVehiclesUpdateSettings(uint8_t rideIndex) {
         }
         if (trainLength == 0)
             for (int car = 0; car < mostCars; car++)
-                trainLength += VehicleTypeDynamics[TrainTypeCarVehicleType(ride->trainType, car, mostCars)].spacing;
+                trainLength +=
+                    VehicleTypeDynamics[TrainTypeCarVehicleType(ride->trainType, car, mostCars)].spacing;
         const uint8_t mode = ride->mode;
-        const bool oneTrain = mode == RideModeReverseInclineLaunchedShuttle || mode == RideModePoweredLaunch ||
-                              mode == RideModeShuttle || mode == RideModeLimPoweredLaunch;
+        const bool oneTrain = mode == RideModeReverseInclineLaunchedShuttle ||
+                              mode == RideModePoweredLaunch || mode == RideModeShuttle ||
+                              mode == RideModeLimPoweredLaunch;
         const int64_t fitting = TrackLength(rideIndex, *ride) / std::max<int64_t>(trainLength, 1);
         mostTrains = oneTrain ? 1 : uint8_t(std::clamp<int64_t>(fitting, 1, RideTrainCount));
     }
@@ -587,7 +593,8 @@ void RideVehiclesUpdateSettings(uint8_t rideIndex) {
     ride->requestedTrainCount = std::clamp<uint8_t>(ride->requestedTrainCount, 1, mostTrains);
     const uint8_t trains = ride->requestedTrainCount;
     const uint8_t cars = std::clamp<uint8_t>(ride->requestedCarsPerTrain, info.carsLowest, mostCars);
-    if (trains != ride->trainCount || cars != ride->carsPerTrain) ride->windowInvalidateFlags |= RideWindowMain;
+    if (trains != ride->trainCount || cars != ride->carsPerTrain)
+        ride->windowInvalidateFlags |= RideWindowMain;
     ride->trainCount = trains;
     ride->carsPerTrain = cars;
 }
@@ -615,7 +622,8 @@ void RideCrashNews(Entity& firstCar) {
     if (ride == nullptr) return;
     int riders = 0;
     TrainForEachCar(firstCar, [&](Entity& car) { riders += VehicleOf(car).ridersSeated; });
-    ride->crashCountdown = std::max(ride->crashCountdown, riders > 0 ? CrashCountdownDeaths : CrashCountdownNoDeaths);
+    ride->crashCountdown =
+        std::max(ride->crashCountdown, riders > 0 ? CrashCountdownDeaths : CrashCountdownNoDeaths);
     if (riders > 0) {
         FormatArgsSet16(0, uint16_t(riders));
         RideNameArguments(*ride, 2);

@@ -79,7 +79,7 @@ struct VehicleFields {
         int32_t remainder; // distance along the current track position
         VehicleCrashFraction crashFraction;
     };
-    int32_t velocity;  // 16.16, positive forward
+    int32_t velocity; // 16.16, positive forward
     int32_t acceleration;
     uint8_t ride;
     uint8_t vehicleType; // index of the vehicle type tables

@@ -282,12 +282,12 @@ TEST(RideVehiclesUpdateSettings, FitsTrainsAndCarsToTheTrack) {
     // type's 8; the 22-tile oval holds 12 trains of 8. A 2-tile platform ... still 8 (9.08).
     const Case cases[] = {
         {"long platform", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 8, 12, 0x28, 12, 8},
-        {"wants more than fit", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 15, 12, 0x28, 12,
-         8},
+        {"wants more than fit", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 15, 12, 0x28,
+         12, 8},
         {"wants fewer", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 2, 3, 12, 0x28, 2, 3},
         {"wants none", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 0, 0, 12, 0x28, 1, 2},
-        {"shuttle runs one", RideTypeSteelRollerCoaster, RideModeReverseInclineLaunchedShuttle, 3, 5, 8, 1, 0x28,
-         1, 8},
+        {"shuttle runs one", RideTypeSteelRollerCoaster, RideModeReverseInclineLaunchedShuttle, 3, 5, 8, 1,
+         0x28, 1, 8},
         {"no station", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 0, 4, 8, 1, 0x22, 1, 2},
         {"one fixed ship", RideTypeSwingingShip, RideModeSwing, 0, 4, 8, 1, 0x11, 1, 1},
     };
@@ -579,8 +579,8 @@ TEST(VehicleTypeTables, EachRideTypesVehiclesRunAsItsNameSays) {
         everyCar(rideType, [](uint8_t, uint8_t type) {
             EXPECT_TRUE(VehicleTypeInfo[type].flags & VehicleTypeFlagSpinning);
         });
-    for (uint8_t rideType : {RideTypeSuspendedRollerCoaster, RideTypeSuspendedSingleRailRollerCoaster,
-                             RideTypeChairlift})
+    for (uint8_t rideType :
+         {RideTypeSuspendedRollerCoaster, RideTypeSuspendedSingleRailRollerCoaster, RideTypeChairlift})
         everyCar(rideType, [](uint8_t, uint8_t type) {
             EXPECT_TRUE(VehicleTypeInfo[type].flags & VehicleTypeFlagSwinging);
         });
