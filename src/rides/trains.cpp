@@ -20,6 +20,8 @@
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "rides/vehicle.h"
+#include "rides/vehicle_paths.h"
+#include "rides/vehicle_physics_tables.h"
 #include "ui/sound.h"
 #include "ui/status_bar.h"
 #include "ui/viewport.h"
@@ -38,10 +40,6 @@ constexpr uint8_t SoundCrashInWater = 0x10;
 // Crash countdowns: how long the ride's guests remember a crash, the longer when people died.
 constexpr uint8_t CrashCountdownNoDeaths = 2;
 constexpr uint8_t CrashCountdownDeaths = 8;
-
-// A straight piece holds one record per world unit, 32 to a tile, one record step apart.
-constexpr int32_t RecordStepCost = 0x220c;
-constexpr int RecordsPerTile = 32;
 
 // Free flight and wrecks.
 constexpr int32_t CrashGroundReach = 20;
@@ -92,18 +90,8 @@ constexpr DirectionStep DirectionStepOf(int direction) {
     }
 }
 
-// Pitch images as the share of a car's speed that goes forward and up (x 256): the slopes, the
-// loop up to vertical and over, and the way down again.
-struct PitchShare {
-    int16_t forward;
-    int16_t up;
-};
-constexpr PitchShare PitchShares[] = {
-    {256, 0},    {251, 50}, {237, 97}, {195, 166},  {134, 218},   {251, -50},   {237, -97},   {195, -166},
-    {134, -218}, {7, 246},  {0, 256},  {-66, 247},  {-128, 222},  {-181, 181},  {-222, 128},  {-247, 66},
-    {-256, 0},   {7, -246}, {0, -256}, {-66, -247}, {-128, -222}, {-181, -181}, {-222, -128}, {-247, -66},
-};
-constexpr int PitchShareCount = int(sizeof PitchShares / sizeof PitchShares[0]);
+// Gravity on a slope is this much times the sine of its angle.
+constexpr int64_t GravityAtRightAngle = 642000;
 
 // Calls visit(Entity&) for each car of a train from its first car. The next link is read before
 // each call; a chain from a file ends at anything that is no vehicle and is never walked further
@@ -135,74 +123,82 @@ void RideNameArguments(const RideRecord& ride, uint32_t offset) {
     FormatArgsSet32(offset + 2, uint32_t{ride.nameArgument1} | uint32_t{ride.nameArgument2} << 16);
 }
 
-// A place on the track where a car stands: the piece (its first block and origin) and how far
-// along the piece's records.
+// A place on the track where a car stands: the piece (its first block and origin), the record of
+// the piece's list for the car's path kind, and the distance left over toward the next record.
 struct TrackCursor {
     const MapElement* element;
     int32_t tileX; // world position of the element's tile
     int32_t tileY;
     TrackPieceOrigin origin;
+    VehiclePath path;
     int32_t record;
     int32_t remainder;
 };
 
-int32_t PieceRecordCount(uint8_t piece) {
-    return TrackPieceBlockCount(piece) * RecordsPerTile;
-}
-
-bool CursorAt(const MapElement& element, int32_t tileX, int32_t tileY, TrackCursor& cursor) {
+bool CursorAt(const MapElement& element, int32_t tileX, int32_t tileY, uint8_t pathKind,
+              TrackCursor& cursor) {
     TrackPieceOrigin origin;
     if (!TrackPieceOriginOf(tileX, tileY, element, origin)) return false;
-    cursor = {&element, tileX, tileY, origin, 0, 0};
+    cursor = {&element, tileX, tileY, origin, VehiclePathGet(pathKind, origin.piece, origin.direction), 0, 0};
     return true;
 }
 
-// Moves the cursor back along the track; at an open end of the track it stops at the first record.
-void CursorBack(TrackCursor& cursor, int32_t distance) {
+struct WorldPoint {
+    int32_t x;
+    int32_t y;
+    int32_t z;
+};
+// The world position of a record of the cursor's piece; a piece without records gives its origin.
+WorldPoint CursorPoint(const TrackCursor& cursor, int32_t record) {
+    const TrackPieceOrigin& origin = cursor.origin;
+    if (cursor.path.count == 0) return {origin.x, origin.y, origin.z};
+    const VehiclePositionRecord& at =
+        cursor.path.records[std::clamp<int32_t>(record, 0, cursor.path.count - 1)];
+    return {origin.x + at.x, origin.y + at.y, origin.z + at.z};
+}
+
+int32_t StepCost(WorldPoint from, WorldPoint to) {
+    const int axes = (from.x != to.x) | (from.y != to.y) << 1 | (from.z != to.z) << 2;
+    return VehicleStepCostTable[axes];
+}
+
+// The cursor on the same piece for a car of another path kind.
+void CursorPathKindSet(TrackCursor& cursor, uint8_t pathKind) {
+    cursor.path = VehiclePathGet(pathKind, cursor.origin.piece, cursor.origin.direction);
+    cursor.record = std::clamp<int32_t>(cursor.record, 0, std::max(cursor.path.count - 1, 0));
+}
+
+// Moves the cursor back along the track by a distance, keeping the remainder a forward step would
+// start from. At an open end of the track, or a piece without records, it stops.
+void CursorBack(TrackCursor& cursor, int32_t distance, uint8_t pathKind) {
     cursor.remainder -= distance;
     while (cursor.remainder < 0) {
-        cursor.remainder += RecordStepCost;
         if (cursor.record > 0) {
+            cursor.remainder +=
+                StepCost(CursorPoint(cursor, cursor.record - 1), CursorPoint(cursor, cursor.record));
             cursor.record--;
             continue;
         }
         const TrackWalkResult previous = TrackPreviousPiece(cursor.tileX, cursor.tileY, *cursor.element);
-        if (previous.element == nullptr) {
-            cursor.remainder = 0;
-            return;
-        }
-        // The walk found the piece's last block; its tile is what the next walk starts from.
-        const uint8_t piece = previous.element->TrackType();
-        const TrackBlockRecord& last = RideTrackBlockTables[piece][previous.element->TrackSequence()];
-        const TrackOffset offset = TrackOffsetRotate(last.x, last.y, previous.element->Direction());
         TrackCursor moved;
-        if (!CursorAt(*previous.element, previous.x + offset.x, previous.y + offset.y, moved)) {
+        bool found = previous.element != nullptr;
+        if (found) {
+            // The walk found the piece's last block; its tile is where the next walk starts from.
+            const MapElement& element = *previous.element;
+            const TrackBlockRecord& last = RideTrackBlockTables[element.TrackType()][element.TrackSequence()];
+            const TrackOffset offset = TrackOffsetRotate(last.x, last.y, element.Direction());
+            found = CursorAt(element, previous.x + offset.x, previous.y + offset.y, pathKind, moved) &&
+                    moved.path.count > 0;
+        }
+        if (!found || cursor.path.count == 0) {
             cursor.remainder = 0;
             return;
         }
-        moved.remainder = cursor.remainder;
-        moved.record = PieceRecordCount(piece) - 1;
+        moved.record = moved.path.count - 1;
+        moved.remainder =
+            cursor.remainder + StepCost(CursorPoint(moved, moved.record), CursorPoint(cursor, 0));
         cursor = moved;
     }
-}
-
-// Where a car on the cursor stands. Station platforms and straight track run along the middle of
-// their tile; on other pieces the car stands at the middle of the piece's first tile.
-struct CarPlace {
-    int32_t x;
-    int32_t y;
-};
-CarPlace CursorPlace(const TrackCursor& cursor) {
-    const TrackPieceOrigin& origin = cursor.origin;
-    if (origin.piece > TrackPieceStationMiddle) return {origin.x + TileSize / 2, origin.y + TileSize / 2};
-    int32_t x = TileSize - 1 - std::clamp(cursor.record, 0, RecordsPerTile - 1);
-    int32_t y = TileSize / 2;
-    for (int turn = 0; turn < origin.direction; turn++) {
-        const int32_t turnedX = y;
-        y = TileSize - 1 - x;
-        x = turnedX;
-    }
-    return {origin.x + x, origin.y + y};
 }
 
 // The end piece of the ride's first station, with its tile.
@@ -219,7 +215,7 @@ bool FirstStationFind(uint8_t rideIndex, const RideRecord& ride, TrackCursor& cu
                    TrackPieceValid(candidate.TrackType()) &&
                    (TrackPieceProperties[candidate.TrackType()][0] & TrackPropertyStation);
         });
-        return element != nullptr && CursorAt(*element, x, y, cursor);
+        return element != nullptr && CursorAt(*element, x, y, VehiclePathCentre, cursor);
     }
     return false;
 }
@@ -252,7 +248,7 @@ uint8_t StartingPathKind(uint16_t flags, int place) {
 
 // A new car of a vehicle type at the cursor, as a train leaves it in the station.
 void CarSetUp(Entity& entity, uint8_t rideIndex, const RideRecord& ride, uint8_t vehicleType, bool head,
-              int place, const TrackCursor& cursor) {
+              uint8_t pathKind, const TrackCursor& cursor) {
     entity.type = EntityTypeVehicle;
     entity.kind = head ? VehicleKindHead : VehicleKindTail;
     std::memset(entity.kindHeadBytes, 0, sizeof entity.kindHeadBytes);
@@ -281,7 +277,7 @@ void CarSetUp(Entity& entity, uint8_t rideIndex, const RideRecord& ride, uint8_t
     car.nextCar = EntityNone;
     car.carAhead = EntityNone;
     car.carBehind = EntityNone;
-    car.trackPathKind = StartingPathKind(info.flags, place);
+    car.trackPathKind = pathKind;
     car.status = VehicleStatusMovingToEndOfStation;
 
     const TrackPieceOrigin& origin = cursor.origin;
@@ -293,10 +289,15 @@ void CarSetUp(Entity& entity, uint8_t rideIndex, const RideRecord& ride, uint8_t
     car.remainder = cursor.remainder;
     car.station = cursor.element->TrackStationIndex();
     entity.direction = uint8_t(origin.direction * 8);
-    const CarPlace place2d = CursorPlace(cursor);
-    const int32_t z =
-        cursor.element->baseHeight * HeightUnitWorldZ + RideTypeLimits[ride.type].vehicleHeightOffset;
-    EntityMove(entity, int16_t(place2d.x), int16_t(place2d.y), int16_t(z));
+    if (cursor.path.count > 0) {
+        const VehiclePositionRecord& record = cursor.path.records[cursor.record];
+        entity.direction = record.direction;
+        VehiclePitch(entity) = record.pitch;
+        VehicleBank(entity) = record.bank;
+    }
+    const WorldPoint point = CursorPoint(cursor, cursor.record);
+    EntityMove(entity, int16_t(point.x), int16_t(point.y),
+               int16_t(point.z + RideTypeLimits[ride.type].vehicleHeightOffset));
 }
 
 // Frees every car the ride lists; cars that name another ride (a damaged file) are left alone.
@@ -468,19 +469,24 @@ bool RideVehiclesCreate(uint8_t rideIndex, bool apply) {
 
     ride->trainCount = uint8_t(trains);
     ride->carsPerTrain = uint8_t(cars);
-    cursor.record = PieceRecordCount(cursor.origin.piece) - 1;
-    if (ride->mode == RideModeStationToStation) CursorBack(cursor, TrackTileDistance);
+    const uint8_t firstKind =
+        StartingPathKind(VehicleTypeInfo[TrainTypeCarVehicleType(ride->trainType, 0, cars)].flags, 0);
+    CursorPathKindSet(cursor, firstKind);
+    cursor.record = std::max(cursor.path.count - 1, 0);
+    if (ride->mode == RideModeStationToStation) CursorBack(cursor, TrackTileDistance, firstKind);
     Entity* firstOfRide = nullptr;
     Entity* previous = nullptr;
     for (int train = 0; train < trains; train++) {
         for (int car = 0; car < cars; car++) {
             const uint8_t vehicleType = TrainTypeCarVehicleType(ride->trainType, car, cars);
             const uint32_t spacing = VehicleTypeDynamics[vehicleType].spacing;
-            CursorBack(cursor, int32_t(spacing / 2));
+            const uint8_t pathKind = StartingPathKind(VehicleTypeInfo[vehicleType].flags, train + car);
+            CursorPathKindSet(cursor, pathKind);
+            CursorBack(cursor, int32_t(spacing / 2), pathKind);
             // The count was checked against the free records above.
             Entity& entity = *EntityAllocate(0);
-            CarSetUp(entity, rideIndex, *ride, vehicleType, car == 0, train + car, cursor);
-            CursorBack(cursor, int32_t(spacing - spacing / 2));
+            CarSetUp(entity, rideIndex, *ride, vehicleType, car == 0, pathKind, cursor);
+            CursorBack(cursor, int32_t(spacing - spacing / 2), pathKind);
             if (car == 0) ride->vehicles[train] = entity.index;
             if (previous != nullptr) {
                 if (car != 0) VehicleOf(*previous).nextCar = entity.index;
@@ -652,13 +658,14 @@ void VehicleTrainDerail(Entity& firstCar) {
     TrainForEachCar(firstCar, [](Entity& entity) {
         VehicleFields& car = VehicleOf(entity);
         const int32_t speed = car.velocity >> 10;
-        const uint8_t pitch = VehiclePitch(entity);
-        const PitchShare share = pitch < PitchShareCount ? PitchShares[pitch] : PitchShares[0];
+        const uint8_t pitch = VehiclePitch(entity) < VehiclePitchImageCount ? VehiclePitch(entity) : 0;
+        // Along the track's pitch: the cosine (x 2^31) forward, gravity's share of its full pull up.
+        const int32_t forward = int32_t(int64_t{speed} * VehiclePitchCosineTable[pitch] >> 31);
+        const int32_t up = int32_t(-int64_t{speed} * VehiclePitchGravityTable[pitch] / GravityAtRightAngle);
         const DirectionStep step = DirectionStepOf(entity.direction & 31);
-        const int32_t forward = speed * share.forward / 256;
         const int32_t x = forward * step.x / 256 + int32_t(RandomNext() & 0xf) - 8;
         const int32_t y = forward * step.y / 256 + int32_t(RandomNext() & 0xf) - 8;
-        const int32_t z = speed * share.up / 256 + int32_t(RandomNext() & 0xf) - 8;
+        const int32_t z = up + int32_t(RandomNext() & 0xf) - 8;
         car.status = VehicleStatusCrashing;
         car.subState = CrashLeavingTrack;
         car.trackTypeAndDirection = 0;

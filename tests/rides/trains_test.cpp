@@ -150,7 +150,9 @@ TEST(RideVehiclesCreate, PutsEachTrainOnTheStationAsItsTypeSays) {
         EXPECT_LE(car.x / TileSize, OvalTile);
         EXPECT_EQ(car.z, 16 + RideTypeLimits[ride.type].vehicleHeightOffset);
         if (place > 0) {
-            EXPECT_GT(car.x, first[place - 1]->x) << "heading -x, each car behind the last";
+            // 0xf000 apart at 0x220c a record: seven world units.
+            EXPECT_GE(car.x - first[place - 1]->x, 6) << "heading -x, each car behind the last";
+            EXPECT_LE(car.x - first[place - 1]->x, 8);
         }
     }
     // Every car watches the one ahead and behind, all the cars of the ride in one ring.
@@ -162,6 +164,18 @@ TEST(RideVehiclesCreate, PutsEachTrainOnTheStationAsItsTypeSays) {
     }
     EXPECT_EQ(at, ride.vehicles[0]);
     EXPECT_EQ(seen.size(), 10u);
+}
+
+TEST(RideVehiclesCreate, StationToStationTrainsStartATileBack) {
+    int16_t frontX[2];
+    for (const uint8_t mode : {RideModeContinuousCircuit, RideModeStationToStation}) {
+        RideRecord& ride = CoasterOnOval(1, 2);
+        ride.mode = mode;
+        ASSERT_TRUE(RideVehiclesCreate(TestRide, true));
+        frontX[mode == RideModeStationToStation] = VehicleGet(ride.vehicles[0])->x;
+        RideVehiclesRemove(TestRide);
+    }
+    EXPECT_EQ(frontX[1] - frontX[0], TileSize);
 }
 
 TEST(RideVehiclesCreate, TrainsWithCarsOfTheirOwnAtEachEnd) {
