@@ -221,21 +221,22 @@ bool FirstStationFind(uint8_t rideIndex, const RideRecord& ride, TrackCursor& cu
 }
 
 // The length of the track from the first station, round the circuit or to its open end, in car
-// distance units.
+// distance units: the record steps of every piece's centre line and the steps between pieces.
 int64_t TrackLength(uint8_t rideIndex, const RideRecord& ride) {
-    TrackCursor start;
-    if (!FirstStationFind(rideIndex, ride, start)) return 0;
-    const MapElement* element = start.element;
-    int32_t x = start.tileX;
-    int32_t y = start.tileY;
+    TrackCursor cursor;
+    if (!FirstStationFind(rideIndex, ride, cursor)) return 0;
+    const MapElement* start = cursor.element;
     int64_t length = 0;
     for (uint32_t pieces = 0; pieces < MapElementCount; pieces++) {
-        length += int64_t{TrackPieceBlockCount(element->TrackType())} * TrackTileDistance;
-        const TrackWalkResult next = TrackNextPiece(x, y, *element);
-        if (next.element == nullptr || next.element == start.element) break;
-        element = next.element;
-        x = next.x;
-        y = next.y;
+        for (int32_t record = 1; record < cursor.path.count; record++)
+            length += StepCost(CursorPoint(cursor, record - 1), CursorPoint(cursor, record));
+        const TrackWalkResult next = TrackNextPiece(cursor.tileX, cursor.tileY, *cursor.element);
+        TrackCursor moved;
+        if (next.element == nullptr || !CursorAt(*next.element, next.x, next.y, VehiclePathCentre, moved))
+            break;
+        length += StepCost(CursorPoint(cursor, cursor.path.count - 1), CursorPoint(moved, 0));
+        if (next.element == start) break;
+        cursor = moved;
     }
     return length;
 }

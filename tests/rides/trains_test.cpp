@@ -293,13 +293,15 @@ TEST(RideVehiclesUpdateSettings, FitsTrainsAndCarsToTheTrack) {
         uint8_t cars;
     };
     // Steel coaster cars are 0xf000 apart: a 3-tile platform holds 13 of them, more than the
-    // type's 8; the 22-tile oval holds 12 trains of 8. A 2-tile platform ... still 8 (9.08).
+    // type's 8. The oval round it is about 4.5 trains of 8 cars long per half, 9 trains in all; a
+    // longer oval would hold more than a ride's 12.
     const Case cases[] = {
-        {"long platform", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 8, 12, 0x28, 12, 8},
-        {"wants more than fit", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 15, 12, 0x28,
-         12, 8},
-        {"wants fewer", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 2, 3, 12, 0x28, 2, 3},
-        {"wants none", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 0, 0, 12, 0x28, 1, 2},
+        {"long platform", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 8, 9, 0x28, 9, 8},
+        {"longer oval", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 8, 12, 8, 12, 0x28, 12, 8},
+        {"wants more than fit", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 12, 15, 9, 0x28, 9,
+         8},
+        {"wants fewer", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 2, 3, 9, 0x28, 2, 3},
+        {"wants none", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 3, 0, 0, 9, 0x28, 1, 2},
         {"shuttle runs one", RideTypeSteelRollerCoaster, RideModeReverseInclineLaunchedShuttle, 3, 5, 8, 1,
          0x28, 1, 8},
         {"no station", RideTypeSteelRollerCoaster, RideModeContinuousCircuit, 0, 4, 8, 1, 0x22, 1, 2},
@@ -616,4 +618,56 @@ TEST(VehicleTypeTables, EachRideTypesVehiclesRunAsItsNameSays) {
     for (uint8_t rideType : {RideTypeSwingingShip, RideTypeMerryGoRound, RideTypeFerrisWheel,
                              RideTypeMotionSimulator, RideType3DCinema, RideTypeHauntedHouse})
         EXPECT_EQ(TrainTypeInfo[RideTypeAllowedTrainTypes(rideType)[0]].fixedTrains, 1) << int(rideType);
+}
+
+// Records from a damaged file: a train type past the table, counts past what a ride runs, rider
+// slots that name nothing or no person, a chain of cars that runs in a circle.
+TEST(TrainsFromAFile, AreCheckedBeforeUse) {
+    RideRecord& ride = CoasterOnOval(1, 3);
+    ride.trainType = 77;
+    EXPECT_FALSE(RideVehiclesCreate(TestRide, true));
+    EXPECT_EQ(GameCommandErrorText, TextUnableToCreateVehicles);
+    EXPECT_EQ(VehicleEntities(), 0);
+
+    ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
+    ride.trainCount = 200;
+    ride.carsPerTrain = 99;
+    ASSERT_TRUE(RideVehiclesCreate(TestRide, true));
+    EXPECT_EQ(ride.trainCount, RideTrainCount);
+    EXPECT_EQ(ride.carsPerTrain, TrainCarsMost);
+    EXPECT_EQ(VehicleEntities(), RideTrainCount * TrainCarsMost);
+    RideVehiclesRemove(TestRide);
+
+    ride.trainCount = 1;
+    ride.carsPerTrain = 3;
+    ASSERT_TRUE(RideVehiclesCreate(TestRide, true));
+    const std::vector<Entity*> cars = TrainCars(ride, 0);
+    Entity& litter = *EntityAllocate(0);
+    litter.type = EntityTypeLitter;
+    VehicleOf(*cars[0]).riders[0] = 6000;
+    VehicleOf(*cars[0]).riders[31] = litter.index;
+    VehicleOf(*cars[1]).ridersSeated = 200;
+    VehicleOf(*cars[2]).nextCar = cars[0]->index;
+    VehicleOf(*cars[0]).colours[0] = 200;
+    VehiclePitch(*cars[0]) = 250;
+    ride.status = RideStatusOpen;
+    GameState.parkRecord.guestsInPark = 5;
+
+    VehicleTrainDerail(*cars[0]);
+    for (Entity* car : cars)
+        EXPECT_EQ(VehicleOf(*car).status, VehicleStatusCrashing);
+    VehicleTrainCrash(*cars[0]);
+    EXPECT_EQ(GameState.parkRecord.guestsInPark, 5) << "only people inside the park are counted off";
+    EXPECT_EQ(litter.type, EntityTypeLitter);
+    for (Entity* car : cars) {
+        for (uint16_t rider : VehicleOf(*car).riders)
+            EXPECT_EQ(rider, EntityNone);
+        EXPECT_EQ(VehicleOf(*car).ridersSeated, 0);
+    }
+    EXPECT_EQ(ride.status, RideStatusClosed);
+    // A wreck in a state the game never writes is left as it is.
+    VehicleOf(*cars[0]).subState = 9;
+    VehicleStateCrash(*cars[0]);
+    RideVehiclesRemove(TestRide);
+    EXPECT_EQ(VehicleEntities(), 0);
 }
