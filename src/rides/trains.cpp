@@ -306,8 +306,9 @@ void TrainsFree(uint8_t rideIndex, RideRecord& ride) {
     for (uint16_t& slot : ride.vehicles) {
         Entity* head = VehicleGet(slot);
         slot = EntityNone;
-        if (head == nullptr || VehicleOf(*head).ride != rideIndex) continue;
-        TrainForEachCar(*head, [](Entity& car) {
+        if (head == nullptr) continue;
+        TrainForEachCar(*head, [&](Entity& car) {
+            if (VehicleOf(car).ride != rideIndex) return;
             EntityInvalidate(car);
             EntityFree(car);
         });
