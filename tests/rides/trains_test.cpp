@@ -671,3 +671,36 @@ TEST(TrainsFromAFile, AreCheckedBeforeUse) {
     RideVehiclesRemove(TestRide);
     EXPECT_EQ(VehicleEntities(), 0);
 }
+
+// Racing karts start on alternate lanes; chairs hang from the cable's side of the track.
+TEST(RideVehiclesCreate, KartsTakeAlternateLanesAndChairsTheCable) {
+    const struct {
+        uint8_t rideType;
+        uint8_t trains;
+        std::vector<uint8_t> pathKinds;
+    } cases[] = {{RideTypeGoKarts, 4, {5, 6, 5, 6}}, {RideTypeChairlift, 2, {1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.rideType));
+        FlatPark(Land);
+        EntityStoreReset();
+        RideRecord& ride = MakeRide(c.rideType);
+        const int32_t x = World(OvalTile);
+        for (int tile = 0; tile < 3; tile++)
+            ASSERT_NE(Place(x - World(tile), World(OvalTile), 16, TrackPieceStationEnd, 0),
+                      GameCommandFailure)
+                << GameCommandErrorText;
+        for (int tile = 3; tile < 8; tile++)
+            ASSERT_NE(Place(x - World(tile), World(OvalTile), 16, TrackPieceFlat, 0), GameCommandFailure)
+                << GameCommandErrorText;
+        ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
+        ride.trainCount = c.trains;
+        ride.carsPerTrain = 1;
+        ASSERT_TRUE(RideVehiclesCreate(TestRide, true));
+        std::vector<uint8_t> kinds;
+        for (int train = 0; train < c.trains; train++)
+            kinds.push_back(VehicleOf(*VehicleGet(ride.vehicles[train])).trackPathKind);
+        EXPECT_EQ(kinds, c.pathKinds);
+        // Off the centre line: the lanes and the cable lie beside it.
+        EXPECT_NE(VehicleGet(ride.vehicles[0])->y, World(OvalTile) + 16);
+    }
+}
