@@ -12,7 +12,9 @@
 namespace {
 
 // The slope (corner bits, steep bit 4) that each surface image index shows.
-constexpr uint8_t SlopeOfImageIndex[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, 27, 23, 29};
+// Level land with all four corners raised is stored as a higher base, so image 15 shows the steep
+// slope whose doubly raised corner is the far one.
+constexpr uint8_t SlopeOfImageIndex[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 30, 27, 23, 29};
 // The slopes of the four sloped water images (index 1..4).
 constexpr uint8_t WaterSlopeOfImageIndex[5] = {0, 13, 7, 11, 14};
 // Path boxes by connected edges: x, y, length x, length y.
@@ -207,20 +209,26 @@ void PutFaceSetImage(ImageWriter& writer, uint32_t image, int index, int style) 
     writer.Put(image, canvas, FormFor(image, canvas), part < 2 ? 6 : -26, -20);
 }
 
+// A park fence along one tile edge, from the image point (the edge's first corner) 30 units along
+// x (images 0, 2, 4) or along y (1, 3, 5): level, first end raised, second end raised.
 void PutFence(ImageWriter& writer, uint32_t image, int index) {
-    const bool alongY = index % 2 == 0;
-    const int rise = index < 2 ? 0 : index < 4 ? 16 : -16;
-    Canvas canvas(34, 60);
-    for (float t = 0; t <= 1.0f; t += 1.0f / 128) {
-        const float sx = alongY ? 32 * t : 32 - 32 * t;
-        const float base = 16 * t + 30 - rise * (index < 4 ? 1 - t : t) - (rise < 0 ? 16 : 0);
-        const bool post = std::fmod(t * 32, 8.0f) < 0.3f;
-        for (int z = 0; z <= 9; z++) {
-            if (!post && z != 9 && z != 5) continue;
-            canvas.Set(static_cast<int>(sx), static_cast<int>(base - z), Ramp(RampBrown, post ? 4 : 7));
+    const bool alongX = index % 2 == 0;
+    const int rise = index / 2; // 0 level, 1 first end 16 higher, 2 second end 16 higher
+    constexpr int OriginY = 27;
+    const int originX = alongX ? 31 : 1;
+    Canvas canvas(34, 45);
+    for (float u = 0; u <= 30; u += 0.25f) {
+        const float t = u / 30;
+        const float ground = rise == 1 ? 16 * (1 - t) : rise == 2 ? 16 * t : 0;
+        const float sx = originX + (alongX ? -u : u);
+        const float sy = OriginY + u / 2 - ground;
+        const bool post = std::fmod(u, 7.5f) < 0.6f;
+        for (int k = 1; k <= 10; k++) {
+            if (!post && k != 5 && k != 9) continue;
+            canvas.Set(static_cast<int>(sx), static_cast<int>(sy) - k, Ramp(RampBrown, post ? 3 : 7));
         }
     }
-    writer.Put(image, canvas, FormFor(image, canvas), static_cast<int16_t>(alongY ? 0 : -32), -30);
+    writer.Put(image, canvas, FormFor(image, canvas), static_cast<int16_t>(-originX), -OriginY);
 }
 
 } // namespace
