@@ -1,7 +1,8 @@
 #pragma once
 // A small park of land for the painting tests, built with the game's own land and water commands:
-// a smooth hill, a plateau with cliffs on every side, a pond, a strip of checkerboard and sand,
-// the park's fence and land for sale. Rendered into a screen buffer as a player would see it.
+// a smooth hill, a plateau with cliffs on every side, a pond, patches of checkerboard and sand,
+// and the park's fence with land for sale beyond it. Also what one tile paints, image by image,
+// and the view of a screen-sized viewport as a player would see it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,17 +11,20 @@
 #include "core/land_rights.h"
 #include "gfx/graphics.h"
 #include "paint/paint_run.h"
+#include "paint/supports.h"
+#include "paint/tile_paint.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
 #include "support/game_data.h"
+#include "ui/map_selection.h"
 
 namespace land_paint_fixture {
 
 inline constexpr int SetLandHeight = 1;
 inline constexpr int SurfaceStyleSet = 19;
+inline constexpr int LandLower = 23;
 inline constexpr int SmoothRaiseLower = 24;
 inline constexpr int WaterRaise = 25;
-inline constexpr int LandLower = 23;
 inline constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 
 // The middle of the fixture, where the views look.
@@ -49,6 +53,43 @@ inline void FixtureLandPark() {
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++)
             ParkFenceUpdate(x * TileSize, y * TileSize);
+}
+
+// One image of a painted tile: the image, its box's bottom, and whether it was attached to another.
+struct PaintedImage {
+    ImageId image;
+    int32_t z;
+    bool attached;
+};
+
+// Paints one tile into a target that holds all of it and returns its images in drawing order.
+// The per-tile state the painters leave stays readable afterwards.
+inline std::vector<PaintedImage> PaintOneTile(int tileX, int tileY, uint16_t viewFlags = 0, uint8_t rotation = 0,
+                                              uint8_t zoom = 0) {
+    static const DrawTarget everything = {nullptr, -16000, -16000, 32000, 32000, 0, 0};
+    DrawTarget target = everything;
+    target.zoom = zoom;
+    CurrentRotation = rotation;
+    PaintViewFlags = viewFlags;
+    PaintDrawTarget = &target;
+    PaintPoolEnd = PaintPoolSize;
+    PaintSessionReset();
+    PaintTile(tileX * TileSize, tileY * TileSize);
+    PaintSort();
+    std::vector<PaintedImage> images;
+    PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t, int32_t, bool attached) {
+        images.push_back({image, entry.box.zBottom, attached});
+    });
+    PaintDrawTarget = nullptr;
+    CurrentRotation = 0;
+    return images;
+}
+
+inline std::vector<uint32_t> ImageNumbers(const std::vector<PaintedImage>& images) {
+    std::vector<uint32_t> numbers;
+    for (const PaintedImage& image : images)
+        numbers.push_back(image.image & ImageNumberMask);
+    return numbers;
 }
 
 // Renders the view of a screen-sized viewport centred on a tile and returns its pixels.

@@ -41,5 +41,6 @@ PixelForm FormFor(uint32_t image, const Canvas& canvas);
 void WritePaletteImages(ImageWriter& writer);
 void WriteGlyphImages(ImageWriter& writer, const std::string& fontDirectory);
 void WriteTerrainImages(ImageWriter& writer);
+void WriteSupportImages(ImageWriter& writer);
 void WriteOtherImages(ImageWriter& writer);
 void WriteSoundFiles(const std::string& directory);

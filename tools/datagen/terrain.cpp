@@ -163,7 +163,8 @@ void PutFacePiece(ImageWriter& writer, uint32_t image, int piece, uint8_t ramp, 
         case 4: bottom = 16 * t; break;
         default: break;
         }
-        for (float z = bottom; z <= top; z += 0.25f) {
+        // One unit below the piece as well: no gap where it meets the land in front.
+        for (float z = bottom - 1; z <= top; z += 0.25f) {
             const float sx = alongY ? 32 * t : 32 - 32 * t;
             const float sy = 16 * t - z + 16;
             const int stripe = static_cast<int>(z) % 8 == 0 ? -2 : 0;
