@@ -152,6 +152,35 @@ TEST_F(SurfacePaintTest, OverlaysOfTheViewAndTheToolsLieOnTheSurface) {
     EXPECT_EQ(PaintOneTile(X, Y).size(), 1u);
 }
 
+TEST_F(SurfacePaintTest, HeightMarksShowTheLandAtTheTileCentreWhenZoomedIn) {
+    struct Case {
+        uint8_t height;
+        uint8_t slope;
+        uint8_t zoom;
+        uint32_t mark; // 0: none
+    };
+    const Case cases[] = {
+        {16, 0, 0, 0x6353 + 4},
+        {16, 0x0c, 0, 0x6353 + 4}, // the centre of a slope lies 7 up
+        {20, 0x0e, 0, 0x6353 + 6},
+        {16, 0, 1, 0},
+        {252, 0x1e, 0, 0x6353 + 63}, // the highest mark is the last there is
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        SetLand(X, Y, c.height, c.slope);
+        const std::vector<PaintedImage> images = PaintOneTile(X, Y, ViewFlagLandHeights, 0, c.zoom);
+        const auto mark = Pieces(images, 0x6353, 64);
+        if (c.mark == 0) {
+            EXPECT_TRUE(mark.empty());
+            continue;
+        }
+        ASSERT_EQ(mark.size(), 1u) << int(c.height) << " " << int(c.slope);
+        EXPECT_EQ(mark[0].first + 0x6353, c.mark) << int(c.height) << " " << int(c.slope);
+        EXPECT_TRUE(Holds(images, ImageIdWithRemap(c.mark, 12), false));
+    }
+}
+
 TEST_F(SurfacePaintTest, ASignForSaleKeepsLaterOverlaysOnTheSurface) {
     Surface(X, Y).SetSurfaceOwnership(OwnershipLandForSale);
     MapSelectionFlags = MapSelectionFlagTiles;
@@ -291,6 +320,29 @@ TEST_F(SurfacePaintTest, TunnelsAreCutIntoTheFrontFaces) {
         // Box bottoms of the tunnel images: the step's z plus the type's offset, at least 16.
         EXPECT_EQ(Pieces(images, Tunnels, 48), c.tunnelImages) << c.name;
     }
+}
+
+uint8_t VerticalTunnelStep;
+void TowerSection(MapElement&, uint8_t, int32_t) {
+    TunnelVertical = VerticalTunnelStep;
+}
+
+TEST_F(SurfacePaintTest, ATowerThroughTheLandFramesItsOpeningInsteadOfTheSurface) {
+    MapElementPaintTable[MapElementTypeTrack] = TowerSection;
+    ASSERT_NE(MapElementInsert(X * TileSize, Y * TileSize, 8, 0), nullptr);
+    MapElement* run = MapTileFirst(X, Y);
+    std::swap(run[0], run[1]);
+    run[0].typeAndDirection = MapElementTypeTrack << 2;
+    run[0].SetLastForTile(false);
+    run[1].SetLastForTile(true);
+
+    VerticalTunnelStep = 4; // the land's own step: the tower passes through here
+    const std::vector<PaintedImage> images = PaintOneTile(X, Y);
+    EXPECT_EQ(Pieces(images, 0x5040, 4), (std::vector<std::pair<uint32_t, int32_t>>{{0, 24}, {1, 64}, {2, 64}, {3, 24}}));
+    EXPECT_FALSE(Holds(images, Grass, false));
+
+    VerticalTunnelStep = 5;
+    EXPECT_TRUE(Holds(PaintOneTile(X, Y), Grass, false));
 }
 
 TEST_F(SurfacePaintTest, WaterLiesFlatOrFollowsTheSlopeItBarelyCovers) {
