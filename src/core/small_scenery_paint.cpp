@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int8_t SmallSceneryMaxHeight = 128;
+constexpr int SmallSceneryMaxHeight = 128;
 constexpr int8_t FullTileBoxOffset = 15;
 // An animated object's sixteen frames follow its four direction images.
 constexpr uint16_t AnimationFrameFirst = 4;
