@@ -324,6 +324,20 @@ TEST_F(FootpathPaintTest, TunnelsWhereThePathMeetsTheVisibleFaces) {
     }
 }
 
+// A tower of paths cuts more tunnels than a face's list holds: the list keeps its first entries
+// and its end mark.
+TEST_F(FootpathPaintTest, TunnelListsNeverRunPastTheirEnd) {
+    int paths = 0;
+    for (uint8_t base = LandBase; base <= 236; base += 6, paths++)
+        PathAdd(base, Tarmac, 0x2);
+    ASSERT_GT(paths, TunnelListCapacity);
+    PaintOneTile(TileX, TileY);
+    EXPECT_EQ(TunnelCountRight, TunnelListCapacity);
+    EXPECT_EQ(TunnelListRight[0].height, LandZ / 16);
+    EXPECT_EQ(TunnelListRight[TunnelListCapacity].height, TunnelEndMark);
+    EXPECT_EQ(TunnelListRight[TunnelListCapacity].type, TunnelEndMark);
+}
+
 TEST_F(FootpathPaintTest, HeightMarksShowTheLevelWhenAskedFor) {
     PathAdd(LandBase, Tarmac, 0x05);
     EXPECT_FALSE(Drew(RenderTile(TileX, TileY, LandZ), 0x6353 + (LandZ + 3) / 16));

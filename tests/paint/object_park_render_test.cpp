@@ -10,11 +10,14 @@
 #include <string>
 
 #include "core/footpath.h"
+#include "core/game_state_image.h"
 #include "core/walls.h"
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
 #include "object_paint_fixture.h"
+#include "park/park.h"
 #include "platform/display.h"
+#include "rides/ride.h"
 
 namespace {
 
@@ -56,6 +59,22 @@ void ParkEntranceAdd(int tileX, int tileY) {
     }
 }
 
+// A ride's entrance at the end of the queue line, the queue's banner naming the ride.
+void RideEntranceAdd(int tileX, int tileY, uint8_t ride) {
+    for (RideRecord& record : GameState.rideArray)
+        record.type = RideTypeNone;
+    RideRecord& record = GameState.rideArray[ride];
+    record.type = 5;
+    record.status = RideStatusOpen;
+    record.lifecycleFlags = 0;
+    record.name = 1;
+    MapElement& entrance =
+        scenery_fixture::RecordAdd(tileX, tileY, MapElementTypeEntrance, LandBase, LandBase + 12, 0xf);
+    entrance.SetDirection(2);
+    entrance.SetEntranceKind(EntranceKindRideEntrance);
+    entrance.SetEntranceRide(ride);
+}
+
 // A lane of tarmac with lamps and benches, a queue line beside it, a square of crazy paving, a row
 // of trees, flowers and shrubs, a fenced lawn, a temple and the park entrance.
 void ObjectParkBuild() {
@@ -81,6 +100,14 @@ void ObjectParkBuild() {
     GameCommandArgs temple = TileArgs(12, 15, 0, 2, 7, 12);
     ASSERT_NE(GameCommandExecute(CommandLargeSceneryPlace, Free, temple), GameCommandFailure);
     ParkEntranceAdd(5, 10);
+    RideEntranceAdd(6, 12, 1);
+    for (int x = 7; x <= 9; x++) {
+        MapElement* queue = MapTileFirst(x, 12) + 1;
+        queue->SetPathQueueRide(1);
+        queue->SetPathHasQueueBanner(x == 7);
+        queue->SetTypeFlags(2);
+    }
+    GameState.parkRecord.flags = ParkFlagOpen;
 }
 
 class ObjectParkRender : public ObjectPaintTest {
