@@ -142,17 +142,14 @@ void BusyParkBuild() {
     }
 }
 
-void PaintView(benchmark::State& state, bool grass) {
-    if (!LoadData()) {
-        state.SkipWithError("no data set beside the benchmark");
-        return;
-    }
+// Renders a full view centred on a map point with a land painter in place, as often as asked.
+void PaintView(benchmark::State& state, MapElementPainter land, int32_t x, int32_t y, int32_t z) {
     const MapElementPainter saved = MapElementPaintTable[MapElementTypeSurface];
-    if (grass) MapElementPaintTable[MapElementTypeSurface] = GrassPaint;
+    if (land != nullptr) MapElementPaintTable[MapElementTypeSurface] = land;
     std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
     const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
     ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, 0);
-    const ViewPoint origin = ViewportCentreOnMap(viewport, 2048, 2048, 64);
+    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, z);
     viewport.viewX = int16_t(origin.x);
     viewport.viewY = int16_t(origin.y);
     for (auto _ : state) {
@@ -165,37 +162,23 @@ void PaintView(benchmark::State& state, bool grass) {
 }
 
 void BM_PaintView(benchmark::State& state) {
-    PaintView(state, false);
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    PaintView(state, nullptr, 2048, 2048, 64);
 }
 void BM_PaintViewAllGrass(benchmark::State& state) {
-    PaintView(state, true);
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    PaintView(state, GrassPaint, 2048, 2048, 64);
 }
 
 void BM_PaintBusyPark(benchmark::State& state) {
-    if (!LoadData()) {
-        state.SkipWithError("no data set beside the benchmark");
-        return;
-    }
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
     BusyParkBuild();
-    const MapElementPainter saved = MapElementPaintTable[MapElementTypeSurface];
-    MapElementPaintTable[MapElementTypeSurface] = GroundPaint;
-    std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
-    const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
-    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, 0);
     const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
-    const ViewPoint origin = ViewportCentreOnMap(viewport, centre, centre, BusyLand * HeightUnitWorldZ);
-    viewport.viewX = int16_t(origin.x);
-    viewport.viewY = int16_t(origin.y);
-    for (auto _ : state) {
-        ViewportRender(viewport, screen);
-        benchmark::DoNotOptimize(pixels.data());
-        benchmark::ClobberMemory();
-    }
-    MapElementPaintTable[MapElementTypeSurface] = saved;
+    PaintView(state, GroundPaint, centre, centre, BusyLand * HeightUnitWorldZ);
+    // The other benchmarks paint the random terrain.
     MapReset();
     EntityStoreReset();
     RandomTerrain();
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace

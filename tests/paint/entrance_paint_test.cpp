@@ -14,45 +14,16 @@ constexpr uint8_t TestRide = 2;
 constexpr int TileX = 10, TileY = 10;
 
 MapElement& EntranceAdd(uint8_t kind, uint8_t direction, uint8_t part = 0, uint8_t ride = TestRide) {
-    MapElement& record =
-        scenery_fixture::RecordAdd(TileX, TileY, MapElementTypeEntrance, LandBase, LandBase + 12, 0x0f);
-    record.SetDirection(direction);
-    record.SetEntranceKind(kind);
-    record.SetEntranceStationOrPart(part);
-    record.SetEntranceRide(ride);
-    return record;
+    return EntranceRecordAdd(TileX, TileY, kind, direction, part, ride);
 }
 
 class EntrancePaintTest : public ObjectPaintTest {
   protected:
     void SetUp() override {
         ObjectPaintTest::SetUp();
-        for (RideRecord& ride : GameState.rideArray)
-            ride.type = RideTypeNone;
-        RideRecord& ride = GameState.rideArray[TestRide];
-        ride.type = 5;
-        ride.status = RideStatusOpen;
-        ride.lifecycleFlags = 0;
-        ride.name = 1;
+        OpenRideOnly(TestRide);
         GameState.parkRecord.flags = ParkFlagOpen;
         SignsForget();
-    }
-    static void SignsForget() {
-        for (ScrollingTextEntry& entry : ScrollingTextCache)
-            entry.textId = 0xffff;
-    }
-    static std::vector<uint16_t> SignTexts() {
-        std::vector<uint16_t> texts;
-        for (const ScrollingTextEntry& entry : ScrollingTextCache)
-            if (entry.textId != 0xffff) texts.push_back(entry.textId);
-        return texts;
-    }
-    static std::vector<std::pair<int, int>> Tunnels(bool right) {
-        std::vector<std::pair<int, int>> tunnels;
-        const TunnelEntry* list = right ? TunnelListRight : TunnelListLeft;
-        for (int i = 0; i < (right ? TunnelCountRight : TunnelCountLeft); i++)
-            tunnels.push_back({list[i].height, list[i].type});
-        return tunnels;
     }
 };
 

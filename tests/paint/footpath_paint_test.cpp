@@ -36,22 +36,8 @@ class FootpathPaintTest : public ObjectPaintTest {
   protected:
     void SetUp() override {
         ObjectPaintTest::SetUp();
-        for (RideRecord& ride : GameState.rideArray)
-            ride.type = RideTypeNone;
-        RideRecord& ride = GameState.rideArray[TestRide];
-        ride.type = 5;
-        ride.status = RideStatusOpen;
-        ride.lifecycleFlags = 0;
-        ride.name = 1; // a default name: type name and number
-        for (ScrollingTextEntry& entry : ScrollingTextCache)
-            entry.textId = 0xffff;
-    }
-
-    std::vector<uint16_t> SignTexts() const {
-        std::vector<uint16_t> texts;
-        for (const ScrollingTextEntry& entry : ScrollingTextCache)
-            if (entry.textId != 0xffff) texts.push_back(entry.textId);
-        return texts;
+        OpenRideOnly(TestRide);
+        SignsForget();
     }
 };
 
@@ -314,13 +300,8 @@ TEST_F(FootpathPaintTest, TunnelsWhereThePathMeetsTheVisibleFaces) {
         scenery_fixture::FlatOwnedPark();
         PathAdd(LandBase, Tarmac, c.edges, c.slope);
         PaintOneTile(TileX, TileY, 2); // tunnels are cut at every zoom
-        std::vector<std::pair<int, int>> right, left;
-        for (int i = 0; i < TunnelCountRight; i++)
-            right.push_back({TunnelListRight[i].height, TunnelListRight[i].type});
-        for (int i = 0; i < TunnelCountLeft; i++)
-            left.push_back({TunnelListLeft[i].height, TunnelListLeft[i].type});
-        EXPECT_EQ(right, c.right) << c.name;
-        EXPECT_EQ(left, c.left) << c.name;
+        EXPECT_EQ(Tunnels(true), c.right) << c.name;
+        EXPECT_EQ(Tunnels(false), c.left) << c.name;
     }
 }
 

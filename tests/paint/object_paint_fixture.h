@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "core/game_command.h"
+#include "core/game_state_image.h"
 #include "core/map.h"
 #include "core/scenery_fixture.h"
 #include "gfx/sprite.h"
+#include "gfx/text_draw.h"
 #include "paint/paint_run.h"
 #include "paint/supports.h"
 #include "paint/tile_paint.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
+#include "rides/ride.h"
 #include "support/game_data.h"
 
 namespace object_paint {
@@ -37,6 +40,51 @@ inline GameCommandArgs TileArgs(int tileX, int tileY, uint32_t first = 0, uint32
     args.values[2] = third;
     args.values[3] = fourth;
     return args;
+}
+
+// Every ride slot free but one ride of a known type, open, with its default name.
+inline RideRecord& OpenRideOnly(uint8_t ride) {
+    for (RideRecord& record : GameState.rideArray)
+        record.type = RideTypeNone;
+    RideRecord& record = GameState.rideArray[ride];
+    record.type = 5;
+    record.status = RideStatusOpen;
+    record.lifecycleFlags = 0;
+    record.name = 1; // a default name: type name and number
+    return record;
+}
+
+// An entrance record on a tile: a ride's entrance or exit, or a part of the park entrance.
+inline MapElement& EntranceRecordAdd(int tileX, int tileY, uint8_t kind, uint8_t direction, uint8_t part,
+                                     uint8_t ride) {
+    MapElement& record =
+        scenery_fixture::RecordAdd(tileX, tileY, MapElementTypeEntrance, LandBase, LandBase + 12, 0x0f);
+    record.SetDirection(direction);
+    record.SetEntranceKind(kind);
+    record.SetEntranceStationOrPart(part);
+    record.SetEntranceRide(ride);
+    return record;
+}
+
+// The scrolling signs made since they were last forgotten, by their texts.
+inline void SignsForget() {
+    for (ScrollingTextEntry& entry : ScrollingTextCache)
+        entry.textId = 0xffff;
+}
+inline std::vector<uint16_t> SignTexts() {
+    std::vector<uint16_t> texts;
+    for (const ScrollingTextEntry& entry : ScrollingTextCache)
+        if (entry.textId != 0xffff) texts.push_back(entry.textId);
+    return texts;
+}
+
+// The tunnels cut into the tile's right or left face, as (z / 16, type).
+inline std::vector<std::pair<int, int>> Tunnels(bool right) {
+    std::vector<std::pair<int, int>> tunnels;
+    const TunnelEntry* list = right ? TunnelListRight : TunnelListLeft;
+    for (int i = 0; i < (right ? TunnelCountRight : TunnelCountLeft); i++)
+        tunnels.push_back({list[i].height, list[i].type});
+    return tunnels;
 }
 
 // Flat land: the level grass image, the tile marked as having its surface drawn, the support foot

@@ -49,30 +49,15 @@ void WallPlaceAt(int tileX, int tileY, uint8_t edge, uint8_t type, uint32_t colo
 
 // The park entrance's three tiles across y, facing -x, standing on the path network's end.
 void ParkEntranceAdd(int tileX, int tileY) {
-    for (int part = 0; part < 3; part++) {
-        const int y = tileY + (part == 0 ? 0 : part == 1 ? -1 : 1);
-        MapElement& record =
-            scenery_fixture::RecordAdd(tileX, y, MapElementTypeEntrance, LandBase, LandBase + 12, 0xf);
-        record.SetDirection(0);
-        record.SetEntranceKind(EntranceKindParkEntrance);
-        record.SetEntranceStationOrPart(uint8_t(part));
-    }
+    EntranceRecordAdd(tileX, tileY, EntranceKindParkEntrance, 0, 0, 0xff);
+    EntranceRecordAdd(tileX, tileY - 1, EntranceKindParkEntrance, 0, 1, 0xff);
+    EntranceRecordAdd(tileX, tileY + 1, EntranceKindParkEntrance, 0, 2, 0xff);
 }
 
 // A ride's entrance at the end of the queue line, the queue's banner naming the ride.
 void RideEntranceAdd(int tileX, int tileY, uint8_t ride) {
-    for (RideRecord& record : GameState.rideArray)
-        record.type = RideTypeNone;
-    RideRecord& record = GameState.rideArray[ride];
-    record.type = 5;
-    record.status = RideStatusOpen;
-    record.lifecycleFlags = 0;
-    record.name = 1;
-    MapElement& entrance =
-        scenery_fixture::RecordAdd(tileX, tileY, MapElementTypeEntrance, LandBase, LandBase + 12, 0xf);
-    entrance.SetDirection(2);
-    entrance.SetEntranceKind(EntranceKindRideEntrance);
-    entrance.SetEntranceRide(ride);
+    OpenRideOnly(ride);
+    EntranceRecordAdd(tileX, tileY, EntranceKindRideEntrance, 2, 0, ride);
 }
 
 // A lane of tarmac with lamps and benches, a queue line beside it, a square of crazy paving, a row
