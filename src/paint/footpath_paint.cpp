@@ -133,21 +133,20 @@ struct PathView {
 
 bool PathLiesOnLand(const MapElement& path) {
     const MapElement* surface = MapSurfaceAt(PaintTileX, PaintTileY);
-    if (surface == nullptr || surface->baseHeight != path.baseHeight) return false;
+    if (surface == nullptr || surface->Type() != MapElementTypeSurface ||
+        surface->baseHeight != path.baseHeight)
+        return false;
     const uint8_t landSlope = surface->SurfaceSlope();
     if (path.PathSlope() & 0x04) return landSlope == PathSlopeMatch[path.PathSlope() & 0x03];
     return landSlope == 0;
 }
 
-// True when a surface record comes after the path in the tile's run: the path lies under the land.
-bool SurfaceFollows(const MapElement& path) {
-    if (path.IsLastForTile()) return false;
-    uint32_t index = MapElementIndex(&path) + 1;
-    for (const MapElement* element = &path + 1; index < MapElementCount; element++, index++) {
-        if (element->Type() == MapElementTypeSurface) return true;
-        if (element->IsLastForTile()) break;
-    }
-    return false;
+// True when the tile's land stands above the path: the path runs under it. (The land's record is
+// the tile's first; in the stored order of heights it would come after the path.)
+bool PathUnderLand(const MapElement& path) {
+    const MapElement* surface = MapSurfaceAt(PaintTileX, PaintTileY);
+    return surface != nullptr && surface->Type() == MapElementTypeSurface &&
+           surface->baseHeight > path.baseHeight;
 }
 
 void PathPieceAdd(uint32_t image, uint8_t x, uint8_t y, uint8_t lengthX, uint8_t lengthY, int8_t height,
@@ -282,7 +281,7 @@ void PaintPath(MapElement& element, uint8_t, int32_t z) {
     PaintBoxOffset = {box.x, box.y, int16_t(z + 1)};
     // An unknown path type has no images; it still leaves its tunnels and support heights.
     if (path.type < PathTypeImageCount) {
-        const bool undergroundSet = (PaintViewFlags & ViewFlagUnderground) && !SurfaceFollows(element);
+        const bool undergroundSet = (PaintViewFlags & ViewFlagUnderground) && !PathUnderLand(element);
         uint8_t index = path.sloped ? uint8_t(PathSlopeImageFirst + path.slopeDirection)
                                     : PathImageIndex[path.corners << 4 | path.edges];
         if (path.type == 0 && index >= QueueImagesPerSet) index = path.edges;

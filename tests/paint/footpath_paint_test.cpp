@@ -84,6 +84,18 @@ TEST_F(FootpathPaintTest, AQueueLineWithCornersUsesItsEdgeImageAndSlopesRiseWith
     EXPECT_TRUE(Drew(RenderTile(TileX, TileY, LandZ), TarmacImages + 16 + 0)); // (1 + 3) & 3
 }
 
+// The underground view outlines the paths that no land covers and draws those under the land whole.
+TEST_F(FootpathPaintTest, TheUndergroundViewOutlinesPathsAboveTheLand) {
+    PathAdd(LandBase, Tarmac, 0x05);
+    EXPECT_TRUE(Drew(RenderTile(TileX, TileY, LandZ, 0, ViewFlagUnderground), 0x5533 + 5));
+
+    scenery_fixture::FlatOwnedPark();
+    scenery_fixture::Surface(TileX, TileY).baseHeight = LandBase + 8;
+    scenery_fixture::Surface(TileX, TileY).clearanceHeight = LandBase + 8;
+    PathAdd(LandBase - 4, Tarmac, 0x05); // a path in a tunnel under the land
+    EXPECT_TRUE(Drew(RenderTile(TileX, TileY, LandZ, 0, ViewFlagUnderground), TarmacImages + 5));
+}
+
 TEST_F(FootpathPaintTest, TheBoxReachesTheConnectedBordersUnlessNoLandWasDrawn) {
     const BoxCase cases[] = {
         {"alone", 0x0, 3, 3, 26, 26},
