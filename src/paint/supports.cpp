@@ -20,3 +20,28 @@ void PaintTileSupportsReset() {
     TunnelListRight[0] = {TunnelEndMark, TunnelEndMark};
     TunnelVertical = TunnelEndMark;
 }
+
+void SupportSegmentsSet(uint16_t segments, uint16_t height, uint8_t slope) {
+    for (int segment = 0; segment < SupportSegmentCount; segment++)
+        if (segments & (1 << segment)) SegmentSupportHeights[segment] = {height, slope};
+}
+
+void GeneralSupportHeightRaise(uint16_t height, uint8_t slope) {
+    if (GeneralSupportHeight.height >= height) return;
+    GeneralSupportHeight.height = height;
+    GeneralSupportHeight.slope = slope;
+}
+
+void TunnelListAppend(bool rightFace, uint8_t height, uint8_t type) {
+    TunnelEntry* list = rightFace ? TunnelListRight : TunnelListLeft;
+    uint8_t& count = rightFace ? TunnelCountRight : TunnelCountLeft;
+    if (count >= TunnelListCapacity) return;
+    list[count] = {height, type};
+    list[count + 1] = {TunnelEndMark, TunnelEndMark};
+    count++;
+}
+
+// Drawn by the land painting work; until then nothing stands under raised things.
+bool WoodenSupportsPaint(uint8_t, int32_t, uint8_t, uint32_t) {
+    return true;
+}

@@ -36,3 +36,19 @@ extern uint8_t TunnelCountRight;
 extern uint8_t TunnelVertical; // z / 16 of a tower section, 0xff none
 
 void PaintTileSupportsReset();
+
+// Segment bits for SupportSegmentsSet: bit n = segment n.
+inline constexpr uint16_t SupportSegmentsAll = 0x1ff;
+inline constexpr uint8_t SupportSlopeFlatTop = 0x20;
+
+// Sets the listed segments to a height and slope (SupportHeightBlocked: nothing may stand there).
+void SupportSegmentsSet(uint16_t segments, uint16_t height, uint8_t slope);
+// Raises the general support foot to height with the slope when it stood lower.
+void GeneralSupportHeightRaise(uint16_t height, uint8_t slope);
+// Appends a tunnel to the left or right face's list; a full list keeps its entries.
+void TunnelListAppend(bool rightFace, uint8_t height, uint8_t type);
+
+// Wooden supports of a type 0..11 from the general support foot up to topZ, with an optional
+// special top piece (0 none), in the colour flags of an ImageId. False when the top lies below the
+// foot.
+bool WoodenSupportsPaint(uint8_t type, int32_t topZ, uint8_t specialTop, uint32_t colourFlags);

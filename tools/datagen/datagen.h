@@ -42,4 +42,7 @@ void WritePaletteImages(ImageWriter& writer);
 void WriteGlyphImages(ImageWriter& writer, const std::string& fontDirectory);
 void WriteTerrainImages(ImageWriter& writer);
 void WriteOtherImages(ImageWriter& writer);
+// A path image by its index in a set (object_images.cpp); type 0..5.
+void WritePathImage(ImageWriter& writer, uint32_t image, int index, int type, bool underground);
+void WriteObjectImages(ImageWriter& writer);
 void WriteSoundFiles(const std::string& directory);

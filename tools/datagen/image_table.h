@@ -19,6 +19,7 @@ enum class ImageKind : uint8_t {
     IntroPicture,
     WeatherSymbol,  // param = weather type
     Box,            // a plain shape filling its box, coloured by the range; param = ramp
+    Object,         // a thing standing in the park, shaped by its painter's box (object_images.cpp)
 };
 
 struct ImageRange {

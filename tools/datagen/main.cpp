@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     WriteGlyphImages(writer, argv[2]);
     WriteTerrainImages(writer);
     WriteOtherImages(writer);
+    WriteObjectImages(writer);
     const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
                                          writer.index.size() * sizeof(SpriteElement));
     if (!GraphicsDataValid(index, writer.data)) {
