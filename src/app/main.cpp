@@ -6,9 +6,12 @@
 #include <cstring>
 
 #include "core/game_state_image.h"
+#include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
 #include "paint/park_view.h"
+#include "park/saved_game.h"
+#include "park/scenario_start.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/main_loop.h"
@@ -19,16 +22,21 @@ struct HostOptions {
     bool headless = false;
     int64_t frames = -1;
     bool stateHash = false;
+    const char* scenario = nullptr;
+    const char* save = nullptr;
     const char* screenshot = nullptr;
     const char* path = nullptr;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--screenshot PATH] [FILE]\n"
-                 "  --headless    run without a window, on a virtual clock\n"
-                 "  --frames N    stop after N frames\n"
-                 "  --state-hash  print a hash of the game state at exit\n"
+                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
+                 "                [--screenshot PATH] [FILE]\n"
+                 "  --headless         run without a window, on a virtual clock\n"
+                 "  --frames N         stop after N frames\n"
+                 "  --state-hash       print a hash of the game state at exit\n"
+                 "  --scenario PATH    start that scenario after start-up\n"
+                 "  --save PATH        save the game there at exit\n"
                  "  --screenshot PATH  write the screen at exit as a PCX picture\n");
 }
 
@@ -55,12 +63,16 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
                 return 2;
             }
             i++;
-        } else if (std::strcmp(arg, "--screenshot") == 0) {
+        } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0 ||
+                   std::strcmp(arg, "--screenshot") == 0) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "gyrovale: --screenshot needs a file path\n");
+                std::fprintf(stderr, "gyrovale: %s needs a file path\n", arg);
                 return 2;
             }
-            options->screenshot = argv[++i];
+            const char*& target = std::strcmp(arg, "--save") == 0       ? options->save
+                                  : std::strcmp(arg, "--scenario") == 0 ? options->scenario
+                                                                        : options->screenshot;
+            target = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
             Usage(stdout);
             return 0;
@@ -75,7 +87,30 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             options->path = arg;
         }
     }
+    if (options->scenario != nullptr && options->path != nullptr) {
+        std::fprintf(stderr, "gyrovale: give a scenario or a file, not both\n");
+        return 2;
+    }
     return -1;
+}
+
+// A scenario or file given at start-up is taken in the first frame, which is not one of --frames.
+// False when it did not load.
+bool StartupFileLoad(const HostOptions& options) {
+    const char* file = options.scenario != nullptr ? options.scenario : options.path;
+    if (file == nullptr) return true;
+    RunMainLoop(1);
+    if (ErrorReportPending || !(TitleModeFlags & 1)) return true;
+    std::fprintf(stderr, "gyrovale: %s did not load\n", file);
+    return false;
+}
+
+int SaveAtExit(const char* path) {
+    if (!FileNameBufferSet(path) || !SaveGame()) {
+        std::fprintf(stderr, "gyrovale: could not save the game to %s\n", path);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -93,18 +128,25 @@ int main(int argc, char** argv) {
     HeadlessReset();
     ErrorReportReset();
     if (options.path != nullptr) CommandLine = options.path;
+    if (options.scenario != nullptr) ScenarioStartRequest(options.scenario);
 
-    RunMainLoop(options.frames);
+    exitCode = 0;
+    if (StartupFileLoad(options)) {
+        RunMainLoop(options.frames);
+    } else {
+        exitCode = 1;
+    }
 
     if (ErrorReportPending) ShowErrorReport();
+    if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.screenshot != nullptr) {
         // No main view paints the screen yet: show the park in one view of the whole screen.
         if (ScreenValid) ParkViewRender(ScreenDrawTarget);
         if (!ScreenWrite(options.screenshot)) {
             std::fprintf(stderr, "gyrovale: cannot write the screenshot %s\n", options.screenshot);
-            return 1;
+            if (exitCode == 0) exitCode = 1;
         }
     }
     if (options.stateHash) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
-    return ErrorReportPending ? 1 : 0;
+    return ErrorReportPending ? 1 : exitCode;
 }

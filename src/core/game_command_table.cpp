@@ -9,14 +9,15 @@
 #include "park/finance.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "rides/track.h"
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
 const GameCommandHandler GameCommandTable[GameCommandCount] = {
     nullptr,                // 0 RideSetAppearance
     SetLandHeightCommand,   // 1
     PauseToggle,            // 2
-    nullptr,                // 3 TrackPiecePlace
-    nullptr,                // 4 TrackPieceRemove
+    TrackPiecePlace,        // 3
+    TrackPieceRemove,       // 4
     nullptr,                // 5 LeaveGameCommand
     nullptr,                // 6 RideCreate
     nullptr,                // 7 RideDemolish
@@ -39,7 +40,7 @@ const GameCommandHandler GameCommandTable[GameCommandCount] = {
     LandSmoothRaiseLower,   // 24
     WaterRaise,             // 25
     WaterLower,             // 26
-    nullptr,                // 27 TrackBrakeSpeedSet
+    TrackBrakeSpeedSet,     // 27
     nullptr,                // 28 StaffHireCommand
     nullptr,                // 29 StaffPatrolAreaCommand
     nullptr,                // 30 StaffFireCommand

@@ -26,15 +26,27 @@ void PaintTileSupportsReset() {
     TunnelVertical = TunnelEndMark;
 }
 
-namespace {
+void SupportSegmentsSet(uint16_t segments, uint16_t height, uint8_t slope) {
+    for (int segment = 0; segment < SupportSegmentCount; segment++)
+        if (segments & (1 << segment)) SegmentSupportHeights[segment] = {height, slope};
+}
 
-void TunnelListPush(TunnelEntry (&list)[TunnelListCapacity + 1], uint8_t& count, uint8_t heightStep,
-                    uint8_t type) {
+void GeneralSupportHeightRaise(uint16_t height, uint8_t slope) {
+    if (GeneralSupportHeight.height >= height) return;
+    GeneralSupportHeight.height = height;
+    GeneralSupportHeight.slope = slope;
+}
+
+void TunnelListAppend(bool rightFace, uint8_t height, uint8_t type) {
+    TunnelEntry* list = rightFace ? TunnelListRight : TunnelListLeft;
+    uint8_t& count = rightFace ? TunnelCountRight : TunnelCountLeft;
     if (count >= TunnelListCapacity) return;
-    list[count] = {heightStep, type};
+    list[count] = {height, type};
     list[count + 1] = {TunnelEndMark, TunnelEndMark};
     count++;
 }
+
+namespace {
 
 // Wooden supports.
 
@@ -320,14 +332,6 @@ SupportPaintResult MetalSupportsPaintWith(bool halfCrossbeamsOnly, uint8_t segme
 }
 
 } // namespace
-
-void TunnelListLeftPush(uint8_t heightStep, uint8_t type) {
-    TunnelListPush(TunnelListLeft, TunnelCountLeft, heightStep, type);
-}
-
-void TunnelListRightPush(uint8_t heightStep, uint8_t type) {
-    TunnelListPush(TunnelListRight, TunnelCountRight, heightStep, type);
-}
 
 SupportPaintResult WoodenSupportsPaint(uint8_t type, int32_t topZ, uint8_t specialTop, ImageId colourFlags) {
     return WoodenSupportsPaintWith({11, false}, type, topZ, specialTop, colourFlags);

@@ -64,17 +64,20 @@ struct TunnelType {
     uint8_t fallback;
 };
 inline constexpr int TunnelTypeCount = 12;
-inline constexpr uint8_t TunnelTypePathFlat = 10;
-inline constexpr uint8_t TunnelTypePathSloped = 11;
 inline constexpr TunnelType TunnelTypeTable[TunnelTypeCount] = {
     {2, 3, -16, 0}, {3, 3, 0, 0},   {3, 5, -32, 0}, {3, 4, -16, 3}, {4, 4, 0, 3},    {4, 6, -48, 3},
     {2, 3, -16, 6}, {3, 3, 0, 6},   {3, 5, -32, 6}, {3, 4, -16, 6}, {2, 3, -16, 10}, {2, 3, -16, 11},
 };
 
-// Appends a tunnel at world z / 16 to the list of the left or right visible face. A full list
-// keeps its entries and drops the new one.
-void TunnelListLeftPush(uint8_t heightStep, uint8_t type);
-void TunnelListRightPush(uint8_t heightStep, uint8_t type);
+// Segment bits for SupportSegmentsSet: bit n = segment n.
+inline constexpr uint16_t SupportSegmentsAll = 0x1ff;
+
+// Sets the listed segments to a height and slope (SupportHeightBlocked: nothing may stand there).
+void SupportSegmentsSet(uint16_t segments, uint16_t height, uint8_t slope);
+// Raises the general support foot to height with the slope when it stood lower.
+void GeneralSupportHeightRaise(uint16_t height, uint8_t slope);
+// Appends a tunnel at world z / 16 to the left or right face's list; a full list keeps its entries.
+void TunnelListAppend(bool rightFace, uint8_t height, uint8_t type);
 
 struct SupportPaintResult {
     bool success;

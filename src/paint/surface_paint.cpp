@@ -7,6 +7,7 @@
 #include "core/game_state_image.h"
 #include "core/land_rights.h"
 #include "core/map.h"
+#include "paint/height_marks.h"
 #include "paint/land_height.h"
 #include "paint/paint_run.h"
 #include "paint/supports.h"
@@ -62,8 +63,6 @@ constexpr EdgeStyleImages EdgeStyleImageTable[4] = {
 constexpr uint32_t LandOutlineCount = 6;
 constexpr uint32_t TunnelImagesPerType = 4;
 
-constexpr uint32_t HeightMarkImage = 0x6353;
-constexpr uint32_t HeightMarkCount = 64;
 constexpr uint8_t HeightMarkColour = 12;
 constexpr uint32_t VerticalTunnelFrameImage = 0x5040;
 constexpr uint32_t PatrolAreaImage = 0x5323;
@@ -553,8 +552,7 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
 
     if ((PaintViewFlags & ViewFlagLandHeights) && zoom == 0) {
         const int32_t h = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z;
-        const uint32_t mark = std::min<uint32_t>(uint32_t(h + 3) / 16, HeightMarkCount - 1);
-        PaintAddImage(ImageIdWithRemap(HeightMarkImage + mark, HeightMarkColour), 16, 16, int16_t(h + 3), 1, 1, 0);
+        PaintAddImage(HeightMarkImage(h, HeightMarkColour), 16, 16, int16_t(h + 3), 1, 1, 0);
     }
 
     if (TunnelVertical != TunnelEndMark && TunnelVertical == z / 16) {

@@ -13,6 +13,7 @@
 #include "park/finance.h"
 #include "park/news.h"
 #include "park/park_window.h"
+#include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "rides/ride_type.h"
 #include "ui/status_bar.h"
@@ -227,6 +228,7 @@ void ParkReset() {
         std::memcpy(park.researchItemList[i], &ResearchListMarkers[i], sizeof ResearchListMarkers[i]);
     static_assert(sizeof park.researchItemList[0] == ResearchEntryBytes);
     FinanceReset();
+    ScenarioIdentityReset();
     std::memset(park.sceneryItemsInvented, 0xff, sizeof park.sceneryItemsInvented);
     park.entranceFee = EntranceFeeDefault;
     park.arrivalPoints[0].x = ArrivalPointNone;

@@ -7,6 +7,7 @@
 const HostOps* Host;
 SystemDateRecord SystemDate;
 const char* CommandLine = "";
+char DefaultUserName[DefaultUserNameSize];
 
 uint32_t GetTimeMs() {
     return Host->timeMs();

@@ -11,6 +11,9 @@ struct SystemDateRecord {
 extern SystemDateRecord SystemDate;
 // The one file path given on the command line, or empty.
 extern const char* CommandLine;
+inline constexpr int DefaultUserNameSize = 64;
+// The machine's user name, which saved games carry; empty while the system gives none.
+extern char DefaultUserName[DefaultUserNameSize];
 
 uint32_t GetTimeMs();
 void ReadSystemDate();

@@ -469,3 +469,8 @@ uint8_t RideTypeSupportHeightLimit(uint8_t rideType) {
     return RideTypeValid(rideType) ? RideTypeLimits[rideType].highestSupportHeight
                                    : RideSupportHeightUnlimited;
 }
+
+// Until the ride management commands are built a track change sets nothing else in motion.
+void RideRunningReset(uint8_t) {}
+void RideStationsReassign(uint8_t) {}
+void RideVehiclesUpdateSettings(uint8_t) {}

@@ -274,6 +274,13 @@ inline constexpr uint8_t RideSupportHeightUnlimited = 255;
 uint8_t RideTypeSupportHeightLimit(uint8_t rideType);
 
 void RideStoreReset();
+// What a change to a ride's track sets in motion; the track commands call them after each change.
+// Stops the ride's trains and measurements.
+void RideRunningReset(uint8_t ride);
+// Numbers the stations' platforms and finds each entrance and exit its station again.
+void RideStationsReassign(uint8_t ride);
+// Fits the ride's train settings to its stations.
+void RideVehiclesUpdateSettings(uint8_t ride);
 void RidesStep();
 void RideSelectionReset();
 void RidesRunningCostsCharge();

@@ -38,15 +38,18 @@ TEST(LandView, TheFixtureParkShowsWholeInEveryRotationAndZoom) {
             const std::string name = "land_r" + std::to_string(rotation) + "_z" + std::to_string(zoom);
             const std::vector<uint8_t> pixels = RenderView(Width, Height, rotation, zoom, 0);
             // Land everywhere in view: a pixel nothing was drawn on is a hole in the ground.
-            if (zoom < 2) EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), 0) << name;
+            if (zoom < 2) {
+                EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), 0) << name;
+            }
             // The pond's cycled water colours.
             const auto water = std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c >= 230 && c <= 242; });
             EXPECT_GT(water, zoom == 0 ? 2000 : 100) << name;
 
             const std::string pcx = (directory / (name + ".pcx")).string();
             ASSERT_TRUE(PcxWrite(pcx.c_str(), {pixels.data(), Width, Height, Width, PaletteBuffer})) << pcx;
-            if (convert)
+            if (convert) {
                 EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Width, PaletteBuffer), 0) << name;
+            }
         }
     if (std::getenv("GYROVALE_PICTURES") == nullptr) fs::remove_all(directory);
 }

@@ -253,8 +253,8 @@ TEST_F(SupportsTest, MetalSupportsStayHiddenWithoutBaseOrWhenSwitchedOff) {
 
 TEST_F(SupportsTest, TunnelListsHoldThirtyTwoEntriesBehindAnEndMark) {
     for (int i = 0; i < 40; i++) {
-        TunnelListLeftPush(uint8_t(i), 1);
-        if (i < 3) TunnelListRightPush(uint8_t(i + 10), 2);
+        TunnelListAppend(false, uint8_t(i), 1);
+        if (i < 3) TunnelListAppend(true, uint8_t(i + 10), 2);
     }
     EXPECT_EQ(TunnelCountLeft, TunnelListCapacity);
     EXPECT_EQ(TunnelListLeft[31].height, 31);

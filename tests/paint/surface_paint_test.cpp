@@ -272,7 +272,7 @@ TEST_F(SurfacePaintTest, AtTheMapEdgeFacesReachDownToStepOne) {
 std::vector<std::pair<bool, TunnelEntry>> TunnelsToCut;
 void TunnelCutter(MapElement&, uint8_t, int32_t) {
     for (const auto& [left, entry] : TunnelsToCut)
-        left ? TunnelListLeftPush(entry.height, entry.type) : TunnelListRightPush(entry.height, entry.type);
+        TunnelListAppend(!left, entry.height, entry.type);
 }
 
 TEST_F(SurfacePaintTest, TunnelsAreCutIntoTheFrontFaces) {

@@ -54,7 +54,6 @@ constexpr ImageRange Ranges[] = {
     {0x5665, 51, Path, 2 * 2 + 1, "path type 2, underground"},
     {0x5698, 51, Path, 3 * 2 + 0, "path type 3"},
     {0x56CB, 51, Path, 3 * 2 + 1, "path type 3, underground"},
-    {0x56FE, 81, Box, 15, "path additions and queue banners"},
     {0x574F, 57, SurfaceOverlay, 3, "map selection: tile, quarters, edges"},
     {0x5788, 11, Data, 0, "remaps 28..38"},
     // Supports.
@@ -102,7 +101,6 @@ constexpr ImageRange Ranges[] = {
     {0x59F2, 22, WoodenSlopeFoot, 10, "wooden feet by slope, type 10"},
     {0x5A08, 22, WoodenSlopeFoot, 11, "wooden feet by slope, type 11"},
     // End of supports.
-    {0x5889, 6, Box, 1, "path foundations"},
     {0x5A1E, 896, Glyph, 0, "font glyphs: A, B, small, large"},
     {0x5E3B, 1, Data, 0, "text colour table"},
     {0x5E3C, 28, Data, 0, "remaps 0..27 (window colours 0..26)"},
@@ -121,6 +119,27 @@ constexpr ImageRange Ranges[] = {
     {0x95D5, 1, Data, 0, "intro palette"},
     {0x95D6, 6, IntroPicture, 3, "intro closing page"},
     {0x95DC, 1, Data, 0, "intro closing palette"},
+
+    // Paths' furniture, entrances, scenery, walls, effects and litter.
+    {0x1000, 664, Object, 0, "small scenery: 4 directions, age steps and animation frames per object"},
+    {0x1400, 212, Object, 0, "large scenery: 4 for the object, then 4 per tile"},
+    {0x1500, 222, Object, 0, "walls: 6 slope variants per type"},
+    {0x1600, 60, Object, 0, "crash debris: 5 sets of 12 frames"},
+    {0x56FE, 45, Object, 0, "path additions: lamps, bins, benches, fountain nozzles"},
+    {0x572B, 8, Object, 0, "queue banner poles by direction"},
+    {0x5733, 14, Object, 0, "queue line rails and posts"},
+    {0x5741, 14, Object, 0, "raised path rails and posts"},
+    {0x5889, 6, Object, 0, "path foundations: flat, then by slope direction"},
+    {0x920D, 14, Object, 0, "vehicle smoke"},
+    {0x921B, 13, Object, 0, "balloons: rising, then bursting"},
+    {0x9228, 16, Object, 0, "ride entrances and exits: back and front by direction"},
+    {0x923E, 12, Object, 0, "park entrance: arch and two booths by direction"},
+    {0x94A6, 18, Object, 0, "explosion cloud"},
+    {0x94B8, 31, Object, 0, "crash splash"},
+    {0x94D7, 28, Object, 0, "explosion flare"},
+    {0x9535, 64, Object, 0, "fountain jets by screen direction"},
+    {0x9575, 10, Object, 0, "litter by kind and rotation"},
+    {0x957F, 56, Object, 0, "water creatures by frame and screen direction"},
 };
 
 } // namespace

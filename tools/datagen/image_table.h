@@ -25,6 +25,7 @@ enum class ImageKind : uint8_t {
     MetalColumn,    // 16 column pieces by length, then the full piece with a joint
     MetalFoot,      // 19 feet by slope
     MetalCrossbeam, // by crossbeam image: along x or y, half or whole tile
+    Object,         // a thing standing in the park, shaped by its painter's box (object_images.cpp)
 };
 
 struct ImageRange {

@@ -17,14 +17,6 @@ namespace {
 constexpr uint8_t SlopeOfImageIndex[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 30, 27, 23, 29};
 // The slopes of the four sloped water images (index 1..4).
 constexpr uint8_t WaterSlopeOfImageIndex[5] = {0, 13, 7, 11, 14};
-// Path boxes by connected edges: x, y, length x, length y.
-constexpr uint8_t PathBox[16][4] = {
-    {3, 3, 26, 26}, {0, 3, 29, 26}, {3, 3, 26, 29}, {0, 3, 29, 29}, {3, 3, 29, 26}, {0, 3, 32, 26},
-    {3, 3, 29, 29}, {0, 3, 32, 29}, {3, 0, 26, 29}, {0, 0, 29, 29}, {3, 0, 26, 32}, {0, 0, 29, 32},
-    {3, 0, 29, 29}, {0, 0, 32, 29}, {3, 0, 29, 32}, {0, 0, 32, 32},
-};
-// The corners on each tile edge (edge 0 towards -x .. 3 towards -y).
-constexpr uint8_t EdgeCorners[4][2] = {{2, 3}, {3, 0}, {1, 0}, {2, 1}};
 
 struct CornerHeights {
     float h[4];
@@ -126,29 +118,6 @@ void PutWater(ImageWriter& writer, uint32_t image, int index, bool glass) {
     });
 }
 
-constexpr uint8_t PathRamps[6] = {RampLightBlue, RampGrey, RampRed, RampSand, RampBrown, RampOrange};
-
-void PutPath(ImageWriter& writer, uint32_t image, int index, int type, bool underground) {
-    float x0 = 0, y0 = 0, x1 = 32, y1 = 32;
-    uint8_t slope = 0;
-    if (index < 16) {
-        x0 = PathBox[index][0];
-        y0 = PathBox[index][1];
-        x1 = x0 + PathBox[index][2];
-        y1 = y0 + PathBox[index][3];
-    } else if (index < 20) {
-        const int edge = index - 16;
-        slope = static_cast<uint8_t>((1 << EdgeCorners[edge][0]) | (1 << EdgeCorners[edge][1]));
-    }
-    const CornerHeights heights = HeightsOfSlope(slope);
-    PutSurface(writer, image, heights, x0, y0, x1, y1, [=](float wx, float wy, float, float) -> uint8_t {
-        const bool border = NearEdge(wx, wy, x0, y0, x1, y1, 1.5f);
-        if (underground) return border ? Ramp(PathRamps[type], 9) : 0;
-        const bool slab = (static_cast<int>(wx) % 8 == 0) || (static_cast<int>(wy) % 8 == 0);
-        return Ramp(PathRamps[type], border ? 3 : slab ? 6 : 8);
-    });
-}
-
 // One piece of a land or water face: the band of z between bottom(t) and top(t) along an edge.
 void PutFacePiece(ImageWriter& writer, uint32_t image, int piece, uint8_t ramp, int shade, bool water) {
     const bool alongY = piece < 5;
@@ -245,7 +214,7 @@ void WriteTerrainImages(ImageWriter& writer) {
             case ImageKind::SurfaceOverlay: PutOverlay(writer, image, index); break;
             case ImageKind::FaceSet: PutFaceSetImage(writer, image, index, range.param); break;
             case ImageKind::Water: PutWater(writer, image, index, range.param == 1); break;
-            case ImageKind::Path: PutPath(writer, image, index, range.param / 2, range.param % 2); break;
+            case ImageKind::Path: WritePathImage(writer, image, index, range.param / 2, range.param % 2); break;
             case ImageKind::Fence: PutFence(writer, image, index); break;
             default: break;
             }

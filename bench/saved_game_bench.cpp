@@ -1,0 +1,60 @@
+// Saving and loading the whole game state image through the file codec, in a Release build.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "core/weather.h"
+#include "park/saved_game.h"
+
+namespace {
+
+// A fresh map and entity store, with noise where the image holds raw data, so that the coder
+// meets long runs and long literal stretches alike.
+void BusyImage() {
+    MapReset();
+    EntityStoreReset();
+    ClimateReset(0);
+    std::mt19937 random(7);
+    for (RideMeasurementSlot& slot : GameState.rideMeasurementSlots)
+        for (size_t i = 0; i < sizeof slot.bytes; i += 3)
+            slot.bytes[i] = uint8_t(random());
+    for (uint8_t& byte : GameState.unusedBlock0)
+        byte = uint8_t(random());
+    GameState.scenarioNumber = 1;
+}
+
+std::string BenchFile() {
+    return "/tmp/gyrovale_bench_" + std::to_string(getpid()) + ".SC4";
+}
+
+void BM_ScenarioSave(benchmark::State& state) {
+    BusyImage();
+    const std::string path = BenchFile();
+    FileNameBufferSet(path.c_str());
+    for (auto _ : state)
+        if (!ScenarioSave()) state.SkipWithError("the save failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(GameStateImage)));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ScenarioSave)->Unit(benchmark::kMillisecond);
+
+void BM_ScenarioLoad(benchmark::State& state) {
+    BusyImage();
+    const std::string path = BenchFile();
+    FileNameBufferSet(path.c_str());
+    ScenarioSave();
+    for (auto _ : state)
+        if (!ScenarioLoad()) state.SkipWithError("the load failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(GameStateImage)));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ScenarioLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace

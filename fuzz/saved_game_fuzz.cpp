@@ -1,0 +1,71 @@
+// Saved games and scenarios as a file may bring them. The first byte chooses the kind and whether
+// the input gets a matching trailer, so that the decoder and the checks of the image are reached
+// and not only the checksum. A file the loader accepts must leave a game whose checks still pass;
+// one it refuses must leave the game exactly as it was.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "park/file_codec.h"
+#include "park/saved_game.h"
+#include "park/saved_game_validate.h"
+#include "platform/files.h"
+
+namespace {
+
+GameStateImage Before;
+
+const std::string& InputPath() {
+    static const std::string path = "/tmp/gyrovale_fuzz_" + std::to_string(getpid()) + ".SV4";
+    return path;
+}
+
+void Sign(std::vector<uint8_t>& file, uint32_t adjustment) {
+    uint32_t sum = 0;
+    for (uint8_t byte : file)
+        sum = ChecksumAdd(sum, byte);
+    const uint32_t value = sum + adjustment;
+    for (int i = 0; i < 4; i++)
+        file.push_back(uint8_t(value >> (8 * i)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const bool scenario = data[0] & 1;
+    std::vector<uint8_t> file(data + 1, data + size);
+    if (data[0] & 2) Sign(file, scenario ? 0u - ChecksumAdjustment : ChecksumAdjustment);
+    const int32_t handle = FileCreateWrite(InputPath().c_str());
+    FileWrite(handle, file.data(), uint32_t(file.size()));
+    FileClose(handle);
+
+    MapReset();
+    EntityStoreReset();
+    GameState.scenarioNumber = 2;
+    std::memcpy(&Before, &GameState, sizeof Before);
+    FileNameBufferSet(InputPath().c_str());
+    bool loaded = false;
+    try {
+        loaded = scenario ? ScenarioLoad() : LoadSavedGame();
+    } catch (...) {
+        loaded = true; // a saved game that loads ends the frame
+    }
+    if (!loaded) {
+        if (std::memcmp(&Before, &GameState, sizeof Before) != 0) std::abort();
+        return 0;
+    }
+    TilePointersRebuild();
+    EntitySpatialRebuild();
+    MapElementsDefragment();
+    EntityFreeListClear();
+    if (!SavedGameImageValid(GameState)) std::abort();
+    return 0;
+}

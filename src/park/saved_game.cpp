@@ -1,0 +1,179 @@
+#include "park/saved_game.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/entity.h"
+#include "core/game_command.h"
+#include "core/game_state_image.h"
+#include "core/game_tick.h"
+#include "core/map.h"
+#include "core/scenery_tool.h"
+#include "park/file_codec.h"
+#include "park/saved_game_validate.h"
+#include "platform/files.h"
+#include "platform/main_loop.h"
+#include "ui/dirty_blocks.h"
+#include "ui/main_view.h"
+#include "ui/window_manager.h"
+
+char FileNameBuffer[FileNameBufferSize];
+
+namespace {
+
+// A file is decoded here, checked, and only then copied over the live game.
+GameStateImage StagingImage;
+
+constexpr char TemporarySuffix[] = ".tmp";
+
+struct FixedName {
+    uint16_t scenario;
+    int16_t ride; // -1: the park's name
+    const char* name;
+};
+
+constexpr FixedName ScenarioFixedNames[] = {
+    {3, 3, "Roller Coaster 1"},   {3, 4, "Indiana Railroad"},     {5, 0, "Roller Coaster 1"},
+    {5, 3, "Ferris Wheel 1"},     {7, 5, "Miniature Railroad 1"}, {7, -1, "Lorvel's World"},
+    {8, 3, "Swinging Ship 1"},    {8, -1, "Dinky Park"},          {9, 4, "Boat Hire 1"},
+    {9, 1, "Log Flume 1"},        {9, 2, "Log Flume 2"},          {9, 3, "River Rapids 1"},
+    {9, 0, "Water Slide 1"},      {9, -1, "Aqua Park"},           {11, 1, "Big Woodchip"},
+    {11, 2, "Bigger Woodchip"},   {13, -1, "Mothball Mountain"},  {15, 8, "Burger Bar 1"},
+    {15, 0, "Woodchip Woodchip"}, {16, -1, "Big Pier"},           {17, 0, "Chairlift 1"},
+    {17, 1, "Chairlift 2"},       {18, 3, "Force Nine"},          {18, 0, "Monorail 1"},
+};
+
+// Codes the live image into FileNameBuffer through a temporary file beside it.
+bool ImageWrite(uint8_t checksumMode) {
+    char temporary[FileNameBufferSize + sizeof TemporarySuffix];
+    std::snprintf(temporary, sizeof temporary, "%s%s", FileNameBuffer, TemporarySuffix);
+    const int32_t handle = FileCreateWrite(temporary);
+    if (handle == FileFailed) return false;
+    FileCodecInit(handle, checksumMode);
+    RleWriteBlock(&GameState, sizeof GameState);
+    FileEncodeFinish();
+    FileChecksumWrite();
+    const bool written = FileCodec.error == 0;
+    if (FileClose(handle) == 0 || !written || FileRename(temporary, FileNameBuffer) != 0) {
+        FileDelete(temporary);
+        return false;
+    }
+    return true;
+}
+
+// Decodes FileNameBuffer into the staging image and checks it; the live game is not touched.
+bool ImageRead(uint8_t checksumMode) {
+    const int32_t handle = FileOpenRead(FileNameBuffer);
+    if (handle == FileFailed) return false;
+    bool good = ChecksumVerify(handle, checksumMode);
+    if (good) {
+        FileCodec.checksumMode = checksumMode;
+        good = FileDecodeInit(handle) && RleReadBlock(&StagingImage, sizeof StagingImage) &&
+               FileDecodeAtTrailer();
+    }
+    FileClose(handle);
+    return good && SavedGameImageValid(StagingImage);
+}
+
+void SavedViewCentreFill() {
+    // The main window's viewport is not part of the game yet: no main window, so all 0.
+    GameState.savedViewCentre = SavedViewCentreRecord{0, 0, 0, 0};
+}
+
+// Leaves the image as a file will hold it: the store without gaps, no stale data in free entities.
+void SavePrepare() {
+    MapElementsDefragment();
+    EntitySpatialRebuild();
+    EntityFreeListClear();
+    SaveInfoFill();
+    SavedViewCentreFill();
+}
+
+bool GameWrite(uint8_t checksumMode) {
+    SavePrepare();
+    if (!ImageWrite(checksumMode)) return false;
+    ScreenInvalidateAll();
+    StepsSinceReset = 0;
+    return true;
+}
+
+void NameSend(int command, int32_t ride, const char* name) {
+    GameCommandArgs parts[3];
+    GameCommandNameSplit(name, parts);
+    for (GameCommandArgs& part : parts) {
+        part.x = ride;
+        GameCommandExecute(command, GameCommandFlagApply, part);
+    }
+}
+
+} // namespace
+
+bool FileNameBufferSet(const char* path) {
+    const size_t length = path != nullptr ? std::strlen(path) : 0;
+    if (path == nullptr || length >= sizeof FileNameBuffer) {
+        FileNameBuffer[0] = 0;
+        return false;
+    }
+    std::memcpy(FileNameBuffer, path, length + 1);
+    return true;
+}
+
+void ScenarioIdentityReset() {
+    GameState.scenarioNumber = ScenarioNumberNone;
+    std::memset(GameState.scenarioName, 0, sizeof GameState.scenarioName);
+}
+
+void SaveInfoFill() {
+    ParkRecord& park = GameState.parkRecord;
+    park.saveFormatVersion = SaveFormatVersion;
+    std::memset(park.playerName, 0, sizeof park.playerName);
+    std::memcpy(park.playerName, DefaultUserName, strnlen(DefaultUserName, sizeof park.playerName - 1));
+}
+
+bool SaveGame() {
+    if (GameState.scenarioNumber == ScenarioNumberNone) return false;
+    return GameWrite(ChecksumModeSavedGame);
+}
+
+bool ScenarioSave() {
+    return GameWrite(ChecksumModeScenario);
+}
+
+bool LoadSavedGame() {
+    if (!ImageRead(ChecksumModeSavedGame)) return false;
+    std::memcpy(&GameState, &StagingImage, sizeof GameState);
+    LoadedGameRebuild();
+    FrameAbandon();
+}
+
+bool ScenarioLoad() {
+    if (!ImageRead(ChecksumModeScenario)) return false;
+    std::memcpy(&GameState, &StagingImage, sizeof GameState);
+    ScenarioFixups();
+    return true;
+}
+
+void ScenarioFixups() {
+    for (const FixedName& fixed : ScenarioFixedNames) {
+        if (fixed.scenario != GameState.scenarioNumber) continue;
+        if (fixed.ride < 0) {
+            NameSend(GameCommandParkRename, 0, fixed.name);
+        } else if (GameState.rideArray[fixed.ride].type != RideTypeNone) {
+            // A scenario edited since it shipped may no longer have the ride.
+            NameSend(GameCommandRideRename, fixed.ride, fixed.name);
+        }
+    }
+}
+
+void LoadedGameRebuild() {
+    TilePointersRebuild();
+    EntitySpatialRebuild();
+    if (int16_t(GameState.parkRecord.guestsInPark) < 0) GameState.parkRecord.guestsInPark = 0;
+    TitleModeFlags &= ~1;
+    WindowSystemInit();
+    MainWindowsCreate();
+    EntitiesScreenBoundsRefresh();
+    SceneryToolInit();
+    ScreenInvalidateAll();
+    StepsSinceReset = 0;
+}

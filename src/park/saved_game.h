@@ -1,0 +1,42 @@
+#pragma once
+// Saved games (*.SV4) and scenarios (*.SC4): the whole game state image, run-length coded, with a
+// checksum trailer. The two kinds differ only in the trailer and in what follows a load.
+#include <cstdint>
+
+inline constexpr int FileNameBufferSize = 260;
+inline constexpr uint16_t ScenarioNumberNone = 0xffff;
+inline constexpr uint32_t SaveFormatVersion = 0x0001a68c;
+inline constexpr uint16_t TextGameSaveFailed = 1121;
+inline constexpr uint16_t TextLoadFailed = 1122;
+inline constexpr uint16_t TextFileInvalidData = 1123;
+inline constexpr int GameCommandRideRename = 10;
+inline constexpr int GameCommandParkRename = 32;
+
+// The file that the next save or load works on.
+extern char FileNameBuffer[FileNameBufferSize];
+
+// Puts a path in FileNameBuffer; false (and an empty buffer) when it does not fit, so that a cut
+// name never reaches another file.
+bool FileNameBufferSet(const char* path);
+
+// The title world has no scenario: number none, empty name.
+void ScenarioIdentityReset();
+// The save info of the park record: format version and the player's name.
+void SaveInfoFill();
+
+// Saves the live game to FileNameBuffer. Refused when no scenario is loaded. The file is written
+// beside its target and then put in its place, so a failed save keeps the old file.
+bool SaveGame();
+// The same as a scenario, whether or not one is loaded.
+bool ScenarioSave();
+// Reads FileNameBuffer as a saved game. On success the game is replaced and the frame ends (no
+// return); on failure the running game is left exactly as it was and false comes back.
+bool LoadSavedGame();
+// Reads FileNameBuffer as a scenario; on success the game is replaced and the scenario's fixed
+// names applied. On failure the running game is left exactly as it was.
+bool ScenarioLoad();
+// Fixed ride and park names of certain shipped scenarios, by scenario number.
+void ScenarioFixups();
+// What a loaded game needs that the image does not hold: tile pointers, entity index, title mode
+// off, windows, view and screen.
+void LoadedGameRebuild();

@@ -1,0 +1,112 @@
+#include "park/saved_game_validate.h"
+
+#include <cstring>
+
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "core/weather.h"
+#include "gfx/game_text.h"
+#include "gfx/user_strings.h"
+#include "park/finance.h"
+#include "park/research.h"
+
+namespace {
+
+// A fixed-size text field read from a file holds its terminator.
+bool Terminated(const char* text, size_t size) {
+    return std::memchr(text, 0, size) != nullptr;
+}
+
+bool EntityLinkValid(uint16_t index) {
+    return index == EntityNone || index < EntityCount;
+}
+
+bool UserStringsValid(const GameStateImage& image) {
+    for (const UserString& slot : image.userStringTable)
+        if (!Terminated(slot.text, sizeof slot.text)) return false;
+    return true;
+}
+
+bool RidesValid(const GameStateImage& image) {
+    for (const RideRecord& ride : image.rideArray)
+        if (!RideRecordValid(ride)) return false;
+    return true;
+}
+
+bool MapAnimationsValid(const GameStateImage& image) {
+    const uint16_t count = image.mapAnimationCount;
+    if (count > MapAnimationCapacity) return false;
+    for (uint16_t i = 0; i < count; i++)
+        if (image.mapAnimationList[i].type >= MapAnimationTypeCount) return false;
+    return true;
+}
+
+// Slot 0 is the ticker; the slot after the last queued item is always empty.
+bool NewsValid(const GameStateImage& image) {
+    bool queueEnded = false;
+    for (const NewsItem& item : image.newsItemQueue) {
+        if (!NewsItemValid(item)) return false;
+        queueEnded |= item.bytes[0] == 0;
+    }
+    if (!queueEnded) return false;
+    for (const NewsItem& item : image.newsArchive)
+        if (!NewsItemValid(item)) return false;
+    return true;
+}
+
+} // namespace
+
+bool NameTextIdValid(uint16_t textId) {
+    return textId < GameTextCount || UserStringIdIs(textId);
+}
+
+bool RideRecordValid(const RideRecord& ride) {
+    if (ride.type == RideTypeNone) return true;
+    if (ride.type >= RideTypeCount) return false;
+    if (!NameTextIdValid(ride.name)) return false;
+    if (ride.stationCount > RideStationCount || ride.trainCount > RideTrainCount) return false;
+    if (ride.measurementSlot != 0xff && ride.measurementSlot >= RideMeasurementSlotCount) return false;
+    for (int station = 0; station < RideStationCount; station++) {
+        const uint8_t train = ride.trainAtStation[station];
+        if (train != 0xff && train >= RideTrainCount) return false;
+        if (!EntityLinkValid(ride.queueLast[station])) return false;
+    }
+    for (int train = 0; train < RideTrainCount; train++)
+        if (!EntityLinkValid(ride.vehicles[train])) return false;
+    return EntityLinkValid(ride.mechanic) && EntityLinkValid(ride.raceWinner);
+}
+
+bool ParkRecordValid(const ParkRecord& park) {
+    if (!NameTextIdValid(park.nameTextId)) return false;
+    if (park.researchFundingLevel >= ResearchFundingLevelCount) return false;
+    if (park.guestTrend >= GuestTrendCount || park.objectiveType >= ObjectiveTypeCount) return false;
+    for (const GuestArrivalPoint& point : park.arrivalPoints)
+        if (point.x != 0xffff && point.direction > 3) return false;
+    if (park.marketingCampaignWeeks[CampaignRideAdvertising] != 0 &&
+        park.marketingCampaignSubject[CampaignRideAdvertising] >= RideCount)
+        return false;
+    for (const AwardSlot& slot : park.awardSlots)
+        if (slot.monthsLeft != 0 && slot.awardType >= AwardTypeCount) return false;
+    return Terminated(park.playerName, sizeof park.playerName);
+}
+
+bool NewsItemValid(const NewsItem& item) {
+    const uint8_t type = item.bytes[0];
+    if (type >= NewsTypeCount) return false;
+    if (item.bytes[sizeof item.bytes - 1] != 0) return false;
+    uint32_t subject;
+    std::memcpy(&subject, &item.bytes[2], sizeof subject);
+    if (type == 1) return subject < uint32_t(RideCount);
+    if (type == 2 || type == 3) return subject < uint32_t(EntityCount);
+    return true;
+}
+
+bool SavedGameImageValid(const GameStateImage& image) {
+    const SavedViewCentreRecord view = image.savedViewCentre;
+    if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
+    return MapElementStoreValid(image.mapElementStore) && EntityTableValidate(image) &&
+           WeatherStateValid(image.weatherState) && ParkRecordValid(image.parkRecord) && RidesValid(image) &&
+           UserStringsValid(image) && MapAnimationsValid(image) && NewsValid(image) &&
+           Terminated(image.scenarioName, sizeof image.scenarioName);
+}

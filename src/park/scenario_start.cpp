@@ -1,0 +1,40 @@
+#include "park/scenario_start.h"
+
+#include <string>
+#include <utility>
+
+#include "core/game_state_image.h"
+#include "core/game_tick.h"
+#include "park/news.h"
+#include "park/saved_game.h"
+#include "platform/main_loop.h"
+#include "ui/dirty_blocks.h"
+
+namespace {
+
+std::string RequestedScenario;
+
+} // namespace
+
+bool ScenarioFileStart(const char* path) {
+    // The clock makes every start of the same scenario a different game.
+    const RandomStateRecord prepared{GetTimeMs() ^ GameState.randomState.s0, GameState.randomState.s1};
+    if (!FileNameBufferSet(path) || !ScenarioLoad()) return false;
+    LoadedGameRebuild();
+    GameState.randomState = prepared;
+    NewsReset();
+    ScreenInvalidateAll();
+    StepsSinceReset = 0;
+    FrameAbandon();
+}
+
+void ScenarioStartRequest(const char* path) {
+    RequestedScenario = path != nullptr ? path : "";
+}
+
+void ScenarioStartRequested() {
+    if (RequestedScenario.empty()) return;
+    const std::string path = std::move(RequestedScenario);
+    RequestedScenario.clear();
+    ScenarioFileStart(path.c_str());
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Starting a scenario: its file loaded, a new random state, title mode off.
+
+// Starts the scenario in the file at `path`. Does not return when it starts (the frame ends);
+// false when the file does not load, with the running game as it was.
+bool ScenarioFileStart(const char* path);
+// Asks for the scenario at `path` to start once start-up is done (the host's --scenario).
+void ScenarioStartRequest(const char* path);
+// Starts a requested scenario, once; nothing when none is waiting or it fails to load.
+void ScenarioStartRequested();

@@ -1,0 +1,473 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "core/game_tick.h"
+#include "gfx/game_text.h"
+#include "gfx/user_strings.h"
+#include "park/install_files.h"
+#include "park/pause.h"
+#include "park/saved_game.h"
+#include "park/saved_game_validate.h"
+#include "park/scenario_start.h"
+#include "saved_game_fixture.h"
+#include "support/harness.h"
+#include "support/state_snapshot.h"
+#include "ui/error_window.h"
+
+extern char** environ;
+
+using namespace saved_game_fixture;
+
+namespace {
+
+constexpr char FreshProcessJob[] = "GYROVALE_FRESH_PROCESS_JOB";
+constexpr int RunOnSteps = 10000;
+
+Bytes ImageBytes(const GameStateImage& image) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&image);
+    return Bytes(bytes, bytes + sizeof image);
+}
+
+bool SaveTo(const std::string& path) {
+    return FileNameBufferSet(path.c_str()) && SaveGame();
+}
+
+// A dropped file, taken by the next frame.
+void Drop(GameHarness& game, const std::string& path) {
+    PendingFileRemember(path.c_str());
+    game.RunFrames(1);
+}
+
+std::string BesideTests(const char* name) {
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string path(buffer, size_t(length > 0 ? length : 0));
+    path = path.substr(0, path.rfind('/'));
+    return path.substr(0, path.rfind('/') + 1) + name;
+}
+
+int ProgramRun(const std::vector<std::string>& arguments, char** environment = environ) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environment) != 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Loading the file fails and leaves the running game exactly as it was.
+void ExpectRefused(const std::string& path, const char* name) {
+    const GameStateSnapshot before;
+    ASSERT_TRUE(FileNameBufferSet(path.c_str()));
+    bool loaded = true;
+    try {
+        loaded = LoadSavedGame();
+    } catch (...) {
+        // A load that succeeds ends the frame.
+    }
+    EXPECT_FALSE(loaded) << name;
+    EXPECT_TRUE(before.Unchanged()) << name;
+}
+
+// The title screen, then the test park.
+void BootIntoSmallPark(GameHarness& game) {
+    game.RunUntilTitle();
+    SmallParkBuild();
+}
+
+} // namespace
+
+TEST(SavedGames, ASavedGameLoadsBackByteForByte) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    game.RunFrames(40);
+    const std::string first = folder.File("first.SV4");
+    ASSERT_TRUE(SaveTo(first));
+    EXPECT_EQ(StepsSinceReset, 0);
+    const GameStateSnapshot saved;
+
+    game.RunFrames(60);
+    ASSERT_FALSE(saved.Unchanged());
+    Drop(game, first);
+    EXPECT_TRUE(saved.Unchanged());
+    EXPECT_EQ(TitleModeFlags & 1, 0);
+    EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)->Type(), MapElementTypeSurface);
+    EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
+
+    // Saved again at once, the file is the same.
+    const std::string second = folder.File("second.SV4");
+    ASSERT_TRUE(SaveTo(second));
+    EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+TEST(SavedGames, SavingWithoutAScenarioFailsAndMakesNoFile) {
+    ScratchFolder folder;
+    GameHarness game;
+    game.RunUntilTitle();
+    EXPECT_EQ(GameState.scenarioNumber, ScenarioNumberNone);
+    const std::string path = folder.File("title.SV4");
+    EXPECT_FALSE(SaveTo(path));
+    EXPECT_EQ(FileOpenRead(path.c_str()), FileFailed);
+    EXPECT_FALSE(FileNameBufferSet(std::string(FileNameBufferSize, 'a').c_str()));
+}
+
+TEST(SavedGames, AFailedSaveKeepsTheOldFile) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string path = folder.File("park.SV4");
+    ASSERT_TRUE(SaveTo(path));
+    const Bytes before = FileBytes(path);
+
+    GameState.parkRecord.cash = 1234;
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0); // the temporary file cannot be made
+    EXPECT_FALSE(SaveTo(path));
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_FALSE(SaveTo(folder.File("no/such/folder.SV4")));
+}
+
+TEST(SavedGames, SavedGamesAndScenariosAreNotTakenForEachOther) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string savedGame = folder.File("park.SV4");
+    const std::string scenario = folder.File("park.SC4");
+    ASSERT_TRUE(SaveTo(savedGame));
+    ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
+    const GameStateSnapshot before;
+
+    ASSERT_TRUE(FileNameBufferSet(scenario.c_str()));
+    EXPECT_FALSE(LoadSavedGame());
+    ASSERT_TRUE(FileNameBufferSet(savedGame.c_str()));
+    EXPECT_FALSE(ScenarioLoad());
+    EXPECT_TRUE(before.Unchanged());
+}
+
+TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string good = folder.File("good.SV4");
+    ASSERT_TRUE(SaveTo(good));
+    const Bytes original = FileBytes(good);
+    const size_t size = original.size();
+    ASSERT_GT(size, 100u);
+
+    // Each case edits the file; "signed" cases then give it a matching trailer, so that only the
+    // decoder or the checks of the image can refuse it.
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> edit;
+        bool sign;
+    };
+    const Case cases[] = {
+        {"first byte flipped", [](Bytes& f) { f[0] ^= 0x01; }, false},
+        {"middle byte flipped", [](Bytes& f) { f[f.size() / 2] ^= 0x80; }, false},
+        {"last coded byte flipped", [](Bytes& f) { f[f.size() - 5] ^= 0x10; }, false},
+        {"trailer byte flipped", [](Bytes& f) { f[f.size() - 1] ^= 0x01; }, false},
+        {"one byte cut", [](Bytes& f) { f.pop_back(); }, false},
+        {"half cut", [](Bytes& f) { f.resize(f.size() / 2); }, false},
+        {"seven bytes left", [](Bytes& f) { f.resize(7); }, false},
+        {"empty", [](Bytes& f) { f.clear(); }, false},
+        {"one byte added", [](Bytes& f) { f.push_back(0); }, false},
+        {"coded stream cut short", [](Bytes& f) { f.erase(f.end() - 6, f.end() - 4); }, true},
+        {"coded stream cut to its first half",
+         [](Bytes& f) { f.erase(f.begin() + std::ptrdiff_t(f.size() / 2), f.end() - 4); }, true},
+        {"a run after the image",
+         [](Bytes& f) {
+             f.insert(f.end() - 4, {0x00, 0x07});
+         },
+         true},
+        {"a long run after the image",
+         [](Bytes& f) {
+             f.insert(f.end() - 4, {0x80, 0x00, 0x80, 0x00});
+         },
+         true},
+        {"only the trailer",
+         [](Bytes& f) {
+             f.erase(f.begin(), f.end() - 4);
+             f.resize(8, 0);
+         },
+         true},
+    };
+    const std::string bad = folder.File("bad.SV4");
+    for (const Case& c : cases) {
+        Bytes file = original;
+        c.edit(file);
+        if (c.sign && file.size() >= ChecksumTrailerSize) TrailerSet(file, ChecksumAdjustment);
+        FileBytesWrite(bad, file);
+        GameState.parkRecord.cash = 4242; // the running game differs from the file
+        ExpectRefused(bad, c.name);
+    }
+}
+
+TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    ASSERT_TRUE(SaveTo(folder.File("prepared.SV4"))); // leaves the live image as files hold it
+    ASSERT_TRUE(SavedGameImageValid(GameState));
+
+    using Edit = std::function<void(GameStateImage&)>;
+    auto news = [](GameStateImage& image, int slot, uint8_t type, uint32_t subject) {
+        NewsItem& item = image.newsItemQueue[slot];
+        item.bytes[0] = type;
+        std::memcpy(&item.bytes[2], &subject, sizeof subject);
+    };
+    struct Case {
+        const char* name;
+        Edit edit;
+    };
+    const Case cases[] = {
+        {"ride type past the table", [](GameStateImage& g) { g.rideArray[2].type = RideTypeCount; }},
+        {"ride measurement slot",
+         [](GameStateImage& g) {
+             g.rideArray[0].type = 1;
+             g.rideArray[0].measurementSlot = RideMeasurementSlotCount;
+         }},
+        {"ride station count",
+         [](GameStateImage& g) {
+             g.rideArray[0].type = 1;
+             g.rideArray[0].stationCount = 5;
+         }},
+        {"ride train entity",
+         [](GameStateImage& g) {
+             g.rideArray[0].type = 1;
+             g.rideArray[0].vehicles[3] = EntityCount;
+         }},
+        {"ride name text",
+         [](GameStateImage& g) {
+             g.rideArray[0].type = 1;
+             g.rideArray[0].name = GameTextCount;
+         }},
+        {"park name text", [](GameStateImage& g) { g.parkRecord.nameTextId = 0x9000; }},
+        {"research funding level", [](GameStateImage& g) { g.parkRecord.researchFundingLevel = 4; }},
+        {"award type",
+         [](GameStateImage& g) {
+             g.parkRecord.awardSlots[1] = AwardSlot{5, AwardTypeCount};
+         }},
+        {"advertised ride",
+         [](GameStateImage& g) {
+             g.parkRecord.marketingCampaignWeeks[CampaignRideAdvertising] = 3;
+             g.parkRecord.marketingCampaignSubject[CampaignRideAdvertising] = RideCount;
+         }},
+        {"objective type", [](GameStateImage& g) { g.parkRecord.objectiveType = ObjectiveTypeCount; }},
+        {"player name unterminated",
+         [](GameStateImage& g) {
+             std::memset(g.parkRecord.playerName, 'x', sizeof g.parkRecord.playerName);
+         }},
+        {"user string unterminated",
+         [](GameStateImage& g) { std::memset(g.userStringTable[7].text, 'y', UserStringSize); }},
+        {"scenario name unterminated",
+         [](GameStateImage& g) { std::memset(g.scenarioName, 'z', sizeof g.scenarioName); }},
+        {"news type", [&](GameStateImage& g) { news(g, 0, NewsTypeCount, 0); }},
+        {"news about a ride past the table", [&](GameStateImage& g) { news(g, 0, 1, RideCount); }},
+        {"news about an entity past the table", [&](GameStateImage& g) { news(g, 0, 2, EntityCount); }},
+        {"news queue without its end",
+         [&](GameStateImage& g) {
+             for (int slot = 0; slot < NewsItemQueueLength; slot++)
+                 news(g, slot, 8, 0);
+         }},
+        {"news text unterminated",
+         [](GameStateImage& g) { g.newsArchive[3].bytes[sizeof(NewsItem) - 1] = 'n'; }},
+        {"map animation count", [](GameStateImage& g) { g.mapAnimationCount = MapAnimationCapacity + 1; }},
+        {"map animation type",
+         [](GameStateImage& g) {
+             g.mapAnimationCount = 1;
+             g.mapAnimationList[0].type = MapAnimationTypeCount;
+         }},
+        {"entity list count", [](GameStateImage& g) { g.entityListCounts[3]++; }},
+        {"view zoom", [](GameStateImage& g) { g.savedViewCentre.zoom = ViewZoomLevelCount; }},
+        {"view rotation", [](GameStateImage& g) { g.savedViewCentre.rotation = ViewRotationCount; }},
+        {"weather climate", [](GameStateImage& g) { g.weatherState.climate = ClimateCount; }},
+        {"map store without a surface",
+         [](GameStateImage& g) { g.mapElementStore[0].typeAndDirection = MapElementFreeSlot; }},
+    };
+    const std::string path = folder.File("edited.SV4");
+    auto image = std::make_unique<GameStateImage>();
+    for (const Case& c : cases) {
+        *image = GameState;
+        c.edit(*image);
+        CodedFileWrite(path, image.get(), sizeof *image, ChecksumModeSavedGame);
+        ExpectRefused(path, c.name);
+    }
+}
+
+TEST(SavedGames, ADroppedFileThatFailsShowsTheErrorAndKeepsTheGame) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string path = folder.File("broken.sv4");
+    FileBytesWrite(path, Bytes(50, 0x33));
+    const uint16_t scenario = GameState.scenarioNumber;
+    const uint32_t shown = ErrorWindowLast.count;
+
+    Drop(game, "  " + path);
+    EXPECT_EQ(ErrorWindowLast.count, shown + 1);
+    EXPECT_EQ(ErrorWindowLast.title, TextLoadFailed);
+    EXPECT_EQ(ErrorWindowLast.text, TextFileInvalidData);
+    EXPECT_EQ(GameState.scenarioNumber, scenario);
+    EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
+}
+
+TEST(Scenarios, AScenarioStartsAsChoosingItWould) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string path = folder.File("Meadows.SC4");
+    ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave());
+    auto map = std::make_unique<GameStateImage>(GameState);
+
+    WorldReset();
+    ASSERT_EQ(TitleModeFlags & 1, 1);
+    const RandomStateRecord title = GameState.randomState;
+    ScenarioStartRequest(path.c_str());
+    game.RunFrames(1);
+    EXPECT_EQ(TitleModeFlags & 1, 0);
+    EXPECT_EQ(GameState.scenarioNumber, ScenarioNumberOfTestPark);
+    EXPECT_STREQ(GameState.scenarioName, "Test Meadows");
+    EXPECT_EQ(std::memcmp(GameState.mapElementStore, map->mapElementStore, sizeof map->mapElementStore), 0);
+    // Reseeded from the clock, so no two starts play alike.
+    EXPECT_EQ(GameState.randomState.s0, LastFrameTime ^ title.s0);
+    EXPECT_EQ(GameState.randomState.s1, title.s1);
+    EXPECT_EQ(StepsSinceReset, 0);
+
+    // The request is used once.
+    const uint32_t steps = GameState.stepCounter;
+    game.RunFrames(5);
+    EXPECT_GT(GameState.stepCounter, steps);
+}
+
+TEST(Scenarios, CertainShippedScenariosGetTheirFixedNames) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string path = folder.File("Fixed.SC4");
+    struct Case {
+        uint16_t scenario;
+        const char* parkName; // nullptr: the park keeps its own name
+    };
+    const Case cases[] = {
+        {7, "Lorvel's World"}, {13, "Mothball Mountain"}, {4, nullptr}, {ScenarioNumberNone, nullptr}};
+    for (const Case& c : cases) {
+        GameState.scenarioNumber = c.scenario;
+        const uint16_t ownName = GameState.parkRecord.nameTextId;
+        ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave());
+        ASSERT_TRUE(ScenarioLoad()) << c.scenario;
+        if (c.parkName != nullptr) {
+            EXPECT_STREQ(UserStringText(GameState.parkRecord.nameTextId), c.parkName) << c.scenario;
+        } else {
+            EXPECT_EQ(GameState.parkRecord.nameTextId, ownName) << c.scenario;
+        }
+        GameState.parkRecord.nameTextId = ownName;
+        UserStringsReset();
+    }
+}
+
+TEST(Scenarios, AScenarioThatFailsToLoadLeavesTheTitleWorld) {
+    ScratchFolder folder;
+    GameHarness game;
+    game.RunUntilTitle();
+    const std::string path = folder.File("Broken.SC4");
+    FileBytesWrite(path, Bytes(9, 0x01));
+    GamePaused = 1; // no step runs, so the frame must leave the image as it is
+    const GameStateSnapshot before;
+    ScenarioStartRequest(path.c_str());
+    game.RunFrames(1);
+    EXPECT_EQ(TitleModeFlags & 1, 1);
+    EXPECT_EQ(std::memcmp(GameState.mapElementStore, before.image->mapElementStore,
+                          sizeof GameState.mapElementStore),
+              0);
+}
+
+// Run in a process of its own by the test below: loads a saved game into a fresh game, runs it
+// on, and writes its image out.
+TEST(SavedGameFreshProcess, LoadsAndRunsOn) {
+    const char* job = std::getenv(FreshProcessJob);
+    if (job == nullptr) GTEST_SKIP() << "started by ALoadedGameRunsOnAsTheSavedOneDoes";
+    const std::string paths = job;
+    const size_t split = paths.find('|');
+    GameHarness game;
+    game.RunUntilTitle();
+    Drop(game, paths.substr(0, split));
+    ASSERT_EQ(TitleModeFlags & 1, 0);
+    game.RunFrames(RunOnSteps);
+    FileBytesWrite(paths.substr(split + 1), ImageBytes(GameState));
+}
+
+TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    game.RunFrames(100);
+    const std::string saved = folder.File("run.SV4");
+    const std::string image = folder.File("image.bin");
+    ASSERT_TRUE(SaveTo(saved));
+    const uint32_t steps = GameState.stepCounter;
+    game.RunFrames(RunOnSteps);
+    ASSERT_EQ(GameState.stepCounter, steps + RunOnSteps);
+
+    const std::string job = std::string(FreshProcessJob) + "=" + saved + "|" + image;
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; entry++)
+        environment.push_back(*entry);
+    environment.push_back(const_cast<char*>(job.c_str()));
+    environment.push_back(nullptr);
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(length, 0);
+    ASSERT_EQ(
+        ProgramRun({std::string(self, size_t(length)), "--gtest_filter=SavedGameFreshProcess.LoadsAndRunsOn"},
+                   environment.data()),
+        0);
+    const Bytes other = FileBytes(image);
+    ASSERT_EQ(other.size(), sizeof(GameStateImage));
+    const Bytes ours = ImageBytes(GameState);
+    size_t first = 0;
+    while (first < ours.size() && ours[first] == other[first])
+        first++;
+    EXPECT_EQ(first, ours.size()) << "the images differ first at offset 0x" << std::hex << first;
+}
+
+TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
+    ScratchFolder folder;
+    const std::string gyrovale = BesideTests("gyrovale");
+    const std::string scenario = folder.File("S.SC4");
+    {
+        GameHarness game;
+        BootIntoSmallPark(game);
+        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
+    }
+    const std::string a = folder.File("A.SV4");
+    const std::string b = folder.File("B.SV4");
+    const std::string c1 = folder.File("C1.SV4");
+    const std::string c2 = folder.File("C2.SV4");
+    // The intro plays over a game loaded at start-up; these runs reach well past it.
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--frames", "1300", "--save", a}),
+              0);
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--save", b, a}), 0);
+    EXPECT_EQ(FileBytes(b), FileBytes(a));
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "1500", "--save", c1, a}), 0);
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "1500", "--save", c2, a}), 0);
+    EXPECT_EQ(FileBytes(c1), FileBytes(c2));
+    EXPECT_NE(FileBytes(c1), FileBytes(a)); // the game ran on
+
+    // A file that does not load fails the run and saves nothing.
+    const std::string broken = folder.File("broken.SV4");
+    FileBytesWrite(broken, Bytes(64, 0x11));
+    EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--save", folder.File("D.SV4"), broken}),
+              1);
+    EXPECT_EQ(FileOpenRead(folder.File("D.SV4").c_str()), FileFailed);
+    EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--save"}), 2);
+}
