@@ -506,7 +506,7 @@ TEST(VehicleTrainDerail, TheCarsFlyAndComeDownOnLandOrWater) {
         EXPECT_EQ(GameState.parkRecord.guestsInPark, 0);
         for (Entity* car : cars) {
             EXPECT_TRUE(car->flags & VehicleEntityFlagWreck);
-            EXPECT_EQ(VehicleOf(*car).crashVelocity.z, water ? -1 : 0);
+            EXPECT_EQ(int16_t{VehicleOf(*car).crashVelocity.z}, water ? -1 : 0);
             EXPECT_LE(car->z, (water ? 48 : 16) + 20);
         }
     }
