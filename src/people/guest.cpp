@@ -13,6 +13,7 @@ void GuestEnteringParkStart(Entity&, uint8_t, int32_t, int32_t) {}
 void GuestVoucherGive(Entity&, uint8_t, uint8_t) {}
 void GuestRideTargetSet(Entity&, uint8_t) {}
 void GuestsCelebrate() {}
+void PersonRemove(Entity&) {}
 GuestMoodCounts GuestsMoodCount() {
     return {0, 0};
 }

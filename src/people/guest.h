@@ -1,8 +1,12 @@
 #pragma once
 // Guests: the person step and the guest globals.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/entity.h"
+
+// Person record byte: 1 while outside the park (not yet in, or gone out), 0 inside.
+inline constexpr size_t PersonOutsideParkOffset = 0x2a;
 
 void GuestsStep();
 void GuestNumberReset();
@@ -20,6 +24,12 @@ void GuestEnteringParkStart(Entity& guest, uint8_t direction, int32_t destinatio
 void GuestVoucherGive(Entity& guest, uint8_t voucherKind, uint8_t subject);
 // The guest heads for this ride, with a countdown of 240, as a ride campaign asks.
 void GuestRideTargetSet(Entity& guest, uint8_t ride);
+// Whether a person has come in through the park entrance and not left yet.
+inline bool PersonIsInsidePark(const Entity& person) {
+    return person.kindBytes[PersonOutsideParkOffset - offsetof(Entity, kindBytes)] == 0;
+}
+// Takes a person out of the game for good, as a crash does to the riders of the train.
+void PersonRemove(Entity& person);
 // Every guest inside the park cheers and lets its balloon go.
 void GuestsCelebrate();
 

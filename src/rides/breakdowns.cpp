@@ -1,5 +1,9 @@
 #include "rides/breakdowns.h"
 
+#include "gfx/text_format.h"
+#include "park/news.h"
+#include "rides/ride.h"
+
 void RideReachabilityCheck() {}
 
 // Until breakdowns are built no ride breaks down.
@@ -8,3 +12,13 @@ uint8_t RideBreakdownChoose(uint8_t) {
 }
 void RideBreakdownStart(uint8_t, uint8_t) {}
 void RideMechanicCallUpdate(uint8_t) {}
+
+void RideCrashedNews(uint8_t rideIndex, uint8_t) {
+    const RideRecord* ride = RideGet(rideIndex);
+    if (ride == nullptr) return;
+    constexpr uint8_t NewsTypeRide = 1;
+    constexpr uint16_t TextRideHasCrashed = 1992; // "\x82 has crashed!"
+    FormatArgsSet16(0, ride->name);
+    FormatArgsSet32(2, uint32_t{ride->nameArgument1} | uint32_t{ride->nameArgument2} << 16);
+    NewsAdd(NewsTypeRide, TextRideHasCrashed, rideIndex);
+}

@@ -469,6 +469,3 @@ uint8_t RideTypeSupportHeightLimit(uint8_t rideType) {
     return RideTypeValid(rideType) ? RideTypeLimits[rideType].highestSupportHeight
                                    : RideSupportHeightUnlimited;
 }
-
-// Until the trains are built a track change leaves their settings as they are.
-void RideVehiclesUpdateSettings(uint8_t) {}

@@ -19,6 +19,7 @@
 #include "rides/track_pieces.h"
 #include "rides/trains.h"
 #include "rides/vehicle.h"
+#include "rides/vehicle_types.h"
 #include "ui/dirty_blocks.h"
 #include "ui/viewport.h"
 
@@ -181,8 +182,8 @@ void RideRecordFill(uint8_t number, uint8_t rideType) {
     // A type without trains keeps train type 0.
     if (trainType < TrainTypeCount) {
         ride.trainType = trainType;
-        ride.carsPerTrainLimits = uint8_t((TrainTypeInfo[trainType].lowestCars << 4) |
-                                          (TrainTypeInfo[trainType].highestCars & 0x0f));
+        ride.carsPerTrainLimits = uint8_t((TrainTypeInfo[trainType].carsLowest << 4) |
+                                          (TrainTypeInfo[trainType].carsHighest & 0x0f));
     }
     RideTrainTypeFixCounts(number);
 }

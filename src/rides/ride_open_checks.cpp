@@ -10,6 +10,7 @@
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "rides/trains.h"
+#include "rides/vehicle.h"
 
 namespace {
 
@@ -211,8 +212,21 @@ void RideOpenPrepare(uint8_t number, RideRecord& ride, const PieceAt& start, int
     }
 }
 
+// A crash closes its ride before the ride counts as crashed: the crashing train stays to burn out
+// as a wreck. Closing a crashed ride again clears the wreck away.
+bool RideCrashBeginning(const RideRecord& ride) {
+    if (ride.lifecycleFlags & RideLifecycleCrashed) return false;
+    for (uint16_t train : ride.vehicles) {
+        Entity* head = VehicleGet(train);
+        if (head == nullptr) continue;
+        const uint8_t status = VehicleOf(*head).status;
+        if (status == VehicleStatusCrashing || status == VehicleStatusCrashed) return true;
+    }
+    return false;
+}
+
 void RideClose(uint8_t number, RideRecord& ride) {
-    if (!(ride.lifecycleFlags & RideLifecycleBrokenDown)) {
+    if (!(ride.lifecycleFlags & RideLifecycleBrokenDown) && !RideCrashBeginning(ride)) {
         ride.lifecycleFlags &= uint16_t(~RideLifecycleCrashed);
         RideVehiclesRemove(number);
         RideGuestsEject(number);

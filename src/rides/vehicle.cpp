@@ -1,5 +1,3 @@
 #include "rides/vehicle.h"
 
-const VehicleTypeInfoRecord VehicleTypeInfo[VehicleTypeCount] = {};
-
 void VehiclesUpdate() {}

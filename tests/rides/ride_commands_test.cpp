@@ -7,6 +7,7 @@
 #include "gfx/text_format.h"
 #include "park/pause.h"
 #include "ride_commands_fixture.h"
+#include "rides/vehicle.h"
 #include "support/state_snapshot.h"
 
 using namespace ride_commands_fixture;
@@ -568,20 +569,46 @@ TEST(RideStationsReassign, AnEntranceWhosePlatformGoesIsRemoved) {
     EXPECT_EQ(entrances, 0);
 }
 
-TEST(RideSetVehicles, RequestsTheTrainsAndCars) {
+TEST(RideSetVehicles, RequestsTheTrainsAndCarsWithinWhatTheTrackTakes) {
     struct Case {
         uint8_t which;
         uint32_t value;
     };
-    const Case cases[] = {{RideVehicleSettingTrains, 4}, {RideVehicleSettingCarsPerTrain, 2}};
+    const Case cases[] = {{RideVehicleSettingTrains, 2}, {RideVehicleSettingCarsPerTrain, 2}};
     for (const Case& test : cases) {
-        EmptyPark();
-        const uint8_t ride = NewRide();
+        const uint8_t ride = ClosedOval();
         ASSERT_EQ(RunCommand(9, RideCommandArgs(ride, test.which, test.value)), 0);
         const RideRecord& record = GameState.rideArray[ride];
-        EXPECT_EQ(test.which == RideVehicleSettingTrains ? record.requestedTrainCount
-                                                         : record.requestedCarsPerTrain,
-                  test.value);
+        const uint8_t requested = test.which == RideVehicleSettingTrains ? record.requestedTrainCount
+                                                                         : record.requestedCarsPerTrain;
+        EXPECT_EQ(requested, test.value) << int(test.which);
+    }
+}
+
+TEST(RideSetStatus, ClosingTakesTheTrainsAwayUnlessBrokenDownOrJustCrashing) {
+    struct Case {
+        const char* name;
+        uint16_t lifecycle;
+        uint8_t trainStatus;
+        bool trainsStay;
+    };
+    const Case cases[] = {
+        {"running", 0, 0, false},
+        {"broken down", RideLifecycleBrokenDown, 0, true},
+        {"a train crashing", 0, VehicleStatusCrashed, true},
+        {"closed again after the crash", RideLifecycleCrashed, VehicleStatusCrashed, false},
+    };
+    for (const Case& test : cases) {
+        const uint8_t ride = ClosedOval();
+        ASSERT_EQ(SetStatus(ride, RideStatusOpen), 0) << test.name;
+        RideRecord& record = GameState.rideArray[ride];
+        ASSERT_TRUE(record.lifecycleFlags & RideLifecycleTrainsExist) << test.name;
+        record.lifecycleFlags |= test.lifecycle;
+        VehicleOf(*VehicleGet(record.vehicles[0])).status = test.trainStatus;
+        ASSERT_EQ(SetStatus(ride, RideStatusClosed), 0) << test.name;
+        EXPECT_EQ(record.status, RideStatusClosed) << test.name;
+        EXPECT_EQ((record.lifecycleFlags & RideLifecycleTrainsExist) != 0, test.trainsStay) << test.name;
+        EXPECT_EQ(VehicleGet(record.vehicles[0]) != nullptr, test.trainsStay) << test.name;
     }
 }
 

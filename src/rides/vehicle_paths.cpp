@@ -1,0 +1,267 @@
+#include "rides/vehicle_paths.h"
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "core/map.h"
+#include "rides/track_pieces.h"
+#include "rides/vehicle_path_generate.h"
+
+namespace {
+
+struct PathSlot {
+    uint32_t first;
+    uint16_t count;
+};
+
+// The lists of every path kind, piece and direction; lists that come out the same (covered track
+// and the open piece it stands for, path kinds on pieces they do not change) are kept once.
+struct PathStore {
+    std::vector<VehiclePositionRecord> records;
+    PathSlot VehicleSubpositionTables[VehiclePathKindCount][VehiclePathListCount];
+};
+
+uint64_t ListHash(const VehiclePositionRecord* records, int count) {
+    uint64_t hash = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(records);
+    for (size_t i = 0; i < size_t(count) * sizeof(VehiclePositionRecord); i++)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash ^ uint64_t(count);
+}
+
+PathStore Build() {
+    PathStore built{};
+    PathStore* store = &built;
+    std::unordered_map<uint64_t, uint32_t> known;
+    static VehiclePositionRecord list[VehiclePathLongest];
+    VehiclePositionRecord turned[VehiclePathLongest];
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        for (int kind = 0; kind < VehiclePathKindCount; kind++) {
+            PathSlot* slots = &store->VehicleSubpositionTables[kind][piece << 2];
+            if (kind > 0 && !VehiclePathOffsetsApply(uint8_t(piece))) {
+                for (int direction = 0; direction < 4; direction++)
+                    slots[direction] = store->VehicleSubpositionTables[0][(piece << 2) | direction];
+                continue;
+            }
+            const int count = VehiclePathGenerate(uint8_t(kind), uint8_t(piece), list);
+            for (int direction = 0; direction < 4; direction++) {
+                for (int i = 0; i < count; i++)
+                    turned[i] = VehiclePositionRotate(list[i], uint8_t(direction));
+                const uint64_t hash = ListHash(turned, count);
+                const auto found = known.find(hash);
+                if (found != known.end() &&
+                    std::memcmp(&store->records[found->second], turned, size_t(count) * sizeof(turned[0])) == 0) {
+                    slots[direction] = {found->second, uint16_t(count)};
+                    continue;
+                }
+                const auto first = uint32_t(store->records.size());
+                store->records.insert(store->records.end(), turned, turned + count);
+                known.emplace(hash, first);
+                slots[direction] = {first, uint16_t(count)};
+            }
+        }
+    return built;
+}
+
+const PathStore& Store() {
+    static const PathStore store = Build();
+    return store;
+}
+
+} // namespace
+
+void VehiclePathsGenerate() {
+    Store();
+}
+
+VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction) {
+    if (pathKind >= VehiclePathKindCount || !TrackPieceValid(piece)) return {nullptr, 0};
+    const PathStore& store = Store();
+    const PathSlot& slot = store.VehicleSubpositionTables[pathKind][(piece << 2) | (direction & 3)];
+    return {store.records.data() + slot.first, slot.count};
+}
+
+namespace {
+
+struct Point {
+    int32_t x;
+    int32_t y;
+    int32_t z;
+};
+
+// A piece placed with its origin at `origin`, in direction 0..3.
+struct Placed {
+    uint8_t piece;
+    uint8_t direction;
+    Point origin;
+};
+
+Point WorldOf(const Placed& placed, const VehiclePositionRecord& record) {
+    return {placed.origin.x + record.x, placed.origin.y + record.y, placed.origin.z + record.z};
+}
+
+Point FirstOf(uint8_t kind, const Placed& placed) {
+    return WorldOf(placed, VehiclePathGet(kind, placed.piece, placed.direction).records[0]);
+}
+
+Point LastOf(uint8_t kind, const Placed& placed) {
+    const VehiclePath path = VehiclePathGet(kind, placed.piece, placed.direction);
+    return WorldOf(placed, path.records[path.count - 1]);
+}
+
+// One unit apart on some axis and at most one on each.
+bool Adjacent(Point a, Point b) {
+    const int32_t dx = a.x > b.x ? a.x - b.x : b.x - a.x;
+    const int32_t dy = a.y > b.y ? a.y - b.y : b.y - a.y;
+    const int32_t dz = a.z > b.z ? a.z - b.z : b.z - a.z;
+    return dx <= 1 && dy <= 1 && dz <= 1 && (dx | dy | dz) != 0;
+}
+
+bool Connects(uint8_t piece) {
+    return TrackElementDefinitionTable[piece].endCurve != TrackCurveNeverConnects;
+}
+
+// Whether `next` may follow `piece`: the codes of the joint agree and a piece that names its
+// follower is followed by it.
+bool JoinLegal(uint8_t piece, uint8_t next) {
+    const TrackElementDefinition& a = TrackElementDefinitionTable[piece];
+    const TrackElementDefinition& b = TrackElementDefinitionTable[next];
+    if (!Connects(piece) || !Connects(next)) return false;
+    if (a.endSlope != b.startSlope || a.endBank != b.startBank) return false;
+    return a.endCurve < TrackCurvePieceFirst || a.endCurve - TrackCurvePieceFirst == next;
+}
+
+// Lanes the racing kinds end and start on: 0 left, 1 right.
+int LaneAtEnd(uint8_t kind) {
+    return kind == VehiclePathLaneLeft || kind == VehiclePathLaneToLeft ? 0 : 1;
+}
+int LaneAtStart(uint8_t kind) {
+    return kind == VehiclePathLaneLeft || kind == VehiclePathLaneToRight ? 0 : 1;
+}
+
+VehiclePathFault Fault(uint8_t kind, const Placed& a, const Placed* b, uint16_t record, const char* what) {
+    return {kind,
+            a.piece,
+            a.direction,
+            b != nullptr ? b->piece : VehiclePathNoPiece,
+            b != nullptr ? b->direction : uint8_t(0),
+            record,
+            what};
+}
+
+VehiclePathFault JoinFault(const Placed& a, const Placed& b) {
+    if (!Adjacent(LastOf(VehiclePathCentre, a), FirstOf(VehiclePathCentre, b)))
+        return Fault(VehiclePathCentre, a, &b, 0, "the next piece's list does not begin where this one ends");
+    if (!VehiclePathOffsetsApply(a.piece) || !VehiclePathOffsetsApply(b.piece)) return Fault(0, a, nullptr, 0, nullptr);
+    for (uint8_t kind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight, VehiclePathLaneToRight,
+                         VehiclePathLaneToLeft})
+        for (uint8_t nextKind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight,
+                                 VehiclePathLaneToRight, VehiclePathLaneToLeft}) {
+            const bool cable = kind == VehiclePathCableOut;
+            if (cable != (nextKind == VehiclePathCableOut)) continue;
+            if (!cable && LaneAtEnd(kind) != LaneAtStart(nextKind)) continue;
+            if (!Adjacent(LastOf(kind, a), FirstOf(nextKind, b)))
+                return Fault(kind, a, &b, 0, "a side line does not carry on into the next piece");
+        }
+    // Back along the returning cable, and round the wheels at either end.
+    if (!Adjacent(LastOf(VehiclePathCableBack, b), FirstOf(VehiclePathCableBack, a)))
+        return Fault(VehiclePathCableBack, b, &a, 0, "the returning cable does not carry on backwards");
+    if (!Adjacent(LastOf(VehiclePathCableOut, a), FirstOf(VehiclePathEndWheel, b)) ||
+        !Adjacent(LastOf(VehiclePathEndWheel, b), FirstOf(VehiclePathCableBack, a)))
+        return Fault(VehiclePathEndWheel, b, &a, 0, "the end wheel does not join the cables");
+    if (!Adjacent(LastOf(VehiclePathCableBack, b), FirstOf(VehiclePathStartWheel, a)) ||
+        !Adjacent(LastOf(VehiclePathStartWheel, a), FirstOf(VehiclePathCableOut, b)))
+        return Fault(VehiclePathStartWheel, a, &b, 0, "the start wheel does not join the cables");
+    return Fault(0, a, nullptr, 0, nullptr);
+}
+
+VehiclePathFault StepFault() {
+    for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
+        for (int piece = 0; piece < TrackPieceCount; piece++)
+            for (uint8_t direction = 0; direction < 4; direction++) {
+                const Placed placed{uint8_t(piece), direction, {0, 0, 0}};
+                const VehiclePath path = VehiclePathGet(kind, uint8_t(piece), direction);
+                if (path.count == 0) return Fault(kind, placed, nullptr, 0, "an empty list");
+                for (uint16_t i = 0; i < path.count; i++) {
+                    const VehiclePositionRecord& record = path.records[i];
+                    if (record.direction > 31 || record.pitch >= 112 || record.bank >= 15)
+                        return Fault(kind, placed, nullptr, i, "an image out of range");
+                    if (i > 0 && !Adjacent(WorldOf(placed, path.records[i - 1]), WorldOf(placed, record)))
+                        return Fault(kind, placed, nullptr, i, "a step of more than one unit, or none");
+                }
+            }
+    return {0, VehiclePathNoPiece, 0, VehiclePathNoPiece, 0, 0, nullptr};
+}
+
+// The highest record of a list, the first of them where several stand equally high.
+int HighestRecord(const VehiclePath& path) {
+    int highest = 0;
+    for (int i = 1; i < path.count; i++)
+        if (path.records[i].z > path.records[highest].z) highest = i;
+    return highest;
+}
+
+bool TopAt(uint8_t piece, int progress) {
+    const VehiclePath path = VehiclePathGet(VehiclePathCentre, piece, 0);
+    return path.count > progress && path.records[progress].z == path.records[HighestRecord(path)].z;
+}
+
+// The progress values the motion reads on particular pieces lie on them.
+VehiclePathFault LengthFault() {
+    constexpr int StationStopLatest = 22;  // stopping going backwards
+    constexpr int HoldingBrakeHold = 24;   // where the holding brake takes the train
+    constexpr int SplashLength = 160;      // five tiles in four stretches of 32 and the climb out
+    const auto fault = [](uint8_t piece, const char* what) {
+        return Fault(VehiclePathCentre, Placed{piece, 0, {0, 0, 0}}, nullptr, 0, what);
+    };
+    for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
+        if (VehiclePathGet(kind, TrackPieceStationEnd, 0).count <= StationStopLatest)
+            return fault(TrackPieceStationEnd, "the station end is shorter than its stopping point");
+    if (VehiclePathGet(VehiclePathCentre, 132, 0).count <= HoldingBrakeHold)
+        return fault(132, "the holding brake is shorter than where it holds");
+    if (VehiclePathGet(VehiclePathCentre, 117, 0).count != SplashLength)
+        return fault(117, "the water splash is not five tiles of records");
+    for (uint8_t piece : {TrackPieceLeftVerticalLoop, TrackPieceRightVerticalLoop})
+        if (!TopAt(piece, VehiclePathLoopTopProgress)) return fault(piece, "the loop's top is not where its radius is least");
+    if (VehiclePathGet(VehiclePathCentre, 56, 0).count != VehiclePathLoopTopProgress + 1 ||
+        !TopAt(56, VehiclePathLoopTopProgress))
+        return fault(56, "the half loop up does not end at its top");
+    if (!TopAt(57, 0)) return fault(57, "the half loop down does not begin at its top");
+    return fault(VehiclePathNoPiece, nullptr);
+}
+
+} // namespace
+
+VehiclePathFault VehiclePathsValidate() {
+    VehiclePathFault fault = StepFault();
+    if (fault.what != nullptr) return fault;
+    fault = LengthFault();
+    if (fault.what != nullptr) return fault;
+    for (int piece = 0; piece < TrackPieceCount; piece++) {
+        if (!Connects(uint8_t(piece))) continue;
+        const TrackPieceCoordinates& end = TrackPieceCoordinatesTable[piece];
+        for (uint8_t direction = 0; direction < 4; direction++) {
+            // Where the next piece starts, as the walk from piece to piece finds it.
+            const TrackOffset offset = TrackOffsetRotate(end.endX, end.endY, direction);
+            const uint8_t heading = TrackDirectionRotate(end.endDirection, direction);
+            Point start{offset.x, offset.y, end.endZ};
+            if (!(heading & TrackDirectionSameTile)) {
+                start.x += DirectionDeltaTable[heading & 3].x;
+                start.y += DirectionDeltaTable[heading & 3].y;
+            }
+            const Placed a{uint8_t(piece), direction, {0, 0, 0}};
+            for (int next = 0; next < TrackPieceCount; next++) {
+                if (!JoinLegal(uint8_t(piece), uint8_t(next))) continue;
+                const TrackPieceCoordinates& begin = TrackPieceCoordinatesTable[next];
+                for (uint8_t nextDirection = 0; nextDirection < 4; nextDirection++) {
+                    if (TrackDirectionRotate(begin.startDirection, nextDirection) != heading) continue;
+                    const Placed b{uint8_t(next), nextDirection, {start.x, start.y, start.z - begin.startZ}};
+                    fault = JoinFault(a, b);
+                    if (fault.what != nullptr) return fault;
+                }
+            }
+        }
+    }
+    return {0, VehiclePathNoPiece, 0, VehiclePathNoPiece, 0, 0, nullptr};
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The positions a car takes along every track piece: one list per path kind, piece type and
+// direction, built once from the piece shapes (track_piece_shapes.h) when first asked for.
+//
+// A record is the car's position from the piece's tile origin (the corner of the tile its first
+// block stands on, at the origin's height), one unit at most from the record before it on each
+// axis. A straight piece in direction 0 runs x 31 -> 0 at y 16: 32 records. The last record of a
+// piece lies one step before the first record of the piece that joins it.
+#include <cstddef>
+#include <cstdint>
+
+#include "rides/track_piece_shapes.h"
+
+inline constexpr int VehiclePathKindCount = 9;
+inline constexpr int VehiclePathListCount = TrackPieceCount * 4; // index piece << 2 | direction
+
+// Car types ride different lines over the same piece (vehicle +0xcd).
+enum VehiclePathKind : uint8_t {
+    VehiclePathCentre = 0,       // the track's centre line
+    VehiclePathCableOut = 1,     // right of the centre: set-speed cars, a chairlift's outgoing side
+    VehiclePathCableBack = 2,    // left of the centre, from the piece's end back to its start
+    VehiclePathEndWheel = 3,     // in on the outgoing side, round the piece's end, back on the returning side
+    VehiclePathStartWheel = 4,   // in on the returning side, round the piece's start, out on the outgoing side
+    VehiclePathLaneLeft = 5,     // racing lanes
+    VehiclePathLaneRight = 6,
+    VehiclePathLaneToRight = 7,  // changing from the left lane to the right one over the piece
+    VehiclePathLaneToLeft = 8,
+};
+
+// World units from the centre line to the chairlift cables and to the racing lanes.
+inline constexpr int VehiclePathCableOffset = 8;
+inline constexpr int VehiclePathLaneOffset = 6;
+
+#pragma pack(push, 1)
+struct VehiclePositionRecord {
+    int16_t x;
+    int16_t y;
+    int16_t z;
+    uint8_t direction; // image direction 0..31: 0 towards -x, 8 towards +y
+    uint8_t pitch;     // pitch image
+    uint8_t bank;      // bank image
+    uint8_t spare;
+};
+#pragma pack(pop)
+static_assert(sizeof(VehiclePositionRecord) == 10);
+static_assert(offsetof(VehiclePositionRecord, direction) == 6);
+
+struct VehiclePath {
+    const VehiclePositionRecord* records;
+    uint16_t count;
+};
+
+// The list of a path kind, piece type and direction 0..3. An unknown kind or piece gives an empty
+// list (count 0). The lists are built on the first call; VehiclePathsGenerate builds them at start-up
+// so that no game step pays for it.
+VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction);
+void VehiclePathsGenerate();
+
+// Pieces whose lists offset the centre line for path kinds 1-8: the level-running pieces that
+// chairlifts and racing cars are built from. Elsewhere every kind follows the centre line.
+bool VehiclePathOffsetsApply(uint8_t piece);
+
+// Progress values the motion reads off particular pieces.
+inline constexpr int VehiclePathLoopTopProgress = 155; // top of a vertical loop and end of a half loop up
+
+// A fault the validator found, or piece 0xff when every list is sound.
+struct VehiclePathFault {
+    uint8_t pathKind;
+    uint8_t piece;
+    uint8_t direction;
+    uint8_t nextPiece; // for a join fault, else 0xff
+    uint8_t nextDirection;
+    uint16_t record; // for a step fault
+    const char* what;
+};
+inline constexpr uint8_t VehiclePathNoPiece = 0xff;
+// Checks every list: steps of at most one unit per axis, every legal join of two pieces continuous
+// for every path kind that rides it, and the lengths the motion counts on.
+VehiclePathFault VehiclePathsValidate();
