@@ -155,8 +155,8 @@ struct RollOver {
     int8_t start;
     int8_t end;
 };
-constexpr RollOver RollOvers[] = {{52, 0, 1},  {53, 0, -1}, {54, 1, 0},  {55, -1, 0},
-                                  {58, 0, 1},  {59, 0, -1}, {60, 1, 0},  {61, -1, 0}};
+constexpr RollOver RollOvers[] = {{52, 0, 1}, {53, 0, -1}, {54, 1, 0}, {55, -1, 0},
+                                  {58, 0, 1}, {59, 0, -1}, {60, 1, 0}, {61, -1, 0}};
 
 double RollOfBank(uint8_t bank, uint8_t piece, bool atStart) {
     if (bank == TrackBankLeft) return VehicleBankAngleTable[2] / 10.0;
@@ -169,11 +169,11 @@ double RollOfBank(uint8_t bank, uint8_t piece, bool atStart) {
 
 // How a piece's line is drawn.
 enum class PathForm : uint8_t {
-    Track,          // a plan curve with a height profile
-    Loop,           // up and over a vertical loop and down onto the next lane
-    HalfLoopUp,     // up to the top of a loop, upside down
-    HalfLoopDown,   // from the top of a loop down
-    StandsInPlace,  // flat-ride bases and stalls: the car stands at the middle
+    Track,         // a plan curve with a height profile
+    Loop,          // up and over a vertical loop and down onto the next lane
+    HalfLoopUp,    // up to the top of a loop, upside down
+    HalfLoopDown,  // from the top of a loop down
+    StandsInPlace, // flat-ride bases and stalls: the car stands at the middle
 };
 
 PathForm FormOf(uint8_t piece) {
@@ -186,8 +186,9 @@ PathForm FormOf(uint8_t piece) {
     case 57:
         return PathForm::HalfLoopDown;
     default:
-        return TrackElementDefinitionTable[piece].endCurve == TrackCurveNeverConnects ? PathForm::StandsInPlace
-                                                                                       : PathForm::Track;
+        return TrackElementDefinitionTable[piece].endCurve == TrackCurveNeverConnects
+                   ? PathForm::StandsInPlace
+                   : PathForm::Track;
     }
 }
 
@@ -245,22 +246,20 @@ class PlanCurve {
         const double s = Cross(d, h1) / denominator;
         const double r = Cross(h0, d) / denominator;
         const double chord = Length(d);
-        if (!(s > 0 && r > 0))
-            return {from, from + h0 * (chord / 3), to - h1 * (chord / 3), to};
+        if (!(s > 0 && r > 0)) return {from, from + h0 * (chord / 3), to - h1 * (chord / 3), to};
         const double angle = std::atan2(std::fabs(denominator), Dot(h0, h1));
         const double k = 4.0 / 3.0 * std::tan(angle / 4) / std::tan(angle / 2);
         return {from, from + h0 * (k * s), to - h1 * (k * r), to};
     }
 
-    void Add(const Cubic& part) {
-        parts_[partCount_++] = part;
-    }
+    void Add(const Cubic& part) { parts_[partCount_++] = part; }
 
     void Measure() {
         int steps[2] = {0, 0};
         for (int p = 0; p < partCount_; p++) {
             const Cubic& part = parts_[p];
-            const double rough = Length(part.p1 - part.p0) + Length(part.p2 - part.p1) + Length(part.p3 - part.p2);
+            const double rough =
+                Length(part.p1 - part.p0) + Length(part.p2 - part.p1) + Length(part.p3 - part.p2);
             steps[p] = int(rough * 4) + 8;
         }
         points_.reserve(size_t(steps[0] + steps[1]) + 1);
@@ -341,8 +340,10 @@ TrackLine TrackLineOf(uint8_t piece) {
         line.centre.push_back({{at.x, at.y, height.y}, roll0 + (roll1 - roll0) * Smoothstep(t)});
         // The ends take the exact headings so that neighbouring pieces meet at the same point.
         Vec2 heading = ends.startHeading;
-        if (i == count) heading = ends.endHeading;
-        else if (i > 0) heading = Normalised(plan.At(u + 0.25) - plan.At(u - 0.25));
+        if (i == count)
+            heading = ends.endHeading;
+        else if (i > 0)
+            heading = Normalised(plan.At(u + 0.25) - plan.At(u - 0.25));
         line.right.push_back(RightOf(heading));
     }
     return line;
@@ -373,8 +374,8 @@ void AppendOffsetted(Samples& to, const TrackLine& line, Offset offset, bool bac
 // Half a loop: from `bottom`, heading `heading` at `slope` degrees, up a side that stands upright
 // `radius` beyond the top, and over to the top point heading back, upside down. `handle` shapes
 // the run-up from the bottom to the upright side.
-void AppendHalfLoop(Samples& to, Vec3 bottom, Vec2 heading, double slope, Vec3 top, double radius, double handle,
-                    bool backwards) {
+void AppendHalfLoop(Samples& to, Vec3 bottom, Vec2 heading, double slope, Vec3 top, double radius,
+                    double handle, bool backwards) {
     const Vec2 d = Plan(top) - Plan(bottom);
     const double topAlong = Dot(d, heading);
     const double topAcross = Dot(d, RightOf(heading));
@@ -383,7 +384,8 @@ void AppendHalfLoop(Samples& to, Vec3 bottom, Vec2 heading, double slope, Vec3 t
     const Vec2 q3{topAlong + radius, rise - radius};
     const double chord = Length(q3 - q0);
     const double a = slope / RadiansToDegrees;
-    const Cubic runUp{q0, Vec2{std::cos(a), std::sin(a)} * (handle * chord), q3 - Vec2{0, handle * chord}, q3};
+    const Cubic runUp{q0, Vec2{std::cos(a), std::sin(a)} * (handle * chord), q3 - Vec2{0, handle * chord},
+                      q3};
     const double arc = 4.0 / 3.0 * std::tan(Pi / 8) * radius;
     const Cubic over{q3, q3 + Vec2{0, arc}, Vec2{topAlong + arc, rise}, Vec2{topAlong, rise}};
 
@@ -407,7 +409,8 @@ void AppendWheel(Samples& to, Vec3 centre, Vec2 heading, double radius) {
     const Vec2 right = RightOf(heading);
     for (int i = to.empty() ? 0 : 1; i <= Count; i++) {
         const double angle = Pi * i / Count;
-        const Vec2 at = Plan(centre) + right * (radius * std::cos(angle)) + heading * (radius * std::sin(angle));
+        const Vec2 at =
+            Plan(centre) + right * (radius * std::cos(angle)) + heading * (radius * std::sin(angle));
         to.push_back({{at.x, at.y, centre.z}, 0.0});
     }
 }
@@ -454,7 +457,8 @@ uint8_t NearestBank(double roll) {
     uint8_t best = 0;
     if (std::fabs(roll) < 1.0) return best;
     for (int bank = 1; bank < VehicleBankImageCount; bank++)
-        if (std::fabs(roll - VehicleBankAngleTable[bank] / 10.0) < std::fabs(roll - VehicleBankAngleTable[best] / 10.0))
+        if (std::fabs(roll - VehicleBankAngleTable[bank] / 10.0) <
+            std::fabs(roll - VehicleBankAngleTable[best] / 10.0))
             best = uint8_t(bank);
     return best;
 }
@@ -466,7 +470,8 @@ class ImageTracker {
     // Carries the heading on past sample i.
     void Follow(const Samples& samples, size_t i) {
         Tangent(samples, i);
-        if (!headingFixed_ && planLength_ > 0.2 * std::sqrt(planLength_ * planLength_ + rise_ * rise_) && planLength_ > 1e-9) {
+        if (!headingFixed_ && planLength_ > 0.2 * std::sqrt(planLength_ * planLength_ + rise_ * rise_) &&
+            planLength_ > 1e-9) {
             const Vec2 along = plan_ * (1.0 / planLength_);
             if (Dot(along, heading_) > 0.25) heading_ = along;
         }
@@ -518,8 +523,8 @@ int Emit(const Samples& samples, Vec2 heading, bool headingFixed, VehiclePositio
     for (size_t i = 1; i < samples.size(); i++) {
         const Vec3 at = samples[i].at;
         if (records != nullptr) tracker.Follow(samples, i);
-        const double reach =
-            std::fmax(std::fabs(at.x - last[0]), std::fmax(std::fabs(at.y - last[1]), std::fabs(at.z - last[2])));
+        const double reach = std::fmax(std::fabs(at.x - last[0]),
+                                       std::fmax(std::fabs(at.y - last[1]), std::fabs(at.z - last[2])));
         if (reach < 1.0 && i + 1 < samples.size()) continue;
         const int next[3] = {RoundUnit(at.x), RoundUnit(at.y), RoundUnit(at.z)};
         const int d[3] = {next[0] - last[0], next[1] - last[1], next[2] - last[2]};
@@ -611,7 +616,8 @@ void LoopSamples(uint8_t piece, Samples& samples, Vec2& heading) {
         const LoopShape shape = LoopShapeFitted(ends.start, ends.startHeading, slopeIn, ends.end, samples);
         heading = ends.startHeading;
         samples.clear();
-        AppendHalfLoop(samples, ends.start, ends.startHeading, slopeIn, ends.end, shape.radius, shape.handle, false);
+        AppendHalfLoop(samples, ends.start, ends.startHeading, slopeIn, ends.end, shape.radius, shape.handle,
+                       false);
         break;
     }
     case PathForm::HalfLoopDown: {
@@ -627,7 +633,8 @@ void LoopSamples(uint8_t piece, Samples& samples, Vec2& heading) {
         const LoopShape shape = LoopShapeFitted(ends.start, ends.startHeading, slopeIn, top, samples);
         heading = ends.startHeading;
         samples.clear();
-        AppendHalfLoop(samples, ends.start, ends.startHeading, slopeIn, top, shape.radius, shape.handle, false);
+        AppendHalfLoop(samples, ends.start, ends.startHeading, slopeIn, top, shape.radius, shape.handle,
+                       false);
         AppendHalfLoop(samples, ends.end, back, slopeOut, top, shape.radius, shape.handle, true);
         break;
     }
@@ -651,7 +658,8 @@ bool VehiclePathOffsetsApply(uint8_t piece) {
     const TrackElementDefinition& definition = TrackElementDefinitionTable[piece];
     for (uint8_t slope : {definition.startSlope, definition.endSlope})
         if (slope == TrackSlopeUp90 || slope == TrackSlopeDown90) return false;
-    if (definition.startBank == TrackBankUpsideDown || definition.endBank == TrackBankUpsideDown) return false;
+    if (definition.startBank == TrackBankUpsideDown || definition.endBank == TrackBankUpsideDown)
+        return false;
     return true;
 }
 
@@ -718,8 +726,13 @@ void VehiclePathGenerate(uint8_t piece, VehiclePathLists& lists) {
         count = Emit(samples, heading, false, lists.records[kind]);
         if (count == 0) {
             // A piece that begins and ends at one point still holds the car somewhere.
-            lists.records[kind][0] = {int16_t(RoundUnit(ends.end.x)), int16_t(RoundUnit(ends.end.y)),
-                                      int16_t(RoundUnit(ends.end.z)), 0, 0, 0, 0};
+            lists.records[kind][0] = {int16_t(RoundUnit(ends.end.x)),
+                                      int16_t(RoundUnit(ends.end.y)),
+                                      int16_t(RoundUnit(ends.end.z)),
+                                      0,
+                                      0,
+                                      0,
+                                      0};
             count = 1;
         }
     }
@@ -737,8 +750,9 @@ bool VehiclePathsSameLine(uint8_t a, uint8_t b) {
         return false;
     const TrackPieceShape& x = TrackPieceShapeTable.shapes[a];
     const TrackPieceShape& y = TrackPieceShapeTable.shapes[b];
-    if (x.blockCount != y.blockCount || x.startDirection != y.startDirection || x.endDirection != y.endDirection ||
-        x.startZ != y.startZ || x.endZ != y.endZ || x.endTileX != y.endTileX || x.endTileY != y.endTileY)
+    if (x.blockCount != y.blockCount || x.startDirection != y.startDirection ||
+        x.endDirection != y.endDirection || x.startZ != y.startZ || x.endZ != y.endZ ||
+        x.endTileX != y.endTileX || x.endTileY != y.endTileY)
         return false;
     for (int i = 0; i < x.blockCount; i++)
         if (x.blocks[i].tileX != y.blocks[i].tileX || x.blocks[i].tileY != y.blocks[i].tileY ||

@@ -150,9 +150,10 @@ VehiclePathFault Fault(uint8_t kind, const Placed& a, const Placed* b, uint16_t 
 VehiclePathFault JoinFault(const Placed& a, const Placed& b) {
     if (!Adjacent(LastOf(VehiclePathCentre, a), FirstOf(VehiclePathCentre, b)))
         return Fault(VehiclePathCentre, a, &b, 0, "the next piece's list does not begin where this one ends");
-    if (!VehiclePathOffsetsApply(a.piece) || !VehiclePathOffsetsApply(b.piece)) return Fault(0, a, nullptr, 0, nullptr);
-    for (uint8_t kind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight, VehiclePathLaneToRight,
-                         VehiclePathLaneToLeft})
+    if (!VehiclePathOffsetsApply(a.piece) || !VehiclePathOffsetsApply(b.piece))
+        return Fault(0, a, nullptr, 0, nullptr);
+    for (uint8_t kind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight,
+                         VehiclePathLaneToRight, VehiclePathLaneToLeft})
         for (uint8_t nextKind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight,
                                  VehiclePathLaneToRight, VehiclePathLaneToLeft}) {
             const bool cable = kind == VehiclePathCableOut;
@@ -206,9 +207,9 @@ bool TopAt(uint8_t piece, int progress) {
 
 // The progress values the motion reads on particular pieces lie on them.
 VehiclePathFault LengthFault() {
-    constexpr int StationStopLatest = 22;  // stopping going backwards
-    constexpr int HoldingBrakeHold = 24;   // where the holding brake takes the train
-    constexpr int SplashLength = 160;      // five tiles in four stretches of 32 and the climb out
+    constexpr int StationStopLatest = 22; // stopping going backwards
+    constexpr int HoldingBrakeHold = 24;  // where the holding brake takes the train
+    constexpr int SplashLength = 160;     // five tiles in four stretches of 32 and the climb out
     const auto fault = [](uint8_t piece, const char* what) {
         return Fault(VehiclePathCentre, Placed{piece, 0, {0, 0, 0}}, nullptr, 0, what);
     };
@@ -220,7 +221,8 @@ VehiclePathFault LengthFault() {
     if (VehiclePathGet(VehiclePathCentre, 117, 0).count != SplashLength)
         return fault(117, "the water splash is not five tiles of records");
     for (uint8_t piece : {TrackPieceLeftVerticalLoop, TrackPieceRightVerticalLoop})
-        if (!TopAt(piece, VehiclePathLoopTopProgress)) return fault(piece, "the loop's top is not where its radius is least");
+        if (!TopAt(piece, VehiclePathLoopTopProgress))
+            return fault(piece, "the loop's top is not where its radius is least");
     if (VehiclePathGet(VehiclePathCentre, 56, 0).count != VehiclePathLoopTopProgress + 1 ||
         !TopAt(56, VehiclePathLoopTopProgress))
         return fault(56, "the half loop up does not end at its top");

@@ -16,14 +16,14 @@ inline constexpr int VehiclePathListCount = TrackPieceCount * 4; // index piece 
 
 // Car types ride different lines over the same piece (vehicle +0xcd).
 enum VehiclePathKind : uint8_t {
-    VehiclePathCentre = 0,       // the track's centre line
-    VehiclePathCableOut = 1,     // right of the centre: set-speed cars, a chairlift's outgoing side
-    VehiclePathCableBack = 2,    // left of the centre, from the piece's end back to its start
-    VehiclePathEndWheel = 3,     // in on the outgoing side, round the piece's end, back on the returning side
-    VehiclePathStartWheel = 4,   // in on the returning side, round the piece's start, out on the outgoing side
-    VehiclePathLaneLeft = 5,     // racing lanes
+    VehiclePathCentre = 0,     // the track's centre line
+    VehiclePathCableOut = 1,   // right of the centre: set-speed cars, a chairlift's outgoing side
+    VehiclePathCableBack = 2,  // left of the centre, from the piece's end back to its start
+    VehiclePathEndWheel = 3,   // in on the outgoing side, round the piece's end, back on the returning side
+    VehiclePathStartWheel = 4, // in on the returning side, round the piece's start, out on the outgoing side
+    VehiclePathLaneLeft = 5,   // racing lanes
     VehiclePathLaneRight = 6,
-    VehiclePathLaneToRight = 7,  // changing from the left lane to the right one over the piece
+    VehiclePathLaneToRight = 7, // changing from the left lane to the right one over the piece
     VehiclePathLaneToLeft = 8,
 };
 

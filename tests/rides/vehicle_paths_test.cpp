@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -162,10 +162,12 @@ TEST(VehiclePaths, ImagesFollowSlopesTurnsAndRolls) {
     std::vector<int> pitches;
     for (int i = 0; i < loop.count; i++) {
         EXPECT_EQ(loop.records[i].direction, 24) << "record " << i;
-        if (pitches.empty() || pitches.back() != loop.records[i].pitch) pitches.push_back(loop.records[i].pitch);
+        if (pitches.empty() || pitches.back() != loop.records[i].pitch)
+            pitches.push_back(loop.records[i].pitch);
     }
     const std::vector<int> overTheTop = {9, 10, 11, 12, 13, 14, 15, 16, 23, 22, 21, 20, 19, 18, 17};
-    EXPECT_NE(std::search(pitches.begin(), pitches.end(), overTheTop.begin(), overTheTop.end()), pitches.end());
+    EXPECT_NE(std::search(pitches.begin(), pitches.end(), overTheTop.begin(), overTheTop.end()),
+              pitches.end());
 }
 
 // Covered track rides exactly as the open piece it stands for; the left and right twists do not.
@@ -208,8 +210,8 @@ TEST(VehiclePaths, CablesAndLanesRunBesideTheCentreLine) {
 // first record of the next.
 TEST(VehiclePaths, CarsStepFromPieceToPieceAlongTrackBuiltOnTheMap) {
     TrackPark();
-    const uint8_t circuit[] = {1,   1,   6,   4,  4,  9,  0, 16, 12,  10, 15, 42, 0,
-                               133, 141, 141, 136, 18, 22, 20, 0, 100, 99, 0,  17};
+    const uint8_t circuit[] = {1,   1,   6,   4,   4,  9,  0,  16, 12,  10, 15, 42, 0,
+                               133, 141, 141, 136, 18, 22, 20, 0,  100, 99, 0,  17};
     struct Placed {
         int32_t x;
         int32_t y;
@@ -242,8 +244,8 @@ TEST(VehiclePaths, CarsStepFromPieceToPieceAlongTrackBuiltOnTheMap) {
         });
     };
     for (size_t i = 0; i + 1 < placed.size(); i++) {
-        SCOPED_TRACE(testing::Message() << "join " << i << ": piece " << int(circuit[i]) << " then "
-                                        << int(circuit[i + 1]));
+        SCOPED_TRACE(testing::Message()
+                     << "join " << i << ": piece " << int(circuit[i]) << " then " << int(circuit[i + 1]));
         const MapElement* element = firstBlock(placed[i]);
         ASSERT_NE(element, nullptr);
         TrackPieceOrigin here;
