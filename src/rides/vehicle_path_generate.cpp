@@ -148,8 +148,8 @@ double SlopeAngle(uint8_t slope) {
     }
 }
 
-// Pieces that roll the car over: the sense of the roll (1 left, -1 right) and the roll it starts
-// with. A second half carries on the way its first half turned.
+// Pieces that roll the car over: their roll at start and end in half turns, positive to the left.
+// A second half carries on the way its first half turned, so it starts from the other side.
 struct RollOver {
     uint8_t piece;
     int8_t start;
@@ -181,9 +181,9 @@ PathForm FormOf(uint8_t piece) {
     case TrackPieceLeftVerticalLoop:
     case TrackPieceRightVerticalLoop:
         return PathForm::Loop;
-    case 56:
+    case VehiclePathHalfLoopUpPiece:
         return PathForm::HalfLoopUp;
-    case 57:
+    case VehiclePathHalfLoopDownPiece:
         return PathForm::HalfLoopDown;
     default:
         return TrackElementDefinitionTable[piece].endCurve == TrackCurveNeverConnects
@@ -563,7 +563,7 @@ Vec3 LoopTop(uint8_t piece) {
             sum = sum + Vec2{shape.blocks[i].tileX * 32.0 + 16, shape.blocks[i].tileY * 32.0 + 16};
             blocks++;
         }
-    const TrackPieceShape& half = TrackPieceShapeTable.shapes[56];
+    const TrackPieceShape& half = TrackPieceShapeTable.shapes[VehiclePathHalfLoopUpPiece];
     const int overTop = half.endZ - half.blocks[half.blockCount - 1].z;
     return {sum.x / blocks, sum.y / blocks, double(highest + overTop)};
 }

@@ -4,7 +4,7 @@
 
 #include "rides/vehicle_paths.h"
 
-// Longest list of one piece (a vertical loop runs to about 330 records).
+// Longest list of one piece (a vertical loop runs to about 370 records).
 inline constexpr int VehiclePathLongest = 1024;
 
 // The lists of a piece in direction 0 by path kind. A count of 0 leaves the kind to the centre

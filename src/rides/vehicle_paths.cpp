@@ -207,26 +207,27 @@ bool TopAt(uint8_t piece, int progress) {
 
 // The progress values the motion reads on particular pieces lie on them.
 VehiclePathFault LengthFault() {
-    constexpr int StationStopLatest = 22; // stopping going backwards
-    constexpr int HoldingBrakeHold = 24;  // where the holding brake takes the train
-    constexpr int SplashLength = 160;     // five tiles in four stretches of 32 and the climb out
     const auto fault = [](uint8_t piece, const char* what) {
         return Fault(VehiclePathCentre, Placed{piece, 0, {0, 0, 0}}, nullptr, 0, what);
     };
     for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
-        if (VehiclePathGet(kind, TrackPieceStationEnd, 0).count <= StationStopLatest)
+        if (VehiclePathGet(kind, TrackPieceStationEnd, 0).count <= VehiclePathStationStopLatest)
             return fault(TrackPieceStationEnd, "the station end is shorter than its stopping point");
-    if (VehiclePathGet(VehiclePathCentre, 132, 0).count <= HoldingBrakeHold)
-        return fault(132, "the holding brake is shorter than where it holds");
-    if (VehiclePathGet(VehiclePathCentre, 117, 0).count != SplashLength)
-        return fault(117, "the water splash is not five tiles of records");
+    if (VehiclePathGet(VehiclePathCentre, VehiclePathHoldingBrakePiece, 0).count <=
+        VehiclePathHoldingBrakeHold)
+        return fault(VehiclePathHoldingBrakePiece, "the holding brake is shorter than where it holds");
+    if (VehiclePathGet(VehiclePathCentre, VehiclePathWaterSplashPiece, 0).count !=
+        VehiclePathWaterSplashLength)
+        return fault(VehiclePathWaterSplashPiece, "the water splash is not five tiles of records");
     for (uint8_t piece : {TrackPieceLeftVerticalLoop, TrackPieceRightVerticalLoop})
         if (!TopAt(piece, VehiclePathLoopTopProgress))
             return fault(piece, "the loop's top is not where its radius is least");
-    if (VehiclePathGet(VehiclePathCentre, 56, 0).count != VehiclePathLoopTopProgress + 1 ||
-        !TopAt(56, VehiclePathLoopTopProgress))
-        return fault(56, "the half loop up does not end at its top");
-    if (!TopAt(57, 0)) return fault(57, "the half loop down does not begin at its top");
+    if (VehiclePathGet(VehiclePathCentre, VehiclePathHalfLoopUpPiece, 0).count !=
+            VehiclePathLoopTopProgress + 1 ||
+        !TopAt(VehiclePathHalfLoopUpPiece, VehiclePathLoopTopProgress))
+        return fault(VehiclePathHalfLoopUpPiece, "the half loop up does not end at its top");
+    if (!TopAt(VehiclePathHalfLoopDownPiece, 0))
+        return fault(VehiclePathHalfLoopDownPiece, "the half loop down does not begin at its top");
     return fault(VehiclePathNoPiece, nullptr);
 }
 

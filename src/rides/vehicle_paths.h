@@ -60,8 +60,15 @@ void VehiclePathsGenerate();
 // chairlifts and racing cars are built from. Elsewhere every kind follows the centre line.
 bool VehiclePathOffsetsApply(uint8_t piece);
 
-// Progress values the motion reads off particular pieces.
-inline constexpr int VehiclePathLoopTopProgress = 155; // top of a vertical loop and end of a half loop up
+// Pieces whose progress the motion reads, and the progress values it reads off them.
+inline constexpr uint8_t VehiclePathHalfLoopUpPiece = 56;
+inline constexpr uint8_t VehiclePathHalfLoopDownPiece = 57;
+inline constexpr uint8_t VehiclePathWaterSplashPiece = 117;
+inline constexpr uint8_t VehiclePathHoldingBrakePiece = 132;
+inline constexpr int VehiclePathLoopTopProgress = 155;   // top of a vertical loop and end of a half loop up
+inline constexpr int VehiclePathStationStopLatest = 22;  // a station stop going backwards
+inline constexpr int VehiclePathHoldingBrakeHold = 24;   // where the holding brake takes the train
+inline constexpr int VehiclePathWaterSplashLength = 160; // four stretches of 32 and the climb out
 
 // A fault the validator found, or piece 0xff when every list is sound.
 struct VehiclePathFault {

@@ -92,9 +92,9 @@ TEST(VehiclePaths, UnknownKindsAndPiecesGiveEmptyLists) {
 // brake takes the train, the water splash's stretches and the radius of loops.
 TEST(VehiclePaths, ListsAreAsLongAsTheMotionCountsOnThem) {
     for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
-        EXPECT_GT(VehiclePathGet(kind, TrackPieceStationEnd, 0).count, 22) << "kind " << int(kind);
-    EXPECT_GT(VehiclePathGet(0, 132, 0).count, 24);
-    EXPECT_EQ(VehiclePathGet(0, 117, 0).count, 160);
+        EXPECT_GT(VehiclePathGet(kind, TrackPieceStationEnd, 0).count, VehiclePathStationStopLatest) << "kind " << int(kind);
+    EXPECT_GT(VehiclePathGet(0, VehiclePathHoldingBrakePiece, 0).count, VehiclePathHoldingBrakeHold);
+    EXPECT_EQ(VehiclePathGet(0, VehiclePathWaterSplashPiece, 0).count, 160);
 
     const auto highest = [](const VehiclePath& path) {
         int16_t z = path.records[0].z;
@@ -109,10 +109,10 @@ TEST(VehiclePaths, ListsAreAsLongAsTheMotionCountsOnThem) {
         EXPECT_EQ(top.z, highest(loop)) << "piece " << int(piece);
         EXPECT_EQ(top.pitch, 16) << "upside down at the top";
     }
-    const VehiclePath up = VehiclePathGet(0, 56, 0);
+    const VehiclePath up = VehiclePathGet(0, VehiclePathHalfLoopUpPiece, 0);
     ASSERT_EQ(up.count, VehiclePathLoopTopProgress + 1);
     EXPECT_EQ(up.records[VehiclePathLoopTopProgress].z, highest(up));
-    const VehiclePath down = VehiclePathGet(0, 57, 0);
+    const VehiclePath down = VehiclePathGet(0, VehiclePathHalfLoopDownPiece, 0);
     EXPECT_EQ(down.records[0].z, highest(down));
     EXPECT_EQ(down.records[0].pitch, 16);
 }
