@@ -415,9 +415,7 @@ void AppendWheel(Samples& to, Vec3 centre, Vec2 heading, double radius) {
     }
 }
 
-// Images of a car: the heading is carried along and only follows the plan of the line while the
-// line runs mostly level and not back on itself; over a loop it is held, so that the car keeps
-// facing the way it came in and its pitch runs on past 90 degrees.
+// The image direction, pitch and bank of a record.
 struct Images {
     uint8_t direction;
     uint8_t pitch;
@@ -432,6 +430,8 @@ double AngleBetween(double a, double b) {
     return d;
 }
 
+// The slope and loop images, or on diagonal track the diagonal slope images (50-55) up to their
+// steepest.
 uint8_t NearestPitch(double angle, bool diagonal) {
     uint8_t best = 0;
     double bestDistance = 1e9;
@@ -463,6 +463,9 @@ uint8_t NearestBank(double roll) {
     return best;
 }
 
+// The heading is carried along and only follows the plan of the line while the line runs mostly
+// level and not back on itself; over a loop it is held, so that the car keeps facing the way it
+// came in and its pitch runs on past 90 degrees.
 class ImageTracker {
   public:
     ImageTracker(Vec2 heading, bool headingFixed) : heading_(heading), headingFixed_(headingFixed) {}
