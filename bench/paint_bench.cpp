@@ -1,14 +1,24 @@
 // Painting a full 1024 x 768 view of the park at zoom 0, in frames per second: once with the
 // game's own painters, once with every tile drawn as a land image so the paint run has work in
-// full whatever the painters draw so far.
+// full whatever the painters draw so far, once over a busy park of paths, queue lines, path
+// furniture, trees, flower beds, fences, large scenery and litter, and once over a busy landscape:
+// hills, a lake with its faces, the park's fence, gridlines and ownership marks, rows of supports.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "core/effects.h"
 #include "core/entity.h"
+#include "core/game_command.h"
+#include "core/land.h"
+#include "core/land_rights.h"
+#include "core/large_scenery.h"
 #include "core/map.h"
+#include "core/walls.h"
 #include "gfx/sprite.h"
 #include "paint/paint_run.h"
+#include "paint/supports.h"
 #include "paint/tile_paint.h"
 #include "paint/viewport_render.h"
 #include "park/startup_paths.h"
@@ -36,17 +46,107 @@ void GrassPaint(MapElement&, uint8_t, int32_t z) {
     PaintAddImage(GrassImage, 0, 0, int16_t(z), 32, 32, -1);
 }
 
-void PaintView(benchmark::State& state, bool grass) {
-    if (!LoadData()) {
-        state.SkipWithError("no data set beside the benchmark");
-        return;
+constexpr uint8_t BusyLand = 8;
+constexpr int BusyFirst = 36, BusyLast = 92;
+constexpr int EdgeDeltas[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+MapElement* Add(int tileX, int tileY, uint8_t type, uint8_t base, uint8_t clearance, uint8_t quarters) {
+    MapElement* element = MapElementInsert(tileX * TileSize, tileY * TileSize, base, quarters);
+    if (element == nullptr) return nullptr;
+    element->typeAndDirection = uint8_t(type << 2);
+    element->baseHeight = base;
+    element->clearanceHeight = clearance;
+    return element;
+}
+
+bool PathTile(int tileX, int tileY) {
+    return tileX >= BusyFirst && tileX <= BusyLast && tileY >= BusyFirst && tileY <= BusyLast &&
+           (tileX % 4 == 0 || tileY % 4 == 0);
+}
+
+// Rows of paths every four tiles (every eighth a queue line with banners), lamps, bins and benches
+// along them, trees and flower beds between, fences, a temple now and then, and litter.
+void BusyParkBuild() {
+    MapReset();
+    EntityStoreReset();
+    for (int tileY = 0; tileY < MapSize; tileY++)
+        for (int tileX = 0; tileX < MapSize; tileX++) {
+            MapElement& surface = *MapTileFirst(tileX, tileY);
+            surface.baseHeight = BusyLand;
+            surface.clearanceHeight = BusyLand;
+            surface.SetSurfaceSlope(0);
+            surface.SetSurfaceWaterLevel(0);
+        }
+    for (int tileY = BusyFirst; tileY <= BusyLast; tileY++)
+        for (int tileX = BusyFirst; tileX <= BusyLast; tileX++) {
+            if (PathTile(tileX, tileY)) {
+                MapElement* path = Add(tileX, tileY, MapElementTypePath, BusyLand, BusyLand + 8, 0x0f);
+                if (path == nullptr) continue;
+                const bool queue = tileY % 8 == 4 && tileX % 4 != 0;
+                path->SetPathType(queue ? 0 : 1 + (tileX / 8) % 3);
+                path->SetPathAddition(queue ? 0 : uint8_t(1 + (tileX + tileY) % 4));
+                path->SetPathQueueRide(0xff);
+                path->SetPathHasQueueBanner(queue && tileX % 4 == 1);
+                uint8_t connections = 0;
+                for (int edge = 0; edge < 4; edge++) {
+                    const int* d = EdgeDeltas[edge];
+                    const int* e = EdgeDeltas[(edge + 1) & 3];
+                    if (PathTile(tileX + d[0], tileY + d[1])) connections |= uint8_t(1 << edge);
+                    if (PathTile(tileX + d[0], tileY + d[1]) && PathTile(tileX + e[0], tileY + e[1]) &&
+                        PathTile(tileX + d[0] + e[0], tileY + d[1] + e[1]))
+                        connections |= uint8_t(0x10 << edge);
+                }
+                path->SetPathEdgesAndCorners(connections);
+                continue;
+            }
+            const int pick = (tileX * 7 + tileY * 13) % 11;
+            if (pick < 5) {
+                MapElement* tree =
+                    Add(tileX, tileY, MapElementTypeSmallScenery, BusyLand, BusyLand + 32, 0x0f);
+                if (tree != nullptr) tree->SetSmallSceneryType(uint8_t(pick * 7));
+            } else if (pick < 8) {
+                MapElement* bed = Add(tileX, tileY, MapElementTypeSmallScenery, BusyLand, BusyLand + 2, 0x0f);
+                if (bed != nullptr) bed->SetSmallSceneryType(uint8_t(0x3d + pick - 5));
+            } else if (pick == 8 && tileX % 4 == 1 && tileY % 4 == 1) {
+                for (int tile = 0; tile < 4; tile++) {
+                    MapElement* temple = Add(tileX + tile % 2, tileY + tile / 2, MapElementTypeLargeScenery,
+                                             BusyLand, BusyLand + 24, 0x0f);
+                    if (temple != nullptr) temple->SetLargeScenery(2, uint8_t(tile));
+                }
+            }
+            if (tileX % 4 == 2) {
+                MapElement* wall = Add(tileX, tileY, MapElementTypeWall, BusyLand, BusyLand + 4, 0);
+                if (wall == nullptr) continue;
+                wall->SetWallTypeOnEdge(0, 0xff);
+                wall->SetWallTypeOnEdge(1, 0xff);
+                wall->SetWallTypeOnEdge(2, 0xff);
+                wall->SetWallTypeOnEdge(3, 0xff);
+                wall->SetWallTypeOnEdge(1, uint8_t(tileY % 3));
+            }
+        }
+    for (int i = 0; i < 400; i++) {
+        Entity* litter = EntityAllocate(0);
+        if (litter == nullptr) break;
+        litter->type = EntityTypeLitter;
+        litter->kind = uint8_t(i % LitterKindCount);
+        litter->halfWidth = 6;
+        litter->heightAbove = 6;
+        litter->heightBelow = 3;
+        const int tile = BusyFirst + 4 * (i % 14);
+        EntityMove(*litter, int16_t(tile * TileSize + 8 + i % 16),
+                   int16_t((BusyFirst + i / 14) * TileSize + 10), int16_t(BusyLand * HeightUnitWorldZ));
     }
+}
+
+// Renders a full view centred on a map point with a land painter in place, as often as asked.
+void PaintView(benchmark::State& state, MapElementPainter land, int32_t x, int32_t y, int32_t z,
+               uint16_t viewFlags = 0) {
     const MapElementPainter saved = MapElementPaintTable[MapElementTypeSurface];
-    if (grass) MapElementPaintTable[MapElementTypeSurface] = GrassPaint;
+    if (land != nullptr) MapElementPaintTable[MapElementTypeSurface] = land;
     std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
     const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
-    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, 0);
-    const ViewPoint origin = ViewportCentreOnMap(viewport, 2048, 2048, 64);
+    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, 0, viewFlags);
+    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, z);
     viewport.viewX = int16_t(origin.x);
     viewport.viewY = int16_t(origin.y);
     for (auto _ : state) {
@@ -59,13 +159,78 @@ void PaintView(benchmark::State& state, bool grass) {
 }
 
 void BM_PaintView(benchmark::State& state) {
-    PaintView(state, false);
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    PaintView(state, nullptr, 2048, 2048, 64);
 }
 void BM_PaintViewAllGrass(benchmark::State& state) {
-    PaintView(state, true);
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    PaintView(state, GrassPaint, 2048, 2048, 64);
+}
+
+// Ride pieces above the land stand on supports: wooden in even rows, metal in odd ones.
+void SupportedPiecePaint(MapElement&, uint8_t, int32_t z) {
+    if ((PaintTileY >> 5) & 1) {
+        MetalSupportsPaint(4, 0, z, 0, 0);
+        MetalSupportsPaint(1, 3, z, 0, 0);
+    } else {
+        WoodenSupportsPaint(uint8_t((PaintTileX >> 5) & 1), z, 0, 0);
+    }
+    PaintInteractionKind = PaintKindRide;
+    PaintAddImage(0x5886, 0, 0, int16_t(z), 32, 32, 2);
+}
+
+// On the random terrain around the map's middle: an owned square behind the park's fence with land
+// for sale around it, a lake raised over the hills, and rows of ride pieces above the ground.
+void BusyLandscapeBuild() {
+    constexpr int WaterRaise = 25;
+    constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++) {
+            const bool owned = x >= 48 && x <= 80 && y >= 48 && y <= 80;
+            MapTileFirst(x, y)->SetSurfaceOwnership(owned ? OwnershipLandOwned : OwnershipLandForSale);
+        }
+    for (int y = 1; y < MapSize - 1; y++)
+        for (int x = 1; x < MapSize - 1; x++)
+            ParkFenceUpdate(x * TileSize, y * TileSize);
+    for (int i = 0; i < 6; i++) {
+        GameCommandArgs args;
+        MapAreaPack(args, 56 * TileSize, 56 * TileSize, 66 * TileSize, 64 * TileSize);
+        GameCommandExecute(WaterRaise, Free, args);
+    }
+    for (int y = 58; y <= 74; y += 2)
+        for (int x = 50; x <= 78; x++) {
+            const MapElement& surface = *MapTileFirst(x, y);
+            const int ground = std::max<int>(surface.baseHeight, surface.SurfaceWaterLevel() * 4);
+            Add(x, y, MapElementTypeTrack, uint8_t(ground + 24), uint8_t(ground + 28), 0x0f);
+        }
+}
+
+void BM_PaintBusyLandscape(benchmark::State& state) {
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    BusyLandscapeBuild();
+    const MapElementPainter saved = MapElementPaintTable[MapElementTypeTrack];
+    MapElementPaintTable[MapElementTypeTrack] = SupportedPiecePaint;
+    PaintView(state, nullptr, 2048, 2048, 64, ViewFlagGridlines | ViewFlagLandOwnership);
+    MapElementPaintTable[MapElementTypeTrack] = saved;
+    MapReset();
+    EntityStoreReset();
+    RandomTerrain();
+}
+
+void BM_PaintBusyPark(benchmark::State& state) {
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    BusyParkBuild();
+    const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
+    PaintView(state, nullptr, centre, centre, BusyLand * HeightUnitWorldZ);
+    // The other benchmarks paint the random terrain.
+    MapReset();
+    EntityStoreReset();
+    RandomTerrain();
 }
 
 } // namespace
 
 BENCHMARK(BM_PaintView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintViewAllGrass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintBusyPark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintBusyLandscape)->Unit(benchmark::kMillisecond);

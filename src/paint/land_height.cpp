@@ -53,8 +53,18 @@ int32_t SlopeHeight(uint8_t corners, bool steep, int32_t fx, int32_t fy) {
 
 } // namespace
 
+const MapElement* LandSurfaceElementAt(int32_t x, int32_t y) {
+    const MapElement* element = MapTileFirstAt(x, y);
+    if (element == nullptr) return nullptr;
+    for (uint32_t index = MapElementIndex(element); index < uint32_t(MapElementCount); element++, index++) {
+        if (element->Type() == MapElementTypeSurface && !element->IsFree()) return element;
+        if (element->IsLastForTile()) break;
+    }
+    return nullptr;
+}
+
 LandHeight LandHeightAt(int32_t x, int32_t y) {
-    const MapElement* surface = MapSurfaceAt(x, y);
+    const MapElement* surface = LandSurfaceElementAt(x, y);
     if (surface == nullptr) return {OffMapLandZ, 0};
     const uint8_t slope = surface->SurfaceSlope();
     const int32_t z = surface->baseHeight * HeightUnitWorldZ +

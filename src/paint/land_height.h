@@ -14,5 +14,11 @@ struct LandHeight {
     int32_t water; // world z of the water surface, 0 for none
 };
 
+struct MapElement;
+
+// The first surface record of the tile at world x, y, looking no further than the tile's last
+// record; null off the map or when the tile has none.
+const MapElement* LandSurfaceElementAt(int32_t x, int32_t y);
+
 // Land height at world point x, y. Off the map: z 16 and no water.
 LandHeight LandHeightAt(int32_t x, int32_t y);

@@ -16,6 +16,7 @@
 #include "gfx/screenshot.h"
 #include "park/startup_paths.h"
 #include "platform/display.h"
+#include "support/pcx_check.h"
 
 namespace {
 
@@ -127,10 +128,6 @@ TEST_F(ScreenshotTest, TheNextScreenshotTakesTheFirstFreeNumber) {
     EXPECT_FALSE(ScreenWrite((directory / "none.pcx").string().c_str()));
 }
 
-bool ConvertAvailable() {
-    return std::system("convert -version > /dev/null 2>&1") == 0;
-}
-
 // The picture a screen shows, as another program reads it: the pixels of a drawn screen that is
 // wider than its rows (a pitch beyond the width), with long runs, high values and single pixels.
 TEST_F(ScreenshotTest, ImageMagickReadsTheScreenBackAsTheSamePicture) {
@@ -146,22 +143,8 @@ TEST_F(ScreenshotTest, ImageMagickReadsTheScreenBackAsTheSamePicture) {
     DrawLine(0, 119, 199, 0, 0xFF, ScreenDrawTarget);
 
     const std::string pcx = (directory / "screen.pcx").string();
-    const std::string rgb = (directory / "screen.rgb").string();
     ASSERT_TRUE(ScreenWrite(pcx.c_str()));
-    const std::string command = "convert '" + pcx + "' -depth 8 'rgb:" + rgb + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::vector<uint8_t> read = ReadFile(rgb);
-    ASSERT_EQ(read.size(), size_t(Width) * Height * 3);
-    int wrong = 0;
-    for (int32_t y = 0; y < Height; y++)
-        for (int32_t x = 0; x < Width; x++) {
-            const uint8_t colour = pixels[size_t(y) * Pitch + x];
-            const uint8_t* rgbPixel = &read[(size_t(y) * Width + x) * 3];
-            if (rgbPixel[0] != PaletteBuffer[colour * 4 + 2] ||
-                rgbPixel[1] != PaletteBuffer[colour * 4 + 1] || rgbPixel[2] != PaletteBuffer[colour * 4 + 0])
-                wrong++;
-        }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Pitch, PaletteBuffer), 0);
 }
 
 } // namespace

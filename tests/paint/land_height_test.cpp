@@ -37,3 +37,13 @@ TEST(LandHeight, FollowsTheSlopeInsideTheTile) {
         EXPECT_EQ(off.water, 0);
     }
 }
+
+TEST(LandHeight, LooksNoFurtherThanTheTilesOwnRecords) {
+    FlatOwnedPark();
+    // A tile whose only record is not land must not borrow the next tile's surface.
+    Surface(7, 7).SetType(MapElementTypePath);
+    const LandHeight height = LandHeightAt(7 * 32 + 5, 7 * 32 + 5);
+    EXPECT_EQ(height.z, 16);
+    EXPECT_EQ(height.water, 0);
+    EXPECT_EQ(LandHeightAt(8 * 32 + 5, 7 * 32 + 5).z, LandBase * 4);
+}

@@ -41,5 +41,9 @@ PixelForm FormFor(uint32_t image, const Canvas& canvas);
 void WritePaletteImages(ImageWriter& writer);
 void WriteGlyphImages(ImageWriter& writer, const std::string& fontDirectory);
 void WriteTerrainImages(ImageWriter& writer);
+void WriteSupportImages(ImageWriter& writer);
 void WriteOtherImages(ImageWriter& writer);
+// A path image by its index in a set (object_images.cpp); type 0..5.
+void WritePathImage(ImageWriter& writer, uint32_t image, int index, int type, bool underground);
+void WriteObjectImages(ImageWriter& writer);
 void WriteSoundFiles(const std::string& directory);

@@ -19,6 +19,13 @@ enum class ImageKind : uint8_t {
     IntroPicture,
     WeatherSymbol,  // param = weather type
     Box,            // a plain shape filling its box, coloured by the range; param = ramp
+    WoodenSection,  // a wooden type's full section, half section and (when listed) flat foot; param = type
+    WoodenFlatFoot, // param = the wooden type whose posts it carries
+    WoodenSlopeFoot, // 22 feet by slope, the last four the upper halves of the steep ones; param = type
+    MetalColumn,    // 16 column pieces by length, then the full piece with a joint
+    MetalFoot,      // 19 feet by slope
+    MetalCrossbeam, // by crossbeam image: along x or y, half or whole tile
+    Object,         // a thing standing in the park, shaped by its painter's box (object_images.cpp)
 };
 
 struct ImageRange {

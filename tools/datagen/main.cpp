@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
     WritePaletteImages(writer);
     WriteGlyphImages(writer, argv[2]);
     WriteTerrainImages(writer);
+    WriteSupportImages(writer);
     WriteOtherImages(writer);
+    WriteObjectImages(writer);
     const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
                                          writer.index.size() * sizeof(SpriteElement));
     if (!GraphicsDataValid(index, writer.data)) {

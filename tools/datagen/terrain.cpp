@@ -12,17 +12,11 @@
 namespace {
 
 // The slope (corner bits, steep bit 4) that each surface image index shows.
-constexpr uint8_t SlopeOfImageIndex[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, 27, 23, 29};
+// Level land with all four corners raised is stored as a higher base, so image 15 shows the steep
+// slope whose doubly raised corner is the far one.
+constexpr uint8_t SlopeOfImageIndex[19] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 30, 27, 23, 29};
 // The slopes of the four sloped water images (index 1..4).
 constexpr uint8_t WaterSlopeOfImageIndex[5] = {0, 13, 7, 11, 14};
-// Path boxes by connected edges: x, y, length x, length y.
-constexpr uint8_t PathBox[16][4] = {
-    {3, 3, 26, 26}, {0, 3, 29, 26}, {3, 3, 26, 29}, {0, 3, 29, 29}, {3, 3, 29, 26}, {0, 3, 32, 26},
-    {3, 3, 29, 29}, {0, 3, 32, 29}, {3, 0, 26, 29}, {0, 0, 29, 29}, {3, 0, 26, 32}, {0, 0, 29, 32},
-    {3, 0, 29, 29}, {0, 0, 32, 29}, {3, 0, 29, 32}, {0, 0, 32, 32},
-};
-// The corners on each tile edge (edge 0 towards -x .. 3 towards -y).
-constexpr uint8_t EdgeCorners[4][2] = {{2, 3}, {3, 0}, {1, 0}, {2, 1}};
 
 struct CornerHeights {
     float h[4];
@@ -124,29 +118,6 @@ void PutWater(ImageWriter& writer, uint32_t image, int index, bool glass) {
     });
 }
 
-constexpr uint8_t PathRamps[6] = {RampLightBlue, RampGrey, RampRed, RampSand, RampBrown, RampOrange};
-
-void PutPath(ImageWriter& writer, uint32_t image, int index, int type, bool underground) {
-    float x0 = 0, y0 = 0, x1 = 32, y1 = 32;
-    uint8_t slope = 0;
-    if (index < 16) {
-        x0 = PathBox[index][0];
-        y0 = PathBox[index][1];
-        x1 = x0 + PathBox[index][2];
-        y1 = y0 + PathBox[index][3];
-    } else if (index < 20) {
-        const int edge = index - 16;
-        slope = static_cast<uint8_t>((1 << EdgeCorners[edge][0]) | (1 << EdgeCorners[edge][1]));
-    }
-    const CornerHeights heights = HeightsOfSlope(slope);
-    PutSurface(writer, image, heights, x0, y0, x1, y1, [=](float wx, float wy, float, float) -> uint8_t {
-        const bool border = NearEdge(wx, wy, x0, y0, x1, y1, 1.5f);
-        if (underground) return border ? Ramp(PathRamps[type], 9) : 0;
-        const bool slab = (static_cast<int>(wx) % 8 == 0) || (static_cast<int>(wy) % 8 == 0);
-        return Ramp(PathRamps[type], border ? 3 : slab ? 6 : 8);
-    });
-}
-
 // One piece of a land or water face: the band of z between bottom(t) and top(t) along an edge.
 void PutFacePiece(ImageWriter& writer, uint32_t image, int piece, uint8_t ramp, int shade, bool water) {
     const bool alongY = piece < 5;
@@ -161,7 +132,8 @@ void PutFacePiece(ImageWriter& writer, uint32_t image, int piece, uint8_t ramp, 
         case 4: bottom = 16 * t; break;
         default: break;
         }
-        for (float z = bottom; z <= top; z += 0.25f) {
+        // One unit below the piece as well: no gap where it meets the land in front.
+        for (float z = bottom - 1; z <= top; z += 0.25f) {
             const float sx = alongY ? 32 * t : 32 - 32 * t;
             const float sy = 16 * t - z + 16;
             const int stripe = static_cast<int>(z) % 8 == 0 ? -2 : 0;
@@ -207,20 +179,26 @@ void PutFaceSetImage(ImageWriter& writer, uint32_t image, int index, int style) 
     writer.Put(image, canvas, FormFor(image, canvas), part < 2 ? 6 : -26, -20);
 }
 
+// A park fence along one tile edge, from the image point (the edge's first corner) 30 units along
+// x (images 0, 2, 4) or along y (1, 3, 5): level, first end raised, second end raised.
 void PutFence(ImageWriter& writer, uint32_t image, int index) {
-    const bool alongY = index % 2 == 0;
-    const int rise = index < 2 ? 0 : index < 4 ? 16 : -16;
-    Canvas canvas(34, 60);
-    for (float t = 0; t <= 1.0f; t += 1.0f / 128) {
-        const float sx = alongY ? 32 * t : 32 - 32 * t;
-        const float base = 16 * t + 30 - rise * (index < 4 ? 1 - t : t) - (rise < 0 ? 16 : 0);
-        const bool post = std::fmod(t * 32, 8.0f) < 0.3f;
-        for (int z = 0; z <= 9; z++) {
-            if (!post && z != 9 && z != 5) continue;
-            canvas.Set(static_cast<int>(sx), static_cast<int>(base - z), Ramp(RampBrown, post ? 4 : 7));
+    const bool alongX = index % 2 == 0;
+    const int rise = index / 2; // 0 level, 1 first end 16 higher, 2 second end 16 higher
+    constexpr int OriginY = 27;
+    const int originX = alongX ? 31 : 1;
+    Canvas canvas(34, 45);
+    for (float u = 0; u <= 30; u += 0.25f) {
+        const float t = u / 30;
+        const float ground = rise == 1 ? 16 * (1 - t) : rise == 2 ? 16 * t : 0;
+        const float sx = originX + (alongX ? -u : u);
+        const float sy = OriginY + u / 2 - ground;
+        const bool post = std::fmod(u, 7.5f) < 0.6f;
+        for (int k = 1; k <= 10; k++) {
+            if (!post && k != 5 && k != 9) continue;
+            canvas.Set(static_cast<int>(sx), static_cast<int>(sy) - k, Ramp(RampBrown, post ? 3 : 7));
         }
     }
-    writer.Put(image, canvas, FormFor(image, canvas), static_cast<int16_t>(alongY ? 0 : -32), -30);
+    writer.Put(image, canvas, FormFor(image, canvas), static_cast<int16_t>(-originX), -OriginY);
 }
 
 } // namespace
@@ -236,7 +214,7 @@ void WriteTerrainImages(ImageWriter& writer) {
             case ImageKind::SurfaceOverlay: PutOverlay(writer, image, index); break;
             case ImageKind::FaceSet: PutFaceSetImage(writer, image, index, range.param); break;
             case ImageKind::Water: PutWater(writer, image, index, range.param == 1); break;
-            case ImageKind::Path: PutPath(writer, image, index, range.param / 2, range.param % 2); break;
+            case ImageKind::Path: WritePathImage(writer, image, index, range.param / 2, range.param % 2); break;
             case ImageKind::Fence: PutFence(writer, image, index); break;
             default: break;
             }

@@ -1,0 +1,57 @@
+// The fixture park as a player sees it: every rotation and zoom, written as a screenshot file that
+// another program reads back as the same picture.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "gfx/screenshot.h"
+#include "land_paint_fixture.h"
+#include "platform/display.h"
+#include "support/pcx_check.h"
+
+using namespace land_paint_fixture;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// GYROVALE_PICTURES names a directory to keep the pictures in, for looking at them.
+fs::path PictureDirectory() {
+    if (const char* keep = std::getenv("GYROVALE_PICTURES")) return keep;
+    return fs::temp_directory_path() / ("gyrovale_land_" + std::to_string(getpid()));
+}
+
+TEST(LandView, TheFixtureParkShowsWholeInEveryRotationAndZoom) {
+    LoadGameDataForTest();
+    LoadPalette();
+    FixtureLandPark();
+    const fs::path directory = PictureDirectory();
+    fs::create_directories(directory);
+    const bool convert = ConvertAvailable();
+    constexpr int Width = 480, Height = 360;
+    for (uint8_t rotation = 0; rotation < 4; rotation++)
+        for (uint8_t zoom = 0; zoom < 3; zoom++) {
+            const std::string name = "land_r" + std::to_string(rotation) + "_z" + std::to_string(zoom);
+            const std::vector<uint8_t> pixels = RenderView(Width, Height, rotation, zoom, 0);
+            // Land everywhere in view: a pixel nothing was drawn on is a hole in the ground.
+            if (zoom < 2) {
+                EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), 0) << name;
+            }
+            // The pond's cycled water colours.
+            const auto water = std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c >= 230 && c <= 242; });
+            EXPECT_GT(water, zoom == 0 ? 2000 : 100) << name;
+
+            const std::string pcx = (directory / (name + ".pcx")).string();
+            ASSERT_TRUE(PcxWrite(pcx.c_str(), {pixels.data(), Width, Height, Width, PaletteBuffer})) << pcx;
+            if (convert) {
+                EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Width, PaletteBuffer), 0) << name;
+            }
+        }
+    if (std::getenv("GYROVALE_PICTURES") == nullptr) fs::remove_all(directory);
+}
+
+} // namespace
