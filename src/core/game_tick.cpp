@@ -33,6 +33,7 @@
 #include "rides/ride_measurements.h"
 #include "rides/ride_ratings.h"
 #include "rides/vehicle.h"
+#include "rides/vehicle_paths.h"
 #include "ui/dirty_blocks.h"
 #include "ui/input.h"
 #include "ui/main_view.h"
@@ -72,6 +73,7 @@ void OneTimeStartup() {
     UserStringsReset();
     EntityStoreReset();
     RideStoreReset();
+    VehiclePathsGenerate();
     GuestNumberReset();
     StaffReset();
     MapReset();

@@ -148,15 +148,15 @@ double SlopeAngle(uint8_t slope) {
     }
 }
 
-// Pieces that roll the car over: the sense of the roll (1 left, -1 right) and the roll it starts
-// with. A second half carries on the way its first half turned.
+// Pieces that roll the car over: their roll at start and end in half turns, positive to the left.
+// A second half carries on the way its first half turned, so it starts from the other side.
 struct RollOver {
     uint8_t piece;
     int8_t start;
     int8_t end;
 };
-constexpr RollOver RollOvers[] = {{52, 0, 1},  {53, 0, -1}, {54, 1, 0},  {55, -1, 0},
-                                  {58, 0, 1},  {59, 0, -1}, {60, 1, 0},  {61, -1, 0}};
+constexpr RollOver RollOvers[] = {{52, 0, 1}, {53, 0, -1}, {54, 1, 0}, {55, -1, 0},
+                                  {58, 0, 1}, {59, 0, -1}, {60, 1, 0}, {61, -1, 0}};
 
 double RollOfBank(uint8_t bank, uint8_t piece, bool atStart) {
     if (bank == TrackBankLeft) return VehicleBankAngleTable[2] / 10.0;
@@ -169,11 +169,11 @@ double RollOfBank(uint8_t bank, uint8_t piece, bool atStart) {
 
 // How a piece's line is drawn.
 enum class PathForm : uint8_t {
-    Track,          // a plan curve with a height profile
-    Loop,           // up and over a vertical loop and down onto the next lane
-    HalfLoopUp,     // up to the top of a loop, upside down
-    HalfLoopDown,   // from the top of a loop down
-    StandsInPlace,  // flat-ride bases and stalls: the car stands at the middle
+    Track,         // a plan curve with a height profile
+    Loop,          // up and over a vertical loop and down onto the next lane
+    HalfLoopUp,    // up to the top of a loop, upside down
+    HalfLoopDown,  // from the top of a loop down
+    StandsInPlace, // flat-ride bases and stalls: the car stands at the middle
 };
 
 PathForm FormOf(uint8_t piece) {
@@ -181,13 +181,14 @@ PathForm FormOf(uint8_t piece) {
     case TrackPieceLeftVerticalLoop:
     case TrackPieceRightVerticalLoop:
         return PathForm::Loop;
-    case 56:
+    case VehiclePathHalfLoopUpPiece:
         return PathForm::HalfLoopUp;
-    case 57:
+    case VehiclePathHalfLoopDownPiece:
         return PathForm::HalfLoopDown;
     default:
-        return TrackElementDefinitionTable[piece].endCurve == TrackCurveNeverConnects ? PathForm::StandsInPlace
-                                                                                       : PathForm::Track;
+        return TrackElementDefinitionTable[piece].endCurve == TrackCurveNeverConnects
+                   ? PathForm::StandsInPlace
+                   : PathForm::Track;
     }
 }
 
@@ -245,26 +246,29 @@ class PlanCurve {
         const double s = Cross(d, h1) / denominator;
         const double r = Cross(h0, d) / denominator;
         const double chord = Length(d);
-        if (!(s > 0 && r > 0))
-            return {from, from + h0 * (chord / 3), to - h1 * (chord / 3), to};
+        if (!(s > 0 && r > 0)) return {from, from + h0 * (chord / 3), to - h1 * (chord / 3), to};
         const double angle = std::atan2(std::fabs(denominator), Dot(h0, h1));
         const double k = 4.0 / 3.0 * std::tan(angle / 4) / std::tan(angle / 2);
         return {from, from + h0 * (k * s), to - h1 * (k * r), to};
     }
 
-    void Add(const Cubic& part) {
-        parts_[partCount_++] = part;
-    }
+    void Add(const Cubic& part) { parts_[partCount_++] = part; }
 
     void Measure() {
+        int steps[2] = {0, 0};
+        for (int p = 0; p < partCount_; p++) {
+            const Cubic& part = parts_[p];
+            const double rough =
+                Length(part.p1 - part.p0) + Length(part.p2 - part.p1) + Length(part.p3 - part.p2);
+            steps[p] = int(rough * 4) + 8;
+        }
+        points_.reserve(size_t(steps[0] + steps[1]) + 1);
+        lengths_.reserve(size_t(steps[0] + steps[1]) + 1);
         points_.push_back(parts_[0].p0);
         lengths_.push_back(0.0);
         for (int p = 0; p < partCount_; p++) {
-            const Cubic& part = parts_[p];
-            const double rough = Length(part.p1 - part.p0) + Length(part.p2 - part.p1) + Length(part.p3 - part.p2);
-            const int steps = int(rough * 4) + 8;
-            for (int i = 1; i <= steps; i++) {
-                const Vec2 at = part.At(double(i) / steps);
+            for (int i = 1; i <= steps[p]; i++) {
+                const Vec2 at = parts_[p].At(double(i) / steps[p]);
                 lengths_.push_back(lengths_.back() + ::Length(at - points_.back()));
                 points_.push_back(at);
             }
@@ -277,15 +281,25 @@ class PlanCurve {
     std::vector<double> lengths_;
 };
 
-// A lateral offset from the centre line along a piece: from `start` to `end` world units to the
-// right.
-struct Offset {
-    double start;
-    double end;
+// World z per unit of plan on which the first slope image's gravity is worth the height climbed,
+// with steps costed as the motion costs them.
+const double HelixGrade = [] {
+    const double x = VehicleStepCostTable[1];
+    const double xz = VehicleStepCostTable[5];
+    const double z = VehicleStepCostTable[4];
+    const double gravity = -VehiclePitchGravityTable[1];
+    const double upright = -VehiclePitchGravityTable[10];
+    return gravity * x / (upright * z - gravity * (xz - x));
+}();
+
+// The centre line of a piece drawn as a plan curve and a height profile, with the right-hand
+// side of the plan at each sample for the lines beside it.
+struct TrackLine {
+    Samples centre;
+    std::vector<Vec2> right;
 };
 
-// The line of a piece drawn as a plan curve and a height profile.
-Samples TrackSamples(uint8_t piece, Offset offset) {
+TrackLine TrackLineOf(uint8_t piece) {
     const PieceEnds ends = EndsOf(piece);
     const TrackElementDefinition& definition = TrackElementDefinitionTable[piece];
     const PlanCurve plan(Plan(ends.start), ends.startHeading, Plan(ends.end), ends.endHeading);
@@ -303,31 +317,65 @@ Samples TrackSamples(uint8_t piece, Offset offset) {
 
     const double roll0 = RollOfBank(definition.startBank, piece, true);
     const double roll1 = RollOfBank(definition.endBank, piece, false);
-    const int count = int((planLength + std::fabs(ends.end.z - ends.start.z)) * 6) + 32;
-    Samples samples;
-    samples.reserve(size_t(count) + 1);
+    const int count = int((planLength + std::fabs(ends.end.z - ends.start.z)) * 3) + 32;
+    TrackLine line;
+    line.centre.reserve(size_t(count) + 1);
+    line.right.reserve(size_t(count) + 1);
+    // Level at both ends yet climbing (helices): level, then a steady climb at the grade whose
+    // gravity the first slope image gives, then level again.
+    const double rise = ends.end.z - ends.start.z;
+    const double climb = std::fabs(rise) / HelixGrade;
+    const bool steady = definition.startSlope == TrackSlopeFlat && definition.endSlope == TrackSlopeFlat &&
+                        rise != 0.0 && climb <= 0.9 * planLength;
+    const double climbFrom = (planLength - climb) / 2;
     for (int i = 0; i <= count; i++) {
         const double t = double(i) / count;
-        const Vec2 height = profile.At(t);
-        const double u = std::fmin(std::fmax(height.x, 0.0), planLength);
-        Vec2 at = plan.At(u);
-        const double lateral = offset.start + (offset.end - offset.start) * Smoothstep(t);
-        if (lateral != 0.0) {
-            // The ends take the exact headings so that neighbouring pieces meet at the same point.
-            Vec2 heading = ends.startHeading;
-            if (i == count) heading = ends.endHeading;
-            else if (i > 0) heading = Normalised(plan.At(u + 0.25) - plan.At(u - 0.25));
-            at = at + RightOf(heading) * lateral;
+        Vec2 height = profile.At(t);
+        if (steady) {
+            const double u = t * planLength;
+            height = {u, ends.start.z + rise * std::fmin(std::fmax((u - climbFrom) / climb, 0.0), 1.0)};
         }
-        samples.push_back({{at.x, at.y, height.y}, roll0 + (roll1 - roll0) * Smoothstep(t)});
+        const double u = std::fmin(std::fmax(height.x, 0.0), planLength);
+        const Vec2 at = plan.At(u);
+        line.centre.push_back({{at.x, at.y, height.y}, roll0 + (roll1 - roll0) * Smoothstep(t)});
+        // The ends take the exact headings so that neighbouring pieces meet at the same point.
+        Vec2 heading = ends.startHeading;
+        if (i == count)
+            heading = ends.endHeading;
+        else if (i > 0)
+            heading = Normalised(plan.At(u + 0.25) - plan.At(u - 0.25));
+        line.right.push_back(RightOf(heading));
     }
-    return samples;
+    return line;
+}
+
+// A lateral offset from the centre line along a piece: from `start` to `end` world units to the
+// right.
+struct Offset {
+    double start;
+    double end;
+};
+
+// Appends the line `offset` to the right of the centre, run backwards when `backwards`; a
+// stretch after another leaves out its first sample, where the one before ended.
+void AppendOffsetted(Samples& to, const TrackLine& line, Offset offset, bool backwards) {
+    const size_t last = line.centre.size() - 1;
+    for (size_t k = to.empty() ? 0 : 1; k <= last; k++) {
+        const size_t i = backwards ? last - k : k;
+        const double lateral = offset.start + (offset.end - offset.start) * Smoothstep(double(i) / last);
+        Sample sample = line.centre[i];
+        sample.at.x += line.right[i].x * lateral;
+        sample.at.y += line.right[i].y * lateral;
+        if (backwards) sample.roll = -sample.roll;
+        to.push_back(sample);
+    }
 }
 
 // Half a loop: from `bottom`, heading `heading` at `slope` degrees, up a side that stands upright
 // `radius` beyond the top, and over to the top point heading back, upside down. `handle` shapes
 // the run-up from the bottom to the upright side.
-Samples HalfLoopSamples(Vec3 bottom, Vec2 heading, double slope, Vec3 top, double radius, double handle) {
+void AppendHalfLoop(Samples& to, Vec3 bottom, Vec2 heading, double slope, Vec3 top, double radius,
+                    double handle, bool backwards) {
     const Vec2 d = Plan(top) - Plan(bottom);
     const double topAlong = Dot(d, heading);
     const double topAcross = Dot(d, RightOf(heading));
@@ -336,65 +384,54 @@ Samples HalfLoopSamples(Vec3 bottom, Vec2 heading, double slope, Vec3 top, doubl
     const Vec2 q3{topAlong + radius, rise - radius};
     const double chord = Length(q3 - q0);
     const double a = slope / RadiansToDegrees;
-    const Cubic runUp{q0, Vec2{std::cos(a), std::sin(a)} * (handle * chord), q3 - Vec2{0, handle * chord}, q3};
+    const Cubic runUp{q0, Vec2{std::cos(a), std::sin(a)} * (handle * chord), q3 - Vec2{0, handle * chord},
+                      q3};
     const double arc = 4.0 / 3.0 * std::tan(Pi / 8) * radius;
     const Cubic over{q3, q3 + Vec2{0, arc}, Vec2{topAlong + arc, rise}, Vec2{topAlong, rise}};
 
     const int count = int((chord + radius * 2) * 4) + 32;
-    Samples samples;
-    samples.reserve(size_t(count) * 2 + 1);
-    for (int part = 0; part < 2; part++)
-        for (int i = part == 0 ? 0 : 1; i <= count; i++) {
-            const double t = double(i) / count;
-            const Vec2 q = (part == 0 ? runUp : over).At(t);
-            const double across = topAcross * Smoothstep((part + t) / 2);
-            const Vec2 at = Plan(bottom) + heading * q.x + RightOf(heading) * across;
-            samples.push_back({{at.x, at.y, bottom.z + q.y}, 0.0});
-        }
-    return samples;
-}
-
-Samples Reversed(Samples samples) {
-    Samples reversed(samples.rbegin(), samples.rend());
-    for (Sample& sample : reversed)
-        sample.roll = -sample.roll;
-    return reversed;
-}
-
-void Append(Samples& to, const Samples& from) {
-    to.insert(to.end(), from.begin() + (to.empty() ? 0 : 1), from.end());
+    const int total = 2 * count;
+    for (int k = to.empty() ? 0 : 1; k <= total; k++) {
+        const int i = backwards ? total - k : k;
+        const int part = i > count ? 1 : 0;
+        const double t = double(i - part * count) / count;
+        const Vec2 q = (part == 0 ? runUp : over).At(t);
+        const double across = topAcross * Smoothstep((part + t) / 2);
+        const Vec2 at = Plan(bottom) + heading * q.x + RightOf(heading) * across;
+        to.push_back({{at.x, at.y, bottom.z + q.y}, 0.0});
+    }
 }
 
 // Round a chairlift's wheel: half a circle about `centre` from the right of `heading` to its
 // left, by way of the point ahead. Cables keep to the right both ways.
-Samples WheelSamples(Vec3 centre, Vec2 heading, double radius) {
-    Samples samples;
-    constexpr int Count = 256;
+void AppendWheel(Samples& to, Vec3 centre, Vec2 heading, double radius) {
+    constexpr int Count = 64;
     const Vec2 right = RightOf(heading);
-    for (int i = 0; i <= Count; i++) {
+    for (int i = to.empty() ? 0 : 1; i <= Count; i++) {
         const double angle = Pi * i / Count;
-        const Vec2 at = Plan(centre) + right * (radius * std::cos(angle)) + heading * (radius * std::sin(angle));
-        samples.push_back({{at.x, at.y, centre.z}, 0.0});
+        const Vec2 at =
+            Plan(centre) + right * (radius * std::cos(angle)) + heading * (radius * std::sin(angle));
+        to.push_back({{at.x, at.y, centre.z}, 0.0});
     }
-    return samples;
 }
 
-// Images of a car: the heading is carried along and only follows the plan of the line while the
-// line runs mostly level and not back over itself, so that over a loop the car keeps facing the
-// way it came in and its pitch runs on past 90 degrees.
+// The image direction, pitch and bank of a record.
 struct Images {
     uint8_t direction;
     uint8_t pitch;
     uint8_t bank;
 };
 
+// Both angles within a turn of 0.
 double AngleBetween(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180.0) d -= 360.0;
-    if (d < -180.0) d += 360.0;
-    return std::fabs(d);
+    double d = std::fabs(a - b);
+    while (d > 180.0)
+        d = std::fabs(d - 360.0);
+    return d;
 }
 
+// The slope and loop images, or on diagonal track the diagonal slope images (50-55) up to their
+// steepest.
 uint8_t NearestPitch(double angle, bool diagonal) {
     uint8_t best = 0;
     double bestDistance = 1e9;
@@ -418,20 +455,26 @@ uint8_t NearestPitch(double angle, bool diagonal) {
 
 uint8_t NearestBank(double roll) {
     uint8_t best = 0;
+    if (std::fabs(roll) < 1.0) return best;
     for (int bank = 1; bank < VehicleBankImageCount; bank++)
-        if (std::fabs(roll - VehicleBankAngleTable[bank] / 10.0) < std::fabs(roll - VehicleBankAngleTable[best] / 10.0))
+        if (std::fabs(roll - VehicleBankAngleTable[bank] / 10.0) <
+            std::fabs(roll - VehicleBankAngleTable[best] / 10.0))
             best = uint8_t(bank);
     return best;
 }
 
+// The heading is carried along and only follows the plan of the line while the line runs mostly
+// level and not back on itself; over a loop it is held, so that the car keeps facing the way it
+// came in and its pitch runs on past 90 degrees.
 class ImageTracker {
   public:
-    explicit ImageTracker(Vec2 heading) : heading_(heading) {}
+    ImageTracker(Vec2 heading, bool headingFixed) : heading_(heading), headingFixed_(headingFixed) {}
 
     // Carries the heading on past sample i.
     void Follow(const Samples& samples, size_t i) {
         Tangent(samples, i);
-        if (planLength_ > 0.2 * std::sqrt(planLength_ * planLength_ + rise_ * rise_) && planLength_ > 1e-9) {
+        if (!headingFixed_ && planLength_ > 0.2 * std::sqrt(planLength_ * planLength_ + rise_ * rise_) &&
+            planLength_ > 1e-9) {
             const Vec2 along = plan_ * (1.0 / planLength_);
             if (Dot(along, heading_) > 0.25) heading_ = along;
         }
@@ -462,6 +505,7 @@ class ImageTracker {
     }
 
     Vec2 heading_;
+    bool headingFixed_;
     Vec2 plan_{0, 0};
     double rise_ = 0;
     double planLength_ = 0;
@@ -475,15 +519,15 @@ int RoundUnit(double value) {
 // before on some axis, and one unit at a time over any gap. The first sample is where the record
 // before the list lies and is not written; the last is always reached. Without `records` only
 // counts.
-int Emit(const Samples& samples, Vec2 heading, VehiclePositionRecord* records) {
-    ImageTracker tracker(heading);
+int Emit(const Samples& samples, Vec2 heading, bool headingFixed, VehiclePositionRecord* records) {
+    ImageTracker tracker(heading, headingFixed);
     int count = 0;
     int last[3] = {RoundUnit(samples[0].at.x), RoundUnit(samples[0].at.y), RoundUnit(samples[0].at.z)};
     for (size_t i = 1; i < samples.size(); i++) {
         const Vec3 at = samples[i].at;
         if (records != nullptr) tracker.Follow(samples, i);
-        const double reach =
-            std::fmax(std::fabs(at.x - last[0]), std::fmax(std::fabs(at.y - last[1]), std::fabs(at.z - last[2])));
+        const double reach = std::fmax(std::fabs(at.x - last[0]),
+                                       std::fmax(std::fabs(at.y - last[1]), std::fabs(at.z - last[2])));
         if (reach < 1.0 && i + 1 < samples.size()) continue;
         const int next[3] = {RoundUnit(at.x), RoundUnit(at.y), RoundUnit(at.z)};
         const int d[3] = {next[0] - last[0], next[1] - last[1], next[2] - last[2]};
@@ -522,7 +566,7 @@ Vec3 LoopTop(uint8_t piece) {
             sum = sum + Vec2{shape.blocks[i].tileX * 32.0 + 16, shape.blocks[i].tileY * 32.0 + 16};
             blocks++;
         }
-    const TrackPieceShape& half = TrackPieceShapeTable.shapes[56];
+    const TrackPieceShape& half = TrackPieceShapeTable.shapes[VehiclePathHalfLoopUpPiece];
     const int overTop = half.endZ - half.blocks[half.blockCount - 1].z;
     return {sum.x / blocks, sum.y / blocks, double(highest + overTop)};
 }
@@ -533,50 +577,69 @@ struct LoopShape {
 };
 
 // The half loop that takes exactly as many records as the motion counts to the top.
-LoopShape LoopShapeFitted(Vec3 bottom, Vec2 heading, double slope, Vec3 top) {
+LoopShape LoopShapeFitted(Vec3 bottom, Vec2 heading, double slope, Vec3 top, Samples& scratch) {
     constexpr int Wanted = VehiclePathLoopTopProgress + 1;
+    const auto count = [&](int radius, double handle) {
+        scratch.clear();
+        AppendHalfLoop(scratch, bottom, heading, slope, top, radius, handle, false);
+        return Emit(scratch, heading, true, nullptr);
+    };
+    // A wider top makes a longer half loop: walk the radius from a middling one towards the
+    // length wanted, then try the other run-ups.
     LoopShape best{32, 0.4};
     int bestMiss = 1 << 30;
-    for (double handle = 0.4; handle > 0.15; handle -= 0.05)
-        for (int radius = 16; radius <= 56; radius++) {
-            const int count =
-                Emit(HalfLoopSamples(bottom, heading, slope, top, radius, handle), heading, nullptr);
-            const int miss = std::abs(count - Wanted) * 1000 + std::abs(radius - 32);
+    for (double handle = 0.4; handle > 0.15; handle -= 0.05) {
+        int radius = 32;
+        int length = count(radius, handle);
+        const int step = length < Wanted ? 1 : -1;
+        while (true) {
+            const int miss = std::abs(length - Wanted);
             if (miss < bestMiss) {
                 bestMiss = miss;
                 best = {double(radius), handle};
             }
-            if (bestMiss < 1000 && radius > 32) return best;
+            if (miss == 0) return best;
+            if ((length < Wanted) != (step > 0) || radius + step < 12 || radius + step > 60) break;
+            radius += step;
+            length = count(radius, handle);
         }
+    }
     return best;
 }
 
-Samples LoopSamples(uint8_t piece, Vec2& heading) {
+// The loop pieces' line into `samples`; `heading` becomes the way their cars face.
+void LoopSamples(uint8_t piece, Samples& samples, Vec2& heading) {
     const PieceEnds ends = EndsOf(piece);
     const TrackElementDefinition& definition = TrackElementDefinitionTable[piece];
     const double slopeIn = SlopeAngle(definition.startSlope);
     const double slopeOut = -SlopeAngle(definition.endSlope); // climbing when run backwards
+    const Vec2 back = ends.endHeading * -1.0;
     switch (FormOf(piece)) {
     case PathForm::HalfLoopUp: {
-        const LoopShape shape = LoopShapeFitted(ends.start, ends.startHeading, slopeIn, ends.end);
+        const LoopShape shape = LoopShapeFitted(ends.start, ends.startHeading, slopeIn, ends.end, samples);
         heading = ends.startHeading;
-        return HalfLoopSamples(ends.start, ends.startHeading, slopeIn, ends.end, shape.radius, shape.handle);
+        samples.clear();
+        AppendHalfLoop(samples, ends.start, ends.startHeading, slopeIn, ends.end, shape.radius, shape.handle,
+                       false);
+        break;
     }
     case PathForm::HalfLoopDown: {
         // The half loop up, run backwards: it faces the way it leaves.
-        const Vec2 back = ends.endHeading * -1.0;
-        const LoopShape shape = LoopShapeFitted(ends.end, back, slopeOut, ends.start);
+        const LoopShape shape = LoopShapeFitted(ends.end, back, slopeOut, ends.start, samples);
         heading = ends.endHeading;
-        return Reversed(HalfLoopSamples(ends.end, back, slopeOut, ends.start, shape.radius, shape.handle));
+        samples.clear();
+        AppendHalfLoop(samples, ends.end, back, slopeOut, ends.start, shape.radius, shape.handle, true);
+        break;
     }
     default: {
         const Vec3 top = LoopTop(piece);
-        const LoopShape shape = LoopShapeFitted(ends.start, ends.startHeading, slopeIn, top);
+        const LoopShape shape = LoopShapeFitted(ends.start, ends.startHeading, slopeIn, top, samples);
         heading = ends.startHeading;
-        Samples samples = HalfLoopSamples(ends.start, ends.startHeading, slopeIn, top, shape.radius, shape.handle);
-        Append(samples, Reversed(HalfLoopSamples(ends.end, ends.endHeading * -1.0, slopeOut, top, shape.radius,
-                                                 shape.handle)));
-        return samples;
+        samples.clear();
+        AppendHalfLoop(samples, ends.start, ends.startHeading, slopeIn, top, shape.radius, shape.handle,
+                       false);
+        AppendHalfLoop(samples, ends.end, back, slopeOut, top, shape.radius, shape.handle, true);
+        break;
     }
     }
 }
@@ -598,66 +661,107 @@ bool VehiclePathOffsetsApply(uint8_t piece) {
     const TrackElementDefinition& definition = TrackElementDefinitionTable[piece];
     for (uint8_t slope : {definition.startSlope, definition.endSlope})
         if (slope == TrackSlopeUp90 || slope == TrackSlopeDown90) return false;
-    if (definition.startBank == TrackBankUpsideDown || definition.endBank == TrackBankUpsideDown) return false;
+    if (definition.startBank == TrackBankUpsideDown || definition.endBank == TrackBankUpsideDown)
+        return false;
     return true;
 }
 
-int VehiclePathGenerate(uint8_t pathKind, uint8_t piece, VehiclePositionRecord (&records)[VehiclePathLongest]) {
-    if (!TrackPieceValid(piece)) return 0;
+void VehiclePathGenerate(uint8_t piece, VehiclePathLists& lists) {
+    for (int& count : lists.counts)
+        count = 0;
+    if (!TrackPieceValid(piece)) return;
     const PathForm form = FormOf(piece);
-    if (form == PathForm::StandsInPlace) return StandInPlace(piece, records);
+    if (form == PathForm::StandsInPlace) {
+        lists.counts[VehiclePathCentre] = StandInPlace(piece, lists.records[VehiclePathCentre]);
+        return;
+    }
     const PieceEnds ends = EndsOf(piece);
-    Vec2 heading = ends.startHeading;
-    Samples samples;
+    static Samples samples; // kept between pieces so that its room is found once
     if (form != PathForm::Track) {
-        samples = LoopSamples(piece, heading);
-    } else if (!VehiclePathOffsetsApply(piece) || pathKind == VehiclePathCentre || pathKind >= VehiclePathKindCount) {
-        samples = TrackSamples(piece, {0, 0});
-    } else {
-        constexpr double Cable = VehiclePathCableOffset;
-        constexpr double Lane = VehiclePathLaneOffset;
-        const Vec2 back = ends.endHeading * -1.0;
-        switch (pathKind) {
+        Vec2 heading = ends.startHeading;
+        LoopSamples(piece, samples, heading);
+        lists.counts[VehiclePathCentre] = Emit(samples, heading, true, lists.records[VehiclePathCentre]);
+        return;
+    }
+    const TrackLine line = TrackLineOf(piece);
+    const int kinds = VehiclePathOffsetsApply(piece) ? VehiclePathKindCount : 1;
+    constexpr double Cable = VehiclePathCableOffset;
+    constexpr double Lane = VehiclePathLaneOffset;
+    for (int kind = 0; kind < kinds; kind++) {
+        Vec2 heading = ends.startHeading;
+        samples.clear();
+        switch (kind) {
+        case VehiclePathCentre:
+            AppendOffsetted(samples, line, {0, 0}, false);
+            break;
         case VehiclePathCableOut:
-            samples = TrackSamples(piece, {Cable, Cable});
+            AppendOffsetted(samples, line, {Cable, Cable}, false);
             break;
         case VehiclePathCableBack:
-            samples = Reversed(TrackSamples(piece, {-Cable, -Cable}));
-            heading = back;
+            AppendOffsetted(samples, line, {-Cable, -Cable}, true);
+            heading = ends.endHeading * -1.0;
             break;
         case VehiclePathEndWheel:
-            samples = TrackSamples(piece, {Cable, Cable});
-            Append(samples, WheelSamples(ends.end, ends.endHeading, Cable));
-            Append(samples, Reversed(TrackSamples(piece, {-Cable, -Cable})));
+            AppendOffsetted(samples, line, {Cable, Cable}, false);
+            AppendWheel(samples, ends.end, ends.endHeading, Cable);
+            AppendOffsetted(samples, line, {-Cable, -Cable}, true);
             break;
         case VehiclePathStartWheel:
-            samples = Reversed(TrackSamples(piece, {-Cable, -Cable}));
-            Append(samples, WheelSamples(ends.start, ends.startHeading * -1.0, Cable));
-            Append(samples, TrackSamples(piece, {Cable, Cable}));
-            heading = back;
+            AppendOffsetted(samples, line, {-Cable, -Cable}, true);
+            AppendWheel(samples, ends.start, ends.startHeading * -1.0, Cable);
+            AppendOffsetted(samples, line, {Cable, Cable}, false);
+            heading = ends.endHeading * -1.0;
             break;
         case VehiclePathLaneLeft:
-            samples = TrackSamples(piece, {-Lane, -Lane});
+            AppendOffsetted(samples, line, {-Lane, -Lane}, false);
             break;
         case VehiclePathLaneRight:
-            samples = TrackSamples(piece, {Lane, Lane});
+            AppendOffsetted(samples, line, {Lane, Lane}, false);
             break;
         case VehiclePathLaneToRight:
-            samples = TrackSamples(piece, {-Lane, Lane});
+            AppendOffsetted(samples, line, {-Lane, Lane}, false);
             break;
         default:
-            samples = TrackSamples(piece, {Lane, -Lane});
+            AppendOffsetted(samples, line, {Lane, -Lane}, false);
             break;
         }
+        int& count = lists.counts[kind];
+        count = Emit(samples, heading, false, lists.records[kind]);
+        if (count == 0) {
+            // A piece that begins and ends at one point still holds the car somewhere.
+            lists.records[kind][0] = {int16_t(RoundUnit(ends.end.x)),
+                                      int16_t(RoundUnit(ends.end.y)),
+                                      int16_t(RoundUnit(ends.end.z)),
+                                      0,
+                                      0,
+                                      0,
+                                      0};
+            count = 1;
+        }
     }
-    int count = Emit(samples, heading, records);
-    if (count == 0) {
-        // A piece that begins and ends at one point still holds the car somewhere.
-        records[0] = {int16_t(RoundUnit(ends.end.x)), int16_t(RoundUnit(ends.end.y)), int16_t(RoundUnit(ends.end.z)),
-                      0, 0, 0, 0};
-        count = 1;
-    }
-    return count;
+}
+
+bool VehiclePathsSameLine(uint8_t a, uint8_t b) {
+    if (!TrackPieceValid(a) || !TrackPieceValid(b) || FormOf(a) != FormOf(b)) return false;
+    const TrackElementDefinition& p = TrackElementDefinitionTable[a];
+    const TrackElementDefinition& q = TrackElementDefinitionTable[b];
+    if (p.startSlope != q.startSlope || p.endSlope != q.endSlope || p.startBank != q.startBank ||
+        p.endBank != q.endBank)
+        return false;
+    if (RollOfBank(p.startBank, a, true) != RollOfBank(q.startBank, b, true) ||
+        RollOfBank(p.endBank, a, false) != RollOfBank(q.endBank, b, false))
+        return false;
+    const TrackPieceShape& x = TrackPieceShapeTable.shapes[a];
+    const TrackPieceShape& y = TrackPieceShapeTable.shapes[b];
+    if (x.blockCount != y.blockCount || x.startDirection != y.startDirection ||
+        x.endDirection != y.endDirection || x.startZ != y.startZ || x.endZ != y.endZ ||
+        x.endTileX != y.endTileX || x.endTileY != y.endTileY)
+        return false;
+    for (int i = 0; i < x.blockCount; i++)
+        if (x.blocks[i].tileX != y.blocks[i].tileX || x.blocks[i].tileY != y.blocks[i].tileY ||
+            x.blocks[i].z != y.blocks[i].z)
+            return false;
+    return true;
 }
 
 VehiclePositionRecord VehiclePositionRotate(const VehiclePositionRecord& record, uint8_t direction) {

@@ -1,7 +1,5 @@
 #include "rides/vehicle_paths.h"
 
-#include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "core/map.h"
@@ -15,71 +13,70 @@ struct PathSlot {
     uint16_t count;
 };
 
-// The lists of every path kind, piece and direction; lists that come out the same (covered track
-// and the open piece it stands for, path kinds on pieces they do not change) are kept once.
-struct PathStore {
+// The lists of one piece by path kind and direction. Kinds a piece does not change share the
+// centre line's records.
+struct PieceLists {
+    bool built;
+    uint8_t sameAs; // a piece with the same geometry whose lists these are (covered track)
     std::vector<VehiclePositionRecord> records;
-    PathSlot VehicleSubpositionTables[VehiclePathKindCount][VehiclePathListCount];
+    PathSlot slots[VehiclePathKindCount][4];
 };
 
-uint64_t ListHash(const VehiclePositionRecord* records, int count) {
-    uint64_t hash = 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(records);
-    for (size_t i = 0; i < size_t(count) * sizeof(VehiclePositionRecord); i++)
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash ^ uint64_t(count);
+// Built once per piece type, on the first ask or all together by VehiclePathsGenerate; constant
+// data after that, so nothing a saved game holds.
+PieceLists (&VehicleSubpositionTables())[TrackPieceCount] {
+    static PieceLists tables[TrackPieceCount];
+    return tables;
 }
 
-PathStore Build() {
-    PathStore built{};
-    PathStore* store = &built;
-    std::unordered_map<uint64_t, uint32_t> known;
-    static VehiclePositionRecord list[VehiclePathLongest];
-    VehiclePositionRecord turned[VehiclePathLongest];
-    for (int piece = 0; piece < TrackPieceCount; piece++)
-        for (int kind = 0; kind < VehiclePathKindCount; kind++) {
-            PathSlot* slots = &store->VehicleSubpositionTables[kind][piece << 2];
-            if (kind > 0 && !VehiclePathOffsetsApply(uint8_t(piece))) {
-                for (int direction = 0; direction < 4; direction++)
-                    slots[direction] = store->VehicleSubpositionTables[0][(piece << 2) | direction];
+const PieceLists& PieceBuilt(uint8_t piece) {
+    PieceLists& lists = VehicleSubpositionTables()[piece];
+    if (lists.built) return VehicleSubpositionTables()[lists.sameAs];
+    lists.sameAs = piece;
+    for (uint8_t earlier = 0; earlier < piece; earlier++)
+        if (VehiclePathsSameLine(earlier, piece)) {
+            lists.sameAs = earlier;
+            break;
+        }
+    if (lists.sameAs != piece) {
+        const PieceLists& same = PieceBuilt(lists.sameAs);
+        lists.built = true;
+        return same;
+    }
+    static VehiclePathLists generated;
+    VehiclePathGenerate(piece, generated);
+    size_t total = 0;
+    for (int count : generated.counts)
+        total += size_t(count) * 4;
+    lists.records.reserve(total);
+    for (int kind = 0; kind < VehiclePathKindCount; kind++) {
+        const int count = generated.counts[kind];
+        for (uint8_t direction = 0; direction < 4; direction++) {
+            if (count == 0) {
+                lists.slots[kind][direction] = lists.slots[VehiclePathCentre][direction];
                 continue;
             }
-            const int count = VehiclePathGenerate(uint8_t(kind), uint8_t(piece), list);
-            for (int direction = 0; direction < 4; direction++) {
-                for (int i = 0; i < count; i++)
-                    turned[i] = VehiclePositionRotate(list[i], uint8_t(direction));
-                const uint64_t hash = ListHash(turned, count);
-                const auto found = known.find(hash);
-                if (found != known.end() &&
-                    std::memcmp(&store->records[found->second], turned, size_t(count) * sizeof(turned[0])) == 0) {
-                    slots[direction] = {found->second, uint16_t(count)};
-                    continue;
-                }
-                const auto first = uint32_t(store->records.size());
-                store->records.insert(store->records.end(), turned, turned + count);
-                known.emplace(hash, first);
-                slots[direction] = {first, uint16_t(count)};
-            }
+            lists.slots[kind][direction] = {uint32_t(lists.records.size()), uint16_t(count)};
+            for (int i = 0; i < count; i++)
+                lists.records.push_back(VehiclePositionRotate(generated.records[kind][i], direction));
         }
-    return built;
-}
-
-const PathStore& Store() {
-    static const PathStore store = Build();
-    return store;
+    }
+    lists.built = true;
+    return lists;
 }
 
 } // namespace
 
 void VehiclePathsGenerate() {
-    Store();
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        PieceBuilt(uint8_t(piece));
 }
 
 VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction) {
     if (pathKind >= VehiclePathKindCount || !TrackPieceValid(piece)) return {nullptr, 0};
-    const PathStore& store = Store();
-    const PathSlot& slot = store.VehicleSubpositionTables[pathKind][(piece << 2) | (direction & 3)];
-    return {store.records.data() + slot.first, slot.count};
+    const PieceLists& lists = PieceBuilt(piece);
+    const PathSlot& slot = lists.slots[pathKind][direction & 3];
+    return {lists.records.data() + slot.first, slot.count};
 }
 
 namespace {
@@ -153,9 +150,10 @@ VehiclePathFault Fault(uint8_t kind, const Placed& a, const Placed* b, uint16_t 
 VehiclePathFault JoinFault(const Placed& a, const Placed& b) {
     if (!Adjacent(LastOf(VehiclePathCentre, a), FirstOf(VehiclePathCentre, b)))
         return Fault(VehiclePathCentre, a, &b, 0, "the next piece's list does not begin where this one ends");
-    if (!VehiclePathOffsetsApply(a.piece) || !VehiclePathOffsetsApply(b.piece)) return Fault(0, a, nullptr, 0, nullptr);
-    for (uint8_t kind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight, VehiclePathLaneToRight,
-                         VehiclePathLaneToLeft})
+    if (!VehiclePathOffsetsApply(a.piece) || !VehiclePathOffsetsApply(b.piece))
+        return Fault(0, a, nullptr, 0, nullptr);
+    for (uint8_t kind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight,
+                         VehiclePathLaneToRight, VehiclePathLaneToLeft})
         for (uint8_t nextKind : {VehiclePathCableOut, VehiclePathLaneLeft, VehiclePathLaneRight,
                                  VehiclePathLaneToRight, VehiclePathLaneToLeft}) {
             const bool cable = kind == VehiclePathCableOut;
@@ -209,25 +207,27 @@ bool TopAt(uint8_t piece, int progress) {
 
 // The progress values the motion reads on particular pieces lie on them.
 VehiclePathFault LengthFault() {
-    constexpr int StationStopLatest = 22;  // stopping going backwards
-    constexpr int HoldingBrakeHold = 24;   // where the holding brake takes the train
-    constexpr int SplashLength = 160;      // five tiles in four stretches of 32 and the climb out
     const auto fault = [](uint8_t piece, const char* what) {
         return Fault(VehiclePathCentre, Placed{piece, 0, {0, 0, 0}}, nullptr, 0, what);
     };
     for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
-        if (VehiclePathGet(kind, TrackPieceStationEnd, 0).count <= StationStopLatest)
+        if (VehiclePathGet(kind, TrackPieceStationEnd, 0).count <= VehiclePathStationStopLatest)
             return fault(TrackPieceStationEnd, "the station end is shorter than its stopping point");
-    if (VehiclePathGet(VehiclePathCentre, 132, 0).count <= HoldingBrakeHold)
-        return fault(132, "the holding brake is shorter than where it holds");
-    if (VehiclePathGet(VehiclePathCentre, 117, 0).count != SplashLength)
-        return fault(117, "the water splash is not five tiles of records");
+    if (VehiclePathGet(VehiclePathCentre, VehiclePathHoldingBrakePiece, 0).count <=
+        VehiclePathHoldingBrakeHold)
+        return fault(VehiclePathHoldingBrakePiece, "the holding brake is shorter than where it holds");
+    if (VehiclePathGet(VehiclePathCentre, VehiclePathWaterSplashPiece, 0).count !=
+        VehiclePathWaterSplashLength)
+        return fault(VehiclePathWaterSplashPiece, "the water splash is not five tiles of records");
     for (uint8_t piece : {TrackPieceLeftVerticalLoop, TrackPieceRightVerticalLoop})
-        if (!TopAt(piece, VehiclePathLoopTopProgress)) return fault(piece, "the loop's top is not where its radius is least");
-    if (VehiclePathGet(VehiclePathCentre, 56, 0).count != VehiclePathLoopTopProgress + 1 ||
-        !TopAt(56, VehiclePathLoopTopProgress))
-        return fault(56, "the half loop up does not end at its top");
-    if (!TopAt(57, 0)) return fault(57, "the half loop down does not begin at its top");
+        if (!TopAt(piece, VehiclePathLoopTopProgress))
+            return fault(piece, "the loop's top is not where its radius is least");
+    if (VehiclePathGet(VehiclePathCentre, VehiclePathHalfLoopUpPiece, 0).count !=
+            VehiclePathLoopTopProgress + 1 ||
+        !TopAt(VehiclePathHalfLoopUpPiece, VehiclePathLoopTopProgress))
+        return fault(VehiclePathHalfLoopUpPiece, "the half loop up does not end at its top");
+    if (!TopAt(VehiclePathHalfLoopDownPiece, 0))
+        return fault(VehiclePathHalfLoopDownPiece, "the half loop down does not begin at its top");
     return fault(VehiclePathNoPiece, nullptr);
 }
 

@@ -16,14 +16,14 @@ inline constexpr int VehiclePathListCount = TrackPieceCount * 4; // index piece 
 
 // Car types ride different lines over the same piece (vehicle +0xcd).
 enum VehiclePathKind : uint8_t {
-    VehiclePathCentre = 0,       // the track's centre line
-    VehiclePathCableOut = 1,     // right of the centre: set-speed cars, a chairlift's outgoing side
-    VehiclePathCableBack = 2,    // left of the centre, from the piece's end back to its start
-    VehiclePathEndWheel = 3,     // in on the outgoing side, round the piece's end, back on the returning side
-    VehiclePathStartWheel = 4,   // in on the returning side, round the piece's start, out on the outgoing side
-    VehiclePathLaneLeft = 5,     // racing lanes
+    VehiclePathCentre = 0,     // the track's centre line
+    VehiclePathCableOut = 1,   // right of the centre: set-speed cars, a chairlift's outgoing side
+    VehiclePathCableBack = 2,  // left of the centre, from the piece's end back to its start
+    VehiclePathEndWheel = 3,   // in on the outgoing side, round the piece's end, back on the returning side
+    VehiclePathStartWheel = 4, // in on the returning side, round the piece's start, out on the outgoing side
+    VehiclePathLaneLeft = 5,   // racing lanes
     VehiclePathLaneRight = 6,
-    VehiclePathLaneToRight = 7,  // changing from the left lane to the right one over the piece
+    VehiclePathLaneToRight = 7, // changing from the left lane to the right one over the piece
     VehiclePathLaneToLeft = 8,
 };
 
@@ -60,8 +60,15 @@ void VehiclePathsGenerate();
 // chairlifts and racing cars are built from. Elsewhere every kind follows the centre line.
 bool VehiclePathOffsetsApply(uint8_t piece);
 
-// Progress values the motion reads off particular pieces.
-inline constexpr int VehiclePathLoopTopProgress = 155; // top of a vertical loop and end of a half loop up
+// Pieces whose progress the motion reads, and the progress values it reads off them.
+inline constexpr uint8_t VehiclePathHalfLoopUpPiece = 56;
+inline constexpr uint8_t VehiclePathHalfLoopDownPiece = 57;
+inline constexpr uint8_t VehiclePathWaterSplashPiece = 117;
+inline constexpr uint8_t VehiclePathHoldingBrakePiece = 132;
+inline constexpr int VehiclePathLoopTopProgress = 155;   // top of a vertical loop and end of a half loop up
+inline constexpr int VehiclePathStationStopLatest = 22;  // a station stop going backwards
+inline constexpr int VehiclePathHoldingBrakeHold = 24;   // where the holding brake takes the train
+inline constexpr int VehiclePathWaterSplashLength = 160; // four stretches of 32 and the climb out
 
 // A fault the validator found, or piece 0xff when every list is sound.
 struct VehiclePathFault {

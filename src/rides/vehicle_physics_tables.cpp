@@ -43,10 +43,9 @@ constexpr int16_t Tenths(double degrees) {
 }
 
 // The loop climbs through 9-15 to 16 (upside down) and falls through 23-17.
-constexpr int32_t GivenGravity[24] = {
-    0,       -124548, -243318, -416016, -546342, 124548,  243318, 416016,
-    546342,  -617604, -642000, -620172, -555972, -453894, -321000, -166278,
-    0,       617604,  642000,  620172,  555972,  453894,  321000,  166278};
+constexpr int32_t GivenGravity[24] = {0,      -124548, -243318, -416016, -546342, 124548,  243318,  416016,
+                                      546342, -617604, -642000, -620172, -555972, -453894, -321000, -166278,
+                                      0,      617604,  642000,  620172,  555972,  453894,  321000,  166278};
 constexpr double GravityAtRightAngle = 642000.0;
 
 // Diagonal track climbs 16 over a diagonal step of 32 x 1.414; the transitions half as steeply.
@@ -86,17 +85,18 @@ constexpr auto Gravity = [] {
         int32_t values[VehiclePitchImageCount];
     } t{};
     for (int pitch = 0; pitch < VehiclePitchImageCount; pitch++)
-        t.values[pitch] = pitch < 24 ? GivenGravity[pitch]
-                                     : Round(-GravityAtRightAngle * SineDegrees(PitchAngles.values[pitch] / 10.0));
+        t.values[pitch] = pitch < 24
+                              ? GivenGravity[pitch]
+                              : Round(-GravityAtRightAngle * SineDegrees(PitchAngles.values[pitch] / 10.0));
     return t;
 }();
 
 constexpr double GivenPitchCosines[44] = {
-    1.0,    0.981,  0.925,  0.762,  0.525,  0.981, 0.925,  0.762,  0.525, // level, up, down
-    0.027,  0.0,    -0.259, -0.5,   -0.707, -0.866, -0.966, -1.0,         // a loop up and over
-    0.027,  0.0,    -0.259, -0.5,   -0.707, -0.866, -0.966,               // and down
-    0.866,  0.5,    0.0,    -0.5,   -0.866, 0.866, 0.5,    0.0,    -0.5,  -0.866, // corkscrews
-    0.866,  0.5,    0.0,    -0.5,   -0.866, 0.866, 0.5,    0.0,    -0.5,  -0.866};
+    1.0,   0.981, 0.925,  0.762, 0.525,  0.981,  0.925,  0.762, 0.525,         // level, up, down
+    0.027, 0.0,   -0.259, -0.5,  -0.707, -0.866, -0.966, -1.0,                 // a loop up and over
+    0.027, 0.0,   -0.259, -0.5,  -0.707, -0.866, -0.966,                       // and down
+    0.866, 0.5,   0.0,    -0.5,  -0.866, 0.866,  0.5,    0.0,   -0.5,  -0.866, // corkscrews
+    0.866, 0.5,   0.0,    -0.5,  -0.866, 0.866,  0.5,    0.0,   -0.5,  -0.866};
 
 constexpr auto PitchCosines = [] {
     struct Table {
@@ -121,7 +121,7 @@ constexpr auto BankCosines = [] {
     return t;
 }();
 
-constexpr int16_t BankAngles[VehicleBankImageCount] = {0,   125, 250,  -125, -250, 500,  750, 1000,
+constexpr int16_t BankAngles[VehicleBankImageCount] = {0,    125,  250,  -125, -250,  500,   750,  1000,
                                                        1250, 1500, -500, -750, -1000, -1250, -1500};
 
 constexpr auto FreeMoveSteps = [] {

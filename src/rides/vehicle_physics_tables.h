@@ -9,7 +9,8 @@ inline constexpr int VehicleBankImageCount = 15;
 
 // Distance cost of one record step by the axes that change (x = 1, y = 2, z = 4). A z unit is
 // three quarters of an x or y unit long.
-inline constexpr int32_t VehicleStepCostTable[8] = {0, 0x220c, 0x220c, 0x3027, 0x199a, 0x2a99, 0x2a99, 0x3689};
+inline constexpr int32_t VehicleStepCostTable[8] = {0,      0x220c, 0x220c, 0x3027,
+                                                    0x199a, 0x2a99, 0x2a99, 0x3689};
 inline constexpr int32_t VehicleStepCostLargest = 0x368a; // a remainder below it walks no record
 inline constexpr double VehicleZUnitLength = 0.75;
 
