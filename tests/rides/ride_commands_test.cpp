@@ -7,6 +7,7 @@
 #include "gfx/text_format.h"
 #include "park/pause.h"
 #include "ride_commands_fixture.h"
+#include "rides/trains.h"
 #include "rides/vehicle.h"
 #include "support/state_snapshot.h"
 
@@ -691,4 +692,14 @@ TEST(RideCommands, DamagedRecordsNeitherCrashNorOutliveDemolition) {
         ASSERT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure) << round;
         EXPECT_EQ(RecordsOfRide(ride), 0) << round;
     }
+}
+
+TEST(RideSetStatus, TooFewFreeEntitiesForTheTrainsRefusesOpening) {
+    const uint8_t ride = ClosedOval();
+    while (EntityFreeSlotsUnreserved() > 0)
+        EntityAllocate(0);
+    const GameStateSnapshot before;
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextUnableToCreateVehicles);
+    EXPECT_TRUE(before.Unchanged());
 }
