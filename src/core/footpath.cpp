@@ -182,8 +182,8 @@ void QueueLabelsClear(TilePosition tile, MapElement& record) {
     }
     if (record.Type() == MapElementTypeEntrance && record.EntranceKindOf() == EntranceKindRideEntrance) {
         QueueRideListAdd(record.EntranceRide());
-        ChainWalk(Neighbour(tile, record.Direction()), record.baseHeight, record.Direction(),
-                  FootpathQueueRideNone, 0);
+        const uint8_t side = EntranceQueueSide(record.Direction());
+        ChainWalk(Neighbour(tile, side), record.baseHeight, side, FootpathQueueRideNone, 0);
     }
 }
 
@@ -262,8 +262,8 @@ void QueueRideListProcess() {
                        ((element.EntranceStationOrPart() >> 4) & 7) == station;
             });
             if (entrance == nullptr) continue;
-            ChainWalk(Neighbour(tile, entrance->Direction()), entrance->baseHeight, entrance->Direction(),
-                      uint8_t(ride), station);
+            const uint8_t side = EntranceQueueSide(entrance->Direction());
+            ChainWalk(Neighbour(tile, side), entrance->baseHeight, side, uint8_t(ride), station);
         }
     }
 }

@@ -183,7 +183,7 @@ void RideOnOpen(uint8_t number, const RideRecord& ride) {
         const int32_t y = (tile >> 8) * TileSize;
         const MapElement* entrance = RideEntranceExitFind(x, y, ride.stationHeight[station], number);
         if (entrance == nullptr) continue;
-        const uint8_t outward = uint8_t((entrance->Direction() + 2) & 3);
+        const uint8_t outward = EntranceQueueSide(entrance->Direction());
         QueueChainFollow(x + DirectionDeltaTable[outward].x, y + DirectionDeltaTable[outward].y,
                          entrance->baseHeight, outward, number, uint8_t(station));
     }

@@ -80,7 +80,7 @@ TEST(EffectsThroughCommands, BuildingAPathShowsItsCostRisingOnlyWhenApplied) {
 TEST(EffectsThroughCommands, AQueueLineAnimatesUntilItIsRemoved) {
     Park();
     MapElement* entrance = MapElementInsert(10 * TileSize, 10 * TileSize, LandBase, MapElementQuartersMask);
-    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | 2); // faces +x
+    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | 0); // its queue leaves towards +x
     entrance->clearanceHeight = LandBase + 20;
     entrance->SetEntranceKind(EntranceKindRideEntrance);
     entrance->SetEntranceRide(TestRide);

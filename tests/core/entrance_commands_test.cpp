@@ -74,6 +74,20 @@ TEST(RideEntranceExitPlace, BuildsTheRecordBesideTheStation) {
     EXPECT_EQ(uint16_t{record.stationExit[0]}, (OvalX - 2) | (OvalY + 1) << 8);
 }
 
+TEST(RideEntranceExitPlace, AQueueLineBehindTheEntranceJoinsItAndTakesItsRide) {
+    // The entrance faces its station (towards -y); its queue line leaves from the back.
+    const uint8_t ride = ClosedOvalWithoutEntrances();
+    ASSERT_EQ(PlaceEntrance(ride, OvalX - 1, OvalY + 1, EntranceKindRideEntrance, 3), 0);
+    for (int tileY : {OvalY + 2, OvalY + 3})
+        ASSERT_NE(RunCommand(17, FootpathPlaceArgs(OvalX - 1, tileY, StationHeight, 0, 0, 0)), GameCommandFailure);
+    for (int tileY : {OvalY + 2, OvalY + 3}) {
+        const MapElement* queue = MapTileFirst(OvalX - 1, tileY) + 1;
+        ASSERT_EQ(queue->Type(), MapElementTypePath);
+        EXPECT_EQ(queue->PathQueueRide(), ride) << tileY;
+    }
+    EXPECT_EQ(MapTileFirst(OvalX - 1, OvalY + 2)[1].PathEdges() & 0x08, 0x08) << "joined towards the entrance";
+}
+
 TEST(RideEntranceExitPlace, ASecondEntranceMovesTheFirst) {
     const uint8_t ride = ClosedOvalWithoutEntrances();
     const int trackRecords = RecordsOfRide(ride);

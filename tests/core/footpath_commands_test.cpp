@@ -72,11 +72,12 @@ uint8_t EdgesAndCorners(int32_t tileX, int32_t tileY, uint8_t height = Land) {
     return path == nullptr ? 0xee : path->properties[2];
 }
 
-// A ride entrance of the test ride, facing `direction`, recorded for `station`.
-void RideEntranceAt(int32_t tileX, int32_t tileY, uint8_t direction, uint8_t station) {
+// A ride entrance of the test ride whose queue leaves towards `queueSide` (it faces its station,
+// on the other side), recorded for `station`.
+void RideEntranceAt(int32_t tileX, int32_t tileY, uint8_t queueSide, uint8_t station) {
     MapElement* entrance = MapElementInsert(tileX * TileSize, tileY * TileSize, Land, MapElementQuartersMask);
     ASSERT_NE(entrance, nullptr);
-    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | direction);
+    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | ((queueSide + 2) & 3));
     entrance->clearanceHeight = Land + 20;
     entrance->SetEntranceKind(EntranceKindRideEntrance);
     entrance->SetEntranceStationOrPart(uint8_t(station << 4));
@@ -333,7 +334,7 @@ TEST(FootpathCommands, ConnectionsToNeighbours) {
     struct Case {
         const char* name;
         std::vector<PlannedPath> before;
-        int entranceDirection; // -1: none; else a ride entrance on (11, 10) facing this way
+        int entranceDirection; // -1: none; else a ride entrance on (11, 10) whose queue leaves this way
         PlannedPath placed;
         std::vector<Expect> expected;
     };
@@ -446,7 +447,7 @@ TEST(FootpathCommands, RemovalDisconnectsAndRefunds) {
 TEST(FootpathCommands, QueueLabelsFollowTheLineFromTheEntrance) {
     FlatPark();
     constexpr uint8_t Station = 1;
-    RideEntranceAt(10, 10, 2, Station); // faces +x
+    RideEntranceAt(10, 10, 2, Station); // queue towards +x
     // Five queue tiles: three along +x, then two along +y.
     PathsPlace({{11, 10, Land, Queue, Level, 0},
                 {12, 10, Land, Queue, Level, 0},
