@@ -89,28 +89,28 @@ void MazeHedgesChange(int32_t x, int32_t y, const MapElement& entrance, const in
 
 // The test pass of a height probe: could an entrance or exit stand at height h (units of 4)?
 int32_t HeightProbe(uint16_t flags, int32_t x, int32_t y, uint32_t height, uint32_t kind) {
-    if (flags & GameCommandFlagApply) return GameCommandFail(TextCantChangeThis);
-    if (height > 0xff / 4) return GameCommandFail(TextFootpathTooHigh);
+    if (flags & GameCommandFlagApply) return GameCommandFail(TextCannotChangeThis);
+    if (height > 0xff / 4) return GameCommandFail(TextTooHigh);
     const int32_t base = int32_t(height) * 4;
     const int32_t top = base + EntranceClearances[kind];
-    if (top > 0xff) return GameCommandFail(TextFootpathTooHigh);
+    if (top > 0xff) return GameCommandFail(TextTooHigh);
     if (LandBuildRightsCheck(x, y, base * HeightUnitWorldZ)) return GameCommandFailure;
     if (MapClearanceCheck(x, y, uint8_t(base), uint8_t(top), MapElementQuartersMask))
         return GameCommandFailure;
     if (ClearanceResult & ClearancePartlyInWater) return GameCommandFail(TextNotUnderwater);
-    if (base * HeightUnitWorldZ > EntranceProbeHighestZ) return GameCommandFail(TextFootpathTooHigh);
+    if (base * HeightUnitWorldZ > EntranceProbeHighestZ) return GameCommandFail(TextTooHigh);
     return 0;
 }
 
 // The ride and station of commands 12 and 13, which change a ride only while it is closed.
 RideRecord* ClosedRideStation(uint32_t rideIndex, uint32_t station) {
     if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount)) {
-        GameCommandFail(TextCantChangeThis);
+        GameCommandFail(TextCannotChangeThis);
         return nullptr;
     }
     RideRecord* ride = RideGet(uint8_t(rideIndex));
     if (ride == nullptr) {
-        GameCommandFail(TextCantChangeThis);
+        GameCommandFail(TextCannotChangeThis);
         return nullptr;
     }
     if (ride->status != RideStatusClosed) {
@@ -239,7 +239,7 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
     const uint32_t kind = args.values[1];
     const uint32_t station = args.values[2];
     const uint32_t direction = args.values[3];
-    if (kind >= uint32_t(RideEntranceKinds) || direction > 3) return GameCommandFail(TextCantChangeThis);
+    if (kind >= uint32_t(RideEntranceKinds) || direction > 3) return GameCommandFail(TextCannotChangeThis);
     if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     if (station == EntranceHeightProbe) return HeightProbe(flags, x, y, rideIndex, kind);
     RideRecord* ride = ClosedRideStation(rideIndex, station);
@@ -267,7 +267,7 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
     }
     if (LandBuildRightsCheck(x, y, z)) return GameCommandFailure;
     const int32_t top = base + EntranceClearances[kind];
-    if (base > EntranceHighestStation || top > 0xff) return GameCommandFail(TextFootpathTooHigh);
+    if (base > EntranceHighestStation || top > 0xff) return GameCommandFail(TextTooHigh);
     if (MapClearanceCheck(x, y, base, uint8_t(top), MapElementQuartersMask)) return GameCommandFailure;
     if (ClearanceResult & ClearancePartlyInWater) return GameCommandFail(TextNotUnderwater);
     if (!apply) return 0;
@@ -326,10 +326,10 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureLandPurchase * 4;
     const uint32_t direction = args.values[0];
     CostPositionSet(x, y, 0);
-    if (direction > 3) return GameCommandFail(TextCantChangeThis);
+    if (direction > 3) return GameCommandFail(TextCannotChangeThis);
     if (!MapElementSpaceEnsure()) return GameCommandFailure;
     if (args.z < 0 || args.z > (0xff - ParkEntranceClearance) / 4)
-        return GameCommandFail(TextFootpathTooHigh);
+        return GameCommandFail(TextTooHigh);
     const int32_t base = args.z * 4;
     CostPositionSet(x, y, base * HeightUnitWorldZ);
     const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, uint8_t(direction));

@@ -59,19 +59,12 @@ constexpr uint8_t EntranceQueueSide(uint8_t entranceDirection) {
     return uint8_t((entranceDirection + 2) & 3);
 }
 
-inline constexpr uint16_t TextFootpathTooLow = 902;              // "Too low !"
-inline constexpr uint16_t TextFootpathTooHigh = 903;             // "Too high !"
-inline constexpr uint16_t TextCantRemoveThis = 1211;             // "Can't remove this..."
 inline constexpr uint16_t TextCantBuildOnSlopedFootpath = 1239;  // "Can't build this on sloped footpath"
 inline constexpr uint16_t TextCantBuildFootpathHere = 1240;      // "Can't build footpath here..."
 inline constexpr uint16_t TextCantRemoveFootpathFromHere = 1241; // "Can't remove footpath from here..."
 inline constexpr uint16_t TextLandSlopeUnsuitable = 1242;        // "Land slope unsuitable"
-inline constexpr uint16_t TextCantBuildUnderwater = 1244;        // "Can't build this underwater!"
 inline constexpr uint16_t TextTooHighForSupports = 1410;         // "Too high for supports!"
 inline constexpr uint16_t TextCannotPlaceOnQueueLine = 1673;     // "Cannot place these on queue line"
-inline constexpr uint16_t TextCantChangeThis = 1722;             // "Can't change this..."
-inline constexpr uint16_t TextNotAllowedWhilePaused =
-    2029; // "Construction not allowed while game is paused!"
 
 // Game command 17. x, y: world position of the tile; z: base height; values[0] path type,
 // values[1] slope, values[2] addition. Builds a path, retypes one, or sets its addition.

@@ -116,7 +116,7 @@ int32_t Build(uint16_t flags, const PathTarget& target, uint8_t type, uint8_t sl
     const uint8_t quarters =
         sloped ? FootpathSlopeQuarterTable[slope & FootpathSlopeDirectionMask] : MapElementQuartersMask;
     if (MapClearanceCheck(x, y, target.height, top, quarters)) return GameCommandFailure;
-    if (ClearanceResult & ClearancePartlyInWater) return Fail(TextCantBuildUnderwater);
+    if (ClearanceResult & ClearancePartlyInWater) return Fail(TextCannotBuildUnderwater);
 
     const MapElement* surface = MapSurfaceAt(x, y);
     const int32_t landBase = surface->baseHeight;
@@ -161,7 +161,7 @@ int32_t FootpathPlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t type = args.values[0];
     uint32_t slope = args.values[1];
     const uint32_t addition = args.values[2];
-    if (type >= FootpathTypeCount || addition >= FootpathAdditionCount) return Fail(TextCantChangeThis);
+    if (type >= FootpathTypeCount || addition >= FootpathAdditionCount) return Fail(TextCannotChangeThis);
     if (slope > (FootpathSlopeUnsuitable | FootpathSloped | FootpathSlopeDirectionMask))
         return Fail(TextLandSlopeUnsuitable);
     // A level path has no direction.
@@ -170,8 +170,8 @@ int32_t FootpathPlace(uint16_t flags, GameCommandArgs& args) {
     if (LandBuildRightsCheck(WorldOf(target.tileX), WorldOf(target.tileY), args.z * HeightUnitWorldZ))
         return GameCommandFailure;
     if (slope & FootpathSlopeUnsuitable) return Fail(TextLandSlopeUnsuitable);
-    if (args.z < FootpathLowestHeight) return Fail(TextFootpathTooLow);
-    if (args.z > FootpathHighestHeight) return Fail(TextFootpathTooHigh);
+    if (args.z < FootpathLowestHeight) return Fail(TextTooLow);
+    if (args.z > FootpathHighestHeight) return Fail(TextTooHigh);
     target.height = uint8_t(args.z);
     if (flags & GameCommandFlagApply) PathElementsChangedAt(target.tileX, target.tileY, target.height);
 
@@ -184,14 +184,14 @@ int32_t FootpathPlace(uint16_t flags, GameCommandArgs& args) {
 int32_t FootpathRemove(uint16_t flags, GameCommandArgs& args) {
     PathTarget target;
     if (CommonChecks(flags, args, target) == GameCommandFailure) return GameCommandFailure;
-    if (args.z < 0 || args.z > 255) return Fail(TextCantChangeThis);
+    if (args.z < 0 || args.z > 255) return Fail(TextCannotChangeThis);
     target.height = uint8_t(args.z);
     const int32_t x = WorldOf(target.tileX);
     const int32_t y = WorldOf(target.tileY);
     if (LandBuildRightsCheck(x, y, args.z * HeightUnitWorldZ)) return GameCommandFailure;
     MapElement* path = PathAtHeight(target, false, 0);
     // Nothing to remove earns no refund.
-    if (path == nullptr) return Fail(TextCantChangeThis);
+    if (path == nullptr) return Fail(TextCannotChangeThis);
     const int32_t result = (flags & GameCommandFlagFree) ? 0 : FootpathRemoveRefund;
     if (!(flags & GameCommandFlagApply)) return result;
 
@@ -231,7 +231,7 @@ void FootpathRemoveClicked(int32_t x, int32_t y, const MapElement& path) {
 }
 
 void FootpathAdditionRemoveClicked(int32_t x, int32_t y, const MapElement& path) {
-    GameCommandErrorTitle = TextCantRemoveThis;
+    GameCommandErrorTitle = TextCannotRemoveThis;
     GameCommandArgs args = FootpathPlaceArgs(x / TileSize, y / TileSize, path.baseHeight, path.PathType(),
                                              path.PathSlope(), FootpathAdditionNone);
     GameCommandExecute(17, GameCommandFlagApply, args);

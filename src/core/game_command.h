@@ -45,6 +45,17 @@ extern uint16_t GameCommandFlags;
 extern uint8_t GameCommandNesting; // depth of running commands; reset to 0 every frame
 extern int32_t GameCommandLastCost;
 extern uint16_t GameCommandErrorTitle; // set by the caller before a command
+// Messages that many commands share.
+inline constexpr uint16_t TextTooLow = 902;                 // "Too low !"
+inline constexpr uint16_t TextTooHigh = 903;                // "Too high !"
+inline constexpr uint16_t TextRequiresStation = 981;        // "Requires a station platform"
+inline constexpr uint16_t TextCannotRemoveThis = 1211;      // "Can't remove this..."
+inline constexpr uint16_t TextCannotBuildUnderwater = 1244; // "Can't build this underwater!"
+inline constexpr uint16_t TextCannotChangeThis = 1722;      // "Can't change this..."
+inline constexpr uint16_t TextNotAllowedWhilePaused =
+    2029; // "Construction not allowed while game is paused!"
+inline constexpr uint16_t TextForbiddenByLocalAuthority = 2870; // "Forbidden by the local authority!"
+
 // The message of the first failing check of a command or construction check (a game text id).
 extern uint16_t GameCommandErrorText;
 extern GameCommandPositionRecord GameCommandPosition;

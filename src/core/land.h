@@ -9,14 +9,7 @@
 #include "core/map.h"
 #include "core/map_element.h"
 
-inline constexpr uint16_t TextTooLow = 902;                // "Too low !"
-inline constexpr uint16_t TextTooHigh = 903;               // "Too high !"
 inline constexpr uint16_t TextSupportsCannotExtend = 1411; // "Supports for track above can't be..."
-inline constexpr uint16_t TextConstructionPaused = 2029;   // "Construction not allowed while game..."
-inline constexpr uint16_t TextForbiddenByAuthority = 2870; // "Forbidden by the local authority!"
-// A command sent with a mode, style, slope or operation the game does not have.
-inline constexpr uint16_t TextCannotChangeThis = 1722; // "Can't change this..."
-
 
 inline constexpr uint8_t LandHeightLowest = 4;
 inline constexpr uint8_t LandHeightHighest = 124;

@@ -315,11 +315,11 @@ uint8_t SurfaceTopHeight(uint8_t baseHeight, uint8_t slope) {
 
 bool LandscapingAllowed() {
     if (GamePaused & 1) {
-        GameCommandErrorText = TextConstructionPaused;
+        GameCommandErrorText = TextNotAllowedWhilePaused;
         return false;
     }
     if (GameState.parkRecord.flags & ParkFlagLandscapeChangesForbidden) {
-        GameCommandErrorText = TextForbiddenByAuthority;
+        GameCommandErrorText = TextForbiddenByLocalAuthority;
         return false;
     }
     return true;

@@ -13,7 +13,7 @@ bool SceneryCommandBegin(const GameCommandArgs& args, SceneryCommandTile& tile) 
     const int32_t centreY = tile.y + TileSize / 2;
     GameCommandPosition = {int16_t(centreX), int16_t(centreY), int16_t(LandHeightAt(centreX, centreY).z)};
     if (GamePaused & 1) {
-        SceneryCommandFail(TextConstructionWhilePaused);
+        SceneryCommandFail(TextNotAllowedWhilePaused);
         return false;
     }
     if (!WorldInMap(args.x, args.y)) {

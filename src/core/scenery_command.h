@@ -5,12 +5,8 @@
 #include "core/game_command.h"
 #include "core/map.h"
 
-inline constexpr uint16_t TextConstructionWhilePaused =
-    2029; // "Construction not allowed while game is paused!"
-inline constexpr uint16_t TextCannotBuildUnderwater = 1244; // "Can't build this underwater!"
-inline constexpr uint16_t TextLevelLandRequired = 1379;     // "Level land required"
+inline constexpr uint16_t TextLevelLandRequired = 1379; // "Level land required"
 // The messages of arguments no tool sends: a thing that is not there, an unknown object.
-inline constexpr uint16_t TextCannotRemoveThis = 1211;       // "Can't remove this..."
 inline constexpr uint16_t TextCannotConstructThisHere = 945; // "Can't construct this here..."
 
 // A tile position of a command, its world x and y moved to the tile's corner.

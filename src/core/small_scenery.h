@@ -47,7 +47,6 @@ inline constexpr uint8_t SmallSceneryProtectedHeight = 64;
 inline constexpr uint8_t SmallSceneryAgeOld = 40;
 inline constexpr uint8_t SmallSceneryAgeOldest = 55;
 
-inline constexpr uint16_t TextForbiddenByLocalAuthority = 2870;
 
 extern const SmallSceneryObject SmallSceneryObjectTable[SmallSceneryTypeCount];
 extern const SmallSceneryPrice SmallSceneryPriceTable[SmallSceneryTypeCount];

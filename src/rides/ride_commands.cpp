@@ -433,11 +433,11 @@ int32_t RideSetAppearance(uint16_t flags, GameCommandArgs& args) {
     const uint32_t which = args.values[1];
     const uint32_t value = args.values[2];
     const uint32_t vehicle = args.values[3];
-    if (ride == nullptr || which > RideAppearanceColourScheme) return GameCommandFail(TextCantChangeThis);
+    if (ride == nullptr || which > RideAppearanceColourScheme) return GameCommandFail(TextCannotChangeThis);
     const bool bodyOrTrim = which == RideAppearanceBody || which == RideAppearanceTrim;
-    if (bodyOrTrim && vehicle >= uint32_t(RideTrainCount)) return GameCommandFail(TextCantChangeThis);
+    if (bodyOrTrim && vehicle >= uint32_t(RideTrainCount)) return GameCommandFail(TextCannotChangeThis);
     if (value >= (which == RideAppearanceColourScheme ? RideColourSchemeCount : RideColourCount))
-        return GameCommandFail(TextCantChangeThis);
+        return GameCommandFail(TextCannotChangeThis);
     if (!(flags & GameCommandFlagApply)) return 0;
     const uint8_t colour = uint8_t(value);
     switch (which) {
@@ -473,7 +473,7 @@ int32_t RideCreate(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureRideConstruction * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t rideType = args.values[0];
-    if (!RideTypeValid(uint8_t(rideType)) || rideType > 0xff) return GameCommandFail(TextCantChangeThis);
+    if (!RideTypeValid(uint8_t(rideType)) || rideType > 0xff) return GameCommandFail(TextCannotChangeThis);
     int number = 0;
     while (number < RideCount && GameState.rideArray[number].type != RideTypeNone)
         number++;
@@ -487,7 +487,7 @@ int32_t RideCreate(uint16_t flags, GameCommandArgs& args) {
 int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
     ExpenditureCategory = ExpenditureRideConstruction * 4;
     RideRecord* ride = RideArgument(args.values[0]);
-    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
+    if (ride == nullptr) return GameCommandFail(TextCannotChangeThis);
     const uint8_t number = uint8_t(args.values[0]);
     GameCommandPositionRecord position{0, 0, 0};
     const uint16_t overview = ride->overviewTile;
@@ -520,7 +520,7 @@ int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
     RideRecord* ride = RideArgument(args.values[0]);
     const uint32_t which = args.values[1];
     const uint32_t value = args.values[2];
-    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
+    if (ride == nullptr) return GameCommandFail(TextCannotChangeThis);
     bool valid = false;
     switch (which) {
     case RideVehicleSettingTrains:
@@ -541,7 +541,7 @@ int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
     default:
         break;
     }
-    if (!valid) return GameCommandFail(TextCantChangeThis);
+    if (!valid) return GameCommandFail(TextCannotChangeThis);
     if (StoppedRideCheck(*ride) == GameCommandFailure) return GameCommandFailure;
     if (!(flags & GameCommandFlagApply)) return 0;
 
@@ -569,11 +569,11 @@ int32_t RideRename(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
     const uint32_t number = uint32_t(args.x);
     RideRecord* ride = RideArgument(number);
-    if (ride == nullptr) return GameCommandFail(TextCantChangeThis);
+    if (ride == nullptr) return GameCommandFail(TextCannotChangeThis);
     char name[GameCommandNameLength + 1];
     switch (GameCommandNamePart(flags, args, name)) {
     case NamePartResult::Invalid:
-        return GameCommandFail(TextCantChangeThis);
+        return GameCommandFail(TextCannotChangeThis);
     case NamePartResult::Stored:
         return 0;
     case NamePartResult::Complete:
@@ -603,14 +603,14 @@ int32_t RideSetOperatingSetting(uint16_t flags, GameCommandArgs& args) {
     const uint32_t which = args.values[1];
     const uint32_t value = args.values[2];
     if (ride == nullptr || which > RideOperatingInspectionInterval || value > 0xff)
-        return GameCommandFail(TextCantChangeThis);
+        return GameCommandFail(TextCannotChangeThis);
     if (which == RideOperatingMode) {
         if (!RideTypeListHas(RideTypeAllowedModes(ride->type), uint8_t(value)))
-            return GameCommandFail(TextCantChangeThis);
+            return GameCommandFail(TextCannotChangeThis);
         if (StoppedRideCheck(*ride) == GameCommandFailure) return GameCommandFailure;
     }
     if (which == RideOperatingInspectionInterval && value >= uint32_t(InspectionIntervalCount))
-        return GameCommandFail(TextCantChangeThis);
+        return GameCommandFail(TextCannotChangeThis);
     if (!(flags & GameCommandFlagApply)) return 0;
 
     const uint8_t number = uint8_t(args.values[0]);
@@ -649,7 +649,7 @@ int32_t RideSetPrice(uint16_t flags, GameCommandArgs& args) {
     RideRecord* ride = RideArgument(args.values[0]);
     const uint32_t which = args.values[1];
     const uint32_t value = args.values[2];
-    if (ride == nullptr || which > 1 || value > 0xffff) return GameCommandFail(TextCantChangeThis);
+    if (ride == nullptr || which > 1 || value > 0xffff) return GameCommandFail(TextCannotChangeThis);
     if (!(flags & GameCommandFlagApply)) return 0;
     if (which == 0)
         ride->price = uint16_t(value);

@@ -6,7 +6,6 @@
 #include "core/map_element.h"
 
 inline constexpr uint16_t TextTooManyRides = 969;              // "Too many rides/attractions"
-inline constexpr uint16_t TextRequiresStation = 981;           // "Requires a station platform"
 inline constexpr uint16_t TextNotCompleteCircuit = 982;        // "Track is not a complete circuit"
 inline constexpr uint16_t TextMoreThanOneStation = 1100;       // "Unable to operate with more than one ..."
 inline constexpr uint16_t TextInvalidRideName = 1133;          // "Invalid ride/attraction name"

@@ -270,7 +270,7 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
     const uint32_t status = args.values[1];
     RideRecord* ride = args.values[0] < uint32_t(RideCount) ? RideGet(uint8_t(args.values[0])) : nullptr;
-    if (ride == nullptr || status > RideStatusTesting) return GameCommandFail(TextCantChangeThis);
+    if (ride == nullptr || status > RideStatusTesting) return GameCommandFail(TextCannotChangeThis);
     const uint8_t number = uint8_t(args.values[0]);
     const bool apply = (flags & GameCommandFlagApply) != 0;
     if (status == RideStatusClosed) {

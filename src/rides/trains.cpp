@@ -29,7 +29,6 @@
 namespace {
 
 constexpr uint8_t NewsTypeRide = 1;
-constexpr uint16_t TextRequiresStationPlatform = 981;
 constexpr uint16_t TextStationPlatform = 2880;
 constexpr uint16_t TextTrainTypeNameFirst = 994;
 constexpr int GameCommandRideSetStatus = 8;
@@ -457,7 +456,7 @@ bool RideVehiclesCreate(uint8_t rideIndex, bool apply) {
     }
     TrackCursor cursor;
     if (!FirstStationFind(rideIndex, *ride, cursor)) {
-        GameCommandErrorText = TextRequiresStationPlatform;
+        GameCommandErrorText = TextRequiresStation;
         return false;
     }
     // Counts from a file are kept within what a ride can run.

@@ -144,7 +144,7 @@ TEST(RideEntranceExitPlace, TheHeightProbeOnlyTests) {
     EXPECT_TRUE(before.Unchanged());
     args.values[0] = 60; // z 960
     EXPECT_EQ(GameCommandExecute(12, 0, args), GameCommandFailure);
-    EXPECT_EQ(GameCommandErrorText, TextFootpathTooHigh);
+    EXPECT_EQ(GameCommandErrorText, TextTooHigh);
 }
 
 TEST(RideEntranceExitPlace, GuestsOnTheRideEndUpOutsideTheExitFacingAway) {
@@ -263,9 +263,9 @@ TEST(ParkEntrancePlace, EveryPartIsCheckedBeforeAnythingIsBuilt) {
         {"middle on the map's edge", 20, 0, 1, 1, TextOffEdgeOfMap},
         {"a side part on land the park may not build on", OwnedLast, 20, 1, 1, TextLandNotOwned},
         {"a path in a side part's way", 24, 20, 1, 1, TextFootpathInTheWay},
-        {"far too high", 20, 20, 0x40000000, 1, TextFootpathTooHigh},
-        {"below the ground", 20, 20, -1, 1, TextFootpathTooHigh},
-        {"direction 4", 20, 20, 1, 4, TextCantChangeThis},
+        {"far too high", 20, 20, 0x40000000, 1, TextTooHigh},
+        {"below the ground", 20, 20, -1, 1, TextTooHigh},
+        {"direction 4", 20, 20, 1, 4, TextCannotChangeThis},
     };
     for (const Case& test : cases) {
         EmptyPark();

@@ -282,14 +282,14 @@ TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
         PauseToggle();
         GameStateSnapshot paused;
         EXPECT_EQ(Command(c.command, c.args), GameCommandFailure) << c.command;
-        EXPECT_EQ(GameCommandErrorText, TextConstructionPaused) << c.command;
+        EXPECT_EQ(GameCommandErrorText, TextNotAllowedWhilePaused) << c.command;
         EXPECT_TRUE(paused.Unchanged()) << c.command;
         PauseToggle();
 
         GameState.parkRecord.flags |= ParkFlagLandscapeChangesForbidden;
         GameStateSnapshot forbidden;
         EXPECT_EQ(Command(c.command, c.args), GameCommandFailure) << c.command;
-        EXPECT_EQ(GameCommandErrorText, TextForbiddenByAuthority) << c.command;
+        EXPECT_EQ(GameCommandErrorText, TextForbiddenByLocalAuthority) << c.command;
         EXPECT_TRUE(forbidden.Unchanged()) << c.command;
     }
 }

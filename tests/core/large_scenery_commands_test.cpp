@@ -144,7 +144,7 @@ TEST(LargeSceneryCommands, PlacementRefusals) {
         {"past the far edge", 0, 10, 126, [] {}, TextOffEdgeOfMap},
         {"before the near edge", 2, 10, 1, [] {}, TextOffEdgeOfMap},
         {"last tile not owned", 0, 10, OwnedLast - 1, [] {}, TextLandNotOwned},
-        {"paused", 0, 10, 10, [] { GamePaused = 1; }, TextConstructionWhilePaused},
+        {"paused", 0, 10, 10, [] { GamePaused = 1; }, TextNotAllowedWhilePaused},
         {"a tree on the last tile", 0, 10, 10,
          [] {
              RecordAdd(10, 12, MapElementTypeSmallScenery, LandBase, LandBase + 20, 0x01).properties[0] = 0;

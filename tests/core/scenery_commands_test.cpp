@@ -238,6 +238,6 @@ TEST(SceneryCommands, RemoveClicksTakeAwayWhatWasPicked) {
     SmallSceneryRemoveClicked(160, 160, TileRecords(5, 5).at(0));
     EXPECT_EQ(ErrorWindowLast.count, 1u);
     EXPECT_EQ(ErrorWindowLast.title, TextCannotRemoveThis);
-    EXPECT_EQ(ErrorWindowLast.text, TextConstructionWhilePaused);
+    EXPECT_EQ(ErrorWindowLast.text, TextNotAllowedWhilePaused);
     EXPECT_EQ(TileRecords(5, 5).size(), 1u);
 }

@@ -94,7 +94,7 @@ TEST(SmallSceneryCommands, PlacementRefusals) {
         uint16_t text;
     };
     const Case cases[] = {
-        {"paused", Oak, 0, Tile, [] { GamePaused = 1; }, TextConstructionWhilePaused},
+        {"paused", Oak, 0, Tile, [] { GamePaused = 1; }, TextNotAllowedWhilePaused},
         {"not owned", Oak, 0, 30, [] {}, TextLandNotOwned},
         {"rights only, at the surface", Oak, 0, Tile,
          [] { Surface(Tile, Tile).SetSurfaceOwnership(OwnershipConstructionRightsOwned); }, TextLandNotOwned},
@@ -198,7 +198,7 @@ TEST(SmallSceneryCommands, RemovalFindsOnlyTheExactRecord) {
         {"an older age", [](GameCommandArgs& a) { a.values[1] += 1u << 8; }, TextCannotRemoveThis},
         {"land not owned", [](GameCommandArgs&) { Surface(Tile, Tile).SetSurfaceOwnership(0); },
          TextLandNotOwned},
-        {"paused", [](GameCommandArgs&) { GamePaused = 1; }, TextConstructionWhilePaused},
+        {"paused", [](GameCommandArgs&) { GamePaused = 1; }, TextNotAllowedWhilePaused},
     };
     for (const Case& c : cases) {
         GameCommandArgs args = RemoveArgsFor(second, Tile, Tile);

@@ -109,7 +109,7 @@ TEST(WallCommands, PlacementRefusals) {
         uint16_t text;
     };
     const Case cases[] = {
-        {"paused", 0, [] { GamePaused = 1; }, TextConstructionWhilePaused},
+        {"paused", 0, [] { GamePaused = 1; }, TextNotAllowedWhilePaused},
         {"not owned", 0, [] { Surface(Tile, Tile).SetSurfaceOwnership(OwnershipConstructionRightsOwned); },
          TextLandNotOwned},
         // Water at 48 covers the low corners 1 and 2 (edge 0's corners are 2 and 3).
