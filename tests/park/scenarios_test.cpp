@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "core/map.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
+#include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
 #include "rides/ride.h"
@@ -46,7 +49,7 @@ void PrintTo(const StandInScenario& scenario, std::ostream* out) {
 }
 
 std::string ScenarioPath(const char* fileName) {
-    return InstallDirectory() + "Scenarios/" + fileName;
+    return ScenarioFolderPath(fileName);
 }
 
 // Boots to the title and starts the scenario as the host's --scenario does.
@@ -224,25 +227,59 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
     EXPECT_TRUE(SavedGameImageValid(GameState));
 }
 
-// The bonus scenario's data file is a scenario of slot 21 with the halves of every byte exchanged.
-TEST(BonusScenarioFile, HoldsTheBonusParkWithItsHalvesExchanged) {
-    StartupPaths();
-    Bytes bytes = FileBytes(DataFilePath(22));
-    ASSERT_GT(bytes.size(), 8u);
-    for (uint8_t& byte : bytes)
-        byte = uint8_t(byte << 4 | byte >> 4);
-    ScratchFolder folder;
-    const std::string path = folder.File("SC21.SC4");
-    FileBytesWrite(path, bytes);
+// The bonus scenario arrives from Data/MP.DAT once every regular scenario is done: installed into
+// an install folder of its own, it loads as the scenario of slot 21.
+class BonusScenarioInstallTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        StartupPaths();
+        dataFile_ = FileBytes(DataFilePath(22));
+        ASSERT_GT(dataFile_.size(), 8u);
+        std::system(("mkdir -p '" + folder_.File("Data") + "' '" + folder_.File("Scenarios") + "'").c_str());
+        InstallDirectorySet(folder_.File(""));
+        ScenarioIndex.lockMask = 0xffffffff;
+        ScenarioIndexRescanPending = false;
+    }
+    ScratchFolder folder_;
+    Bytes dataFile_;
+};
+
+TEST_F(BonusScenarioInstallTest, TheDataFileBecomesTheBonusScenario) {
+    FileBytesWrite(folder_.File("Data/MP.DAT"), dataFile_);
+    BonusScenarioInstall();
+    EXPECT_EQ(ScenarioIndex.lockMask, ~(uint32_t{1} << BonusScenarioNumber));
+    EXPECT_TRUE(ScenarioIndexRescanPending);
+    const std::string path = folder_.File("Scenarios/SC21.SC4");
+    ASSERT_EQ(FileBytes(path).size(), dataFile_.size());
     ASSERT_TRUE(FileNameBufferSet(path.c_str()));
     ASSERT_TRUE(ScenarioLoad());
     EXPECT_EQ(GameState.scenarioNumber, BonusScenarioNumber);
     EXPECT_STREQ(GameState.scenarioName, "Crystal Cove");
     EXPECT_TRUE(SavedGameImageValid(GameState));
-    // As it stands, unexchanged, it is no scenario.
-    const Bytes asStored = FileBytes(DataFilePath(22));
-    FileBytesWrite(path, asStored);
+
+    // The data file as it stands is no scenario.
+    FileBytesWrite(path, dataFile_);
     EXPECT_FALSE(ScenarioLoad());
+}
+
+TEST_F(BonusScenarioInstallTest, AnInstalledFileIsKeptAndAMissingDataFileInstallsNothing) {
+    // Already there: kept as it is, the slot unlocked.
+    const std::string path = folder_.File("Scenarios/SC21.SC4");
+    FileBytesWrite(path, Bytes(20, 0x5a));
+    FileBytesWrite(folder_.File("Data/MP.DAT"), dataFile_);
+    BonusScenarioInstall();
+    EXPECT_EQ(FileBytes(path), Bytes(20, 0x5a));
+    EXPECT_FALSE(ScenarioIndex.lockMask & (uint32_t{1} << BonusScenarioNumber));
+
+    // No data file: no scenario file, not even a part of one, and the slot stays locked.
+    std::remove(path.c_str());
+    std::remove(folder_.File("Data/MP.DAT").c_str());
+    ScenarioIndex.lockMask = 0xffffffff;
+    ScenarioIndexRescanPending = false;
+    BonusScenarioInstall();
+    EXPECT_FALSE(FileBytes(path).size() > 0 || FileBytes(path + ".part").size() > 0);
+    EXPECT_EQ(ScenarioIndex.lockMask, 0xffffffff);
+    EXPECT_FALSE(ScenarioIndexRescanPending);
 }
 
 } // namespace
