@@ -14,6 +14,8 @@
 #include "core/game_tick.h"
 #include "core/land_rights.h"
 #include "core/map.h"
+#include "gfx/user_strings.h"
+#include "park/park.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
 #include "park/scenario_index.h"
@@ -106,9 +108,11 @@ TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
     const ParkRecord& park = GameState.parkRecord;
     EXPECT_NE(uint16_t{park.entranceX}, 0x8000);
     EXPECT_NE(uint16_t{park.arrivalPoints[0].x}, 0xffff);
-    EXPECT_TRUE(park.objectiveType == 1 || park.objectiveType == 2) << int(park.objectiveType);
+    EXPECT_TRUE(park.objectiveType == ObjectiveGuestsAndRating || park.objectiveType == ObjectiveParkValue) << int(park.objectiveType);
     EXPECT_GT(park.objectiveYear, 0);
-    EXPECT_EQ(int32_t{park.objectiveOutcome}, HistoryNoValue);
+    EXPECT_EQ(int32_t{park.objectiveOutcome}, ObjectiveUndecided);
+    EXPECT_EQ(uint16_t{park.entranceFee}, 100);
+    EXPECT_STREQ(UserStringText(park.nameTextId), scenario.name);
     const MapCounts map = CountMap();
     EXPECT_GT(map.owned, 500);
     EXPECT_GT(map.landForSale, 100);

@@ -56,6 +56,7 @@ constexpr uint8_t PathAdditionLamps = 1;
 constexpr uint8_t PathAdditionBench = 3;
 constexpr uint8_t PathAdditionBin = 2;
 constexpr uint8_t ParkEntranceFacingOut = 1; // towards +y
+constexpr uint32_t ParkEntranceFee = 100;
 // Record directions: towards -x, +y, +x, -y.
 constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, TowardsMinusY = 3;
 
@@ -248,7 +249,7 @@ void ParkSettings(const Builder& build, const char* parkName, const Objective& o
     park.objectiveParkValue = objective.parkValue;
     park.landPrice = landPrice;
     park.constructionRightsPrice = uint16_t(landPrice / 3);
-    park.entranceFee = 100;
+    build.Run(38, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
 }
 
 // The frame, levelled land, the entrance and walks. Returns the land height.
@@ -277,7 +278,7 @@ void MeadowBuild() {
     RideOpen(build, ride);
     Trees(build, OwnedLand, 5, 1);
     LandFrameFinish(build);
-    ParkSettings(build, "Willow Meadow", {1, 2, 300, 0}, 200);
+    ParkSettings(build, "Willow Meadow", {ObjectiveGuestsAndRating, 2, 300, 0}, 200);
 }
 
 // Park 2: hills to the west, a lake to the east, a twisting flat ride between them.
@@ -300,7 +301,7 @@ void HillsAndLakeBuild() {
     Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 3, 2);
     Trees(build, TileBox{66, 110, OwnedLand.x2, OwnedLand.y2}, 6, 3);
     LandFrameFinish(build);
-    ParkSettings(build, "Heron Lake Hills", {2, 3, 0, 150000}, 250);
+    ParkSettings(build, "Heron Lake Hills", {ObjectiveParkValue, 3, 0, 150000}, 250);
 }
 
 // Park 3: a roller coaster circuit (station, lift hill, a drop, four turns) and a flat ride.
@@ -361,7 +362,7 @@ void CoasterParkBuild() {
     RideOpen(build, ride);
     Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4);
     LandFrameFinish(build);
-    ParkSettings(build, "Gyro Gulch", {1, 3, 600, 0}, 300);
+    ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
 }
 
 // The bonus park: a meadow with a lake, held in the data folder until every scenario is done.
@@ -377,7 +378,7 @@ void BonusParkBuild() {
     RideOpen(build, ride);
     Trees(build, TileBox{66, 110, OwnedLand.x2, OwnedLand.y2}, 3, 5);
     LandFrameFinish(build);
-    ParkSettings(build, "Crystal Cove", {1, 4, 1200, 0}, 400);
+    ParkSettings(build, "Crystal Cove", {ObjectiveGuestsAndRating, 4, 1200, 0}, 400);
 }
 
 struct ScenarioPlan {
