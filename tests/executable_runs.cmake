@@ -62,3 +62,18 @@ run_game(shotarg shotarg_exit --headless --screenshot)
 if(NOT shotarg_exit EQUAL 2)
   message(FATAL_ERROR "--screenshot without a path must fail with exit 2, got ${shotarg_exit}")
 endif()
+
+# A scenario of the stand-in set started from the command line, played a little and saved.
+get_filename_component(game_dir "${GYROVALE}" DIRECTORY)
+set(scenario_save "${CMAKE_CURRENT_BINARY_DIR}/executable_scenario.SV4")
+file(REMOVE "${scenario_save}")
+run_game(scenario scenario_exit --headless --scenario "${game_dir}/Scenarios/SC2.SC4" --frames 300
+         --save "${scenario_save}")
+if(NOT scenario_exit EQUAL 0 OR NOT EXISTS "${scenario_save}")
+  message(FATAL_ERROR "the coaster park did not start, run and save: exit ${scenario_exit}")
+endif()
+file(SIZE "${scenario_save}" scenario_save_size)
+file(REMOVE "${scenario_save}")
+if(scenario_save_size LESS 10000)
+  message(FATAL_ERROR "the saved coaster park is only ${scenario_save_size} bytes")
+endif()

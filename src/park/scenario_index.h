@@ -2,6 +2,7 @@
 // The scenario index: the installed scenarios, their best company values and which are locked.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 inline constexpr int ScenarioSlotCount = 128;
 // Slots 0..20 are the scenarios that come with the game; completing them all brings slot 21.
@@ -30,7 +31,16 @@ static_assert(offsetof(ScenarioIndexRecord, lockMask) == 0x3A0C);
 // Not part of the saved game: it is the index file's, shared by every game.
 extern ScenarioIndexRecord ScenarioIndex;
 
+// Set when the set of scenario files changed: the file installer reloads the index and resets the
+// world the next time the title screen shows.
+extern bool ScenarioIndexRescanPending;
+
+// The path of a file in the scenarios folder.
+std::string ScenarioFolderPath(const char* fileName);
+
 void ScenarioIndexLoad();
 void ScenarioIndexSave();
-// Installs the bonus scenario once every regular scenario is completed.
+// Installs the bonus scenario once every regular scenario is completed: Data/MP.DAT becomes
+// SC21.SC4 in the scenarios folder (unless it is there already) and slot 21 is unlocked. A copy
+// that fails leaves no file and the slot locked, so a later completion tries again.
 void BonusScenarioInstall();

@@ -47,3 +47,5 @@ void WriteOtherImages(ImageWriter& writer);
 void WritePathImage(ImageWriter& writer, uint32_t image, int index, int type, bool underground);
 void WriteObjectImages(ImageWriter& writer);
 void WriteSoundFiles(const std::string& directory);
+// The scenarios, built through the game's commands, and the bonus scenario's data file (MP.DAT).
+bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dataDirectory);

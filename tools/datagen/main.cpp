@@ -1,4 +1,5 @@
-// gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY: writes the stand-in data set that the game reads.
+// gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY SCENARIO_DIRECTORY: writes the stand-in data set
+// that the game reads and the scenarios that come with it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,8 +48,8 @@ std::vector<uint8_t> TutorialRecording() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY SCENARIO_DIRECTORY\n");
         return 2;
     }
     const std::string directory = argv[1];
@@ -75,5 +76,5 @@ int main(int argc, char** argv) {
     // Checked for by the game, never read.
     static const char kanji[] = "GYROVALE KANJI PLACEHOLDER\n";
     WriteOrDie(directory, 20, kanji, sizeof kanji - 1);
-    return 0;
+    return WriteScenarios(argv[3], directory) ? 0 : 1;
 }

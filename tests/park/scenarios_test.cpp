@@ -1,0 +1,289 @@
+// The scenarios that come with the game, as the build wrote them: each starts as the player's
+// choice would start it and runs on; the coaster park's coaster is open with its train.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "core/entity.h"
+#include "core/footpath.h"
+#include "core/game_state_image.h"
+#include "core/game_tick.h"
+#include "core/land_rights.h"
+#include "core/map.h"
+#include "gfx/user_strings.h"
+#include "park/park.h"
+#include "park/saved_game.h"
+#include "park/saved_game_validate.h"
+#include "park/scenario_index.h"
+#include "park/scenario_start.h"
+#include "park/startup_paths.h"
+#include "rides/ride.h"
+#include "rides/ride_type.h"
+#include "rides/vehicle.h"
+#include "saved_game_fixture.h"
+#include "support/harness.h"
+
+namespace {
+
+using saved_game_fixture::Bytes;
+using saved_game_fixture::FileBytes;
+using saved_game_fixture::FileBytesWrite;
+using saved_game_fixture::ScratchFolder;
+
+struct StandInScenario {
+    const char* fileName;
+    uint16_t number;
+    const char* name;
+};
+const StandInScenario StandInScenarios[] = {
+    {"SC0.SC4", 0, "Willow Meadow"},
+    {"SC1.SC4", 1, "Heron Lake Hills"},
+    {"SC2.SC4", 2, "Gyro Gulch"},
+};
+constexpr uint16_t BonusScenarioNumber = 21;
+
+void PrintTo(const StandInScenario& scenario, std::ostream* out) {
+    *out << scenario.fileName;
+}
+
+std::string ScenarioPath(const char* fileName) {
+    return ScenarioFolderPath(fileName);
+}
+
+// Boots to the title and starts the scenario as the host's --scenario does.
+void StartScenario(GameHarness& game, const char* fileName) {
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioPath(fileName).c_str());
+    game.RunFrames(1);
+}
+
+// What a park of the set holds on its map: land it owns, land and construction rights for sale,
+// queue lines joined to a ride, paths and trees.
+struct MapCounts {
+    int owned = 0, landForSale = 0, rightsForSale = 0, queues = 0, queuesOfARide = 0, paths = 0, scenery = 0;
+    int water = 0;
+};
+
+MapCounts CountMap() {
+    MapCounts counts;
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++)
+            for (const MapElement* element = MapTileFirst(x, y);; element++) {
+                if (element->Type() == MapElementTypeSurface) {
+                    const uint8_t ownership = element->SurfaceOwnership();
+                    counts.owned += (ownership & OwnershipLandOwned) != 0;
+                    counts.landForSale += (ownership & (OwnershipLandOwned | OwnershipLandForSale)) ==
+                                          OwnershipLandForSale;
+                    counts.rightsForSale += (ownership & OwnershipConstructionRightsForSale) != 0;
+                    counts.water += element->SurfaceWaterLevel() != 0;
+                }
+                if (element->Type() == MapElementTypePath) {
+                    counts.paths++;
+                    if (element->PathType() == FootpathTypeQueue) {
+                        counts.queues++;
+                        counts.queuesOfARide += element->PathQueueRide() != FootpathQueueRideNone;
+                    }
+                }
+                counts.scenery += element->Type() == MapElementTypeSmallScenery;
+                if (element->IsLastForTile()) break;
+            }
+    return counts;
+}
+
+class StandInScenarioRun : public testing::TestWithParam<StandInScenario> {};
+
+TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
+    const StandInScenario& scenario = GetParam();
+    GameHarness game;
+    StartScenario(game, scenario.fileName);
+    ASSERT_EQ(TitleModeFlags & 1, 0) << "the scenario did not start";
+    EXPECT_EQ(GameState.scenarioNumber, scenario.number);
+    EXPECT_STREQ(GameState.scenarioName, scenario.name);
+    ASSERT_TRUE(SavedGameImageValid(GameState));
+
+    const ParkRecord& park = GameState.parkRecord;
+    EXPECT_NE(uint16_t{park.entranceX}, 0x8000);
+    EXPECT_NE(uint16_t{park.arrivalPoints[0].x}, 0xffff);
+    EXPECT_TRUE(park.objectiveType == ObjectiveGuestsAndRating || park.objectiveType == ObjectiveParkValue) << int(park.objectiveType);
+    EXPECT_GT(park.objectiveYear, 0);
+    EXPECT_EQ(int32_t{park.objectiveOutcome}, ObjectiveUndecided);
+    EXPECT_EQ(uint16_t{park.entranceFee}, 100);
+    EXPECT_STREQ(UserStringText(park.nameTextId), scenario.name);
+    const MapCounts map = CountMap();
+    EXPECT_GT(map.owned, 500);
+    EXPECT_GT(map.landForSale, 100);
+    EXPECT_GT(map.rightsForSale, 100);
+    EXPECT_GT(map.paths, 40);
+    EXPECT_GT(map.queues, 0);
+    EXPECT_EQ(map.queuesOfARide, map.queues) << "every queue line leads to a ride";
+    EXPECT_GT(map.scenery, 20);
+    int openRides = 0;
+    for (const RideRecord& ride : GameState.rideArray)
+        openRides += ride.type != RideTypeNone && ride.status == RideStatusOpen;
+    EXPECT_GT(openRides, 0);
+
+    // A few months of play: the game keeps to a state that would load again.
+    const uint32_t steps = GameState.stepCounter;
+    game.RunFrames(3000);
+    ASSERT_TRUE(game.running());
+    EXPECT_GT(GameState.stepCounter, steps + 2000);
+    EXPECT_TRUE(SavedGameImageValid(GameState));
+    EXPECT_EQ(GameState.scenarioNumber, scenario.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, StandInScenarioRun, testing::ValuesIn(StandInScenarios),
+                         [](const testing::TestParamInfo<StandInScenario>& info) {
+                             return "Slot" + std::to_string(info.param.number);
+                         });
+
+TEST(StandInScenarios, TheLakeParkHasWaterAndTheMeadowNone) {
+    StartupPaths();
+    for (const StandInScenario& scenario : {StandInScenarios[0], StandInScenarios[1]}) {
+        ASSERT_TRUE(FileNameBufferSet(ScenarioPath(scenario.fileName).c_str()));
+        ASSERT_TRUE(ScenarioLoad()) << scenario.fileName;
+        TilePointersRebuild();
+        const MapCounts map = CountMap();
+        if (scenario.number == 1) {
+            EXPECT_GT(map.water, 40);
+        }
+        // Land that the park owns is never under water in the meadow.
+        if (scenario.number == 0) {
+            for (int y = 1; y < MapSize - 1; y++)
+                for (int x = 1; x < MapSize - 1; x++) {
+                    const MapElement& surface = *MapTileFirst(x, y);
+                    if (surface.SurfaceOwnership() & OwnershipLandOwned) {
+                        EXPECT_EQ(surface.SurfaceWaterLevel(), 0) << x << "," << y;
+                        EXPECT_EQ(surface.SurfaceSlope(), 0) << x << "," << y;
+                    }
+                }
+        }
+    }
+}
+
+// The coaster park's coaster: open, one train of cars standing on its track, entrance and exit
+// joined by its queue line; and its flat ride open beside it.
+TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
+    GameHarness game;
+    StartScenario(game, "SC2.SC4");
+    ASSERT_EQ(GameState.scenarioNumber, 2);
+    const RideRecord* coaster = nullptr;
+    const RideRecord* flatRide = nullptr;
+    int coasterIndex = -1;
+    for (int index = 0; index < RideCount; index++) {
+        const RideRecord& ride = GameState.rideArray[index];
+        if (ride.type == RideTypeWoodenRollerCoaster) {
+            coaster = &ride;
+            coasterIndex = index;
+        }
+        if (ride.type == RideTypeMerryGoRound) flatRide = &ride;
+    }
+    ASSERT_NE(coaster, nullptr);
+    ASSERT_NE(flatRide, nullptr);
+    EXPECT_EQ(coaster->status, RideStatusOpen);
+    EXPECT_EQ(flatRide->status, RideStatusOpen);
+    EXPECT_EQ(coaster->trainCount, 1);
+    EXPECT_EQ(coaster->stationCount, 1);
+    EXPECT_NE(uint16_t{coaster->stationEntrance[0]}, RideStationNone);
+    EXPECT_NE(uint16_t{coaster->stationExit[0]}, RideStationNone);
+    EXPECT_NE(uint16_t{flatRide->stationEntrance[0]}, RideStationNone);
+
+    // Exactly one train: a chain of cars that belongs to the coaster.
+    const uint16_t firstCar = coaster->vehicles[0];
+    ASSERT_NE(firstCar, 0xffff);
+    ASSERT_LT(firstCar, EntityCount);
+    for (int train = 1; train < RideTrainCount; train++)
+        EXPECT_EQ(uint16_t{coaster->vehicles[train]}, 0xffff) << train;
+    int cars = 0;
+    for (Entity* car = VehicleGet(firstCar); car != nullptr && cars <= TrainCarsMost;
+         car = VehicleGet(VehicleOf(*car).nextCar)) {
+        EXPECT_EQ(VehicleOf(*car).ride, coasterIndex);
+        cars++;
+    }
+    EXPECT_GT(cars, 0);
+    EXPECT_LE(cars, TrainCarsMost);
+
+    // The track climbs on a chain lift and drops again.
+    int liftPieces = 0, climbs = 0, drops = 0, turns = 0;
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++)
+            for (const MapElement* element = MapTileFirst(x, y);; element++) {
+                if (element->Type() == MapElementTypeTrack && element->TrackRide() == coasterIndex &&
+                    element->TrackSequence() == 0) {
+                    const uint8_t piece = element->TrackType();
+                    liftPieces += element->TrackHasChainLift();
+                    climbs += piece == 4;
+                    drops += piece == 10;
+                    turns += piece == 16;
+                }
+                if (element->IsLastForTile()) break;
+            }
+    EXPECT_GE(liftPieces, 3);
+    EXPECT_GE(climbs, 2);
+    EXPECT_GE(drops, 2);
+    EXPECT_EQ(turns, 4);
+
+    game.RunFrames(600);
+    EXPECT_EQ(coaster->status, RideStatusOpen) << "nothing broke or crashed standing still";
+    EXPECT_TRUE(SavedGameImageValid(GameState));
+}
+
+// The bonus scenario arrives from Data/MP.DAT once every regular scenario is done: installed into
+// an install folder of its own, it loads as the scenario of slot 21.
+class BonusScenarioInstallTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        StartupPaths();
+        dataFile_ = FileBytes(DataFilePath(22));
+        ASSERT_GT(dataFile_.size(), 8u);
+        std::system(("mkdir -p '" + folder_.File("Data") + "' '" + folder_.File("Scenarios") + "'").c_str());
+        InstallDirectorySet(folder_.File(""));
+        ScenarioIndex.lockMask = 0xffffffff;
+        ScenarioIndexRescanPending = false;
+    }
+    ScratchFolder folder_;
+    Bytes dataFile_;
+};
+
+TEST_F(BonusScenarioInstallTest, TheDataFileBecomesTheBonusScenario) {
+    FileBytesWrite(folder_.File("Data/MP.DAT"), dataFile_);
+    BonusScenarioInstall();
+    EXPECT_EQ(ScenarioIndex.lockMask, ~(uint32_t{1} << BonusScenarioNumber));
+    EXPECT_TRUE(ScenarioIndexRescanPending);
+    const std::string path = folder_.File("Scenarios/SC21.SC4");
+    ASSERT_EQ(FileBytes(path).size(), dataFile_.size());
+    ASSERT_TRUE(FileNameBufferSet(path.c_str()));
+    ASSERT_TRUE(ScenarioLoad());
+    EXPECT_EQ(GameState.scenarioNumber, BonusScenarioNumber);
+    EXPECT_STREQ(GameState.scenarioName, "Crystal Cove");
+    EXPECT_TRUE(SavedGameImageValid(GameState));
+
+    // The data file as it stands is no scenario.
+    FileBytesWrite(path, dataFile_);
+    EXPECT_FALSE(ScenarioLoad());
+}
+
+TEST_F(BonusScenarioInstallTest, AnInstalledFileIsKeptAndAMissingDataFileInstallsNothing) {
+    // Already there: kept as it is, the slot unlocked.
+    const std::string path = folder_.File("Scenarios/SC21.SC4");
+    FileBytesWrite(path, Bytes(20, 0x5a));
+    FileBytesWrite(folder_.File("Data/MP.DAT"), dataFile_);
+    BonusScenarioInstall();
+    EXPECT_EQ(FileBytes(path), Bytes(20, 0x5a));
+    EXPECT_FALSE(ScenarioIndex.lockMask & (uint32_t{1} << BonusScenarioNumber));
+
+    // No data file: no scenario file, not even a part of one, and the slot stays locked.
+    std::remove(path.c_str());
+    std::remove(folder_.File("Data/MP.DAT").c_str());
+    ScenarioIndex.lockMask = 0xffffffff;
+    ScenarioIndexRescanPending = false;
+    BonusScenarioInstall();
+    EXPECT_FALSE(FileBytes(path).size() > 0 || FileBytes(path + ".part").size() > 0);
+    EXPECT_EQ(ScenarioIndex.lockMask, 0xffffffff);
+    EXPECT_FALSE(ScenarioIndexRescanPending);
+}
+
+} // namespace

@@ -1,0 +1,440 @@
+// The stand-in scenarios: small parks built tile by tile through the game's own commands, as a
+// player with the scenario's money and land would build them, then saved with the game's writer.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/date.h"
+#include "core/entity.h"
+#include "core/entrance.h"
+#include "core/footpath.h"
+#include "core/game_command.h"
+#include "core/game_state_image.h"
+#include "core/land.h"
+#include "core/land_rights.h"
+#include "core/map.h"
+#include "core/random.h"
+#include "core/small_scenery.h"
+#include "core/water.h"
+#include "core/weather.h"
+#include "datagen.h"
+#include "gfx/user_strings.h"
+#include "park/news.h"
+#include "park/park.h"
+#include "park/saved_game.h"
+#include "rides/ride.h"
+#include "rides/ride_commands.h"
+#include "rides/ride_type.h"
+#include "rides/track.h"
+#include "rides/track_pieces.h"
+
+namespace {
+
+// Building a scenario costs the park nothing: its money is the player's to spend.
+constexpr uint16_t BuildFlags = GameCommandFlagApply | GameCommandFlagFree;
+
+// Every park stands in the same frame: its own land by the map's +y edge, land for sale around it
+// (with the road in), and construction rights for sale around that.
+struct TileBox {
+    int x1, y1, x2, y2;
+    bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+constexpr TileBox OwnedLand{48, 92, 79, 121};
+constexpr TileBox LandForSale{42, 86, 85, 126};
+constexpr TileBox RightsForSale{36, 80, 91, 126};
+// The park entrance's middle tile; the road runs from it along +y to the map's edge.
+constexpr int EntranceTileX = 63;
+constexpr int EntranceTileY = OwnedLand.y2;
+constexpr int RoadEndTileY = LandForSale.y2;
+// The park's main walk runs from the entrance towards -y, crossed by one row.
+constexpr int WalkEndTileY = 96;
+constexpr int CrossRowY = 108;
+constexpr uint8_t PathTarmac = 1;
+constexpr uint8_t PathAdditionLamps = 1;
+constexpr uint8_t PathAdditionBench = 3;
+constexpr uint8_t PathAdditionBin = 2;
+constexpr uint8_t ParkEntranceFacingOut = 1; // towards +y
+constexpr uint32_t ParkEntranceFee = 100;
+// Record directions: towards -x, +y, +x, -y.
+constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, TowardsMinusY = 3;
+
+[[noreturn]] void Fail(const char* scenario, const char* what) {
+    std::fprintf(stderr, "datagen: %s: %s failed (game text %u)\n", scenario, what, unsigned{GameCommandErrorText});
+    std::exit(1);
+}
+
+struct Builder {
+    const char* scenario;
+
+    int32_t Run(int command, GameCommandArgs args, const char* what) const {
+        GameCommandErrorText = GameCommandNoText;
+        const int32_t result = GameCommandExecute(command, BuildFlags, args);
+        if (result == GameCommandFailure) Fail(scenario, what);
+        return result;
+    }
+    // Whether the command would succeed; nothing changes.
+    bool Fits(int command, GameCommandArgs args) const {
+        return GameCommandExecute(command, GameCommandFlagFree, args) != GameCommandFailure;
+    }
+    uint32_t RunForOutput(int command, GameCommandArgs args, const char* what) const {
+        GameCommandErrorText = GameCommandNoText;
+        if (GameCommandExecute(command, BuildFlags, args) == GameCommandFailure) Fail(scenario, what);
+        return args.output;
+    }
+};
+
+GameCommandArgs TileArgs(int tileX, int tileY, uint32_t value0 = 0, uint32_t value1 = 0) {
+    GameCommandArgs args;
+    args.x = tileX * TileSize;
+    args.y = tileY * TileSize;
+    args.values[0] = value0;
+    args.values[1] = value1;
+    return args;
+}
+
+GameCommandArgs AreaArgs(int tileX1, int tileY1, int tileX2, int tileY2, uint32_t value2 = 0) {
+    GameCommandArgs args;
+    args.x = tileX1 * TileSize;
+    args.y = tileY1 * TileSize;
+    MapAreaPack(args, tileX1 * TileSize, tileY1 * TileSize, tileX2 * TileSize, tileY2 * TileSize);
+    args.values[2] = value2;
+    return args;
+}
+
+// A new, empty world, its terrain drawn from `seed`.
+void WorldStart(uint32_t seed) {
+    GameState.randomState = RandomStateRecord{seed, seed * 2654435761u + 1};
+    ParkNameClear();
+    UserStringsReset();
+    EntityStoreReset();
+    RideStoreReset();
+    MapReset();
+    ParkReset();
+    DateReset();
+    ClimateReset(0);
+    NewsReset();
+    TilePointersRebuild();
+    EntitySpatialRebuild();
+}
+
+// The park takes every tile it will build or landscape on; the ones beyond its own land are
+// given back once the park stands (LandFrameFinish).
+void LandFrameTake(const Builder& build) {
+    for (int y = LandForSale.y1; y <= LandForSale.y2; y++)
+        for (int x = LandForSale.x1; x <= LandForSale.x2; x++) {
+            build.Run(34, TileArgs(x, y, LandRightsOfferLandForSale), "offering land");
+            build.Run(34, TileArgs(x, y, LandRightsBuyLand), "buying land");
+        }
+}
+
+void LandFrameFinish(const Builder& build) {
+    for (int y = RightsForSale.y1; y <= RightsForSale.y2; y++)
+        for (int x = RightsForSale.x1; x <= RightsForSale.x2; x++) {
+            if (OwnedLand.Holds(x, y)) continue;
+            if (LandForSale.Holds(x, y)) {
+                build.Run(34, TileArgs(x, y, LandRightsGiveUpLand), "giving up land");
+            } else {
+                build.Run(34, TileArgs(x, y, LandRightsOfferConstructionRightsForSale), "offering rights");
+            }
+        }
+}
+
+// The land of the frame made level at `height`, a multiple of a land step.
+void LandLevel(const Builder& build, uint8_t height) {
+    for (int y = LandForSale.y1; y <= LandForSale.y2; y++)
+        for (int x = LandForSale.x1; x <= LandForSale.x2; x++)
+            build.Run(1, TileArgs(x, y, height, 0), "levelling land");
+}
+
+void Path(const Builder& build, int tileX, int tileY, uint8_t height, uint8_t type = PathTarmac,
+          uint8_t addition = 0) {
+    build.Run(17, FootpathPlaceArgs(tileX, tileY, height, type, 0, addition), "building a path");
+}
+
+// The entrance, the road to the map's edge where guests arrive, and the park's walks.
+void EntranceAndWalks(const Builder& build, uint8_t land) {
+    build.Run(35, ParkEntrancePlaceArgs(EntranceTileX * TileSize, EntranceTileY * TileSize, land / 4,
+                                        ParkEntranceFacingOut),
+              "placing the park entrance");
+    for (int y = EntranceTileY + 1; y <= RoadEndTileY; y++)
+        Path(build, EntranceTileX, y, land);
+    for (int y = EntranceTileY - 1; y >= WalkEndTileY; y--)
+        Path(build, EntranceTileX, y, land, PathTarmac, y % 4 == 0 ? PathAdditionLamps : 0);
+    for (int x = OwnedLand.x1 + 3; x <= OwnedLand.x2 - 3; x++) {
+        if (x == EntranceTileX) continue;
+        const uint8_t addition = x % 6 == 0 ? PathAdditionBench : x % 6 == 3 ? PathAdditionBin : 0;
+        Path(build, x, CrossRowY, land, PathTarmac, addition);
+    }
+    GuestArrivalPoint& arrival = GameState.parkRecord.arrivalPoints[0];
+    arrival.x = uint16_t(EntranceTileX * TileSize + TileSize / 2);
+    arrival.y = uint16_t(RoadEndTileY * TileSize + TileSize / 2);
+    arrival.height = uint8_t(land / 4); // world z 16 x height
+    arrival.direction = ParkEntranceFacingOut;
+}
+
+// A queue line from behind a ride entrance at (tileX, tileY) facing `direction`, `length` tiles
+// long, its far end joined to a walk.
+void QueueLine(const Builder& build, int tileX, int tileY, uint8_t direction, int length, uint8_t land) {
+    const uint8_t back = EntranceQueueSide(direction);
+    const int stepX = back == TowardsMinusX ? -1 : back == TowardsPlusX ? 1 : 0;
+    const int stepY = back == TowardsMinusY ? -1 : back == TowardsPlusY ? 1 : 0;
+    for (int i = 1; i <= length; i++)
+        Path(build, tileX + stepX * i, tileY + stepY * i, land, FootpathTypeQueue);
+}
+
+// A flat ride on its 3 x 3 base around (tileX, tileY), entrance and exit on its +y side facing it,
+// the queue and the exit path running to the cross walk. Opened.
+uint8_t FlatRide(const Builder& build, uint8_t type, int tileX, int tileY, uint8_t land) {
+    const uint8_t ride = uint8_t(build.RunForOutput(6, RideCommandArgs(type), "creating a flat ride"));
+    build.Run(3, TrackPiecePlaceArgs(tileX * TileSize, tileY * TileSize, land * HeightUnitWorldZ, ride, 123, 0),
+              "placing the flat ride");
+    const int sideY = tileY + 2;
+    build.Run(12, RideEntranceExitPlaceArgs((tileX - 1) * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
+              "placing the flat ride's entrance");
+    build.Run(12, RideEntranceExitPlaceArgs((tileX + 1) * TileSize, sideY * TileSize, ride, 1, 0, TowardsMinusY),
+              "placing the flat ride's exit");
+    const int queueLength = CrossRowY - 1 - sideY;
+    QueueLine(build, tileX - 1, sideY, TowardsMinusY, queueLength, land);
+    for (int y = sideY + 1; y < CrossRowY; y++)
+        Path(build, tileX + 1, y, land);
+    return ride;
+}
+
+void RideName(const Builder& build, uint8_t ride, const char* name) {
+    GameCommandArgs parts[3];
+    GameCommandNameSplit(name, parts);
+    for (GameCommandArgs& part : parts) {
+        part.x = ride;
+        build.Run(10, part, "naming a ride");
+    }
+}
+
+void ParkName(const Builder& build, const char* name) {
+    GameCommandArgs parts[3];
+    GameCommandNameSplit(name, parts);
+    for (GameCommandArgs& part : parts)
+        build.Run(32, part, "naming the park");
+}
+
+void RideOpen(const Builder& build, uint8_t ride) {
+    build.Run(8, RideCommandArgs(ride, RideStatusOpen), "opening a ride");
+}
+
+// Trees on the park's free land, away from the walks: a tile takes one when it is free.
+void Trees(const Builder& build, const TileBox& area, int spacing, uint32_t seed) {
+    for (int y = area.y1; y <= area.y2; y++)
+        for (int x = area.x1; x <= area.x2; x++) {
+            const uint32_t hash = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u) ^ seed;
+            if (hash % uint32_t(spacing) != 0) continue;
+            const GameCommandArgs args = TileArgs(x, y, hash / 7 % 0x1e);
+            if (build.Fits(15, args)) build.Run(15, args, "planting a tree");
+        }
+}
+
+struct Objective {
+    uint8_t type;
+    uint8_t year;
+    uint16_t guests;
+    int32_t parkValue;
+};
+
+void ParkSettings(const Builder& build, const char* parkName, const Objective& objective, uint16_t landPrice) {
+    ParkName(build, parkName);
+    ParkRecord& park = GameState.parkRecord;
+    park.objectiveType = objective.type;
+    park.objectiveYear = objective.year;
+    park.objectiveGuests = objective.guests;
+    park.objectiveParkValue = objective.parkValue;
+    park.landPrice = landPrice;
+    park.constructionRightsPrice = uint16_t(landPrice / 3);
+    build.Run(38, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
+}
+
+// The frame, levelled land, the entrance and walks. Returns the land height.
+uint8_t ParkBase(const Builder& build, uint32_t seed, uint8_t land) {
+    WorldStart(seed);
+    LandFrameTake(build);
+    LandLevel(build, land);
+    EntranceAndWalks(build, land);
+    return land;
+}
+
+bool ScenarioWrite(const std::string& path, uint16_t number, const char* name) {
+    GameState.scenarioNumber = number;
+    std::memset(GameState.scenarioName, 0, sizeof GameState.scenarioName);
+    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", name);
+    SaveInfoFill();
+    return FileNameBufferSet(path.c_str()) && ScenarioSave();
+}
+
+// Park 1: a flat meadow with a merry-go-round by the cross walk.
+void MeadowBuild() {
+    const Builder build{"Willow Meadow"};
+    const uint8_t land = ParkBase(build, 0x6d656164, 28);
+    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 58, 102, land);
+    RideName(build, ride, "Meadow Carousel");
+    RideOpen(build, ride);
+    Trees(build, OwnedLand, 5, 1);
+    LandFrameFinish(build);
+    ParkSettings(build, "Willow Meadow", {ObjectiveGuestsAndRating, 2, 300, 0}, 200);
+}
+
+// Park 2: hills to the west, a lake to the east, a twisting flat ride between them.
+void HillsAndLakeBuild() {
+    const Builder build{"Heron Lake Hills"};
+    const uint8_t land = ParkBase(build, 0x6c616b65, 28);
+    // Hills: areas raised step by step, each smaller than the one below, then smoothed.
+    for (int step = 0; step < 4; step++)
+        build.Run(24, AreaArgs(50 + step, 94 + step, 54 - step, 104 - step, 1), "raising a hill");
+    for (int step = 0; step < 3; step++)
+        build.Run(24, AreaArgs(45 + step, 111 + step, 48 - step, 117 - step, 1), "raising a hill");
+    // The lake: land lowered twice, then water raised to the old land's level.
+    for (int step = 0; step < 2; step++)
+        build.Run(23, AreaArgs(69 + step, 97 + step, 78 - step, 105 - step, LandModeWholeTile), "digging the lake");
+    build.Run(25, AreaArgs(69, 97, 78, 105), "filling the lake");
+    build.Run(25, AreaArgs(69, 97, 78, 105), "filling the lake");
+    const uint8_t ride = FlatRide(build, RideTypeScrambledEggs, 59, 101, land);
+    RideName(build, ride, "Lakeside Twist");
+    RideOpen(build, ride);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 3, 2);
+    Trees(build, TileBox{66, 110, OwnedLand.x2, OwnedLand.y2}, 6, 3);
+    LandFrameFinish(build);
+    ParkSettings(build, "Heron Lake Hills", {ObjectiveParkValue, 3, 0, 150000}, 250);
+}
+
+// Park 3: a roller coaster circuit (station, lift hill, a drop, four turns) and a flat ride.
+uint8_t CoasterBuild(const Builder& build, uint8_t land) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(6, RideCommandArgs(RideTypeWoodenRollerCoaster), "creating the coaster"));
+    struct Piece {
+        uint8_t type;
+        bool lift;
+    };
+    // Heading -x from the station; the four left turns close it.
+    const Piece pieces[] = {{1, false}, {1, false}, {1, false}, {6, true},  {4, true},  {4, true},  {9, true},
+                            {16, false}, {0, false}, {0, false}, {16, false}, {12, false}, {10, false}, {10, false},
+                            {15, false}, {0, false}, {0, false}, {0, false},  {16, false}, {0, false}, {0, false},
+                            {16, false}};
+    constexpr int StationTileX = 74, StationTileY = 104;
+    int32_t x = StationTileX * TileSize, y = StationTileY * TileSize, z = land * HeightUnitWorldZ;
+    uint8_t direction = TowardsMinusX;
+    for (const Piece& piece : pieces) {
+        // The walk gives the height where the next piece begins; a piece's origin may lie below that.
+        z -= TrackPieceCoordinatesTable[piece.type].startZ;
+        build.Run(3, TrackPiecePlaceArgs(x, y, z, ride, piece.type, direction, piece.lift), "placing track");
+        const int blocks = TrackPieceBlockCount(piece.type);
+        const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
+        const TrackOffset offset = TrackOffsetRotate(last.x, last.y, direction);
+        const MapElement* element = TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ),
+                                                   piece.type, direction, uint8_t(blocks - 1), ride);
+        if (element == nullptr) Fail(build.scenario, "finding the track just placed");
+        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *element);
+        x = next.x;
+        y = next.y;
+        z = next.z;
+        direction = next.direction;
+    }
+    // Entrance and exit beside the station's ends on its +y side, facing it; the queue and the exit
+    // path run to the cross walk.
+    const int sideY = StationTileY + 1;
+    build.Run(12, RideEntranceExitPlaceArgs(StationTileX * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
+              "placing the coaster's entrance");
+    build.Run(12, RideEntranceExitPlaceArgs((StationTileX - 2) * TileSize, sideY * TileSize, ride, 1, 0,
+                                            TowardsMinusY),
+              "placing the coaster's exit");
+    QueueLine(build, StationTileX, sideY, TowardsMinusY, CrossRowY - 1 - sideY, land);
+    for (int py = sideY + 1; py < CrossRowY; py++)
+        Path(build, StationTileX - 2, py, land);
+    build.Run(9, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    RideName(build, ride, "Gyro Twister");
+    RideOpen(build, ride);
+    return ride;
+}
+
+void CoasterParkBuild() {
+    const Builder build{"Gyro Gulch"};
+    const uint8_t land = ParkBase(build, 0x67756c63, 28);
+    CoasterBuild(build, land);
+    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 102, land);
+    RideName(build, ride, "Gulch Carousel");
+    RideOpen(build, ride);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4);
+    LandFrameFinish(build);
+    ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
+}
+
+// The bonus park: a meadow with a lake, held in the data folder until every scenario is done.
+void BonusParkBuild() {
+    const Builder build{"Crystal Cove"};
+    const uint8_t land = ParkBase(build, 0x636f7665, 32);
+    for (int step = 0; step < 3; step++)
+        build.Run(23, AreaArgs(49 + step, 93 + step, 59 - step, 104 - step, LandModeWholeTile), "digging the cove");
+    for (int step = 0; step < 3; step++)
+        build.Run(25, AreaArgs(49, 93, 59, 104), "filling the cove");
+    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 70, 102, land);
+    RideName(build, ride, "Cove Carousel");
+    RideOpen(build, ride);
+    Trees(build, TileBox{66, 110, OwnedLand.x2, OwnedLand.y2}, 3, 5);
+    LandFrameFinish(build);
+    ParkSettings(build, "Crystal Cove", {ObjectiveGuestsAndRating, 4, 1200, 0}, 400);
+}
+
+struct ScenarioPlan {
+    const char* fileName;
+    uint16_t number;
+    const char* name;
+    void (*build)();
+};
+
+// Slots 0..2 are free of the fixed names that certain shipped scenarios are given on loading.
+constexpr ScenarioPlan ScenarioPlans[] = {
+    {"SC0.SC4", 0, "Willow Meadow", MeadowBuild},
+    {"SC1.SC4", 1, "Heron Lake Hills", HillsAndLakeBuild},
+    {"SC2.SC4", 2, "Gyro Gulch", CoasterParkBuild},
+};
+constexpr uint16_t BonusScenarioNumber = 21;
+
+std::vector<uint8_t> FileRead(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    uint8_t buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    std::fclose(file);
+    return bytes;
+}
+
+} // namespace
+
+bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dataDirectory) {
+    for (const ScenarioPlan& plan : ScenarioPlans) {
+        plan.build();
+        if (!ScenarioWrite(scenarioDirectory + "/" + plan.fileName, plan.number, plan.name)) {
+            std::fprintf(stderr, "datagen: cannot write the scenario %s\n", plan.fileName);
+            return false;
+        }
+    }
+    // The bonus scenario is a scenario file with the two halves of every byte exchanged.
+    BonusParkBuild();
+    const std::string staging = dataDirectory + "/MP.SC4";
+    if (!ScenarioWrite(staging, BonusScenarioNumber, "Crystal Cove")) {
+        std::fprintf(stderr, "datagen: cannot write the bonus scenario\n");
+        return false;
+    }
+    std::vector<uint8_t> bytes = FileRead(staging);
+    std::remove(staging.c_str());
+    for (uint8_t& byte : bytes)
+        byte = uint8_t(byte << 4 | byte >> 4);
+    const std::string path = dataDirectory + "/MP.DAT";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file != nullptr && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file == nullptr || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
