@@ -182,6 +182,8 @@ void FrameBody() {
     ShortcutKeysProcess();
     SoundChannelsPoll();
 
+    // The intro belongs to the title screen: a game or scenario loaded while it plays ends it.
+    if (IntroState != IntroGameRuns && IntroState != IntroDone && !(TitleModeFlags & 1)) IntroState = IntroDone;
     if (IntroState != IntroGameRuns) {
         IntroSequence();
         LocalInputProcess();

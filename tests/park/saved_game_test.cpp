@@ -453,13 +453,13 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
     const std::string b = folder.File("B.SV4");
     const std::string c1 = folder.File("C1.SV4");
     const std::string c2 = folder.File("C2.SV4");
-    // The intro plays over a game loaded at start-up; these runs reach well past it.
-    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--frames", "1300", "--save", a}),
+    // A game loaded at start-up ends the intro, so every frame of these runs plays the game.
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--frames", "300", "--save", a}),
               0);
     ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--save", b, a}), 0);
     EXPECT_EQ(FileBytes(b), FileBytes(a));
-    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "1500", "--save", c1, a}), 0);
-    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "1500", "--save", c2, a}), 0);
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "500", "--save", c1, a}), 0);
+    ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "500", "--save", c2, a}), 0);
     EXPECT_EQ(FileBytes(c1), FileBytes(c2));
     EXPECT_NE(FileBytes(c1), FileBytes(a)); // the game ran on
 
