@@ -80,6 +80,8 @@ bool RideRecordValid(const RideRecord& ride) {
 bool ParkRecordValid(const ParkRecord& park) {
     if (!NameTextIdValid(park.nameTextId)) return false;
     if (park.researchFundingLevel >= ResearchFundingLevelCount) return false;
+    // Interest is charged on the loan as an unsigned amount: a negative loan would cost a fortune.
+    if (park.loan < 0 || park.maximumLoan < 0) return false;
     if (park.guestTrend >= GuestTrendCount || park.objectiveType >= ObjectiveTypeCount) return false;
     for (const GuestArrivalPoint& point : park.arrivalPoints)
         if (point.x != 0xffff && point.direction > 3) return false;

@@ -253,6 +253,7 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
          }},
         {"park name text", [](GameStateImage& g) { g.parkRecord.nameTextId = 0x9000; }},
         {"research funding level", [](GameStateImage& g) { g.parkRecord.researchFundingLevel = 4; }},
+        {"negative loan", [](GameStateImage& g) { g.parkRecord.loan = -1; }},
         {"award type",
          [](GameStateImage& g) {
              g.parkRecord.awardSlots[1] = AwardSlot{5, AwardTypeCount};
