@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Lists the game texts that the design documents quote together with their text ids, and writes
-them as a C++ table for the game text test.
+"""Lists the game texts quoted with their text ids in written notes, and writes them as a C++
+table for the game text test.
 
-Usage: quoted_texts.py OUTPUT.inc FILE.md...
+Usage: quoted_texts.py OUTPUT.inc NOTES...
 
-The documents write a text's bytes as \\xNN for the byte NN, "{|}~" for the format codes 0x7B..0x7E
+The notes write a text's bytes as \\xNN for the byte NN, "{|}~" for the format codes 0x7B..0x7E
 and Latin-1 letters such as "£" for their single byte. The forms found:
   - an id followed by its words:              text 1112 "Off edge of map!"
   - words followed by their id:               "Park Open" (1698)
@@ -17,7 +17,7 @@ the test checks that those words stand in the text, and every other quote is the
 import re
 import sys
 
-# Below this the documents' numbered words are track pieces, counts or indexes, not text ids.
+# Below this, numbered words in the notes are track pieces, counts or indexes, not text ids.
 LOWEST_ID = 700
 TEXT_COUNT = 2953
 

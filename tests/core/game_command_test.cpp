@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "core/footpath.h"
 #include "core/game_command.h"
 #include "core/game_state_image.h"
+#include "core/walls.h"
+#include "core/water.h"
 #include "park/finance.h"
 #include "park/pause.h"
+#include "rides/ride_commands_fixture.h"
 #include "support/state_snapshot.h"
 #include "ui/error_window.h"
 
@@ -187,45 +194,215 @@ TEST(GameCommand, CommandNumbersWithoutAHandlerFailCleanly) {
     EXPECT_EQ(int32_t{GameState.parkRecord.cash}, 1000);
 }
 
-// Every command of the table, run on a small park: the test pass changes nothing in the saved game,
-// and the apply pass costs what the test pass said.
+namespace {
+
+using namespace ride_commands_fixture;
+
+// Where the small park keeps its things, away from the oval (which stands north of row 22).
+constexpr int PathRow = 30;
+constexpr int BrakesX = 15;
+constexpr int BrakesY = 25;
+constexpr int OakX = 20;
+constexpr int WallX = 18;
+constexpr int ColonnadeX = 24;
+constexpr int HillX = 36;
+constexpr int HillY = 26;
+constexpr int PondX = 12;
+constexpr int PondY = 36;
+constexpr int ParkEntranceX = 35;
+constexpr int ParkEntranceY = 35;
+constexpr int ForSaleX = OwnedLast + 1;
+constexpr uint8_t Oak = 0x00;
+constexpr uint8_t BoxShrub = 0x28;
+constexpr uint32_t Colonnade = 3;    // three tiles along +y
+constexpr uint32_t JungleTemple = 5; // 2 x 2
+constexpr uint8_t OvalRide = 0;
+constexpr uint8_t BrakesRide = 1;
+
+std::vector<PlacedPiece> OvalPlaced;
+
+void MustBuild(int command, GameCommandArgs args) {
+    ASSERT_NE(RunCommand(command, args), GameCommandFailure)
+        << "building with command " << command << ": text " << GameCommandErrorText;
+}
+
+GameCommandArgs WorldArgs(int tileX, int tileY, int32_t z, std::initializer_list<uint32_t> values) {
+    GameCommandArgs args;
+    args.x = World(tileX);
+    args.y = World(tileY);
+    args.z = z;
+    int i = 0;
+    for (const uint32_t value : values)
+        args.values[i++] = value;
+    return args;
+}
+
+// A small park built by the game's own commands: a closed oval with its entrance and exit, a second
+// ride with a brakes piece, a path, a tree, a wall, a colonnade, a hill, a pond, a park entrance and
+// a tile offered for sale.
+void SmallBuiltPark() {
+    EmptyPark();
+    ASSERT_EQ(NewRide(), OvalRide);
+    OvalPlaced.clear();
+    ASSERT_NE(BuildOval(OvalRide, OvalPieces, &OvalPlaced), GameCommandFailure);
+    OvalEntranceAndExit(OvalRide);
+    ASSERT_EQ(NewRide(), BrakesRide);
+    MustBuild(3, TrackPiecePlaceArgs(World(BrakesX), World(BrakesY), TrackZ, BrakesRide, TrackPieceBrakes, 0,
+                                     false, 20));
+    for (int x = 12; x <= 16; x++)
+        MustBuild(17, FootpathPlaceArgs(x, PathRow, Land, 1, 0, 0));
+    MustBuild(15, WorldArgs(OakX, PathRow, 0, {Oak, 0}));
+    MustBuild(40, WorldArgs(WallX, PathRow, 0, {0, 0, WallNoColour}));
+    MustBuild(42, WorldArgs(ColonnadeX, PathRow, 0, {0, Colonnade, 7, 21}));
+    MustBuild(22, AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile));
+    MustBuild(25, AreaArgs(PondX, PondY, PondX + 1, PondY + 1));
+    MustBuild(35, ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY), Land / 4, 1));
+    MustBuild(34, TileArgs(ForSaleX, PathRow, LandRightsOfferLandForSale));
+    // The building was paid for: start the books afresh.
+    FinanceReset();
+    GameState.parkRecord.cash = 900000;
+    GameState.parkRecord.maximumLoan = 2000000;
+}
+
+// The last of a name's three parts, the first two stored by their own calls as the windows send them.
+GameCommandArgs NameSentBefore(int command, const char* name, int32_t x = 0) {
+    GameCommandArgs parts[3];
+    GameCommandNameSplit(name, parts);
+    for (GameCommandArgs& part : parts)
+        part.x = x;
+    RunCommand(command, parts[0]);
+    RunCommand(command, parts[1]);
+    return parts[2];
+}
+
+GameCommandArgs SmallSceneryRemoveArgs(int tileX, int tileY) {
+    const MapElement* record = MapTileFirst(tileX, tileY);
+    while (record->Type() != MapElementTypeSmallScenery && !record->IsLastForTile())
+        record++;
+    GameCommandArgs args = WorldArgs(tileX, tileY, record->baseHeight, {record->typeAndDirection});
+    std::memcpy(&args.values[1], record->properties, 4);
+    return args;
+}
+
+} // namespace
+
+// Every command of the table on a small built park with arguments it accepts: the test pass
+// succeeds and changes nothing in the saved game, and the apply pass changes the park and costs
+// what the test pass said.
 TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
     struct Case {
+        const char* name;
         int command;
-        GameCommandArgs args;
+        std::function<GameCommandArgs()> arguments; // made once the park stands
+        bool refundsOnApply = false;                // priced 0 when tested, refunds what it removes
+        bool changesSavedGame = true;
     };
-    auto values = [](uint32_t a, uint32_t b = 0, uint32_t c = 0) {
-        GameCommandArgs args;
-        args.values[0] = a;
-        args.values[1] = b;
-        args.values[2] = c;
-        return args;
+    const uint8_t type = track_fixture::TrackRideType();
+    const Case cases[] = {
+        {"track colour", 0, [] { return RideCommandArgs(OvalRide, RideAppearanceTrackMain, 13); }},
+        {"land height", 1, [] { return TileArgs(PondX, PathRow - 3, Land + LandStep, 0); }},
+        {"pause", 2, [] { return GameCommandArgs{}; }, false, false},
+        {"track piece", 3,
+         [] {
+             return TrackPiecePlaceArgs(World(BrakesX), World(BrakesY + 2), TrackZ, BrakesRide, TrackPieceFlat,
+                                        0, false, 0);
+         }},
+        {"oval piece removed", 4,
+         [] {
+             const PlacedPiece& piece = OvalPlaced[3];
+             return TrackPieceRemoveArgs(piece.x, piece.y, piece.z, piece.piece, piece.direction, 0);
+         }},
+        {"new ride", 6, [type] { return RideCommandArgs(type); }},
+        {"demolish", 7, [] { return RideCommandArgs(OvalRide); }, true},
+        {"open", 8, [] { return RideCommandArgs(OvalRide, RideStatusOpen); }},
+        {"trains", 9, [] { return RideCommandArgs(OvalRide, RideVehicleSettingTrains, 2); }},
+        {"ride name", 10, [] { return NameSentBefore(10, "Ridge Runner", OvalRide); }},
+        {"minimum wait", 11, [] { return RideCommandArgs(OvalRide, RideOperatingMinimumWait, 20); }},
+        {"exit moved", 12,
+         [] {
+             return RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), OvalRide, EntranceKindRideExit, 0,
+                                              3);
+         }},
+        {"entrance removed", 13,
+         [] { return RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), OvalRide, 0); }},
+        {"tree felled", 14, [] { return SmallSceneryRemoveArgs(OakX, PathRow); }},
+        {"shrub", 15, [] { return WorldArgs(OakX + 1, PathRow, 0, {BoxShrub, 2}); }},
+        {"water level", 16, [] { return WorldArgs(PondX + 3, PondY, 0, {Land + 2 * WaterStep}); }},
+        {"path", 17, [] { return FootpathPlaceArgs(17, PathRow, Land, 1, 0, 0); }},
+        {"path removed", 18, [] { return FootpathRemoveArgs(12, PathRow, Land); }},
+        {"surface style", 19, [] { return AreaArgs(12, 26, 13, 27, 1, StyleKeep); }},
+        {"price", 20, [] { return RideCommandArgs(OvalRide, 0, 30); }},
+        {"land raised", 22, [] { return AreaArgs(30, 26, 31, 27, LandModeWholeTile); }},
+        {"hill lowered", 23, [] { return AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile); }},
+        {"land smoothed", 24, [] { return AreaArgs(30, 26, 31, 27, 1); }},
+        {"water raised", 25, [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
+        {"water lowered", 26, [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
+        {"brake speed", 27, [] { return WorldArgs(BrakesX, BrakesY, TrackZ, {TrackPieceBrakes, 12}); }},
+        {"park name", 32, [] { return NameSentBefore(32, "Meadowbrook Gardens"); }},
+        {"park opened", 33, [] { return WorldArgs(0, 0, 0, {1}); }},
+        {"land bought", 34, [] { return TileArgs(ForSaleX, PathRow, LandRightsBuyLand); }},
+        {"park entrance moved", 35,
+         [] { return ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY + 3), Land / 4, 1); }},
+        {"park entrance removed", 36, [] { return WorldArgs(ParkEntranceX, ParkEntranceY, 0, {}); }},
+        {"entrance fee", 38, [] { return WorldArgs(0, 0, 0, {150}); }},
+        {"uniform colour", 39, [] { return WorldArgs(0, 0, 0, {1, 5}); }},
+        {"wall", 40, [] { return WorldArgs(WallX, PathRow + 1, 0, {2, 0, 9}); }},
+        {"wall removed", 41, [] { return WorldArgs(WallX, PathRow, 0, {0}); }},
+        {"temple", 42, [] { return WorldArgs(ColonnadeX + 3, PathRow, 0, {0, JungleTemple, 7, 21}); }},
+        {"colonnade removed", 43, [] { return WorldArgs(ColonnadeX, PathRow + 1, Land, {}); }},
+        {"borrow", 44, [] { return WorldArgs(0, 0, 0, {1500000}); }},
+        {"pay back", 44, [] { return WorldArgs(0, 0, 0, {400000}); }},
+        {"free entry", 47, [] { return WorldArgs(0, 0, 0, {CampaignFreeEntry, 3}); }},
+        {"ride advertising", 47, [] { return WorldArgs(0, 0, 0, {CampaignRideAdvertising, 6, OvalRide}); }},
+        {"free drinks", 47, [] { return WorldArgs(0, 0, 0, {CampaignFreeFoodOrDrink, 1, 5}); }},
     };
-    std::vector<Case> cases;
-    for (int command = 0; command < GameCommandCount; command++)
-        cases.push_back({command, values(0)});
-    cases.push_back({44, values(1500000)}); // borrow
-    cases.push_back({44, values(400000)});  // pay back
-    cases.push_back({47, values(CampaignFreeEntry, 3)});
-    cases.push_back({47, values(CampaignRideAdvertising, 6, 7)});
-    cases.push_back({47, values(CampaignFreeFoodOrDrink, 1, 5)});
+
+    for (int command = 0; command < GameCommandCount; command++) {
+        if (GameCommandTable[command] == nullptr) continue;
+        const bool listed = std::any_of(std::begin(cases), std::end(cases),
+                                        [command](const Case& c) { return c.command == command; });
+        EXPECT_TRUE(listed) << "command " << command << " has no case";
+    }
 
     for (const Case& c : cases) {
-        ParkWithCash(900000);
-        GameState.rideArray[7].type = 3;
-        GameCommandArgs args = c.args;
-        GameStateSnapshot before;
+        SCOPED_TRACE(c.name);
+        SmallBuiltPark();
+        if (HasFatalFailure()) return;
+        const GameCommandArgs arguments = c.arguments();
+        const GameStateSnapshot before;
+        GameCommandArgs args = arguments;
         const int32_t tested = GameCommandExecute(c.command, 0, args);
-        EXPECT_TRUE(before.Unchanged()) << "command " << c.command;
-        if (tested == GameCommandFailure) continue;
-        args = c.args;
+        ASSERT_NE(tested, GameCommandFailure) << "text " << GameCommandErrorText;
+        EXPECT_TRUE(before.Unchanged());
+
+        args = arguments;
         const int32_t applied = GameCommandExecute(c.command, GameCommandFlagApply, args);
-        EXPECT_EQ(applied, tested) << "command " << c.command;
+        ASSERT_NE(applied, GameCommandFailure) << "text " << GameCommandErrorText;
+        if (c.refundsOnApply) {
+            EXPECT_EQ(tested, 0);
+            EXPECT_LT(applied, 0);
+        } else {
+            EXPECT_EQ(applied, tested);
+        }
+        EXPECT_NE(before.Unchanged(), c.changesSavedGame);
         const int32_t cashChange = GameState.parkRecord.cash - before.image->parkRecord.cash;
         const int32_t loanChange = GameState.parkRecord.loan - before.image->parkRecord.loan;
-        EXPECT_EQ(cashChange - loanChange, -applied) << "command " << c.command;
+        EXPECT_EQ(cashChange - loanChange, -applied);
+        if (GamePaused & 1) PauseToggle();
     }
-    if (GamePaused & 1) PauseToggle();
+}
+
+// Arguments of all zeros reach every command, built or not: whether the command takes them or not,
+// its test pass changes nothing.
+TEST(GameCommand, TestPassWithZeroArgumentsChangesNothing) {
+    for (int command = 0; command < GameCommandCount; command++) {
+        SmallBuiltPark();
+        if (HasFatalFailure()) return;
+        GameCommandArgs args;
+        const GameStateSnapshot before;
+        GameCommandExecute(command, 0, args);
+        EXPECT_TRUE(before.Unchanged()) << "command " << command;
+    }
 }
 
 TEST(GameCommand, PauseCommandTogglesOnlyOnApply) {

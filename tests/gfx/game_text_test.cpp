@@ -22,7 +22,7 @@ struct QuotedText {
         : id(textId), words(literal, N - 1), kind(quoteKind) {}
 };
 
-// The texts that the game's design quotes with their ids, extracted by tools/quoted_texts.py.
+// Game texts quoted with their ids, as tools/quoted_texts.py lists them.
 constexpr QuotedText QuotedTexts[] = {
 #include "gfx/quoted_game_texts.inc"
 };
