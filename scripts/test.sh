@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs every test. Slow soaks and fuzz runs carry the label "slow" and are left out;
-# run them with: ctest --test-dir build/debug -L slow
+# run them with: ctest --preset slow
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
