@@ -407,15 +407,17 @@ WrapResult WrapTextToWidth(char* string, int32_t width, int32_t bufferSize) {
     return {breaks, font};
 }
 
-int32_t TruncateTextToWidth(char* string, int32_t width) {
+int32_t TruncateTextToWidth(char* string, int32_t width, int32_t bufferSize) {
     uint8_t* text = reinterpret_cast<uint8_t*>(string);
-    const size_t length = static_cast<size_t>(LineEnd(string) - string);
     uint16_t font = FontBase;
     int32_t ellipsis = 3 * GlyphAdvance(font, '.');
     int32_t running = 0;
     size_t cut = 0;
+    // The last place where "..." and its 0 still fit in the buffer, for a cut too near its end.
+    size_t lastRoomy = 0;
     size_t at = 0;
     while (text[at] != 0) {
+        if (at + 4 <= size_t(bufferSize)) lastRoomy = at;
         const uint8_t code = text[at];
         const int count = TextControlParameterCount(code);
         if (IsFontCode(code)) {
@@ -425,11 +427,8 @@ int32_t TruncateTextToWidth(char* string, int32_t width) {
         if (code == TextCodeMoveX) running = text[at + 1];
         else running += TokenAdvance(code, text + at + 1, font);
         if (running > width) {
-            // The text holds at least the cut and this character before its 0, and "..." needs four
-            // bytes: keep within the text's own length.
-            size_t end = std::min(cut, length >= 3 ? length - 3 : 0);
-            std::memcpy(text + end, "...", std::min<size_t>(3, length - end));
-            text[std::min(end + 3, length)] = 0;
+            const size_t end = cut + 4 <= size_t(bufferSize) ? cut : std::min(cut, lastRoomy);
+            std::memcpy(text + end, "...", 4);
             return MeasureTextWidth(string);
         }
         at += 1 + count;

@@ -69,8 +69,9 @@ struct WrapResult {
 // Breaks the text in place into lines of at most width pixels; the text grows by at most one byte per
 // break, and never past bufferSize bytes (a break that would not fit is not made).
 WrapResult WrapTextToWidth(char* string, int32_t width, int32_t bufferSize = TextBufferSize);
-// Cuts a text wider than width and ends it with "..."; returns the width of what is left.
-int32_t TruncateTextToWidth(char* string, int32_t width);
+// Cuts a text wider than width and ends it with "..." where the text and the dots fit, never writing
+// past bufferSize bytes; returns the width of what is left.
+int32_t TruncateTextToWidth(char* string, int32_t width, int32_t bufferSize = TextBufferSize);
 // The pixels between lines of the given font.
 int32_t FontLineHeight(uint16_t fontBase);
 

@@ -143,6 +143,68 @@ TEST_F(TextDraw, TruncationCutsWhereTheTextAndTheDotsFit) {
     }
 }
 
+// Where the cut falls, as bytes: the walk counts glyphs in the font in force, sets its running width
+// at 0x01, passes colour codes and inline images whole, and puts "..." (in the font in force) at the
+// last place where the text and the dots still fit.
+TEST_F(TextDraw, TruncationPutsTheDotsAtTheLastPlaceTheyFit) {
+    using namespace std::string_literals;
+    auto width = [](const char* letters, uint16_t font = FontBaseB) {
+        int32_t sum = 0;
+        for (const char* c = letters; *c != 0; c++)
+            sum += Advance(*c, font);
+        return sum;
+    };
+    const int32_t dots = 3 * Advance('.');
+    const int32_t smallDots = 3 * Advance('.', FontBaseSmall);
+    // One wide letter is narrower than the dots, two are wider.
+    ASSERT_LE(Advance('W'), dots);
+    ASSERT_GT(2 * Advance('W'), dots);
+    ASSERT_NE(smallDots, dots);
+    const uint32_t image = 0x95B8;
+    const std::string inlineImage = "\x17"s + char(image & 0xff) + char(image >> 8) + '\0' + '\0';
+    const int32_t moveTo = width("Ab") + 4;
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t width;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"a text that fits stays whole", "Park", width("Park"), "Park"},
+        {"one pixel less than its glyphs cuts it", "AbWW", width("AbWW") - 1, "Ab..."},
+        {"the cut leaves room for the dots", "Ride Runner", width("Ride") + dots, "Ride..."},
+        {"a pixel less moves the cut a letter back", "Ride Runner", width("Ride") + dots - 1, "Rid..."},
+        {"a space before the cut stays", "Ride Runner", width("Ride ") + dots, "Ride ..."},
+        {"a colour code before the cut stays", "\x8f" "Ride Runner", width("Ride") + dots, "\x8f" "Ride..."},
+        {"0x01 sets the running width", "Ab\x01"s + char(moveTo) + "Value", moveTo + Advance('V') + dots,
+         "Ab\x01"s + char(moveTo) + "V..."},
+        {"0x01 past the width cuts before it", "Ab\x01"s + char(width("Ab") + dots + 3) + "c",
+         width("Ab") + dots + 2, "Ab..."},
+        {"a font change counts the letters and the dots in the new font", "Ab\x07" "cdefgh",
+         width("Ab") + width("cd", FontBaseSmall) + smallDots, "Ab\x07" "cd..."},
+        {"an inline image is passed whole", "Go" + inlineImage + "Karts",
+         width("Go") + SpriteTable[image].width + dots, "Go" + inlineImage + "..."},
+        {"a short text takes the dots past its own end", "ABWW", width("AB") + dots, "AB..."},
+    };
+    for (const Case& c : cases) {
+        char buffer[TextBufferSize] = {};
+        std::memcpy(buffer, c.text.data(), c.text.size());
+        const int32_t drawn = TruncateTextToWidth(buffer, c.width);
+        EXPECT_EQ(std::string(buffer, c.result.size() + 1), c.result + '\0') << c.name;
+        EXPECT_EQ(drawn, MeasureTextWidth(c.result.c_str())) << c.name;
+    }
+}
+
+// A text that fills its buffer is cut early enough for "...", its 0 within the buffer.
+TEST_F(TextDraw, TruncationNeverWritesPastItsBuffer) {
+    std::vector<char> buffer(TextBufferSize, 'W');
+    buffer.back() = 0;
+    const int32_t width = 253 * Advance('W') + 3 * Advance('.');
+    ASSERT_GT(2 * Advance('W'), 3 * Advance('.'));
+    TruncateTextToWidth(buffer.data(), width, int32_t(buffer.size()));
+    EXPECT_EQ(std::string(buffer.data()), std::string(TextBufferSize - 4, 'W') + "...");
+}
+
 TEST_F(TextDraw, ColourCodesAndTheOutlineSetTheGlyphColours) {
     const uint8_t* red = TextColour(3);
     const uint8_t* green = TextColour(4);
