@@ -3,8 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/effects.h"
+#include "core/entity.h"
+#include "core/footpath.h"
 #include "core/land.h"
 #include "core/map_clearance.h"
+#include "core/walls.h"
 #include "gfx/text_format.h"
 #include "land_fixture.h"
 #include "support/state_snapshot.h"
@@ -154,6 +158,59 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
         } else {
             EXPECT_EQ(LandAt(tileX, 20).height, c.height) << c.name;
             EXPECT_EQ(LandAt(tileX, 20).slope, c.slope) << c.name;
+        }
+    }
+}
+
+// Litter and walls go with the old land only when the land may move: a refusal leaves them there.
+// The tile holds a path with litter on it and a wall on one edge.
+TEST(LandCommands, ARefusedChangeKeepsTheTilesLitterAndWalls) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        uint8_t height;
+        uint8_t slope;
+        uint16_t text; // GameCommandNoText: the land moves
+    };
+    const Case cases[] = {
+        {"the path would be buried", [] {}, 20, 0, TextFootpathInTheWay},
+        {"scenery above is checked first", [] { AddRecord(20, 20, {SmallSceneryRecord, AllQuarters, 60, 64, {}}); },
+         FlatLand, 0x01, TextNamedThingInTheWay},
+        {"land lowered under the path", [] {}, FlatLand - LandStep, 0, GameCommandNoText},
+    };
+    auto wallsOnTile = [] {
+        int walls = 0;
+        for (const MapElement* element = &Surface(20, 20); !element->IsLastForTile();)
+            walls += (++element)->Type() == MapElementTypeWall;
+        return walls;
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        EntityStoreReset();
+        GameCommandArgs wall = TileArgs(20, 20, 0, 0);
+        wall.values[2] = WallNoColour;
+        ASSERT_NE(Command(40, wall), GameCommandFailure) << c.name;
+        ASSERT_NE(Command(17, FootpathPlaceArgs(20, 20, FlatLand, 0, 0, 0)), GameCommandFailure) << c.name;
+        LitterCreate(20 * TileSize + 16, 20 * TileSize + 16, FlatLand * HeightUnitWorldZ, 0, 0);
+        ASSERT_EQ(GameState.entityListCounts[EntityListLitter / 2], 1) << c.name;
+        c.setup();
+        const GameStateSnapshot before;
+
+        const int32_t result = Command(SetLandHeight, TileArgs(20, 20, c.height, c.slope));
+        if (c.text != GameCommandNoText) {
+            EXPECT_EQ(result, GameCommandFailure) << c.name;
+            EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
+            EXPECT_TRUE(before.Unchanged()) << c.name;
+            EXPECT_EQ(wallsOnTile(), 1) << c.name;
+            EXPECT_EQ(GameState.entityListCounts[EntityListLitter / 2], 1) << c.name;
+            // The apply pass alone makes its checks before it clears anything away.
+            GameCommandArgs args = TileArgs(20, 20, c.height, c.slope);
+            EXPECT_EQ(SetLandHeightCommand(GameCommandFlagApply, args), GameCommandFailure) << c.name;
+            EXPECT_TRUE(before.Unchanged()) << c.name;
+        } else {
+            EXPECT_EQ(result, LandHeightSetCost) << c.name;
+            EXPECT_EQ(wallsOnTile(), 0) << c.name;
+            EXPECT_EQ(GameState.entityListCounts[EntityListLitter / 2], 0) << c.name;
         }
     }
 }
