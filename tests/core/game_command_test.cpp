@@ -198,7 +198,7 @@ namespace {
 
 using namespace ride_commands_fixture;
 
-// Where the small park keeps its things, away from the oval (which stands north of row 22).
+// Where the small park keeps its things, clear of the oval and the row of its entrance and exit.
 constexpr int PathRow = 30;
 constexpr int BrakesX = 15;
 constexpr int BrakesY = 25;
@@ -279,9 +279,10 @@ GameCommandArgs SmallSceneryRemoveArgs(int tileX, int tileY) {
     const MapElement* record = MapTileFirst(tileX, tileY);
     while (record->Type() != MapElementTypeSmallScenery && !record->IsLastForTile())
         record++;
-    GameCommandArgs args = WorldArgs(tileX, tileY, record->baseHeight, {record->typeAndDirection});
-    std::memcpy(&args.values[1], record->properties, 4);
-    return args;
+    const uint8_t* bytes = record->properties;
+    return WorldArgs(tileX, tileY, record->baseHeight,
+                     {record->typeAndDirection, uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 |
+                                                    uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24});
 }
 
 } // namespace
@@ -304,8 +305,8 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"pause", 2, [] { return GameCommandArgs{}; }, false, false},
         {"track piece", 3,
          [] {
-             return TrackPiecePlaceArgs(World(BrakesX), World(BrakesY + 2), TrackZ, BrakesRide, TrackPieceFlat,
-                                        0, false, 0);
+             return TrackPiecePlaceArgs(World(BrakesX), World(BrakesY + 2), TrackZ, BrakesRide,
+                                        TrackPieceFlat, 0, false, 0);
          }},
         {"oval piece removed", 4,
          [] {
@@ -320,13 +321,16 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"minimum wait", 11, [] { return RideCommandArgs(OvalRide, RideOperatingMinimumWait, 20); }},
         {"exit moved", 12,
          [] {
-             return RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), OvalRide, EntranceKindRideExit, 0,
-                                              3);
+             return RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), OvalRide, EntranceKindRideExit,
+                                              0, 3);
          }},
         {"entrance removed", 13,
          [] { return RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), OvalRide, 0); }},
         {"tree felled", 14, [] { return SmallSceneryRemoveArgs(OakX, PathRow); }},
-        {"shrub", 15, [] { return WorldArgs(OakX + 1, PathRow, 0, {BoxShrub, 2}); }},
+        {"shrub", 15,
+         [] {
+             return WorldArgs(OakX + 1, PathRow, 0, {BoxShrub, 2});
+         }},
         {"water level", 16, [] { return WorldArgs(PondX + 3, PondY, 0, {Land + 2 * WaterStep}); }},
         {"path", 17, [] { return FootpathPlaceArgs(17, PathRow, Land, 1, 0, 0); }},
         {"path removed", 18, [] { return FootpathRemoveArgs(12, PathRow, Land); }},
@@ -337,7 +341,10 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"land smoothed", 24, [] { return AreaArgs(30, 26, 31, 27, 1); }},
         {"water raised", 25, [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
         {"water lowered", 26, [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
-        {"brake speed", 27, [] { return WorldArgs(BrakesX, BrakesY, TrackZ, {TrackPieceBrakes, 12}); }},
+        {"brake speed", 27,
+         [] {
+             return WorldArgs(BrakesX, BrakesY, TrackZ, {TrackPieceBrakes, 12});
+         }},
         {"park name", 32, [] { return NameSentBefore(32, "Meadowbrook Gardens"); }},
         {"park opened", 33, [] { return WorldArgs(0, 0, 0, {1}); }},
         {"land bought", 34, [] { return TileArgs(ForSaleX, PathRow, LandRightsBuyLand); }},
@@ -345,16 +352,34 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
          [] { return ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY + 3), Land / 4, 1); }},
         {"park entrance removed", 36, [] { return WorldArgs(ParkEntranceX, ParkEntranceY, 0, {}); }},
         {"entrance fee", 38, [] { return WorldArgs(0, 0, 0, {150}); }},
-        {"uniform colour", 39, [] { return WorldArgs(0, 0, 0, {1, 5}); }},
-        {"wall", 40, [] { return WorldArgs(WallX, PathRow + 1, 0, {2, 0, 9}); }},
+        {"uniform colour", 39,
+         [] {
+             return WorldArgs(0, 0, 0, {1, 5});
+         }},
+        {"wall", 40,
+         [] {
+             return WorldArgs(WallX, PathRow + 1, 0, {2, 0, 9});
+         }},
         {"wall removed", 41, [] { return WorldArgs(WallX, PathRow, 0, {0}); }},
-        {"temple", 42, [] { return WorldArgs(ColonnadeX + 3, PathRow, 0, {0, JungleTemple, 7, 21}); }},
+        {"temple", 42,
+         [] {
+             return WorldArgs(ColonnadeX + 3, PathRow, 0, {0, JungleTemple, 7, 21});
+         }},
         {"colonnade removed", 43, [] { return WorldArgs(ColonnadeX, PathRow + 1, Land, {}); }},
         {"borrow", 44, [] { return WorldArgs(0, 0, 0, {1500000}); }},
         {"pay back", 44, [] { return WorldArgs(0, 0, 0, {400000}); }},
-        {"free entry", 47, [] { return WorldArgs(0, 0, 0, {CampaignFreeEntry, 3}); }},
-        {"ride advertising", 47, [] { return WorldArgs(0, 0, 0, {CampaignRideAdvertising, 6, OvalRide}); }},
-        {"free drinks", 47, [] { return WorldArgs(0, 0, 0, {CampaignFreeFoodOrDrink, 1, 5}); }},
+        {"free entry", 47,
+         [] {
+             return WorldArgs(0, 0, 0, {CampaignFreeEntry, 3});
+         }},
+        {"ride advertising", 47,
+         [] {
+             return WorldArgs(0, 0, 0, {CampaignRideAdvertising, 6, OvalRide});
+         }},
+        {"free drinks", 47,
+         [] {
+             return WorldArgs(0, 0, 0, {CampaignFreeFoodOrDrink, 1, 5});
+         }},
     };
 
     for (int command = 0; command < GameCommandCount; command++) {

@@ -174,7 +174,10 @@ TEST(LandCommands, ARefusedChangeKeepsTheTilesLitterAndWalls) {
     };
     const Case cases[] = {
         {"the path would be buried", [] {}, 20, 0, TextFootpathInTheWay},
-        {"scenery above is checked first", [] { AddRecord(20, 20, {SmallSceneryRecord, AllQuarters, 60, 64, {}}); },
+        {"scenery above is checked first",
+         [] {
+             AddRecord(20, 20, {SmallSceneryRecord, AllQuarters, 60, 64, {}});
+         },
          FlatLand, 0x01, TextNamedThingInTheWay},
         {"land lowered under the path", [] {}, FlatLand - LandStep, 0, GameCommandNoText},
     };

@@ -9,6 +9,8 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "core/map_clearance.h"
+#include "rides/ride_type.h"
+#include "rides/track_pieces.h"
 
 namespace {
 
@@ -32,6 +34,19 @@ constexpr uint8_t Entrance = MapElementTypeEntrance << 2;
 constexpr uint8_t Wall = MapElementTypeWall << 2;
 constexpr uint8_t LargeScenery = MapElementTypeLargeScenery << 2;
 constexpr uint8_t AllQuarters = 0x0f;
+constexpr uint8_t BoxShrub = 0x28;
+constexpr uint16_t BoxShrubName = 2067;
+// A colonnade's first tile takes walls on its own edges 0 and 2 only.
+constexpr uint8_t Colonnade = 3;
+constexpr uint16_t ColonnadeName = TextLargeSceneryNameFirst + Colonnade;
+constexpr uint8_t ColonnadeTile(uint8_t tile) {
+    return uint8_t(tile << 2);
+}
+// A flat straight's block takes walls on its own sides 1 and 3; the quarter turn's third block on
+// sides 2 and 3. Ride 3 (type 5) allows walls beside its track, ride 4 (type 0) none.
+constexpr uint8_t QuarterTurn = 16;
+constexpr uint16_t RideType5Name = TextRideTypeNameFirst + 5;
+constexpr uint16_t RideType0Name = TextRideTypeNameFirst + 0;
 
 // A flat map at height 4, then the test tile's surface at SurfaceBase with the given slope and water,
 // and the given records above it. Ride 3 is a ride of type 5.
@@ -104,6 +119,8 @@ TEST(MapClearance, BoxesAgainstLandWaterAndRecords) {
         {"track of ride 3", 0, 0, {{Track, AllQuarters, 16, 30, {0, 0, 0, 3}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextNamedThingInTheWay, 0, 257 + 5},
         {"track of an unused ride", 0, 0, {{Track, AllQuarters, 16, 30, {0, 0, 0, 255}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextObjectInTheWay, 0},
         {"large scenery object 7", 0, 0, {{LargeScenery, AllQuarters, 16, 30, {7, 0x04, 0, 0}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextNamedThingInTheWay, 0, 2014 + 7},
+        {"small scenery named", 0, 0, {{SmallScenery, 0x03, 16, 30, {BoxShrub, 0, 0, 0}}}, TestTile, TestTile, 16, 24, 0x02, true, TextNamedThingInTheWay, 0, BoxShrubName},
+        {"small scenery of an unknown type", 0, 0, {{SmallScenery, AllQuarters, 16, 30, {200, 0, 0, 0}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextObjectInTheWay, 0},
         {"first collision's message", 0, 0, {{Path, AllQuarters, 16, 20, {}}, {Entrance, AllQuarters, 18, 30, {1}}}, TestTile, TestTile, 16, 24, AllQuarters, true, TextFootpathInTheWay, 0},
     };
     // clang-format on
@@ -136,6 +153,7 @@ struct WallCase {
     uint8_t base, top, edge;
     bool blocked;
     uint16_t text;
+    uint16_t errorName = 0; // first format argument of text 1444
 };
 
 TEST(MapClearance, WallEdgesAgainstRecords) {
@@ -152,14 +170,40 @@ TEST(MapClearance, WallEdgesAgainstRecords) {
         {"other walls", {{Wall, 0, 16, 20, {}}}, TestTile, 16, 20, 0, false, 0},
         {"record without quarters", {{Entrance, 0, 16, 30, {0}}}, TestTile, 16, 20, 0, false, 0},
         {"marked surface", {{MapElementMarked, AllQuarters, 16, 30, {}}}, TestTile, 16, 20, 0, false, 0},
+        {"colonnade's open edge", {{LargeScenery, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(0), 0, 0}}}, TestTile, 16, 20, 2, false, 0},
+        {"colonnade's closed edge", {{LargeScenery, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(0), 0, 0}}}, TestTile, 16, 20, 1, true, TextNamedThingInTheWay, ColonnadeName},
+        {"turned colonnade, edge 1 is its edge 0", {{LargeScenery | 1, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(0), 0, 0}}}, TestTile, 16, 20, 1, false, 0},
+        {"turned colonnade, edge 0 is its edge 3", {{LargeScenery | 1, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(0), 0, 0}}}, TestTile, 16, 20, 0, true, TextNamedThingInTheWay, ColonnadeName},
+        {"colonnade turned back, edge 3 is its edge 0", {{LargeScenery | 3, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(0), 0, 0}}}, TestTile, 16, 20, 3, false, 0},
+        {"colonnade's third tile", {{LargeScenery | 2, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(2), 0, 0}}}, TestTile, 16, 20, 0, false, 0},
+        {"colonnade tile past its object", {{LargeScenery, AllQuarters, 16, 30, {Colonnade, ColonnadeTile(3), 0, 0}}}, TestTile, 16, 20, 0, true, TextNamedThingInTheWay, ColonnadeName},
+        {"colonnade below the wall", {{LargeScenery, AllQuarters, 8, 16, {Colonnade, ColonnadeTile(0), 0, 0}}}, TestTile, 16, 20, 1, false, 0},
+        {"straight's side", {{Track, AllQuarters, 16, 20, {TrackPieceFlat, 0, 0, 3}}}, TestTile, 16, 20, 1, false, 0},
+        {"straight's end", {{Track, AllQuarters, 16, 20, {TrackPieceFlat, 0, 0, 3}}}, TestTile, 16, 20, 0, true, TextNamedThingInTheWay, RideType5Name},
+        {"turned straight, edge 0 is its side 3", {{Track | 1, AllQuarters, 16, 20, {TrackPieceFlat, 0, 0, 3}}}, TestTile, 16, 20, 0, false, 0},
+        {"turned straight, edge 1 is its end", {{Track | 1, AllQuarters, 16, 20, {TrackPieceFlat, 0, 0, 3}}}, TestTile, 16, 20, 1, true, TextNamedThingInTheWay, RideType5Name},
+        {"quarter turn's third block, open side", {{Track, AllQuarters, 16, 20, {QuarterTurn, 2, 0, 3}}}, TestTile, 16, 20, 2, false, 0},
+        {"quarter turn's third block, closed side", {{Track, AllQuarters, 16, 20, {QuarterTurn, 2, 0, 3}}}, TestTile, 16, 20, 1, true, TextNamedThingInTheWay, RideType5Name},
+        {"straight's side on a ride without walls beside", {{Track, AllQuarters, 16, 20, {TrackPieceFlat, 0, 0, 4}}}, TestTile, 16, 20, 1, true, TextNamedThingInTheWay, RideType0Name},
+        {"track block past its piece", {{Track, AllQuarters, 16, 20, {TrackPieceFlat, 1, 0, 3}}}, TestTile, 16, 20, 1, true, TextNamedThingInTheWay, RideType5Name},
+        {"track above the wall", {{Track, AllQuarters, 20, 24, {TrackPieceFlat, 0, 0, 3}}}, TestTile, 16, 20, 0, false, 0},
     };
     // clang-format on
+    // The rows above rest on these table entries.
+    ASSERT_EQ(TrackPieceWallEdges[TrackPieceFlat][0], 0x0a);
+    ASSERT_EQ(TrackPieceWallEdges[QuarterTurn][2], 0x0c);
+    ASSERT_FALSE(RideTypeInfo[5].flags & RideTypeFlagNoWallsBeside);
+    ASSERT_TRUE(RideTypeInfo[0].flags & RideTypeFlagNoWallsBeside);
+    GameState.rideArray[4].type = 0;
     for (const WallCase& c : cases) {
         SCOPED_TRACE(c.name);
         MapWithTile(0, 0, c.records);
         GameCommandErrorText = 0xffff;
         EXPECT_EQ(WallClearanceCheck(c.tileX * TileSize, TileWorld, c.base, c.top, c.edge), c.blocked);
         EXPECT_EQ(GameCommandErrorText, c.blocked ? c.text : 0xffff);
+        if (c.text == TextNamedThingInTheWay) {
+            EXPECT_EQ(FormatArgs[0] | FormatArgs[1] << 8, c.errorName);
+        }
         EXPECT_EQ(ClearanceResult, ClearanceAboveGround);
     }
 }
