@@ -430,6 +430,8 @@ bool BoatTileAllowed(int32_t x, int32_t y, int32_t height) {
     if (!WorldInMap(x, y)) return false;
     const MapElement* surface = MapSurfaceAt(x, y);
     if (surface == nullptr || surface->SurfaceWaterLevel() * WaterLevelUnits != height) return false;
+    // Land as high as the water's level leaves no water to sail on.
+    if (surface->baseHeight >= height) return false;
     const MapElement* inTheWay = TileRecordFind(x, y, [&](const MapElement& element) {
         return &element != surface && element.baseHeight < height + BoatClearance &&
                element.clearanceHeight + BoatClearance > height;
