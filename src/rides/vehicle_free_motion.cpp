@@ -1,7 +1,9 @@
 #include "rides/vehicle_free_motion.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/game_state_image.h"
@@ -64,11 +66,13 @@ constexpr uint8_t BoatReturning = 1;
 constexpr int32_t BoatTargetReach = 12;
 constexpr int32_t BoatAxisRatio = 4;
 constexpr uint8_t BoatTurnMoreThan = 8;
-constexpr int32_t BoatClearance = 4;     // height units between a boat and anything on its tile
-constexpr int32_t WaterLevelUnits = 4;   // a surface's water level counts in fours of height units
+constexpr int32_t BoatClearance = 4;   // height units between a boat and anything on its tile
+constexpr int32_t WaterLevelUnits = 4; // a surface's water level counts in fours of height units
 constexpr uint16_t BoatPreferReturnBit = 0x8000;
 constexpr uint16_t SoundFlagClimbing = 0x0002;
-constexpr uint8_t BoatTurnsTried[] = {0, 1, 3, 2}; // ahead, right, left, back of the first choice
+// The tile directions a boat tries, from its first choice: that one, a quarter turn either way, the
+// opposite.
+constexpr uint8_t BoatTurnsTried[] = {0, 1, 3, 2};
 
 // Headings 4, 12, 20, 28 between the axes, by the signs of x and y (negative, positive).
 constexpr uint8_t DiagonalHeadings[2][2] = {{28, 4}, {20, 12}}; // [x positive][y positive]
@@ -111,7 +115,7 @@ uint16_t VehicleTypeFlagsOf(const VehicleFields& car) {
     return VehicleTypeValid(car.vehicleType) ? VehicleTypeInfo[car.vehicleType].flags : 0;
 }
 
-// Speed after this step's acceleration and the distance it covers.
+// The distance a speed covers in one step, in remainder units.
 int32_t StepDistance(int32_t velocity) {
     return (velocity >> 10) * 42;
 }
@@ -207,7 +211,8 @@ bool BumperFloorArea(const VehicleFields& car, FloorArea& area) {
 }
 
 bool FloorHolds(const FloorArea& area, Spot spot) {
-    return WorldInMap(spot.x, spot.y) && spot.x >= area.left && spot.x <= area.right && spot.y >= area.top && spot.y <= area.bottom;
+    return WorldInMap(spot.x, spot.y) && spot.x >= area.left && spot.x <= area.right && spot.y >= area.top &&
+           spot.y <= area.bottom;
 }
 
 void BumperCarSteer(Entity& entity) {
@@ -243,7 +248,7 @@ void BumperCarBump(Entity& entity, Entity* other, int32_t speed) {
     const uint8_t back = uint8_t(((heading + HalfTurn) & HeadingMask) | BounceMark);
     if (other != nullptr) {
         PendingTurnSet(entity, (random >> BumperCarBounceRandomBit) & 1 ? BumperCarBounceTurns
-                                                                         : -BumperCarBounceTurns);
+                                                                        : -BumperCarBounceTurns);
         if (speed >= BumperPushSpeed) {
             VehicleOf(*other).blockedSteps = uint8_t(heading | BounceMark);
             car.blockedSteps = back;
@@ -251,7 +256,7 @@ void BumperCarBump(Entity& entity, Entity* other, int32_t speed) {
         return;
     }
     PendingTurnSet(entity, (random >> BumperEdgeBounceRandomBit) & 1 ? BumperEdgeBounceTurns
-                                                                      : -BumperEdgeBounceTurns);
+                                                                     : -BumperEdgeBounceTurns);
     if (speed >= BumperPushSpeed) car.blockedSteps = back;
 }
 
@@ -317,7 +322,8 @@ bool BoatRejoinTrack(Entity& entity, const RideRecord& ride, Spot from, int32_t 
     boat.trackProgress = 0;
     boat.remainder = 0;
     boat.status = VehicleStatusTravelling;
-    entity.direction = path.count > 0 ? path.records[0].direction : uint8_t(direction * HeadingsPerTileDirection);
+    entity.direction =
+        path.count > 0 ? path.records[0].direction : uint8_t(direction * HeadingsPerTileDirection);
     EntityMoveTo(entity, spot);
     return true;
 }
@@ -368,8 +374,10 @@ void DepartureCountdownReload(RideRecord& ride, uint8_t station) {
     if (ride.mode == RideModeRace || station >= RideStationCount) return;
     uint8_t countdown = DepartureCountdownLeast;
     if (ride.departFlags & DepartFlagMinimumWait)
-        countdown = std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdownLeast, RideStationCountdownHeld);
-    ride.stationDeparture[station] = uint8_t((ride.stationDeparture[station] & RideStationSignal) | countdown);
+        countdown =
+            std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdownLeast, RideStationCountdownHeld);
+    ride.stationDeparture[station] =
+        uint8_t((ride.stationDeparture[station] & RideStationSignal) | countdown);
 }
 
 } // namespace
@@ -478,7 +486,8 @@ void BoatChooseTarget(Entity& entity, uint8_t facing) {
     }
     const int32_t behindX = tile.x + DirectionDeltaTable[back].x / TileSize;
     const int32_t behindY = tile.y + DirectionDeltaTable[back].y / TileSize;
-    boat.trackTypeAndDirection = TileInMap(behindX, behindY) ? PackTile(behindX, behindY) : PackTile(tile.x, tile.y);
+    boat.trackTypeAndDirection =
+        TileInMap(behindX, behindY) ? PackTile(behindX, behindY) : PackTile(tile.x, tile.y);
 }
 
 void BoatHireStart(Entity& entity) {
@@ -545,7 +554,8 @@ void BoatHireMotion(Entity& entity) {
                     return;
                 }
                 boat.remainder = 0;
-                if (approach == ReturnApproach::NotThere && facingWanted) BoatChooseTarget(entity, entity.direction);
+                if (approach == ReturnApproach::NotThere && facingWanted)
+                    BoatChooseTarget(entity, entity.direction);
                 break;
             }
             boat.trackX = int16_t(tileX * TileSize);

@@ -30,8 +30,9 @@ constexpr int32_t Speed2 = 0x20000;
 struct Floor {
     int32_t left, top, right, bottom; // world bounds of the floor's tiles
 };
-constexpr Floor BumperFloor = {FloorTile * TileSize, FloorTile * TileSize,
-                               (FloorTile + FloorTiles) * TileSize - 1, (FloorTile + FloorTiles) * TileSize - 1};
+constexpr Floor BumperFloor = {FloorTile * TileSize, FloorTile* TileSize,
+                               (FloorTile + FloorTiles) * TileSize - 1,
+                               (FloorTile + FloorTiles) * TileSize - 1};
 
 bool CarOnFloor(const Entity& car) {
     return car.x - CarSize / 2 >= BumperFloor.left && car.x + CarSize / 2 <= BumperFloor.right &&
@@ -145,7 +146,8 @@ TEST(VehicleBumperCarMotion, CarsStayOnTheFloorApartAndBounceOffEachOtherAndTheF
         BumperStep(cars);
         for (size_t i = 0; i < cars.size(); i++) {
             Entity& car = *cars[i];
-            ASSERT_TRUE(CarOnFloor(car)) << "step " << step << " car " << i << " at " << car.x << "," << car.y;
+            ASSERT_TRUE(CarOnFloor(car))
+                << "step " << step << " car " << i << " at " << car.x << "," << car.y;
             for (size_t j = i + 1; j < cars.size(); j++)
                 ASSERT_FALSE(CarsOverlap(car, *cars[j])) << "step " << step << " cars " << i << ", " << j;
             const int turn = std::abs(PendingTurn(car));
@@ -299,10 +301,10 @@ TEST(VehicleBumperCarMotion, DamagedRecordsKeepTheCarOnItsFloor) {
 TEST(BoatTileAllowed, OnlyOpenWaterAtTheBoatsHeight) {
     BoatHireOnALake();
     const uint8_t path = MapElementTypePath << 2;
-    AddRecord(30, 14, {path, 0, BoatHeight + 2, BoatHeight + 4, {}});  // a low bridge
-    AddRecord(31, 14, {path, 0, BoatHeight + 4, BoatHeight + 6, {}});  // a bridge high enough
-    AddRecord(32, 14, {path, 0, 2, BoatHeight - 4, {}});               // a tunnel well below
-    AddRecord(33, 14, {path, 0, 2, BoatHeight - 3, {}});               // a tunnel just below
+    AddRecord(30, 14, {path, 0, BoatHeight + 2, BoatHeight + 4, {}}); // a low bridge
+    AddRecord(31, 14, {path, 0, BoatHeight + 4, BoatHeight + 6, {}}); // a bridge high enough
+    AddRecord(32, 14, {path, 0, 2, BoatHeight - 4, {}});              // a tunnel well below
+    AddRecord(33, 14, {path, 0, 2, BoatHeight - 3, {}});              // a tunnel just below
     struct Case {
         const char* what;
         int tileX, tileY;
@@ -335,9 +337,8 @@ TEST(BoatHireStart, TheBoatGoesOutOnTheWaterAndTheStationCountsDownAgain) {
         uint8_t countdown; // 0xff: left as it was
     };
     const Case cases[] = {
-        {RideModeBoatHire, 0x00, 10, 3},   {RideModeBoatHire, 0x40, 1, 3},
-        {RideModeBoatHire, 0x40, 10, 10},  {RideModeBoatHire, 0x40, 200, 0x7f},
-        {RideModeRace, 0x40, 10, 0xff},
+        {RideModeBoatHire, 0x00, 10, 3},     {RideModeBoatHire, 0x40, 1, 3}, {RideModeBoatHire, 0x40, 10, 10},
+        {RideModeBoatHire, 0x40, 200, 0x7f}, {RideModeRace, 0x40, 10, 0xff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flags " << int(c.departFlags) << " wait " << int(c.minimumWait));
@@ -411,7 +412,8 @@ TEST(BoatHireMotion, TwoBoatsKeepClearOfEachOther) {
     int home = 0;
     for (int step = 0; step < 300000 && home < 2; step++) {
         if (VehicleOf(first).status == VehicleStatusTravellingBoat) VehicleStateTravellingBoat(first);
-        if (!secondOut && std::abs(first.x - World(TrackEndTileX)) + std::abs(first.y - (World(OvalY) + 16)) > 40) {
+        if (!secondOut &&
+            std::abs(first.x - World(TrackEndTileX)) + std::abs(first.y - (World(OvalY) + 16)) > 40) {
             VehicleOf(second).trackX = int16_t(World(TrackEndTileX));
             VehicleOf(second).trackY = int16_t(World(OvalY));
             second.direction = 0;
@@ -419,7 +421,8 @@ TEST(BoatHireMotion, TwoBoatsKeepClearOfEachOther) {
             BoatHireStart(second);
             secondOut = true;
         }
-        if (secondOut && VehicleOf(second).status == VehicleStatusTravellingBoat) VehicleStateTravellingBoat(second);
+        if (secondOut && VehicleOf(second).status == VehicleStatusTravellingBoat)
+            VehicleStateTravellingBoat(second);
         if (secondOut) {
             ASSERT_FALSE(CarsOverlap(first, second)) << "step " << step;
         }
