@@ -401,6 +401,34 @@ TEST(BoatHireMotion, ABoatSailsTheLakeAndComesBackToItsTrack) {
     EXPECT_EQ(boat.x / TileSize, ReturnTileX);
 }
 
+// A boat coming home off the track's line first lines up with it, and waits while another boat
+// stands where it would rejoin the track.
+TEST(BoatHireMotion, AtTheReturnTileTheBoatLinesUpAndWaitsForRoom) {
+    const uint8_t ride = BoatHireOnALake();
+    const RideRecord& record = GameState.rideArray[ride];
+    Entity& boat = BoatAtTrackEnd(ride);
+    VehicleFields& fields = VehicleOf(boat);
+    fields.trackX = int16_t(World(ReturnTileX + 1));
+    EntityMove(boat, int16_t(World(ReturnTileX + 1) + 16), int16_t(World(OvalY) + 9), boat.z);
+    BoatHireStart(boat);
+    Entity& other = *VehicleGet(record.vehicles[2]);
+    EntityMove(other, int16_t(World(ReturnTileX) + 31), int16_t(World(OvalY) + 16), boat.z);
+    for (int step = 0; step < 300; step++) {
+        VehicleStateTravellingBoat(boat);
+        ASSERT_EQ(fields.status, VehicleStatusTravellingBoat) << step;
+        ASSERT_EQ(boat.x / TileSize, ReturnTileX + 1);
+        ASSERT_FALSE(CarsOverlap(boat, other));
+    }
+    EXPECT_EQ(fields.subState, 1) << "coming home";
+    EntityMove(other, EntityOffMap, 0, 0);
+    int step = 0;
+    for (; step < 300 && fields.status == VehicleStatusTravellingBoat; step++)
+        VehicleStateTravellingBoat(boat);
+    EXPECT_EQ(fields.status, VehicleStatusTravelling);
+    EXPECT_EQ(boat.y, World(OvalY) + 16);
+    EXPECT_EQ(boat.x / TileSize, ReturnTileX);
+}
+
 // Two boats out at once keep clear of each other and both come home.
 TEST(BoatHireMotion, TwoBoatsKeepClearOfEachOther) {
     const uint8_t ride = BoatHireOnALake();
