@@ -20,6 +20,7 @@
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "rides/vehicle.h"
+#include "rides/vehicle_free_motion.h"
 #include "rides/vehicle_paths.h"
 #include "rides/vehicle_physics_tables.h"
 #include "ui/sound.h"
@@ -500,6 +501,8 @@ bool RideVehiclesCreate(uint8_t rideIndex, bool apply) {
     }
     VehicleOf(*previous).carBehind = firstOfRide->index;
     VehicleOf(*firstOfRide).carAhead = previous->index;
+    // A floor has no track to string bumper cars along: each gets a spot of its own.
+    if (ride->mode == RideModeBumperCar) BumperCarsSpread(rideIndex);
     ride->lifecycleFlags |= RideLifecycleTrainsExist;
     RideVehicleColoursApply(rideIndex);
     ride->windowInvalidateFlags |= RideWindowMain;
