@@ -15,7 +15,10 @@
 #include "park/pause.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
+#include "park/scenario_index.h"
 #include "park/scenario_start.h"
+#include "rides/ride.h"
+#include "rides/ride_type.h"
 #include "saved_game_fixture.h"
 #include "support/harness.h"
 #include "support/state_snapshot.h"
@@ -80,6 +83,16 @@ void ExpectRefused(const std::string& path, const char* name) {
 }
 
 // The title screen, then the test park.
+// The stand-in scenario with an open coaster and its train, as the build wrote it.
+constexpr char CoasterScenario[] = "SC2.SC4";
+
+// Whether some ride runs a train.
+bool TrainsRunning() {
+    for (const RideRecord& ride : GameState.rideArray)
+        if (ride.type != RideTypeNone && (ride.lifecycleFlags & RideLifecycleTrainsExist)) return true;
+    return false;
+}
+
 void BootIntoSmallPark(GameHarness& game) {
     game.RunUntilTitle();
     SmallParkBuild();
@@ -407,11 +420,12 @@ TEST(SavedGameFreshProcess, LoadsAndRunsOn) {
     FileBytesWrite(paths.substr(split + 1), ImageBytes(GameState));
 }
 
-TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
+namespace {
+
+// Saves the running game, runs it on, and has a fresh process load the file and run on as far:
+// the two images must agree byte for byte.
+void ExpectALoadedGameRunsOnAsTheSavedOne(GameHarness& game) {
     ScratchFolder folder;
-    GameHarness game;
-    BootIntoSmallPark(game);
-    game.RunFrames(100);
     const std::string saved = folder.File("run.SV4");
     const std::string image = folder.File("image.bin");
     ASSERT_TRUE(SaveTo(saved));
@@ -441,15 +455,34 @@ TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
     EXPECT_EQ(first, ours.size()) << "the images differ first at offset 0x" << std::hex << first;
 }
 
-TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
-    ScratchFolder folder;
-    const std::string gyrovale = BesideTests("gyrovale");
-    const std::string scenario = folder.File("S.SC4");
-    {
-        GameHarness game;
-        BootIntoSmallPark(game);
-        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
-    }
+} // namespace
+
+TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    BootIntoSmallPark(game);
+    game.RunFrames(100);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
+}
+
+// The coaster park of the stand-in set: rides open, a train on its circuit.
+TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath(CoasterScenario).c_str());
+    game.RunFrames(1);
+    ASSERT_EQ(TitleModeFlags & 1, 0) << "the coaster park did not start";
+    ASSERT_TRUE(TrainsRunning());
+    game.RunFrames(300);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
+    EXPECT_TRUE(TrainsRunning());
+}
+
+namespace {
+
+// Through the executable: a scenario run and saved (A), loaded and saved again at once (B = A),
+// and loaded and run on twice (C1 = C2).
+void ExpectScenarioRunSaveLoadAndRepeat(const std::string& gyrovale, const std::string& scenario,
+                                        const ScratchFolder& folder) {
     const std::string a = folder.File("A.SV4");
     const std::string b = folder.File("B.SV4");
     const std::string c1 = folder.File("C1.SV4");
@@ -463,6 +496,20 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
     ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "500", "--save", c2, a}), 0);
     EXPECT_EQ(FileBytes(c1), FileBytes(c2));
     EXPECT_NE(FileBytes(c1), FileBytes(a)); // the game ran on
+}
+
+} // namespace
+
+TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
+    ScratchFolder folder;
+    const std::string gyrovale = BesideTests("gyrovale");
+    const std::string scenario = folder.File("S.SC4");
+    {
+        GameHarness game;
+        BootIntoSmallPark(game);
+        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
+    }
+    ExpectScenarioRunSaveLoadAndRepeat(gyrovale, scenario, folder);
 
     // A file that does not load fails the run and saves nothing.
     const std::string broken = folder.File("broken.SV4");
@@ -471,4 +518,16 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
               1);
     EXPECT_EQ(FileOpenRead(folder.File("D.SV4").c_str()), FileFailed);
     EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--save"}), 2);
+    // So does a scenario that does not load.
+    const std::string brokenScenario = folder.File("broken.SC4");
+    FileBytesWrite(brokenScenario, Bytes(64, 0x11));
+    EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--scenario", brokenScenario, "--save",
+                          folder.File("E.SV4")}),
+              1);
+    EXPECT_EQ(FileOpenRead(folder.File("E.SV4").c_str()), FileFailed);
+}
+
+TEST(SavedGameExecutable, CoasterParkRunSaveLoadAndRepeat) {
+    ScratchFolder folder;
+    ExpectScenarioRunSaveLoadAndRepeat(BesideTests("gyrovale"), ScenarioFolderPath(CoasterScenario), folder);
 }
