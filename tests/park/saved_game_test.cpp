@@ -11,6 +11,8 @@
 #include "core/game_tick.h"
 #include "gfx/game_text.h"
 #include "gfx/user_strings.h"
+#include "paint/land_height.h"
+#include "paint/park_view.h"
 #include "park/install_files.h"
 #include "park/pause.h"
 #include "park/saved_game.h"
@@ -318,6 +320,37 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
     }
 }
 
+// A saved view comes back where it was, at its zoom and in its rotation; a file without one shows
+// the park unrotated.
+TEST(SavedGames, ALoadedGameShowsItsSavedViewInItsRotation) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    ASSERT_TRUE(SaveTo(folder.File("prepared.SV4"))); // leaves the live image as files hold it
+    const int32_t x = 30 * TileSize, y = 25 * TileSize;
+    const ViewPoint centre = MapPointToView(x, y, LandHeightAt(x, y).z, 2);
+    auto image = std::make_unique<GameStateImage>(GameState);
+    const std::string viewed = folder.File("viewed.SV4");
+    image->savedViewCentre = {uint16_t(centre.x), uint16_t(centre.y), 1, 2};
+    CodedFileWrite(viewed, image.get(), sizeof *image, ChecksumModeSavedGame);
+    const std::string plain = folder.File("plain.SV4");
+    image->savedViewCentre = {0, 0, 0, 0};
+    CodedFileWrite(plain, image.get(), sizeof *image, ChecksumModeSavedGame);
+
+    std::vector<uint8_t> pixels(320 * 200);
+    const DrawTarget screen = {pixels.data(), 0, 0, 320, 200, 0, 0};
+    Drop(game, viewed);
+    ASSERT_EQ(GameState.savedViewCentre.rotation, 2);
+    EXPECT_EQ(CurrentRotation, 2);
+    const ViewportRecord view = ParkViewViewport(screen);
+    EXPECT_EQ(view.zoom, 1);
+    EXPECT_EQ(view.viewX + view.viewWidth / 2, centre.x);
+    EXPECT_EQ(view.viewY + view.viewHeight / 2, centre.y);
+
+    Drop(game, plain);
+    EXPECT_EQ(CurrentRotation, 0);
+}
+
 TEST(SavedGames, ADroppedFileThatFailsShowsTheErrorAndKeepsTheGame) {
     ScratchFolder folder;
     GameHarness game;
@@ -529,5 +562,6 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
 
 TEST(SavedGameExecutable, CoasterParkRunSaveLoadAndRepeat) {
     ScratchFolder folder;
-    ExpectScenarioRunSaveLoadAndRepeat(BesideTests("gyrovale"), ScenarioFolderPath(CoasterScenario), folder);
+    ExpectScenarioRunSaveLoadAndRepeat(BesideTests("gyrovale"), BesideTests("Scenarios/") + CoasterScenario,
+                                       folder);
 }
