@@ -307,10 +307,12 @@ int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
     if (ride == nullptr) return GameCommandFailure;
     if (!(flags & GameCommandFlagApply)) return 0;
 
+    // A station slot from a damaged file may name a tile without the record: nothing to take away,
+    // and the trains and riders stay where they are.
+    if (RideEntranceExitFind(x, y, ride->stationHeight[station], uint8_t(rideIndex)) == nullptr) return 0;
     RideVehiclesRemove(uint8_t(rideIndex));
     RideGuestsEject(uint8_t(rideIndex));
     MapElement* element = RideEntranceExitFind(x, y, ride->stationHeight[station], uint8_t(rideIndex));
-    // A station slot from a damaged file may name a tile without the record: nothing to take away.
     if (element == nullptr) return 0;
     if (element->EntranceKindOf() == EntranceKindRideEntrance)
         ride->stationEntrance[station] = RideStationNone;
@@ -379,8 +381,12 @@ int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args) {
     const int32_t y = TileCorner(args.y);
     ExpenditureCategory = ExpenditureLandPurchase * 4;
     CostPositionSet(x, y, 0);
+    if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     ParkRecord& park = GameState.parkRecord;
     if (!(flags & GameCommandFlagApply) || park.entranceX == EntranceNone) return 0;
+    // A tile without the entrance's middle part leaves the entrance standing.
+    const MapElement* middle = ParkEntranceRecordFind(x, y);
+    if (middle == nullptr || middle->EntranceStationOrPart() != 0) return 0;
     park.entranceX = EntranceNone;
     const uint8_t direction = park.entranceDirection & 3;
     const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, direction);

@@ -3,6 +3,7 @@
 // work owns the slots' creation and placement; painting and picking read them.
 #include <cstdint>
 
+#include "core/game_state_image.h"
 #include "paint/paint_run.h"
 
 #pragma pack(push, 1)
@@ -47,6 +48,13 @@ ViewportRecord ViewportMake(int16_t screenX, int16_t screenY, int16_t width, int
                             int16_t viewY, uint8_t zoom, uint16_t viewFlags = 0);
 // The view origin that puts map point (x, y, z) at the viewport's centre in the current rotation.
 ViewPoint ViewportCentreOnMap(const ViewportRecord& viewport, int32_t x, int32_t y, int32_t z);
+// What a saved game keeps of a view: the centre of its view rectangle in view units, its zoom and
+// the current rotation.
+SavedViewCentreRecord ViewportSavedCentre(const ViewportRecord& viewport);
+// Whether a saved game holds a view: one saved without a main view holds all 0.
+bool SavedViewCentreHeld(const SavedViewCentreRecord& saved);
+// Points the viewport at a saved view centre, at the saved zoom (kept within the zoom levels).
+void ViewportSavedCentreRestore(ViewportRecord& viewport, const SavedViewCentreRecord& saved);
 // Whether the screen point lies inside the viewport's screen rectangle.
 bool ViewportHoldsPoint(const ViewportRecord& viewport, int32_t x, int32_t y);
 // The topmost viewport holding the screen point (the highest slot in use), or null. Stands in for

@@ -9,6 +9,7 @@
 #include "core/game_tick.h"
 #include "core/map.h"
 #include "core/scenery_tool.h"
+#include "paint/paint_run.h"
 #include "park/file_codec.h"
 #include "park/saved_game_validate.h"
 #include "platform/files.h"
@@ -76,7 +77,8 @@ bool ImageRead(uint8_t checksumMode) {
 }
 
 void SavedViewCentreFill() {
-    // The main window's viewport is not part of the game yet: no main window, so all 0.
+    // The record holds ViewportSavedCentre of the main window's viewport. The main window is not
+    // part of the game yet: no main window, so all 0, which a load reads as no view saved.
     GameState.savedViewCentre = SavedViewCentreRecord{0, 0, 0, 0};
 }
 
@@ -170,6 +172,8 @@ void LoadedGameRebuild() {
     EntitySpatialRebuild();
     if (int16_t(GameState.parkRecord.guestsInPark) < 0) GameState.parkRecord.guestsInPark = 0;
     TitleModeFlags &= ~1;
+    // The view comes back in the rotation it was saved in; the file's rotation was checked on load.
+    CurrentRotation = uint8_t(GameState.savedViewCentre.rotation & 3);
     WindowSystemInit();
     MainWindowsCreate();
     EntitiesScreenBoundsRefresh();

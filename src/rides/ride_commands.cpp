@@ -34,7 +34,6 @@ constexpr uint8_t RequestedTrainsDefault = 12;
 constexpr uint8_t RequestedCarsDefault = 8;
 constexpr uint16_t ReliabilityNew = 0x64ff;
 constexpr uint8_t InspectionIntervalDefault = 2;
-constexpr uint8_t WindowFlagsStatusChange = RideWindowMain | RideWindowStatus;
 // The train flag a reset clears on each train's first car.
 constexpr uint16_t VehicleFlagTestRun = 0x0020;
 // The marketing campaigns that name a ride: free rides and a ride's advertising.

@@ -110,26 +110,32 @@ uint16_t PackedTile(const PieceAt& piece) {
 }
 
 // Both ends of the track must be stations; their tiles are where the ride turns round.
-TrackCheck TrackEndsAtStationCheck(RideRecord& ride, const PieceAt& start, int limit, bool apply) {
+struct TrackEnds {
+    bool passed;
+    PieceAt first;
+    PieceAt last;
+};
+
+TrackEnds TrackEndsAtStationCheck(const PieceAt& start, int limit) {
     const PieceAt first = FirstPiece(start, limit);
     // A track that closes on itself has no ends.
     const PieceAt beforeFirst = Previous(first);
-    if (beforeFirst.element != nullptr || !IsStationPiece(first)) return {false, first};
+    if (beforeFirst.element != nullptr || !IsStationPiece(first)) return {false, first, first};
     PieceAt last = first;
     for (int step = 0; step < limit; step++) {
         const PieceAt next = Next(last);
         if (next.element == nullptr) break;
-        if (SamePiece(next, first)) return {false, first};
+        if (SamePiece(next, first)) return {false, first, first};
         last = next;
     }
-    if (!IsStationPiece(last)) return {false, last};
-    if (apply) {
-        ride.chairliftBullwheelTile[0] = PackedTile(first);
-        ride.chairliftBullwheelHeight[0] = first.element->baseHeight;
-        ride.chairliftBullwheelTile[1] = PackedTile(last);
-        ride.chairliftBullwheelHeight[1] = last.element->baseHeight;
-    }
-    return {true, last};
+    return {IsStationPiece(last), first, last};
+}
+
+void RideTurningEndsSet(RideRecord& ride, const TrackEnds& ends) {
+    ride.chairliftBullwheelTile[0] = PackedTile(ends.first);
+    ride.chairliftBullwheelHeight[0] = ends.first.element->baseHeight;
+    ride.chairliftBullwheelTile[1] = PackedTile(ends.last);
+    ride.chairliftBullwheelHeight[1] = ends.last.element->baseHeight;
 }
 
 bool RideModeStationCheck(const RideRecord& ride) {
@@ -237,8 +243,15 @@ void RideClose(uint8_t number, RideRecord& ride) {
     ride.windowInvalidateFlags |= RideWindowMain | RideWindowStatus;
 }
 
-// Every check of opening or testing, before anything changes. Returns the failure text or 0.
-uint16_t RideOpenChecks(uint8_t number, RideRecord& ride, bool apply, PieceAt& start, int& limit) {
+// What the checks found that opening then writes.
+struct RideOpenFindings {
+    PieceAt start{nullptr, 0, 0};
+    int limit = 0;
+    TrackEnds ends{false, {nullptr, 0, 0}, {nullptr, 0, 0}};
+};
+
+// Every check of opening or testing; it changes nothing. Returns the failure text or 0.
+uint16_t RideOpenChecks(uint8_t number, const RideRecord& ride, RideOpenFindings& found) {
     if (!RideModeStationCheck(ride)) return TextMoreThanOneStation;
     if (const uint16_t text = RideEntranceExitCheck(ride)) return text;
     if (FirstStation(ride) < 0) {
@@ -246,8 +259,10 @@ uint16_t RideOpenChecks(uint8_t number, RideRecord& ride, bool apply, PieceAt& s
             (RideTypeInfo[ride.type].flags & RideTypeFlagNoTrackNeeded) || ride.type == RideTypeHedgeMaze;
         return noTrack ? TextNotYetConstructed : TextRequiresStation;
     }
-    start = FirstStationPiece(ride, number);
-    limit = RideTrackRecordCount(number);
+    found.start = FirstStationPiece(ride, number);
+    found.limit = RideTrackRecordCount(number);
+    const PieceAt& start = found.start;
+    const int limit = found.limit;
     const bool circuitMode = ride.mode == RideModeRace || ride.mode == RideModeContinuousCircuit;
     if ((circuitMode || ride.mode == RideModeStationToStation) && start.element == nullptr)
         return TextRequiresStation;
@@ -255,7 +270,8 @@ uint16_t RideOpenChecks(uint8_t number, RideRecord& ride, bool apply, PieceAt& s
     if (ride.mode == RideModeStationToStation) {
         if (TrackCircuitCheck(ride, start, limit).passed) return TextMustStartAndEndAtStation;
         if (!TrackStationLengthCheck(start, limit).passed) return TextStationNotLongEnough;
-        if (!TrackEndsAtStationCheck(ride, start, limit, apply).passed) return TextMustStartAndEndAtStation;
+        found.ends = TrackEndsAtStationCheck(start, limit);
+        if (!found.ends.passed) return TextMustStartAndEndAtStation;
     }
     if (!(RideTypeInfo[ride.type].flags & RideTypeFlagNoStationChoice) &&
         !(ride.lifecycleFlags & RideLifecycleTrainsExist) && !RideVehiclesCreate(number, false))
@@ -279,13 +295,12 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     }
     if (ride->status == status) return 0;
 
-    PieceAt start{nullptr, 0, 0};
-    int limit = 0;
-    if (const uint16_t text = RideOpenChecks(number, *ride, apply, start, limit))
-        return GameCommandFail(text);
+    RideOpenFindings found;
+    if (const uint16_t text = RideOpenChecks(number, *ride, found)) return GameCommandFail(text);
     if (!apply) return 0;
 
-    RideOpenPrepare(number, *ride, start, limit);
+    if (found.ends.passed) RideTurningEndsSet(*ride, found.ends);
+    RideOpenPrepare(number, *ride, found.start, found.limit);
     if (!(RideTypeInfo[ride->type].flags & RideTypeFlagNoStationChoice) &&
         !(ride->lifecycleFlags & RideLifecycleTrainsExist) && !RideVehiclesCreate(number, true))
         return GameCommandFailure;

@@ -170,11 +170,11 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t direction = args.values[2];
     const bool chainLift = args.values[3] != 0;
     if (rideIndex >= uint32_t(RideCount) || !TrackPieceValid(piece) || direction > 3)
-        return Fail(GameCommandNoText);
+        return Fail(TextCannotConstructThisHere);
     if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
     RideRecord& ride = GameState.rideArray[rideIndex];
     const uint8_t rideType = ride.type;
-    if (!RideTypeValid(rideType)) return Fail(GameCommandNoText);
+    if (!RideTypeValid(rideType)) return Fail(TextCannotConstructThisHere);
     const uint16_t pieceFlags = TrackPieceFlags[piece];
 
     const int32_t heightStep = ((z % 16) + 16) % 16;
@@ -254,7 +254,8 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
     if (!TrackPieceValid(piece) || direction > 3 ||
         clickedBlock >= uint32_t(TrackPieceBlockCount(uint8_t(piece))) || args.z < 0 ||
         args.z > 0xff * HeightUnitWorldZ || args.z % HeightUnitWorldZ != 0)
-        return Fail(GameCommandNoText);
+        return Fail(TextCannotRemoveThis);
+    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
     const MapElement* clicked =
         TrackRecordAt(args.x, args.y, uint8_t(args.z / HeightUnitWorldZ), [&](const MapElement& track) {
             return track.TrackType() == piece && track.Direction() == direction &&
@@ -318,7 +319,8 @@ int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args) {
     // Only brakes and boosters keep a speed there; other pieces keep their station number.
     if ((piece != TrackPieceBrakes && piece != TrackPieceBooster) || args.z < 0 ||
         args.z > 0xff * HeightUnitWorldZ)
-        return Fail(GameCommandNoText);
+        return Fail(TextCannotChangeThis);
+    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
     MapElement* element = TrackRecordAt(args.x, args.y, uint8_t(args.z / HeightUnitWorldZ),
                                         [&](const MapElement& track) { return track.TrackType() == piece; });
     if (element == nullptr) return Fail(GameCommandNoText);

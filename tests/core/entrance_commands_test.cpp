@@ -279,3 +279,17 @@ TEST(ParkEntrancePlace, EveryPartIsCheckedBeforeAnythingIsBuilt) {
         EXPECT_TRUE(before.Unchanged()) << test.name;
     }
 }
+
+TEST(ParkEntranceRemove, OnlyTheMiddleTileRemovesIt) {
+    EmptyPark();
+    GameCommandArgs place = ParkEntrancePlaceArgs(World(20), World(20), 1, 1);
+    ASSERT_EQ(GameCommandExecute(35, GameCommandFlagApply, place), 0);
+    const GameStateSnapshot before;
+    for (const int tileX : {19, 21, 25}) {
+        GameCommandArgs remove;
+        remove.x = World(tileX);
+        remove.y = World(20);
+        EXPECT_EQ(GameCommandExecute(36, GameCommandFlagApply, remove), 0) << tileX;
+        EXPECT_TRUE(before.Unchanged()) << tileX;
+    }
+}

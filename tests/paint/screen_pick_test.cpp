@@ -10,6 +10,8 @@
 #include "paint/screen_pick.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
+#include "core/random.h"
+#include "support/game_data.h"
 
 namespace {
 
@@ -255,3 +257,71 @@ TEST_F(ScreenPickTest, ZoomKeepsTheCentreAndStopsAtItsLimits) {
 }
 
 } // namespace
+
+// Hills and hollows made with the land tool, painted by the real surface painter with the stand-in
+// images: every tile centre that the view shows picks back as its own tile, and the terrain
+// conversion finds the point again, in every rotation and zoom.
+TEST(ScreenPickTerrain, RandomLandToolTerrainPicksBackInEveryRotationAndZoom) {
+    constexpr int SmoothRaiseLower = 24;
+    LoadGameDataForTest();
+    FlatPark();
+    EntityStoreReset();
+    GameState.randomState = {0x1234567, 0x89abcdef};
+    for (int i = 0; i < 80; i++) {
+        const int x = OwnedFirst + 4 + int(RandomNext() % 20), y = OwnedFirst + 4 + int(RandomNext() % 20);
+        const int size = int(RandomNext() % 3);
+        const uint32_t direction = (RandomNext() & 1) ? 1 : uint32_t(-1);
+        Command(SmoothRaiseLower, AreaArgs(x, y, x + size, y + size, direction),
+                GameCommandFlagApply | GameCommandFlagFree);
+    }
+    int slopedTiles = 0;
+    for (int tileY = OwnedFirst; tileY <= OwnedLast; tileY++)
+        for (int tileX = OwnedFirst; tileX <= OwnedLast; tileX++)
+            slopedTiles += Surface(tileX, tileY).SurfaceSlope() != 0;
+    ASSERT_GT(slopedTiles, 100) << "the terrain is not hilly";
+
+    for (uint8_t rotation = 0; rotation < 4; rotation++) {
+        for (uint8_t zoom = 0; zoom <= ViewportZoomMax; zoom++) {
+            CurrentRotation = rotation;
+            ViewportRecord& viewport = ViewportArray[0];
+            viewport = ViewportMake(20, 30, 640, 480, 0, 0, zoom);
+            const int32_t middle = (OwnedFirst + OwnedLast) / 2 * TileSize + 16;
+            const ViewPoint origin = ViewportCentreOnMap(viewport, middle, middle, LandHeightAt(middle, middle).z);
+            viewport.viewX = int16_t(origin.x);
+            viewport.viewY = int16_t(origin.y);
+            int shown = 0, pickedBack = 0;
+            for (int tileY = OwnedFirst; tileY <= OwnedLast; tileY++) {
+                for (int tileX = OwnedFirst; tileX <= OwnedLast; tileX++) {
+                    const int32_t x = tileX * TileSize + 16, y = tileY * TileSize + 16;
+                    const ViewPoint view = MapPointToView(x, y, LandHeightAt(x, y).z, rotation);
+                    const int32_t screenX = ((view.x - viewport.viewX) >> zoom) + viewport.screenX;
+                    const int32_t screenY = ((view.y - viewport.viewY) >> zoom) + viewport.screenY;
+                    if (!ViewportHoldsPoint(viewport, screenX, screenY)) continue;
+                    shown++;
+                    // Land nearer the eye may hide the point.
+                    const PickResult pick = ScreenPick(screenX, screenY, 0);
+                    if (pick.kind != PaintKindSurface || pick.object.element != &Surface(tileX, tileY)) continue;
+                    pickedBack++;
+                    EXPECT_EQ(pick.x, tileX * TileSize);
+                    EXPECT_EQ(pick.y, tileY * TileSize);
+                    const MapPoint point = ScreenToMapTerrain(screenX, screenY);
+                    ASSERT_NE(point.x, PickNone) << tileX << "," << tileY;
+                    EXPECT_EQ(point.x & ~31, tileX * TileSize)
+                        << tileX << "," << tileY << " r" << int(rotation) << " zoom " << int(zoom);
+                    EXPECT_EQ(point.y & ~31, tileY * TileSize)
+                        << tileX << "," << tileY << " r" << int(rotation) << " zoom " << int(zoom);
+                    // One screen pixel spans more of the map where the land slopes away.
+                    const int slack = 3 << zoom;
+                    EXPECT_LE(std::abs(point.x - x), slack) << tileX << "," << tileY;
+                    EXPECT_LE(std::abs(point.y - y), slack) << tileX << "," << tileY;
+                }
+            }
+            EXPECT_GT(shown, zoom == 0 ? 100 : 400) << "rotation " << int(rotation) << " zoom " << int(zoom);
+            // Smooth hills hide few tile centres.
+            EXPECT_GE(pickedBack * 100, shown * 95)
+                << "rotation " << int(rotation) << " zoom " << int(zoom) << ": " << pickedBack << " of " << shown;
+        }
+    }
+    ViewportArray[0] = {};
+    CurrentRotation = 0;
+}

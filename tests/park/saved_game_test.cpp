@@ -11,11 +11,16 @@
 #include "core/game_tick.h"
 #include "gfx/game_text.h"
 #include "gfx/user_strings.h"
+#include "paint/land_height.h"
+#include "paint/park_view.h"
 #include "park/install_files.h"
 #include "park/pause.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
+#include "park/scenario_index.h"
 #include "park/scenario_start.h"
+#include "rides/ride.h"
+#include "rides/ride_type.h"
 #include "saved_game_fixture.h"
 #include "support/harness.h"
 #include "support/state_snapshot.h"
@@ -80,6 +85,16 @@ void ExpectRefused(const std::string& path, const char* name) {
 }
 
 // The title screen, then the test park.
+// The stand-in scenario with an open coaster and its train, as the build wrote it.
+constexpr char CoasterScenario[] = "SC2.SC4";
+
+// Whether some ride runs a train.
+bool TrainsRunning() {
+    for (const RideRecord& ride : GameState.rideArray)
+        if (ride.type != RideTypeNone && (ride.lifecycleFlags & RideLifecycleTrainsExist)) return true;
+    return false;
+}
+
 void BootIntoSmallPark(GameHarness& game) {
     game.RunUntilTitle();
     SmallParkBuild();
@@ -305,6 +320,37 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
     }
 }
 
+// A saved view comes back where it was, at its zoom and in its rotation; a file without one shows
+// the park unrotated.
+TEST(SavedGames, ALoadedGameShowsItsSavedViewInItsRotation) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    ASSERT_TRUE(SaveTo(folder.File("prepared.SV4"))); // leaves the live image as files hold it
+    const int32_t x = 30 * TileSize, y = 25 * TileSize;
+    const ViewPoint centre = MapPointToView(x, y, LandHeightAt(x, y).z, 2);
+    auto image = std::make_unique<GameStateImage>(GameState);
+    const std::string viewed = folder.File("viewed.SV4");
+    image->savedViewCentre = {uint16_t(centre.x), uint16_t(centre.y), 1, 2};
+    CodedFileWrite(viewed, image.get(), sizeof *image, ChecksumModeSavedGame);
+    const std::string plain = folder.File("plain.SV4");
+    image->savedViewCentre = {0, 0, 0, 0};
+    CodedFileWrite(plain, image.get(), sizeof *image, ChecksumModeSavedGame);
+
+    std::vector<uint8_t> pixels(320 * 200);
+    const DrawTarget screen = {pixels.data(), 0, 0, 320, 200, 0, 0};
+    Drop(game, viewed);
+    ASSERT_EQ(GameState.savedViewCentre.rotation, 2);
+    EXPECT_EQ(CurrentRotation, 2);
+    const ViewportRecord view = ParkViewViewport(screen);
+    EXPECT_EQ(view.zoom, 1);
+    EXPECT_EQ(view.viewX + view.viewWidth / 2, centre.x);
+    EXPECT_EQ(view.viewY + view.viewHeight / 2, centre.y);
+
+    Drop(game, plain);
+    EXPECT_EQ(CurrentRotation, 0);
+}
+
 TEST(SavedGames, ADroppedFileThatFailsShowsTheErrorAndKeepsTheGame) {
     ScratchFolder folder;
     GameHarness game;
@@ -407,11 +453,12 @@ TEST(SavedGameFreshProcess, LoadsAndRunsOn) {
     FileBytesWrite(paths.substr(split + 1), ImageBytes(GameState));
 }
 
-TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
+namespace {
+
+// Saves the running game, runs it on, and has a fresh process load the file and run on as far:
+// the two images must agree byte for byte.
+void ExpectALoadedGameRunsOnAsTheSavedOne(GameHarness& game) {
     ScratchFolder folder;
-    GameHarness game;
-    BootIntoSmallPark(game);
-    game.RunFrames(100);
     const std::string saved = folder.File("run.SV4");
     const std::string image = folder.File("image.bin");
     ASSERT_TRUE(SaveTo(saved));
@@ -441,15 +488,34 @@ TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
     EXPECT_EQ(first, ours.size()) << "the images differ first at offset 0x" << std::hex << first;
 }
 
-TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
-    ScratchFolder folder;
-    const std::string gyrovale = BesideTests("gyrovale");
-    const std::string scenario = folder.File("S.SC4");
-    {
-        GameHarness game;
-        BootIntoSmallPark(game);
-        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
-    }
+} // namespace
+
+TEST(SavedGames, ALoadedGameRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    BootIntoSmallPark(game);
+    game.RunFrames(100);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
+}
+
+// The coaster park of the stand-in set: rides open, a train on its circuit.
+TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath(CoasterScenario).c_str());
+    game.RunFrames(1);
+    ASSERT_EQ(TitleModeFlags & 1, 0) << "the coaster park did not start";
+    ASSERT_TRUE(TrainsRunning());
+    game.RunFrames(300);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
+    EXPECT_TRUE(TrainsRunning());
+}
+
+namespace {
+
+// Through the executable: a scenario run and saved (A), loaded and saved again at once (B = A),
+// and loaded and run on twice (C1 = C2).
+void ExpectScenarioRunSaveLoadAndRepeat(const std::string& gyrovale, const std::string& scenario,
+                                        const ScratchFolder& folder) {
     const std::string a = folder.File("A.SV4");
     const std::string b = folder.File("B.SV4");
     const std::string c1 = folder.File("C1.SV4");
@@ -463,6 +529,20 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
     ASSERT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "500", "--save", c2, a}), 0);
     EXPECT_EQ(FileBytes(c1), FileBytes(c2));
     EXPECT_NE(FileBytes(c1), FileBytes(a)); // the game ran on
+}
+
+} // namespace
+
+TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
+    ScratchFolder folder;
+    const std::string gyrovale = BesideTests("gyrovale");
+    const std::string scenario = folder.File("S.SC4");
+    {
+        GameHarness game;
+        BootIntoSmallPark(game);
+        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
+    }
+    ExpectScenarioRunSaveLoadAndRepeat(gyrovale, scenario, folder);
 
     // A file that does not load fails the run and saves nothing.
     const std::string broken = folder.File("broken.SV4");
@@ -471,4 +551,17 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
               1);
     EXPECT_EQ(FileOpenRead(folder.File("D.SV4").c_str()), FileFailed);
     EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--scenario", scenario, "--save"}), 2);
+    // So does a scenario that does not load.
+    const std::string brokenScenario = folder.File("broken.SC4");
+    FileBytesWrite(brokenScenario, Bytes(64, 0x11));
+    EXPECT_EQ(ProgramRun({gyrovale, "--headless", "--frames", "0", "--scenario", brokenScenario, "--save",
+                          folder.File("E.SV4")}),
+              1);
+    EXPECT_EQ(FileOpenRead(folder.File("E.SV4").c_str()), FileFailed);
+}
+
+TEST(SavedGameExecutable, CoasterParkRunSaveLoadAndRepeat) {
+    ScratchFolder folder;
+    ExpectScenarioRunSaveLoadAndRepeat(BesideTests("gyrovale"), BesideTests("Scenarios/") + CoasterScenario,
+                                       folder);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "core/footpath.h"
 #include "core/map_clearance.h"
@@ -44,6 +47,18 @@ uint8_t ClosedOval() {
     EXPECT_NE(BuildOval(ride), GameCommandFailure);
     OvalEntranceAndExit(ride);
     return ride;
+}
+
+// Command arguments as a track design file may give them, unchecked.
+GameCommandArgs RawArgs(int32_t x, int32_t y, int32_t z, std::initializer_list<uint32_t> values) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.z = z;
+    int index = 0;
+    for (const uint32_t value : values)
+        args.values[index++] = value;
+    return args;
 }
 
 } // namespace
@@ -530,9 +545,37 @@ TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
         {"remove for station 4", 13, RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), ride, 4)},
         {"price kind 2", 20, RideCommandArgs(ride, 2, 10)},
         {"price past 16 bits", 20, RideCommandArgs(ride, 0, 0x10000)},
+        // Place: ride, piece, direction.
+        {"piece for a ride past the store", 3, RawArgs(World(20), World(30), TrackZ, {RideCount, 0, 0})},
+        {"piece for a free ride", 3, RawArgs(World(20), World(30), TrackZ, {9, 0, 0})},
+        {"piece past the tables", 3, RawArgs(World(20), World(30), TrackZ, {ride, TrackPieceCount, 0})},
+        {"piece far past the tables", 3, RawArgs(World(20), World(30), TrackZ, {ride, 0x100, 0})},
+        {"piece direction 4", 3, RawArgs(World(20), World(30), TrackZ, {ride, 0, 4})},
+        {"piece far off the map", 3, RawArgs(INT32_MAX, World(30), TrackZ, {ride, 0, 0})},
+        {"piece off the map below", 3, RawArgs(INT32_MIN, World(30), TrackZ, {ride, 0, 0})},
+        // Remove: piece, direction, block of the oval's first station piece.
+        {"remove a piece past the tables", 4,
+         RawArgs(World(OvalX), World(OvalY), TrackZ, {TrackPieceCount, 0, 0})},
+        {"remove in direction 4", 4, RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 4, 0})},
+        {"remove a block past the piece", 4, RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 0, 1})},
+        {"remove below the map", 4, RawArgs(World(OvalX), World(OvalY), -TrackZ, {1, 0, 0})},
+        {"remove between heights", 4, RawArgs(World(OvalX), World(OvalY), TrackZ + 3, {1, 0, 0})},
+        {"remove far too high", 4, RawArgs(World(OvalX), World(OvalY), 0x40000000, {1, 0, 0})},
+        {"remove off the map", 4, RawArgs(-TileSize, World(OvalY), TrackZ, {1, 0, 0})},
+        // Brake speed: piece, speed.
+        {"speed of a station piece", 27, RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 8})},
+        {"speed of a piece past the tables", 27,
+         RawArgs(World(OvalX), World(OvalY), TrackZ, {TrackPieceCount, 8})},
+        {"speed below the map", 27, RawArgs(World(OvalX), World(OvalY), -TrackZ, {TrackPieceBrakes, 8})},
+        {"speed far too high", 27, RawArgs(World(OvalX), World(OvalY), 0x40000000, {TrackPieceBrakes, 8})},
+        {"speed off the map", 27, RawArgs(INT32_MIN, World(OvalY), TrackZ, {TrackPieceBrakes, 8})},
+        // Park entrance removal: the middle tile.
+        {"park entrance off the map", 36, RawArgs(-TileSize, World(30), 0, {})},
+        {"park entrance far off the map", 36, RawArgs(World(21), INT32_MAX, 0, {})},
     };
     for (const Case& test : cases) {
         ASSERT_EQ(ClosedOval(), ride);
+        ASSERT_EQ(RunCommand(35, ParkEntrancePlaceArgs(World(20), World(30), 1, 1)), 0) << GameCommandErrorText;
         const GameStateSnapshot before;
         GameCommandArgs args = test.args;
         GameCommandErrorText = GameCommandNoText;
@@ -702,4 +745,68 @@ TEST(RideSetStatus, TooFewFreeEntitiesForTheTrainsRefusesOpening) {
     EXPECT_EQ(SetStatus(ride, RideStatusOpen), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextUnableToCreateVehicles);
     EXPECT_TRUE(before.Unchanged());
+}
+
+// Station to station writes the track's turning ends when it opens. Each pass checks everything
+// before it writes, so a refusal by the last check, the free entities for the trains, leaves
+// nothing half done even in an apply pass run on its own.
+TEST(RideSetStatus, StationToStationWithTooFewFreeEntitiesChangesNothing) {
+    for (const uint16_t flags : {uint16_t(0), uint16_t(GameCommandFlagApply)}) {
+        EmptyPark();
+        const uint8_t ride = NewRide();
+        ASSERT_NE(BuildLine(ride, {1, 1, 0, 0, 1, 1}), GameCommandFailure);
+        EntrancesForEveryStation(ride);
+        GameState.rideArray[ride].mode = RideModeStationToStation;
+        while (EntityFreeSlotsUnreserved() > 0)
+            EntityAllocate(0);
+        const GameStateSnapshot before;
+        GameCommandErrorText = 0;
+        GameCommandArgs args = RideCommandArgs(ride, RideStatusOpen);
+        EXPECT_EQ(RideSetStatus(flags, args), GameCommandFailure) << flags;
+        EXPECT_EQ(GameCommandErrorText, TextUnableToCreateVehicles) << flags;
+        EXPECT_TRUE(before.Unchanged()) << flags;
+    }
+}
+
+// Entrances and exits move only on a closed ride, and the trains go only when one really moves.
+TEST(RideEntranceExitCommands, TrainsStayUnlessAnEntranceOrExitReallyChanges) {
+    const uint8_t ride = ClosedOval();
+    RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    ASSERT_TRUE(record.lifecycleFlags & RideLifecycleTrainsExist);
+    const GameCommandArgs moveEntrance =
+        RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, EntranceKindRideEntrance, 0, 3);
+    const GameCommandArgs removeExit = RideEntranceExitRemoveArgs(World(OvalX - 2), World(OvalY + 1), ride, 0);
+    const GameCommandArgs removeNothing = RideEntranceExitRemoveArgs(World(OvalX + 3), World(OvalY + 1), ride, 0);
+
+    // Open: refused on either pass.
+    const std::pair<int, GameCommandArgs> commands[] = {{12, moveEntrance}, {13, removeExit}};
+    for (const auto& [number, command] : commands) {
+        for (const uint16_t flags : {uint16_t(0), uint16_t(GameCommandFlagApply)}) {
+            const GameStateSnapshot before;
+            EXPECT_EQ(RunCommand(number, command, flags), GameCommandFailure) << number;
+            EXPECT_EQ(GameCommandErrorText, TextMustBeClosedFirst) << number;
+            EXPECT_TRUE(before.Unchanged()) << number << " flags " << flags;
+        }
+    }
+
+    // Closed while broken down, so the trains stay on the track.
+    record.lifecycleFlags |= RideLifecycleBrokenDown;
+    ASSERT_EQ(SetStatus(ride, RideStatusClosed), 0);
+    record.lifecycleFlags &= uint16_t(~RideLifecycleBrokenDown);
+    ASSERT_TRUE(record.lifecycleFlags & RideLifecycleTrainsExist);
+    const uint16_t train = record.vehicles[0];
+    ASSERT_NE(VehicleGet(train), nullptr);
+    {
+        const GameStateSnapshot before;
+        EXPECT_EQ(RunCommand(12, moveEntrance, 0), 0) << GameCommandErrorText;
+        EXPECT_EQ(RunCommand(13, removeExit, 0), 0) << GameCommandErrorText;
+        EXPECT_TRUE(before.Unchanged()) << "test passes";
+        EXPECT_EQ(RunCommand(13, removeNothing), 0);
+        EXPECT_TRUE(before.Unchanged()) << "removing where there is no exit";
+    }
+    ASSERT_EQ(RunCommand(13, removeExit), 0);
+    EXPECT_EQ(uint16_t{record.stationExit[0]}, RideStationNone);
+    EXPECT_FALSE(record.lifecycleFlags & RideLifecycleTrainsExist);
+    EXPECT_EQ(VehicleGet(train), nullptr);
 }
