@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "park/news.h"
+#include "ride_commands_fixture.h"
+#include "rides/breakdowns.h"
+#include "rides/trains.h"
+#include "rides/vehicle.h"
+#include "rides/vehicle_states.h"
+
+using namespace ride_commands_fixture;
+using ride_fixture::Guest;
+using ride_fixture::Seat;
+
+namespace {
+
+// Flat rides stand on a square base of three by three tiles round (FlatX, FlatY).
+constexpr uint8_t FlatRidePiece = 123;
+constexpr int FlatX = 30;
+constexpr int FlatY = 20;
+
+uint8_t& PersonByte(Entity& person, size_t offset) {
+    return person.kindBytes[offset - offsetof(Entity, kindBytes)];
+}
+
+// A flat ride of the type built, given its entrance and exit and opened through the commands.
+uint8_t OpenFlatRide(uint8_t type) {
+    EmptyPark();
+    const uint8_t ride = NewRide(type);
+    EXPECT_NE(track_fixture::Place(World(FlatX), World(FlatY), Land * HeightUnitWorldZ, FlatRidePiece, 0,
+                                   GameCommandFlagApply, false, 0, ride),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    EXPECT_NE(PlaceEntrance(ride, FlatX - 1, FlatY + 2, EntranceKindRideEntrance, 3), GameCommandFailure)
+        << GameCommandErrorText;
+    EXPECT_NE(PlaceEntrance(ride, FlatX + 1, FlatY + 2, EntranceKindRideExit, 3), GameCommandFailure)
+        << GameCommandErrorText;
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    return ride;
+}
+
+// The oval of the ride commands' tests, open, its first train standing in the station as one that
+// has just arrived: waiting to load.
+uint8_t OpenOvalWithTrainLoading() {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    EXPECT_NE(BuildOval(ride), GameCommandFailure);
+    OvalEntranceAndExit(ride);
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    VehicleFields& car = VehicleOf(*VehicleGet(GameState.rideArray[ride].vehicles[0]));
+    car.status = VehicleStatusWaitingToLoad;
+    car.subState = 0;
+    return ride;
+}
+
+Entity& FirstCar(uint8_t ride, int train = 0) {
+    return *VehicleGet(GameState.rideArray[ride].vehicles[train]);
+}
+
+// One game step of what moves trains: the vehicles, then the rides' stations.
+void GameStep() {
+    GameState.stepCounter++;
+    VehiclesUpdate();
+    RidesStep();
+}
+
+// Guests told to leave their car get out, as their own step would have them do.
+void RidersGetOut(Entity& carEntity) {
+    VehicleFields& car = VehicleOf(carEntity);
+    for (uint16_t& seat : car.riders) {
+        Entity* person = EntityGet(seat);
+        if (person == nullptr || PersonByte(*person, PersonStateOffset) != PersonStateLeavingRide) continue;
+        seat = EntityNone;
+        car.ridersSeated--;
+    }
+}
+
+// The statuses the ride's first train goes through, from the one it stands in, until `done` or
+// `limit` steps.
+template <typename Done> std::vector<uint8_t> StatusTrace(uint8_t ride, int limit, Done done) {
+    Entity& head = FirstCar(ride);
+    std::vector<uint8_t> trace = {VehicleOf(head).status};
+    for (int step = 0; step < limit && !done(trace); step++) {
+        GameStep();
+        RidersGetOut(head);
+        if (VehicleOf(head).status != trace.back()) trace.push_back(VehicleOf(head).status);
+    }
+    return trace;
+}
+
+} // namespace
+
+// A flat ride's train takes a rider, runs its show and comes back to the platform to load again.
+TEST(VehicleStates, AFlatRideRunsItsShowAndLoadsAgain) {
+    struct Case {
+        uint8_t rideType;
+        uint8_t operating;
+    };
+    const Case cases[] = {
+        {RideTypeMerryGoRound, VehicleStatusRotating},
+        {RideTypeScrambledEggs, VehicleStatusRotating},
+        {RideTypeSwingingShip, VehicleStatusSwinging},
+        {RideTypeSwingingInverterShip, VehicleStatusSwinging},
+        {RideTypeFerrisWheel, VehicleStatusRotatingWheel},
+        {RideTypeMotionSimulator, VehicleStatusSimulatorOperating},
+        {RideType3DCinema, VehicleStatusShowingFilm},
+        {RideTypeSpaceRings, VehicleStatusSpaceRingsRotating},
+        {RideTypeGravitron, VehicleStatusTopSpinOperating},
+        {RideTypeHauntedHouse, VehicleStatusHauntedHouseOperating},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.rideType));
+        const uint8_t ride = OpenFlatRide(c.rideType);
+        ASSERT_TRUE(GameState.rideArray[ride].lifecycleFlags & RideLifecycleTrainsExist);
+        Entity& head = FirstCar(ride);
+        Entity& person = Guest();
+        PersonByte(person, PersonStateOffset) = PersonStateOnRide;
+        PersonByte(person, PersonCurrentRideOffset) = ride;
+        Seat(head, person);
+        if (c.rideType == RideTypeFerrisWheel) {
+            // The wheel stops a pair of seats further round than it started: the rider sits there.
+            VehicleOf(head).riders[0] = EntityNone;
+            VehicleOf(head).riders[30] = person.index;
+        }
+        auto backToLoading = [](const std::vector<uint8_t>& trace) {
+            return trace.size() > 2 && trace.back() == VehicleStatusWaitingToLoad;
+        };
+        const std::vector<uint8_t> trace = StatusTrace(ride, 40000, backToLoading);
+        const std::vector<uint8_t> expected = {VehicleStatusMovingToEndOfStation, VehicleStatusWaitingToLoad,
+                                               VehicleStatusWaitingToDepart,      c.operating,
+                                               VehicleStatusArriving,             VehicleStatusUnloading,
+                                               VehicleStatusMovingToEndOfStation, VehicleStatusWaitingToLoad};
+        EXPECT_EQ(trace, expected);
+        EXPECT_EQ(PersonByte(person, PersonStateOffset), PersonStateLeavingRide);
+        EXPECT_EQ(PersonByte(person, PersonSubStateOffset), GuestSubStateLeaveVehicle);
+        EXPECT_EQ(VehicleOf(head).ridersSeated, 0);
+        EXPECT_EQ(VehicleOf(head).restraintPosition, 0xff) << "the doors stand open for the next riders";
+    }
+}
+
+// An empty flat ride's train waits: these rides never run without a rider.
+TEST(VehicleStates, AnEmptyFlatRideWaitsForItsFirstRider) {
+    const uint8_t ride = OpenFlatRide(RideTypeMerryGoRound);
+    const std::vector<uint8_t> trace = StatusTrace(ride, 500, [](const std::vector<uint8_t>&) { return false; });
+    EXPECT_EQ(trace, (std::vector<uint8_t>{VehicleStatusMovingToEndOfStation, VehicleStatusWaitingToLoad}));
+    EXPECT_EQ(GameState.rideArray[ride].trainAtStation[0], 0) << "the train holds the station while loading";
+}
+
+// When a loading train may leave, counted from the step it took the station.
+TEST(VehicleStates, ALoadingTrainLeavesByTheRidesWaitingSettings) {
+    constexpr int Never = -1;
+    struct Case {
+        const char* what;
+        uint8_t departFlags;
+        uint8_t minimumWait;
+        uint8_t maximumWait;
+        int seatTakenAt; // the given seat's guest sits down this many steps after the train took the station
+        int leavesAt;
+    };
+    const Case cases[] = {
+        {"no settings: after 20 steps", 0, 0, 0, 0, 20},
+        {"no settings: never before the given seat is taken", 0, 0, 0, 50, 50},
+        {"waits for a full train", 0x08 | 3, 0, 0, 30, Never},
+        {"waits for any rider", 0x08 | 4, 0, 0, 30, 30},
+        {"full load, but at most 0 waiting", 0x80 | 0x08 | 3, 0, 0, 30, 30},
+        {"at least 2 waiting: 64 steps", 0x40, 2, 0, 0, 64},
+        {"at least 2 waiting and any rider", 0x40 | 0x08 | 4, 2, 0, 70, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        record.departFlags = c.departFlags;
+        record.minimumWaitingTime = c.minimumWait;
+        record.maximumWaitingTime = c.maximumWait;
+        Entity& head = FirstCar(ride);
+        VehicleFields& car = VehicleOf(head);
+        int step = 0;
+        for (; step < 100 && car.subState == 0; step++)
+            VehiclesUpdate();
+        ASSERT_EQ(car.subState, 1) << "the doors opened and the train took the station";
+        EXPECT_EQ(record.trainAtStation[0], 0);
+        // A guest is given the seat now and walks to it.
+        Entity& person = Guest();
+        car.riders[0] = person.index;
+        car.seatsGiven = 1;
+        int leftAt = Never;
+        for (int since = 1; since <= 200 && leftAt == Never; since++) {
+            if (since == c.seatTakenAt || (c.seatTakenAt == 0 && since == 1)) car.ridersSeated = 1;
+            VehiclesUpdate();
+            if (car.subState != 1) leftAt = since;
+        }
+        EXPECT_EQ(leftAt, c.leavesAt);
+        if (leftAt != Never) {
+            EXPECT_EQ(record.trainAtStation[0], 0xff) << "the station is free for the next";
+        }
+    }
+}
+
+// A train that may not run empties at the platform; a testing ride's empty train sets off.
+TEST(VehicleStates, ATrainThatMayNotRunUnloadsInsteadOfDeparting) {
+    struct Case {
+        const char* what;
+        uint8_t status;
+        uint16_t lifecycle;
+        bool riders;
+        uint8_t reached;
+    };
+    const Case cases[] = {
+        {"closed with riders", RideStatusClosed, 0, true, VehicleStatusUnloading},
+        {"closed and empty", RideStatusClosed, 0, false, VehicleStatusUnloading},
+        {"broken down with riders", RideStatusOpen, RideLifecycleBrokenDown, true, VehicleStatusUnloading},
+        {"testing and empty", RideStatusTesting, 0, false, VehicleStatusDeparting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        Entity& head = FirstCar(ride);
+        if (c.riders) Seat(head, Guest());
+        record.status = c.status;
+        record.lifecycleFlags |= c.lifecycle;
+        record.breakdownReason = BreakdownVehicleMalfunction;
+        const std::vector<uint8_t> trace =
+            StatusTrace(ride, 300, [&](const std::vector<uint8_t>& t) { return t.back() == c.reached; });
+        ASSERT_EQ(trace.back(), c.reached);
+        if (c.reached == VehicleStatusUnloading) {
+            for (uint8_t status : trace)
+                EXPECT_NE(status, VehicleStatusDeparting);
+        }
+    }
+}
+
+// Arriving at the station: the brakes stop the train unless they have failed there.
+TEST(VehicleStates, ABrokenStationBrakeSendsTheTrainRoundAgain) {
+    struct Case {
+        const char* what;
+        uint16_t lifecycle;
+        uint8_t mechanicStation;
+        uint8_t mechanicStatus;
+        uint8_t status;
+        uint8_t subState;
+    };
+    const Case cases[] = {
+        {"brakes work", 0, 0, MechanicStatusCalled, VehicleStatusUnloading, 0},
+        {"brakes failed here", RideLifecycleBrokenDown, 0, MechanicStatusCalled, VehicleStatusDeparting, 1},
+        {"brakes failed at another station", RideLifecycleBrokenDown, 1, MechanicStatusCalled,
+         VehicleStatusUnloading, 0},
+        {"the mechanic has mended them", RideLifecycleBrokenDown, 0, MechanicStatusHasFixedStationBrakes,
+         VehicleStatusUnloading, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        record.lifecycleFlags |= c.lifecycle;
+        record.breakdownReason = BreakdownBrakesFailure;
+        record.mechanicStation = c.mechanicStation;
+        record.mechanicStatus = c.mechanicStatus;
+        VehicleFields& car = VehicleOf(FirstCar(ride));
+        car.status = VehicleStatusArriving;
+        car.subState = 0;
+        car.velocity = 0x8000;
+        VehicleStep step;
+        ASSERT_TRUE(VehicleStepBegin(FirstCar(ride), step));
+        VehicleArrivingMotion(step, {VehicleMotionStationStop, 0});
+        EXPECT_EQ(car.status, c.status);
+        EXPECT_EQ(car.subState, c.subState);
+    }
+}
+
+// Restraints and doors: a car marked faulty sets its ride's pending breakdown off once, as it
+// closes (stuck open) or opens (stuck closed), and stays as it is.
+TEST(VehicleStates, AFaultyCarBreaksTheRideDownOnceAndStays) {
+    struct Case {
+        const char* what;
+        uint8_t reason;
+        uint8_t status;
+        uint8_t subState;
+        uint8_t restraints;
+    };
+    const Case cases[] = {
+        {"restraints stuck open while closing", BreakdownRestraintsStuckOpen, VehicleStatusWaitingToLoad, 2,
+         0xff},
+        {"doors stuck open while closing", BreakdownDoorsStuckOpen, VehicleStatusWaitingToLoad, 2, 0xff},
+        {"restraints stuck closed while unloading", BreakdownRestraintsStuckClosed, VehicleStatusUnloading, 0, 0},
+        {"doors stuck closed while unloading", BreakdownDoorsStuckClosed, VehicleStatusUnloading, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        record.lifecycleFlags |= RideLifecycleBreakdownPending;
+        record.breakdownReason = c.reason;
+        Entity& head = FirstCar(ride);
+        VehicleFields& car = VehicleOf(head);
+        Seat(head, Guest());
+        car.status = c.status;
+        car.subState = c.subState;
+        // Every car but the faulty second one moves its restraints as usual.
+        std::vector<Entity*> cars;
+        TrainForEachCar(head, [&](Entity& each) { cars.push_back(&each); });
+        ASSERT_GE(cars.size(), 2u);
+        for (Entity* each : cars)
+            VehicleOf(*each).restraintPosition = c.restraints;
+        VehicleOf(*cars[1]).trainFlags |= VehicleFlagFaultyCar;
+
+        GameStep();
+        EXPECT_TRUE(record.lifecycleFlags & RideLifecycleBrokenDown);
+        EXPECT_EQ(record.mechanicStatus, MechanicStatusCalled);
+        EXPECT_EQ(record.lastBreakdownReason, c.reason);
+        EXPECT_EQ(record.mechanicStation, car.station);
+        // The mechanic is on the way: the breakdown does not start again.
+        record.mechanicStatus = MechanicStatusHeading;
+        for (int step = 0; step < 100; step++)
+            GameStep();
+        EXPECT_EQ(record.mechanicStatus, MechanicStatusHeading);
+        EXPECT_EQ(VehicleOf(*cars[1]).restraintPosition, c.restraints) << "the faulty car is stuck";
+        EXPECT_NE(VehicleOf(*cars[0]).restraintPosition, c.restraints) << "the others moved";
+        EXPECT_EQ(car.status, c.status) << "the train stays";
+        EXPECT_EQ(car.ridersSeated, 1);
+    }
+}
+
+// A train chosen for a malfunction breaks its ride down as it would leave, and waits there.
+TEST(VehicleStates, AMalfunctioningTrainBreaksDownAsItDeparts) {
+    const uint8_t ride = OpenOvalWithTrainLoading();
+    RideRecord& record = GameState.rideArray[ride];
+    record.lifecycleFlags |= RideLifecycleBreakdownPending;
+    record.breakdownReason = BreakdownVehicleMalfunction;
+    VehicleFields& car = VehicleOf(FirstCar(ride));
+    car.trainFlags |= VehicleFlagFaultyTrain;
+    car.status = VehicleStatusDeparting;
+    car.subState = 0;
+    car.velocity = 0x10000;
+    VehicleUpdate(FirstCar(ride));
+    EXPECT_TRUE(record.lifecycleFlags & RideLifecycleBrokenDown);
+    EXPECT_EQ(record.lastBreakdownReason, BreakdownVehicleMalfunction);
+    record.mechanicStatus = MechanicStatusHeading;
+    for (int step = 0; step < 50; step++)
+        VehicleUpdate(FirstCar(ride));
+    EXPECT_EQ(record.mechanicStatus, MechanicStatusHeading) << "broken down once";
+    EXPECT_EQ(car.status, VehicleStatusDeparting);
+    EXPECT_EQ(car.subState, 0);
+    EXPECT_EQ(int32_t{car.velocity}, 0);
+    // Mended: the mark is gone and the train goes.
+    car.trainFlags &= uint16_t(~VehicleFlagFaultyTrain);
+    record.lifecycleFlags &= uint16_t(~(RideLifecycleBreakdownPending | RideLifecycleBrokenDown));
+    VehicleUpdate(FirstCar(ride));
+    EXPECT_NE(car.subState, 0);
+}
+
+// A safety cut-out holds powered trains at once, gently powered ones only crawling up a slope.
+TEST(VehicleStates, ASafetyCutOutHoldsPoweredTrains) {
+    struct Case {
+        const char* what;
+        uint8_t rideType;
+        uint8_t pitch;
+        int32_t velocity;
+        bool held;
+    };
+    const Case cases[] = {
+        {"unpowered coaster", track_fixture::TrackRideType(), 0, 0x10000, false},
+        {"go kart", RideTypeGoKarts, 0, 0x10000, true},
+        {"railroad on the flat", RideTypeMiniatureRailroad, 0, 0x10000, false},
+        {"railroad crawling up", RideTypeMiniatureRailroad, 2, 0x20000, true},
+        {"railroad climbing fast", RideTypeMiniatureRailroad, 2, 0x20001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyPark();
+        const uint8_t ride = NewRide(c.rideType);
+        RideRecord& record = GameState.rideArray[ride];
+        record.trainType = RideTypeAllowedTrainTypes(c.rideType)[0];
+        record.trainCount = 0;
+        VehicleFields& car = ride_fixture::TrainAdd(record, VehicleStatusTravelling);
+        Entity& head = FirstCar(ride);
+        car.ride = ride;
+        car.vehicleType = TrainTypeCarVehicleType(record.trainType, 0, 1);
+        VehiclePitch(head) = c.pitch;
+        car.velocity = c.velocity;
+        record.lifecycleFlags |= RideLifecycleBrokenDown;
+        record.breakdownReason = BreakdownSafetyCutOut;
+        VehicleUpdate(head);
+        EXPECT_EQ((car.trainFlags & VehicleFlagSafetyHold) != 0, c.held);
+    }
+}
+
+// Records from a damaged file: no status, sub-state, station or vehicle type out of range selects
+// a handler or reads past a table, and the shows still end.
+TEST(VehicleStates, DamagedRecordsStandStillOrEndTheirRun) {
+    struct Case {
+        const char* what;
+        uint8_t rideType;
+        uint8_t status;
+        uint8_t subState;
+        uint16_t position;
+        bool ends; // the run ends within the bound
+    };
+    const Case cases[] = {
+        {"unknown status", RideTypeMerryGoRound, 200, 0, 0, false},
+        {"loading at a station past the four", RideTypeMerryGoRound, VehicleStatusWaitingToLoad, 0, 0, true},
+        {"swing size past the largest", RideTypeSwingingShip, VehicleStatusSwinging, 9, 0xffff, true},
+        {"rotation phase past slowing", RideTypeMerryGoRound, VehicleStatusRotating, 7, 0xffff, true},
+        {"rotation position past the list", RideTypeMerryGoRound, VehicleStatusRotating, 2, 5000, true},
+        {"top spin programme past berserk", RideTypeGravitron, VehicleStatusTopSpinOperating, 5, 0xffff, true},
+        {"film past the third", RideType3DCinema, VehicleStatusShowingFilm, 4, 0xffff, true},
+        {"wheel start past its images", RideTypeFerrisWheel, VehicleStatusRotatingWheel, 200, 0x0808, true},
+        {"show past its end", RideTypeHauntedHouse, VehicleStatusHauntedHouseOperating, 0, 0x7000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenFlatRide(c.rideType);
+        GameState.rideArray[ride].status = RideStatusClosed;
+        Entity& head = FirstCar(ride);
+        VehicleFields& car = VehicleOf(head);
+        car.status = c.status;
+        car.subState = c.subState;
+        car.swingAngle = c.position;
+        car.station = 9;
+        bool ended = false;
+        for (int step = 0; step < 20000 && !ended; step++) {
+            VehicleUpdate(head);
+            ended = car.status == VehicleStatusArriving || car.status == VehicleStatusUnloading;
+        }
+        EXPECT_EQ(ended, c.ends);
+        if (c.status == VehicleStatusWaitingToLoad) {
+            EXPECT_LT(car.station, RideStationCount);
+        }
+    }
+    // A car of a vehicle type the game does not know is left alone.
+    const uint8_t ride = OpenFlatRide(RideTypeMerryGoRound);
+    VehicleFields& car = VehicleOf(FirstCar(ride));
+    car.vehicleType = 200;
+    car.status = VehicleStatusRotating;
+    VehicleUpdate(FirstCar(ride));
+    EXPECT_EQ(car.status, VehicleStatusRotating);
+}
