@@ -437,3 +437,142 @@ TEST(VehicleStates, DamagedRecordsStandStillOrEndTheirRun) {
     VehicleUpdate(FirstCar(ride));
     EXPECT_EQ(car.status, VehicleStatusRotating);
 }
+
+namespace {
+
+// A train of one car of the vehicle type on a new ride, travelling at the velocity.
+Entity& LoneCar(uint8_t rideType, uint8_t vehicleType, int32_t velocity) {
+    EmptyPark();
+    const uint8_t ride = NewRide(rideType);
+    RideRecord& record = GameState.rideArray[ride];
+    record.trainCount = 0;
+    VehicleFields& car = ride_fixture::TrainAdd(record, VehicleStatusTravelling);
+    car.ride = ride;
+    car.vehicleType = vehicleType;
+    car.velocity = velocity;
+    car.soundId = VehicleSoundNone;
+    car.secondSoundId = VehicleSoundNone;
+    car.scream = VehicleSoundNone;
+    return FirstCar(ride);
+}
+
+} // namespace
+
+// The running sound swells in with speed and fades out when the train slows; the second slot
+// carries the lift's sound.
+TEST(VehicleSounds, SlotsFadeBetweenSounds) {
+    const uint8_t coasterCar = TrainTypeCars[RideTypeAllowedTrainTypes(RideTypeSteelRollerCoaster)[0]].defaultCar;
+    const VehicleTypeSoundsRecord& sounds = VehicleTypeSounds[coasterCar];
+    ASSERT_NE(sounds.running, VehicleSoundNone);
+    Entity& head = LoneCar(RideTypeSteelRollerCoaster, coasterCar, 0x30000);
+    VehicleFields& car = VehicleOf(head);
+
+    VehicleSoundsUpdate(head);
+    EXPECT_EQ(car.soundId, sounds.running);
+    const int target = 0xd0 + (0x20000 >> 15);
+    EXPECT_EQ(car.soundVolume, target / 4) << "a new sound comes in quietly";
+    VehicleSoundsUpdate(head);
+    EXPECT_EQ(car.soundVolume, target / 4 + 15);
+    for (int step = 0; step < 20; step++)
+        VehicleSoundsUpdate(head);
+    EXPECT_EQ(car.soundVolume, target);
+
+    // Standing: the sound fades by 9 a step and stops below 0x50.
+    car.velocity = 0x10000;
+    int steps = 0;
+    for (; car.soundId != VehicleSoundNone && steps < 100; steps++) {
+        const uint8_t before = car.soundVolume;
+        VehicleSoundsUpdate(head);
+        if (car.soundId != VehicleSoundNone) {
+            EXPECT_EQ(car.soundVolume, before - 9);
+        }
+    }
+    EXPECT_EQ(steps, (target - 0x50) / 9 + 1);
+    EXPECT_EQ(car.soundVolume, 0);
+
+    // On a lift the second slot plays the lift.
+    car.soundFlags |= VehicleSoundFlagLift;
+    VehicleSoundsUpdate(head);
+    EXPECT_EQ(car.secondSoundId, sounds.second);
+    EXPECT_EQ(car.secondSoundVolume, 0xf3 / 4);
+}
+
+// Riders scream once per drop, from their car's set, when there are enough of them to.
+TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
+    const uint8_t coasterCar = TrainTypeCars[RideTypeAllowedTrainTypes(RideTypeSteelRollerCoaster)[0]].defaultCar;
+    Entity& head = LoneCar(RideTypeSteelRollerCoaster, coasterCar, 0x30000);
+    VehicleFields& car = VehicleOf(head);
+    car.ridersSeated = 16; // more than any draw of 0..15: a scream every drop
+    const struct {
+        const char* what;
+        uint8_t pitch;
+        int32_t velocity;
+        bool screams;
+    } cases[] = {
+        {"level", 0, 0x30000, false},     {"down a slope", 6, 0x30000, true},
+        {"down too slowly", 6, 0x2b000, false}, {"backward down a climb", 2, -0x30000, true},
+        {"down a loop's far side", 20, 0x30000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        car.scream = VehicleSoundNone;
+        VehiclePitch(head) = c.pitch;
+        car.velocity = c.velocity;
+        VehicleSoundsUpdate(head);
+        EXPECT_EQ(car.scream != VehicleSoundNone, c.screams);
+        if (c.screams) {
+            const uint8_t scream = car.scream;
+            EXPECT_TRUE(scream == 3 || scream == 7 || scream == 8 || scream == 9 || scream == 10 || scream == 11 ||
+                        scream == 35)
+                << int(scream);
+            VehicleSoundsUpdate(head);
+            EXPECT_EQ(car.scream, scream) << "one scream for the whole drop";
+            VehiclePitch(head) = 0;
+            VehicleSoundsUpdate(head);
+            EXPECT_EQ(car.scream, VehicleSoundNone) << "the drop is over";
+        }
+    }
+    // No riders, no screams.
+    car.ridersSeated = 0;
+    VehiclePitch(head) = 6;
+    car.velocity = 0x30000;
+    VehicleSoundsUpdate(head);
+    EXPECT_EQ(car.scream, VehicleSoundNone);
+
+    // A locomotive at speed whistles now and then, each whistle ended by the next period.
+    Entity& engine = LoneCar(RideTypeMiniatureRailroad, VehicleTypeRailroadLocomotive, 0x40000);
+    VehicleFields& locomotive = VehicleOf(engine);
+    int whistles = 0;
+    for (int period = 0; period < 64; period++) {
+        GameState.stepCounter = uint32_t(period * 128);
+        const bool whistling = locomotive.scream != VehicleSoundNone;
+        VehicleSoundsUpdate(engine);
+        if (whistling) {
+            EXPECT_EQ(locomotive.scream, VehicleSoundNone);
+        }
+        whistles += locomotive.scream == 0x12;
+        GameState.stepCounter++;
+        VehicleSoundsUpdate(engine);
+        EXPECT_EQ(locomotive.secondSoundId, locomotive.scream == 0x12 ? 0x12 : VehicleSoundNone);
+    }
+    EXPECT_GT(whistles, 4);
+    EXPECT_LT(whistles, 40);
+}
+
+// The pitch rises coming toward the viewer and falls going away, within a signed byte.
+TEST(VehicleSounds, FrequencyShiftFollowsSpeedAndHeading) {
+    const struct {
+        uint8_t direction;
+        int32_t velocity;
+        int8_t shift;
+    } cases[] = {
+        {12, 0x100000, 64}, {28, 0x100000, -64}, {4, 0x100000, 0}, {20, 0x100000, 0},
+        {12, 0x7fffffff, 127}, {12, -0x7fffffff, -127}, {28, 0x40000, -16},
+    };
+    for (const auto& c : cases) {
+        Entity& head = LoneCar(RideTypeSteelRollerCoaster, 0, c.velocity);
+        head.direction = c.direction;
+        VehicleSoundsUpdate(head);
+        EXPECT_EQ(VehicleOf(head).soundFrequencyShift, c.shift) << int(c.direction) << " " << c.velocity;
+    }
+}
