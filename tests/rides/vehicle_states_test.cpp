@@ -576,3 +576,155 @@ TEST(VehicleSounds, FrequencyShiftFollowsSpeedAndHeading) {
         EXPECT_EQ(VehicleOf(head).soundFrequencyShift, c.shift) << int(c.direction) << " " << c.velocity;
     }
 }
+
+#include "rides/flat_ride_motion_lists.h"
+
+// The swings rise from hanging still to each side and back; the turns climb through every image,
+// slowly at the ends of a run; every list ends with its marker and reads it past its end.
+TEST(FlatRideMotionLists, ShapesOfTheSwingsAndTurns) {
+    const int peaks[FlatRideSwingListCount][2] = {{3, -3}, {5, -5}, {7, -7}, {9, -9},
+                                                  {7, -7}, {15, -15}, {25, -25}, {36, -35}};
+    for (int list = 0; list < FlatRideSwingListCount; list++) {
+        SCOPED_TRACE(list);
+        const int length = FlatRideSwingLengths[list];
+        int highest = 0, lowest = 0;
+        for (int t = 0; t < length; t++) {
+            const int pitch = int8_t(FlatRideSwingEntry(list, uint32_t(t)));
+            ASSERT_NE(FlatRideSwingEntry(list, uint32_t(t)), FlatRideSwingEnd);
+            highest = std::max(highest, pitch);
+            lowest = std::min(lowest, pitch);
+            if (t < length / 2) {
+                EXPECT_GE(pitch, 0) << t;
+            } else {
+                EXPECT_LE(pitch, 0) << t;
+            }
+        }
+        EXPECT_EQ(int8_t(FlatRideSwingEntry(list, 0)), 0);
+        EXPECT_EQ(highest, peaks[list][0]);
+        EXPECT_EQ(lowest, peaks[list][1]);
+        EXPECT_EQ(FlatRideSwingEntry(list, uint32_t(length)), FlatRideSwingEnd);
+        EXPECT_EQ(FlatRideSwingEntry(list, 0xffffffffu), FlatRideSwingEnd);
+    }
+    EXPECT_EQ(FlatRideSwingEntry(FlatRideSwingListCount, 0), FlatRideSwingEnd);
+    for (const bool eggs : {false, true}) {
+        for (int list = 0; list < FlatRideRotationListCount; list++) {
+            SCOPED_TRACE(list);
+            const int length = FlatRideRotationLengths[eggs][list];
+            int previous = 0, repeats = 0, firstRepeats = 0;
+            for (int t = 0; t < length; t++) {
+                const int image = FlatRideRotationEntry(eggs, list, uint32_t(t));
+                ASSERT_TRUE(image == previous || image == previous + 1) << t;
+                repeats = image == previous ? repeats + 1 : 1;
+                if (image == 0) firstRepeats = repeats;
+                previous = image;
+            }
+            EXPECT_EQ(previous, eggs ? 215 : 127);
+            EXPECT_EQ(firstRepeats, list == 0 ? 20 : 3);
+            EXPECT_EQ(repeats, list == 2 ? 20 : 3);
+            EXPECT_EQ(FlatRideRotationEntry(eggs, list, uint32_t(length)), FlatRideListEnd);
+        }
+    }
+    for (uint32_t t = 0; t < FlatRideSimulatorLength; t++)
+        ASSERT_LE(FlatRideSimulatorEntry(t), 34);
+    EXPECT_EQ(FlatRideSimulatorEntry(FlatRideSimulatorLength), FlatRideListEnd);
+    for (uint32_t t = 0; t < FlatRideSpaceRingsLength; t++)
+        ASSERT_LE(FlatRideSpaceRingsEntry(t), 87);
+    EXPECT_EQ(FlatRideSpaceRingsEntry(FlatRideSpaceRingsLength), FlatRideListEnd);
+    for (int list = 0; list < FlatRideTopSpinListCount; list++) {
+        for (uint32_t t = 0; t < FlatRideTopSpinLengths[list]; t++) {
+            const FlatRidePitchBank images = FlatRideTopSpinEntry(list, t);
+            ASSERT_LE(images.pitch, 47);
+            ASSERT_LE(images.bank, 15);
+        }
+        EXPECT_EQ(FlatRideTopSpinEntry(list, FlatRideTopSpinLengths[list]).pitch, FlatRideListEnd);
+    }
+}
+
+namespace {
+
+// A flat ride's train sent off on its run as the station would, closed or open.
+Entity& FlatRun(uint8_t rideType, uint8_t option, uint8_t status) {
+    const uint8_t ride = OpenFlatRide(rideType);
+    RideRecord& record = GameState.rideArray[ride];
+    record.operationOption = option;
+    record.stationDeparture[0] |= RideStationSignal;
+    Entity& head = FirstCar(ride);
+    VehicleOf(head).status = VehicleStatusWaitingToDepart;
+    VehicleUpdate(head);
+    record.status = status;
+    return head;
+}
+
+// Steps the train until its run ends; the steps it took.
+int RunToEnd(Entity& head, int limit = 100000) {
+    int steps = 0;
+    while (VehicleOf(head).status != VehicleStatusArriving && steps < limit) {
+        GameState.stepCounter++;
+        VehicleUpdate(head);
+        steps++;
+    }
+    return steps;
+}
+
+} // namespace
+
+// The ride's setting decides how many swings, turns or rounds a run has; a ride closed meanwhile
+// ends its run sooner.
+TEST(VehicleStates, FlatRidesRunAsManyRoundsAsTheRideIsSetTo) {
+    struct Case {
+        const char* what;
+        uint8_t rideType;
+        uint8_t option;
+        uint8_t status;
+        uint8_t laps;
+    };
+    // The setting counts every swing or turn of a run, those speeding up and slowing down too.
+    const Case cases[] = {
+        {"a ship set to 10 swings", RideTypeSwingingShip, 10, RideStatusOpen, 10},
+        {"a ship set to 20 swings", RideTypeSwingingShip, 20, RideStatusOpen, 20},
+        {"a closed ship swings itself out", RideTypeSwingingShip, 20, RideStatusClosed, 1},
+        {"a merry-go-round set to 5 turns", RideTypeMerryGoRound, 5, RideStatusOpen, 5},
+        {"a closed merry-go-round stops", RideTypeMerryGoRound, 5, RideStatusClosed, 3},
+        {"a wheel set to 3 rounds", RideTypeFerrisWheel, 3, RideStatusOpen, 3},
+        {"a closed wheel stops at once", RideTypeFerrisWheel, 3, RideStatusClosed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entity& head = FlatRun(c.rideType, c.option, c.status);
+        ASSERT_GE(VehicleOf(head).status, VehicleStatusSwinging);
+        const int steps = RunToEnd(head);
+        EXPECT_EQ(VehicleOf(head).status, VehicleStatusArriving) << steps;
+        EXPECT_EQ(VehicleOf(head).laps, c.laps);
+    }
+}
+
+// A safety cut-out stops the rotating rides where they are; swings carry on.
+TEST(VehicleStates, ASafetyCutOutHoldsFlatRidesButNotSwings) {
+    for (const uint8_t rideType : {RideTypeMerryGoRound, RideTypeFerrisWheel, RideTypeMotionSimulator,
+                                   RideType3DCinema, RideTypeSpaceRings, RideTypeGravitron, RideTypeHauntedHouse,
+                                   RideTypeSwingingShip}) {
+        SCOPED_TRACE(int(rideType));
+        Entity& head = FlatRun(rideType, 10, RideStatusOpen);
+        RideRecord& record = GameState.rideArray[VehicleOf(head).ride];
+        record.lifecycleFlags |= RideLifecycleBreakdownPending;
+        record.breakdownReason = BreakdownSafetyCutOut;
+        const uint16_t position = VehicleOf(head).swingAngle;
+        for (int step = 0; step < 50; step++)
+            VehicleUpdate(head);
+        EXPECT_EQ(VehicleOf(head).swingAngle != position, rideType == RideTypeSwingingShip);
+    }
+}
+
+// Out of control, a rotating ride keeps turning, faster, until it is mended.
+TEST(VehicleStates, AControlFailureKeepsARideTurning) {
+    Entity& head = FlatRun(RideTypeMerryGoRound, 2, RideStatusOpen);
+    RideRecord& record = GameState.rideArray[VehicleOf(head).ride];
+    record.lifecycleFlags |= RideLifecycleBrokenDown;
+    record.breakdownReason = BreakdownControlFailure;
+    record.breakdownSoundCounter = 0xff; // three more images a step
+    EXPECT_EQ(RunToEnd(head, 20000), 20000) << "still turning";
+    EXPECT_GT(VehicleOf(head).laps, 100);
+    EXPECT_EQ(VehicleOf(head).subState, 1);
+    record.lifecycleFlags &= uint16_t(~RideLifecycleBrokenDown);
+    EXPECT_LT(RunToEnd(head, 20000), 20000);
+}
