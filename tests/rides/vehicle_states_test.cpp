@@ -728,3 +728,134 @@ TEST(VehicleStates, AControlFailureKeepsARideTurning) {
     record.lifecycleFlags &= uint16_t(~RideLifecycleBrokenDown);
     EXPECT_LT(RunToEnd(head, 20000), 20000);
 }
+
+// What the track statuses make of what the train's motion met.
+TEST(VehicleStates, TrackStatusesFollowTheMotion) {
+    enum Handler { MovingToEnd, Departing, Travelling };
+    struct Case {
+        const char* what;
+        Handler handler;
+        uint8_t mode;
+        uint8_t subState;
+        int32_t velocity;
+        uint16_t motion;
+        uint8_t station;
+        uint8_t status; // expected
+        uint8_t subStateAfter;
+    };
+    constexpr uint8_t Circuit = RideModeContinuousCircuit;
+    const Case cases[] = {
+        {"reaches the platform's end", MovingToEnd, Circuit, 0, 0x10000, VehicleMotionStationStop, 2,
+         VehicleStatusWaitingToLoad, 0},
+        {"queues behind a train", MovingToEnd, Circuit, 5, 0x10000, VehicleMotionBumpedForward, 0,
+         VehicleStatusMovingToEndOfStation, 6},
+        {"a race train long in the queue counts as in", MovingToEnd, RideModeRace, 39, 0x10000,
+         VehicleMotionBumpedForward, 0, VehicleStatusWaitingToLoad, 0},
+        {"moving again", MovingToEnd, Circuit, 5, 0x20000, 0, 0, VehicleStatusMovingToEndOfStation, 0},
+        {"a launched train backs to the platform's end", MovingToEnd, RideModeVerticalLaunch, 0, -0x10000,
+         VehicleMotionTrackEnd, 0, VehicleStatusWaitingToLoad, 0},
+        {"still on the platform", Departing, Circuit, 1, 0x10000, VehicleMotionOnStation, 0,
+         VehicleStatusDeparting, 1},
+        {"off the platform", Departing, Circuit, 1, 0x10000, 0, 0, VehicleStatusTravelling, 1},
+        {"off the platform backward", Departing, Circuit, 1, -0x10000, 0, 0, VehicleStatusTravelling, 0},
+        {"launched too slowly yet", Departing, RideModeVerticalLaunch, 1, 0x10000, 0, 0, VehicleStatusDeparting, 1},
+        {"a hired boat takes to the water", Departing, RideModeBoatHire, 1, 0x10000,
+         VehicleMotionTrackEnd | VehicleMotionOnStation, 0, VehicleStatusTravellingBoat, 0},
+        {"into the station", Travelling, Circuit, 1, 0x30000, VehicleMotionOnStation, 0, VehicleStatusArriving, 0},
+        {"backward into the station", Travelling, Circuit, 0, -0x30000, VehicleMotionOnStation, 0,
+         VehicleStatusArriving, 1},
+        {"a shuttle passes the station forward", Travelling, RideModeReverseInclineLaunchedShuttle, 1, 0x30000,
+         VehicleMotionOnStation, 0, VehicleStatusTravelling, 1},
+        {"thrown off the track", Travelling, Circuit, 1, 0x30000, VehicleMotionDerail, 0, VehicleStatusCrashing, 0},
+        {"crashed", Travelling, Circuit, 1, 0x30000, VehicleMotionCrash, 0, VehicleStatusCrashed, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        GameState.rideArray[ride].mode = c.mode;
+        GameState.rideArray[ride].operationOption = 5;
+        VehicleFields& car = VehicleOf(FirstCar(ride));
+        car.status = c.handler == MovingToEnd  ? VehicleStatusMovingToEndOfStation
+                     : c.handler == Departing ? VehicleStatusDeparting
+                                              : VehicleStatusTravelling;
+        car.subState = c.subState;
+        car.velocity = c.velocity;
+        VehicleStep step;
+        ASSERT_TRUE(VehicleStepBegin(FirstCar(ride), step));
+        const VehicleMotionResult result = {c.motion, c.station};
+        if (c.handler == MovingToEnd) VehicleMovingToEndOfStationMotion(step, result);
+        if (c.handler == Departing) VehicleDepartingMotion(step, result);
+        if (c.handler == Travelling) VehicleTravellingMotion(step, result);
+        EXPECT_EQ(car.status, c.status);
+        EXPECT_EQ(car.subState, c.subStateAfter);
+        if (c.motion & VehicleMotionStationStop) {
+            EXPECT_EQ(car.station, c.station);
+            EXPECT_EQ(int32_t{car.velocity}, 0);
+        }
+    }
+}
+
+// Leaving the platform starts the station's departure countdown again, keeping its signal.
+TEST(VehicleStates, ALeavingTrainRestartsTheDepartureCountdown) {
+    const struct {
+        const char* what;
+        uint8_t mode;
+        uint8_t departFlags;
+        uint8_t minimumWait;
+        uint8_t departure; // expected
+    } cases[] = {
+        {"three by default", RideModeContinuousCircuit, 0, 60, 0x80 | 3},
+        {"the minimum wait", RideModeContinuousCircuit, 0x40, 60, 0x80 | 60},
+        {"the minimum wait, at least 3", RideModeContinuousCircuit, 0x40, 1, 0x80 | 3},
+        {"the minimum wait, at most 127", RideModeContinuousCircuit, 0x40, 250, 0x80 | 0x7f},
+        {"a race leaves it alone", RideModeRace, 0, 0, 0x80 | 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        record.mode = c.mode;
+        record.departFlags = c.departFlags;
+        record.minimumWaitingTime = c.minimumWait;
+        record.stationDeparture[0] = 0x80 | 9;
+        VehicleFields& car = VehicleOf(FirstCar(ride));
+        car.status = VehicleStatusDeparting;
+        car.subState = 1;
+        car.velocity = 0x10000;
+        VehicleStep step;
+        ASSERT_TRUE(VehicleStepBegin(FirstCar(ride), step));
+        VehicleDepartingMotion(step, {0, 0});
+        EXPECT_EQ(record.stationDeparture[0], c.departure);
+        EXPECT_EQ(uint16_t{car.stepsSinceStation}, 0);
+    }
+}
+
+// A chain lift pulls the train up, and holds it where a safety cut-out strikes.
+TEST(VehicleStates, ALiftPullsTheTrainUpUnlessTheSafetyCutsOut) {
+    for (const bool cutOut : {false, true}) {
+        SCOPED_TRACE(cutOut);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        if (cutOut) {
+            record.lifecycleFlags |= RideLifecycleBrokenDown;
+            record.breakdownReason = BreakdownSafetyCutOut;
+        }
+        VehicleFields& car = VehicleOf(FirstCar(ride));
+        car.status = VehicleStatusTravelling;
+        car.velocity = 0x10000;
+        car.acceleration = -0x1000;
+        VehicleStep step;
+        ASSERT_TRUE(VehicleStepBegin(FirstCar(ride), step));
+        VehicleTravellingMotion(step, {VehicleMotionOnLift, 0});
+        EXPECT_EQ(int32_t{car.acceleration}, 0x3cb3);
+        EXPECT_EQ((car.soundFlags & VehicleSoundFlagLift) != 0, !cutOut);
+        EXPECT_EQ((car.trainFlags & VehicleFlagSafetyHold) != 0, cutOut);
+        // At the lift's speed it pulls no harder; off the lift its sound stops.
+        car.velocity = 0x30000;
+        car.acceleration = 0;
+        VehicleTravellingMotion(step, {VehicleMotionOnLift, 0});
+        EXPECT_EQ(int32_t{car.acceleration}, 0);
+        VehicleTravellingMotion(step, {0, 0});
+        EXPECT_FALSE(car.soundFlags & VehicleSoundFlagLift);
+    }
+}
