@@ -859,3 +859,69 @@ TEST(VehicleStates, ALiftPullsTheTrainUpUnlessTheSafetyCutsOut) {
         EXPECT_FALSE(car.soundFlags & VehicleSoundFlagLift);
     }
 }
+
+namespace {
+
+// A ride whose one station piece stands on the tile, with a train of one car waiting there to
+// leave together with a neighbour.
+VehicleFields& SyncRide(uint8_t& ride, int tileY, uint8_t departFlags) {
+    ride = NewRide();
+    EXPECT_NE(track_fixture::Place(World(20), World(tileY), TrackZ, TrackPieceStationEnd, 0, GameCommandFlagApply,
+                                   false, 0, ride),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    RideRecord& record = GameState.rideArray[ride];
+    record.departFlags = departFlags;
+    record.status = RideStatusOpen;
+    record.trainCount = 0;
+    VehicleFields& car = ride_fixture::TrainAdd(record, VehicleStatusWaitingToDepart);
+    car.ride = ride;
+    car.vehicleType = TrainTypeCarVehicleType(RideTypeAllowedTrainTypes(record.type)[0], 0, 1);
+    car.trainFlags = VehicleFlagWaitingForSync;
+    return car;
+}
+
+} // namespace
+
+// Trains of stations side by side wait for each other and leave together.
+TEST(VehicleSyncCheck, StationsSideBySideDepartTogether) {
+    struct Case {
+        const char* what;
+        uint8_t neighbourDepartFlags;
+        uint8_t neighbourStatus;
+        uint16_t neighbourLifecycle;
+        uint8_t neighbourTrainStatus;
+        bool neighbourTrains;
+        bool departs;
+    };
+    const Case cases[] = {
+        {"both waiting", 0x20, RideStatusOpen, 0, VehicleStatusWaitingToDepart, true, true},
+        {"the neighbour's train is out", 0x20, RideStatusOpen, 0, VehicleStatusTravelling, true, false},
+        {"the neighbour is closed", 0x20, RideStatusClosed, 0, VehicleStatusTravelling, true, true},
+        {"the neighbour has broken down", 0x20, RideStatusOpen, RideLifecycleBrokenDown, VehicleStatusTravelling,
+         true, true},
+        {"the neighbour has no trains", 0x20, RideStatusOpen, 0, VehicleStatusWaitingToDepart, false, false},
+        {"the neighbour does not synchronise", 0, RideStatusClosed, 0, VehicleStatusWaitingToDepart, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyPark();
+        uint8_t ride;
+        uint8_t neighbour;
+        VehicleFields& car = SyncRide(ride, 20, 0x20);
+        VehicleFields& other = SyncRide(neighbour, 21, c.neighbourDepartFlags);
+        RideRecord& neighbourRecord = GameState.rideArray[neighbour];
+        ASSERT_EQ(GameState.rideArray[ride].stationStart[0], 20 | 20 << 8);
+        neighbourRecord.status = c.neighbourStatus;
+        neighbourRecord.lifecycleFlags |= c.neighbourLifecycle;
+        if (!c.neighbourTrains) neighbourRecord.lifecycleFlags &= uint16_t(~RideLifecycleTrainsExist);
+        other.status = c.neighbourTrainStatus;
+        VehicleStep step;
+        ASSERT_TRUE(VehicleStepBegin(FirstCar(ride), step));
+        EXPECT_EQ(VehicleSyncCheck(step), c.departs);
+        EXPECT_EQ((car.trainFlags & VehicleFlagWaitingForSync) == 0, c.departs);
+        if (c.neighbourTrainStatus == VehicleStatusWaitingToDepart && c.departs) {
+            EXPECT_FALSE(other.trainFlags & VehicleFlagWaitingForSync) << "both go";
+        }
+    }
+}
