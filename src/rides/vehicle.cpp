@@ -77,36 +77,36 @@ struct FlatDeparture {
 };
 constexpr FlatDeparture TrackDeparture = {VehicleStatusDeparting, DepartingStart};
 constexpr FlatDeparture DepartureByMode[RideModeCount] = {
-    TrackDeparture,                              // 0 normal
-    TrackDeparture,                              // 1 continuous circuit
-    TrackDeparture,                              // 2 reverse-incline launched shuttle
-    TrackDeparture,                              // 3 powered launch
-    TrackDeparture,                              // 4 shuttle
-    TrackDeparture,                              // 5 boat hire
-    TrackDeparture,                              // 6 vertical launch
-    TrackDeparture,                              // 7 rotating lift
-    TrackDeparture,                              // 8 station to station
-    TrackDeparture,                              // 9 single ride per admission
-    TrackDeparture,                              // 10 unlimited rides per admission
-    TrackDeparture,                              // 11
-    TrackDeparture,                              // 12 race
-    {VehicleStatusTravellingBumperCar, 0},       // 13 bumper cars
-    {VehicleStatusSwinging, 0},                  // 14 swing
-    TrackDeparture,                              // 15
-    {VehicleStatusRotating, 0},                  // 16 rotation
-    {VehicleStatusRotatingWheel, 0},             // 17 forward rotation
-    {VehicleStatusRotatingWheel, 0},             // 18 backward rotation
-    {VehicleStatusSimulatorOperating, 0},        // 19 film 1
-    {VehicleStatusShowingFilm, 0},               // 20 3D film 1
-    {VehicleStatusSpaceRingsRotating, 0},        // 21 space rings
-    {VehicleStatusTopSpinOperating, 0},          // 22 beginners
-    TrackDeparture,                              // 23 LIM-powered launch
-    {VehicleStatusSimulatorOperating, 1},        // 24 film 2
-    {VehicleStatusShowingFilm, 1},               // 25 3D film 2
-    {VehicleStatusShowingFilm, 2},               // 26 3D film 3
-    {VehicleStatusTopSpinOperating, 1},          // 27 intense
-    {VehicleStatusTopSpinOperating, 2},          // 28 berserk
-    {VehicleStatusHauntedHouseOperating, 0},     // 29 haunted house
+    TrackDeparture,                          // 0 normal
+    TrackDeparture,                          // 1 continuous circuit
+    TrackDeparture,                          // 2 reverse-incline launched shuttle
+    TrackDeparture,                          // 3 powered launch
+    TrackDeparture,                          // 4 shuttle
+    TrackDeparture,                          // 5 boat hire
+    TrackDeparture,                          // 6 vertical launch
+    TrackDeparture,                          // 7 rotating lift
+    TrackDeparture,                          // 8 station to station
+    TrackDeparture,                          // 9 single ride per admission
+    TrackDeparture,                          // 10 unlimited rides per admission
+    TrackDeparture,                          // 11
+    TrackDeparture,                          // 12 race
+    {VehicleStatusTravellingBumperCar, 0},   // 13 bumper cars
+    {VehicleStatusSwinging, 0},              // 14 swing
+    TrackDeparture,                          // 15
+    {VehicleStatusRotating, 0},              // 16 rotation
+    {VehicleStatusRotatingWheel, 0},         // 17 forward rotation
+    {VehicleStatusRotatingWheel, 0},         // 18 backward rotation
+    {VehicleStatusSimulatorOperating, 0},    // 19 film 1
+    {VehicleStatusShowingFilm, 0},           // 20 3D film 1
+    {VehicleStatusSpaceRingsRotating, 0},    // 21 space rings
+    {VehicleStatusTopSpinOperating, 0},      // 22 beginners
+    TrackDeparture,                          // 23 LIM-powered launch
+    {VehicleStatusSimulatorOperating, 1},    // 24 film 2
+    {VehicleStatusShowingFilm, 1},           // 25 3D film 2
+    {VehicleStatusShowingFilm, 2},           // 26 3D film 3
+    {VehicleStatusTopSpinOperating, 1},      // 27 intense
+    {VehicleStatusTopSpinOperating, 2},      // 28 berserk
+    {VehicleStatusHauntedHouseOperating, 0}, // 29 haunted house
 };
 
 // The wheel's start: its interval and countdown both begin at this.
@@ -216,7 +216,8 @@ void DepartureCountdownReload(VehicleStep& step) {
     if (ride.mode == RideModeRace) return;
     uint8_t countdown = DepartureCountdown;
     if (ride.departFlags & DepartMinimumWait)
-        countdown = std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdown, RideStationCountdownHeld);
+        countdown =
+            std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdown, RideStationCountdownHeld);
     uint8_t& departure = ride.stationDeparture[VehicleStation(step)];
     departure = uint8_t((departure & RideStationSignal) | countdown);
 }
@@ -279,7 +280,8 @@ void StateWaitingToLoad(VehicleStep& step) {
         if (ReadyToDepart(step, counts, station)) car.trainFlags |= VehicleFlagReadyToDepart;
         // Nobody is left behind on the platform with a seat given.
         if (counts.riders != counts.seatsGiven) return;
-        const bool running = ride.status == RideStatusOpen && !(ride.lifecycleFlags & RideLifecycleBrokenDown);
+        const bool running =
+            ride.status == RideStatusOpen && !(ride.lifecycleFlags & RideLifecycleBrokenDown);
         if (running && !(car.trainFlags & VehicleFlagReadyToDepart)) return;
         if (ride.trainAtStation[station] == train) ride.trainAtStation[station] = 0xff;
         if (!running && ride.status == RideStatusClosed && counts.riders == 0) {
@@ -421,8 +423,8 @@ void StateTravelling(VehicleStep& step) {
 // Brakes at the station hold unless they have failed there and no mechanic has mended them.
 bool StationBrakesWork(VehicleStep& step) {
     const RideRecord& ride = *step.ride;
-    return !((ride.lifecycleFlags & RideLifecycleBrokenDown) && ride.breakdownReason == BreakdownBrakesFailure &&
-             ride.mechanicStation == step.car->station &&
+    return !((ride.lifecycleFlags & RideLifecycleBrokenDown) &&
+             ride.breakdownReason == BreakdownBrakesFailure && ride.mechanicStation == step.car->station &&
              ride.mechanicStatus != MechanicStatusHasFixedStationBrakes);
 }
 
@@ -458,7 +460,8 @@ void RidersLeave(Entity& entity, int firstSeat, int seatCount) {
 // Status 6.
 void StateUnloading(VehicleStep& step) {
     VehicleFields& car = *step.car;
-    if (car.subState == UnloadingOpenDoors && VehicleRestraintsOpen(step)) car.subState = UnloadingWaitEmpty;
+    // Any sub-state but the last (a damaged file may hold one) is still opening the doors.
+    if (car.subState != UnloadingWaitEmpty && VehicleRestraintsOpen(step)) car.subState = UnloadingWaitEmpty;
     TrainForEachCar(*step.firstCar, [&](Entity& entity) {
         VehicleFields& fields = VehicleOf(entity);
         if (fields.restraintPosition != 0xff || fields.seatsGiven == 0) return;
@@ -623,7 +626,8 @@ void VehicleDepartingMotion(VehicleStep& step, VehicleMotionResult result) {
     if (ride.mode == RideModeVerticalLaunch && car.velocity < int32_t{ride.operationOption} << 16) return;
     DepartureCountdownReload(step);
     car.stepsSinceStation = 0;
-    VehicleStatusSet(step, VehicleStatusTravelling, car.velocity < 0 ? TravellingBackward : TravellingForward);
+    VehicleStatusSet(step, VehicleStatusTravelling,
+                     car.velocity < 0 ? TravellingBackward : TravellingForward);
 }
 
 namespace {
@@ -631,7 +635,8 @@ namespace {
 // A rotating lift's cabin at the top of its tower: the tower piece under it carries the chain.
 bool AtTowerTop(const VehicleFields& car) {
     const MapElement* element = CarTrackElement(car);
-    return element != nullptr && element->TrackType() == TrackPieceTowerSection && element->TrackHasChainLift();
+    return element != nullptr && element->TrackType() == TrackPieceTowerSection &&
+           element->TrackHasChainLift();
 }
 
 } // namespace
@@ -695,7 +700,8 @@ void VehicleArrivingMotion(VehicleStep& step, VehicleMotionResult result) {
     if (const MapElement* element = CarTrackElement(car)) car.station = element->TrackStationIndex();
     if (car.laps != UINT8_MAX) car.laps++;
     if (car.vehicleType == VehicleTypeWhoaBellyCar && car.laps < 2) {
-        SoundPlay(SoundRideLaunch, SoundWhereMapPosition, step.firstCar->x, step.firstCar->y, step.firstCar->z);
+        SoundPlay(SoundRideLaunch, SoundWhereMapPosition, step.firstCar->x, step.firstCar->y,
+                  step.firstCar->z);
         VehicleStatusSet(step, VehicleStatusDeparting, DepartingRunning);
         return;
     }

@@ -231,7 +231,8 @@ void VehicleStateHauntedHouseOperating(VehicleStep& step) {
     Entity& entity = *step.firstCar;
     VehicleFields& car = *step.car;
     const uint8_t doors = VehiclePitch(entity);
-    if (doors != 0 && (GameState.stepCounter & 1)) PitchShow(entity, uint8_t((doors + 1) % HauntedDoorImages));
+    if (doors != 0 && (GameState.stepCounter & 1))
+        PitchShow(entity, uint8_t((doors + 1) % HauntedDoorImages));
     const uint32_t position = NextPosition(car);
     if (position > HauntedHouseShowLength) {
         RunEnd(step);

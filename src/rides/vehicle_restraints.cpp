@@ -36,7 +36,8 @@ void SwingSettle(VehicleFields& car) {
 
 // A car marked faulty while its ride's pending breakdown is one of the two reasons: the breakdown
 // shows now (once), and the car does not move its restraints.
-bool FaultyCarHolds(VehicleStep& step, const VehicleFields& car, uint8_t restraintsReason, uint8_t doorsReason) {
+bool FaultyCarHolds(VehicleStep& step, const VehicleFields& car, uint8_t restraintsReason,
+                    uint8_t doorsReason) {
     if (!(car.trainFlags & VehicleFlagFaultyCar)) return false;
     if (step.breakdown != restraintsReason && step.breakdown != doorsReason) return false;
     RideBreakdownTakeEffect(step.rideIndex, VehicleStation(step));
@@ -61,7 +62,8 @@ bool VehicleRestraintsOpen(VehicleStep& step) {
             open = false;
             return;
         }
-        car.restraintPosition = uint8_t(std::min(car.restraintPosition + RestraintsStep, int{RestraintsOpen}));
+        car.restraintPosition =
+            uint8_t(std::min(car.restraintPosition + RestraintsStep, int{RestraintsOpen}));
         EntityInvalidate(entity);
         open = open && car.restraintPosition == RestraintsOpen;
     });
@@ -77,7 +79,8 @@ bool VehicleRestraintsClose(VehicleStep& step) {
             closed = false;
             return;
         }
-        car.restraintPosition = uint8_t(std::max(car.restraintPosition - RestraintsStep, int{RestraintsClosed}));
+        car.restraintPosition =
+            uint8_t(std::max(car.restraintPosition - RestraintsStep, int{RestraintsClosed}));
         EntityInvalidate(entity);
         closed = closed && car.restraintPosition == RestraintsClosed;
     });

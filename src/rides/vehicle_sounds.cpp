@@ -96,7 +96,8 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
         }
         if (car.scream != SoundNone && car.scream != ScreamNoneThisDrop) return {car.scream, VolumeFull};
     }
-    if ((car.soundFlags & VehicleSoundFlagLift) && sounds.second != SoundNone) return {sounds.second, LiftVolume};
+    if ((car.soundFlags & VehicleSoundFlagLift) && sounds.second != SoundNone)
+        return {sounds.second, LiftVolume};
     return {SoundNone, 0};
 }
 
@@ -105,7 +106,8 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
 void SoundSlotMove(uint8_t& id, uint8_t& volume, Sound wanted) {
     if (wanted.id == id) {
         if (id == SoundNone) return;
-        volume = uint8_t(volume < wanted.volume ? std::min(volume + FadeInStep, int{wanted.volume}) : wanted.volume);
+        volume = uint8_t(volume < wanted.volume ? std::min(volume + FadeInStep, int{wanted.volume})
+                                                : wanted.volume);
         return;
     }
     if (id != SoundNone) {
@@ -125,8 +127,8 @@ void VehicleSoundsUpdate(Entity& firstCar) {
     const int64_t speed = std::abs(int64_t{car.velocity});
     Sound running{SoundNone, 0};
     if (speed > RunningSoundSpeed && sounds.running != SoundNone)
-        running = {sounds.running,
-                   uint8_t(std::min<int64_t>(RunningVolumeBase + ((speed - RunningSoundSpeed) >> 15), VolumeFull))};
+        running = {sounds.running, uint8_t(std::min<int64_t>(
+                                       RunningVolumeBase + ((speed - RunningSoundSpeed) >> 15), VolumeFull))};
     const Sound second = SecondSoundChoose(firstCar, sounds, VehicleTypeInfo[car.vehicleType].flags);
     SoundSlotMove(car.soundId, car.soundVolume, running);
     SoundSlotMove(car.secondSoundId, car.secondSoundVolume, second);

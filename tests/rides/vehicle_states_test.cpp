@@ -5,6 +5,7 @@
 #include "park/news.h"
 #include "ride_commands_fixture.h"
 #include "rides/breakdowns.h"
+#include "rides/flat_ride_motion_lists.h"
 #include "rides/trains.h"
 #include "rides/vehicle.h"
 #include "rides/vehicle_states.h"
@@ -127,10 +128,14 @@ TEST(VehicleStates, AFlatRideRunsItsShowAndLoadsAgain) {
             return trace.size() > 2 && trace.back() == VehicleStatusWaitingToLoad;
         };
         const std::vector<uint8_t> trace = StatusTrace(ride, 40000, backToLoading);
-        const std::vector<uint8_t> expected = {VehicleStatusMovingToEndOfStation, VehicleStatusWaitingToLoad,
-                                               VehicleStatusWaitingToDepart,      c.operating,
-                                               VehicleStatusArriving,             VehicleStatusUnloading,
-                                               VehicleStatusMovingToEndOfStation, VehicleStatusWaitingToLoad};
+        const std::vector<uint8_t> expected = {VehicleStatusMovingToEndOfStation,
+                                               VehicleStatusWaitingToLoad,
+                                               VehicleStatusWaitingToDepart,
+                                               c.operating,
+                                               VehicleStatusArriving,
+                                               VehicleStatusUnloading,
+                                               VehicleStatusMovingToEndOfStation,
+                                               VehicleStatusWaitingToLoad};
         EXPECT_EQ(trace, expected);
         EXPECT_EQ(PersonByte(person, PersonStateOffset), PersonStateLeavingRide);
         EXPECT_EQ(PersonByte(person, PersonSubStateOffset), GuestSubStateLeaveVehicle);
@@ -142,7 +147,8 @@ TEST(VehicleStates, AFlatRideRunsItsShowAndLoadsAgain) {
 // An empty flat ride's train waits: these rides never run without a rider.
 TEST(VehicleStates, AnEmptyFlatRideWaitsForItsFirstRider) {
     const uint8_t ride = OpenFlatRide(RideTypeMerryGoRound);
-    const std::vector<uint8_t> trace = StatusTrace(ride, 500, [](const std::vector<uint8_t>&) { return false; });
+    const std::vector<uint8_t> trace =
+        StatusTrace(ride, 500, [](const std::vector<uint8_t>&) { return false; });
     EXPECT_EQ(trace, (std::vector<uint8_t>{VehicleStatusMovingToEndOfStation, VehicleStatusWaitingToLoad}));
     EXPECT_EQ(GameState.rideArray[ride].trainAtStation[0], 0) << "the train holds the station while loading";
 }
@@ -284,7 +290,8 @@ TEST(VehicleStates, AFaultyCarBreaksTheRideDownOnceAndStays) {
         {"restraints stuck open while closing", BreakdownRestraintsStuckOpen, VehicleStatusWaitingToLoad, 2,
          0xff},
         {"doors stuck open while closing", BreakdownDoorsStuckOpen, VehicleStatusWaitingToLoad, 2, 0xff},
-        {"restraints stuck closed while unloading", BreakdownRestraintsStuckClosed, VehicleStatusUnloading, 0, 0},
+        {"restraints stuck closed while unloading", BreakdownRestraintsStuckClosed, VehicleStatusUnloading, 0,
+         0},
         {"doors stuck closed while unloading", BreakdownDoorsStuckClosed, VehicleStatusUnloading, 0, 0},
     };
     for (const Case& c : cases) {
@@ -404,7 +411,8 @@ TEST(VehicleStates, DamagedRecordsStandStillOrEndTheirRun) {
         {"swing size past the largest", RideTypeSwingingShip, VehicleStatusSwinging, 9, 0xffff, true},
         {"rotation phase past slowing", RideTypeMerryGoRound, VehicleStatusRotating, 7, 0xffff, true},
         {"rotation position past the list", RideTypeMerryGoRound, VehicleStatusRotating, 2, 5000, true},
-        {"top spin programme past berserk", RideTypeGravitron, VehicleStatusTopSpinOperating, 5, 0xffff, true},
+        {"top spin programme past berserk", RideTypeGravitron, VehicleStatusTopSpinOperating, 5, 0xffff,
+         true},
         {"film past the third", RideType3DCinema, VehicleStatusShowingFilm, 4, 0xffff, true},
         {"wheel start past its images", RideTypeFerrisWheel, VehicleStatusRotatingWheel, 200, 0x0808, true},
         {"show past its end", RideTypeHauntedHouse, VehicleStatusHauntedHouseOperating, 0, 0x7000, true},
@@ -461,7 +469,8 @@ Entity& LoneCar(uint8_t rideType, uint8_t vehicleType, int32_t velocity) {
 // The running sound swells in with speed and fades out when the train slows; the second slot
 // carries the lift's sound.
 TEST(VehicleSounds, SlotsFadeBetweenSounds) {
-    const uint8_t coasterCar = TrainTypeCars[RideTypeAllowedTrainTypes(RideTypeSteelRollerCoaster)[0]].defaultCar;
+    const uint8_t coasterCar =
+        TrainTypeCars[RideTypeAllowedTrainTypes(RideTypeSteelRollerCoaster)[0]].defaultCar;
     const VehicleTypeSoundsRecord& sounds = VehicleTypeSounds[coasterCar];
     ASSERT_NE(sounds.running, VehicleSoundNone);
     Entity& head = LoneCar(RideTypeSteelRollerCoaster, coasterCar, 0x30000);
@@ -499,7 +508,8 @@ TEST(VehicleSounds, SlotsFadeBetweenSounds) {
 
 // Riders scream once per drop, from their car's set, when there are enough of them to.
 TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
-    const uint8_t coasterCar = TrainTypeCars[RideTypeAllowedTrainTypes(RideTypeSteelRollerCoaster)[0]].defaultCar;
+    const uint8_t coasterCar =
+        TrainTypeCars[RideTypeAllowedTrainTypes(RideTypeSteelRollerCoaster)[0]].defaultCar;
     Entity& head = LoneCar(RideTypeSteelRollerCoaster, coasterCar, 0x30000);
     VehicleFields& car = VehicleOf(head);
     car.ridersSeated = 16; // more than any draw of 0..15: a scream every drop
@@ -509,8 +519,10 @@ TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
         int32_t velocity;
         bool screams;
     } cases[] = {
-        {"level", 0, 0x30000, false},     {"down a slope", 6, 0x30000, true},
-        {"down too slowly", 6, 0x2b000, false}, {"backward down a climb", 2, -0x30000, true},
+        {"level", 0, 0x30000, false},
+        {"down a slope", 6, 0x30000, true},
+        {"down too slowly", 6, 0x2b000, false},
+        {"backward down a climb", 2, -0x30000, true},
         {"down a loop's far side", 20, 0x30000, true},
     };
     for (const auto& c : cases) {
@@ -522,8 +534,8 @@ TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
         EXPECT_EQ(car.scream != VehicleSoundNone, c.screams);
         if (c.screams) {
             const uint8_t scream = car.scream;
-            EXPECT_TRUE(scream == 3 || scream == 7 || scream == 8 || scream == 9 || scream == 10 || scream == 11 ||
-                        scream == 35)
+            EXPECT_TRUE(scream == 3 || scream == 7 || scream == 8 || scream == 9 || scream == 10 ||
+                        scream == 11 || scream == 35)
                 << int(scream);
             VehicleSoundsUpdate(head);
             EXPECT_EQ(car.scream, scream) << "one scream for the whole drop";
@@ -566,7 +578,7 @@ TEST(VehicleSounds, FrequencyShiftFollowsSpeedAndHeading) {
         int32_t velocity;
         int8_t shift;
     } cases[] = {
-        {12, 0x100000, 64}, {28, 0x100000, -64}, {4, 0x100000, 0}, {20, 0x100000, 0},
+        {12, 0x100000, 64},    {28, 0x100000, -64},     {4, 0x100000, 0},   {20, 0x100000, 0},
         {12, 0x7fffffff, 127}, {12, -0x7fffffff, -127}, {28, 0x40000, -16},
     };
     for (const auto& c : cases) {
@@ -577,12 +589,10 @@ TEST(VehicleSounds, FrequencyShiftFollowsSpeedAndHeading) {
     }
 }
 
-#include "rides/flat_ride_motion_lists.h"
-
 // The swings rise from hanging still to each side and back; the turns climb through every image,
 // slowly at the ends of a run; every list ends with its marker and reads it past its end.
 TEST(FlatRideMotionLists, ShapesOfTheSwingsAndTurns) {
-    const int peaks[FlatRideSwingListCount][2] = {{3, -3}, {5, -5}, {7, -7}, {9, -9},
+    const int peaks[FlatRideSwingListCount][2] = {{3, -3}, {5, -5},   {7, -7},   {9, -9},
                                                   {7, -7}, {15, -15}, {25, -25}, {36, -35}};
     for (int list = 0; list < FlatRideSwingListCount; list++) {
         SCOPED_TRACE(list);
@@ -700,9 +710,9 @@ TEST(VehicleStates, FlatRidesRunAsManyRoundsAsTheRideIsSetTo) {
 
 // A safety cut-out stops the rotating rides where they are; swings carry on.
 TEST(VehicleStates, ASafetyCutOutHoldsFlatRidesButNotSwings) {
-    for (const uint8_t rideType : {RideTypeMerryGoRound, RideTypeFerrisWheel, RideTypeMotionSimulator,
-                                   RideType3DCinema, RideTypeSpaceRings, RideTypeGravitron, RideTypeHauntedHouse,
-                                   RideTypeSwingingShip}) {
+    for (const uint8_t rideType :
+         {RideTypeMerryGoRound, RideTypeFerrisWheel, RideTypeMotionSimulator, RideType3DCinema,
+          RideTypeSpaceRings, RideTypeGravitron, RideTypeHauntedHouse, RideTypeSwingingShip}) {
         SCOPED_TRACE(int(rideType));
         Entity& head = FlatRun(rideType, 10, RideStatusOpen);
         RideRecord& record = GameState.rideArray[VehicleOf(head).ride];
@@ -758,15 +768,18 @@ TEST(VehicleStates, TrackStatusesFollowTheMotion) {
          VehicleStatusDeparting, 1},
         {"off the platform", Departing, Circuit, 1, 0x10000, 0, 0, VehicleStatusTravelling, 1},
         {"off the platform backward", Departing, Circuit, 1, -0x10000, 0, 0, VehicleStatusTravelling, 0},
-        {"launched too slowly yet", Departing, RideModeVerticalLaunch, 1, 0x10000, 0, 0, VehicleStatusDeparting, 1},
+        {"launched too slowly yet", Departing, RideModeVerticalLaunch, 1, 0x10000, 0, 0,
+         VehicleStatusDeparting, 1},
         {"a hired boat takes to the water", Departing, RideModeBoatHire, 1, 0x10000,
          VehicleMotionTrackEnd | VehicleMotionOnStation, 0, VehicleStatusTravellingBoat, 0},
-        {"into the station", Travelling, Circuit, 1, 0x30000, VehicleMotionOnStation, 0, VehicleStatusArriving, 0},
+        {"into the station", Travelling, Circuit, 1, 0x30000, VehicleMotionOnStation, 0,
+         VehicleStatusArriving, 0},
         {"backward into the station", Travelling, Circuit, 0, -0x30000, VehicleMotionOnStation, 0,
          VehicleStatusArriving, 1},
-        {"a shuttle passes the station forward", Travelling, RideModeReverseInclineLaunchedShuttle, 1, 0x30000,
-         VehicleMotionOnStation, 0, VehicleStatusTravelling, 1},
-        {"thrown off the track", Travelling, Circuit, 1, 0x30000, VehicleMotionDerail, 0, VehicleStatusCrashing, 0},
+        {"a shuttle passes the station forward", Travelling, RideModeReverseInclineLaunchedShuttle, 1,
+         0x30000, VehicleMotionOnStation, 0, VehicleStatusTravelling, 1},
+        {"thrown off the track", Travelling, Circuit, 1, 0x30000, VehicleMotionDerail, 0,
+         VehicleStatusCrashing, 0},
         {"crashed", Travelling, Circuit, 1, 0x30000, VehicleMotionCrash, 0, VehicleStatusCrashed, 2},
     };
     for (const Case& c : cases) {
@@ -775,7 +788,7 @@ TEST(VehicleStates, TrackStatusesFollowTheMotion) {
         GameState.rideArray[ride].mode = c.mode;
         GameState.rideArray[ride].operationOption = 5;
         VehicleFields& car = VehicleOf(FirstCar(ride));
-        car.status = c.handler == MovingToEnd  ? VehicleStatusMovingToEndOfStation
+        car.status = c.handler == MovingToEnd ? VehicleStatusMovingToEndOfStation
                      : c.handler == Departing ? VehicleStatusDeparting
                                               : VehicleStatusTravelling;
         car.subState = c.subState;
@@ -866,8 +879,8 @@ namespace {
 // leave together with a neighbour.
 VehicleFields& SyncRide(uint8_t& ride, int tileY, uint8_t departFlags) {
     ride = NewRide();
-    EXPECT_NE(track_fixture::Place(World(20), World(tileY), TrackZ, TrackPieceStationEnd, 0, GameCommandFlagApply,
-                                   false, 0, ride),
+    EXPECT_NE(track_fixture::Place(World(20), World(tileY), TrackZ, TrackPieceStationEnd, 0,
+                                   GameCommandFlagApply, false, 0, ride),
               GameCommandFailure)
         << GameCommandErrorText;
     RideRecord& record = GameState.rideArray[ride];
@@ -898,10 +911,11 @@ TEST(VehicleSyncCheck, StationsSideBySideDepartTogether) {
         {"both waiting", 0x20, RideStatusOpen, 0, VehicleStatusWaitingToDepart, true, true},
         {"the neighbour's train is out", 0x20, RideStatusOpen, 0, VehicleStatusTravelling, true, false},
         {"the neighbour is closed", 0x20, RideStatusClosed, 0, VehicleStatusTravelling, true, true},
-        {"the neighbour has broken down", 0x20, RideStatusOpen, RideLifecycleBrokenDown, VehicleStatusTravelling,
-         true, true},
+        {"the neighbour has broken down", 0x20, RideStatusOpen, RideLifecycleBrokenDown,
+         VehicleStatusTravelling, true, true},
         {"the neighbour has no trains", 0x20, RideStatusOpen, 0, VehicleStatusWaitingToDepart, false, false},
-        {"the neighbour does not synchronise", 0, RideStatusClosed, 0, VehicleStatusWaitingToDepart, true, false},
+        {"the neighbour does not synchronise", 0, RideStatusClosed, 0, VehicleStatusWaitingToDepart, true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
