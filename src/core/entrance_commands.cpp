@@ -33,11 +33,9 @@ constexpr size_t PersonTileX = 0x24;
 constexpr size_t PersonTileY = 0x26;
 constexpr size_t PersonTileHeight = 0x28;
 constexpr size_t PersonTileFlags = 0x29; // bit 2: on a sloped path
-constexpr size_t PersonState = 0x2b;
 constexpr size_t PersonWalkDestinationA = 0x3a;
 constexpr size_t PersonWalkDestinationB = 0x3b;
 constexpr size_t PersonWindowFlags = 0x45; // bit 1: the person's window is refreshed
-constexpr size_t PersonCurrentRide = 0x68;
 // Guest states on or in the queue of a ride: queuing, entering, on the ride, leaving it.
 constexpr uint8_t PersonStatesOfRide[] = {2, 3, 4, 7};
 
@@ -200,8 +198,8 @@ void RideGuestsEject(uint8_t rideIndex) {
         Entity* person = EntityGet(index);
         if (person == nullptr) break;
         index = person->nextInList;
-        const uint8_t state = PersonByte(*person, PersonState);
-        if (PersonByte(*person, PersonCurrentRide) != rideIndex ||
+        const uint8_t state = PersonByte(*person, PersonStateOffset);
+        if (PersonByte(*person, PersonCurrentRideOffset) != rideIndex ||
             std::find(std::begin(PersonStatesOfRide), std::end(PersonStatesOfRide), state) ==
                 std::end(PersonStatesOfRide))
             continue;
@@ -214,7 +212,7 @@ void RideGuestsEject(uint8_t rideIndex) {
             EntityMove(*person, int16_t(TileCorner(PersonWord(*person, PersonTileX)) + TileSize / 2),
                        int16_t(TileCorner(PersonWord(*person, PersonTileY)) + TileSize / 2), int16_t(z));
         }
-        PersonByte(*person, PersonState) = 0;
+        PersonByte(*person, PersonStateOffset) = 0;
         const uint8_t half = uint8_t(std::min(PersonByte(*person, PersonWalkDestinationA),
                                               PersonByte(*person, PersonWalkDestinationB)) /
                                      2);

@@ -8,6 +8,25 @@
 // Person record byte: 1 while outside the park (not yet in, or gone out), 0 inside.
 inline constexpr size_t PersonOutsideParkOffset = 0x2a;
 
+// Person record bytes: the state and its sub-state, and the ride the person is on or heading for.
+inline constexpr size_t PersonStateOffset = 0x2b;
+inline constexpr size_t PersonSubStateOffset = 0x2c;
+inline constexpr size_t PersonCurrentRideOffset = 0x68;
+
+// Person states named by the vehicles that carry guests.
+enum PersonStateId : uint8_t {
+    PersonStateQueuingFront = 2,
+    PersonStateOnRide = 3,
+    PersonStateLeavingRide = 4,
+    PersonStateEnteringRide = 7,
+};
+// Guest ride sub-state: out of the car.
+inline constexpr uint8_t GuestSubStateLeaveVehicle = 7;
+
+// Changes a person's state, with the hooks every change runs: a guest leaving or entering a
+// state on the ride counts off or on its ride.
+void PersonStateSet(Entity& person, uint8_t state, uint8_t subState);
+
 void GuestsStep();
 void GuestNumberReset();
 void PeopleReset();

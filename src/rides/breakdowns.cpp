@@ -13,6 +13,21 @@ uint8_t RideBreakdownChoose(uint8_t) {
 void RideBreakdownStart(uint8_t, uint8_t) {}
 void RideMechanicCallUpdate(uint8_t) {}
 
+void RideBreakdownTakeEffect(uint8_t rideIndex, uint8_t station) {
+    RideRecord* ride = RideGet(rideIndex);
+    if (ride == nullptr || (ride->lifecycleFlags & RideLifecycleBrokenDown)) return;
+    ride->lifecycleFlags |= RideLifecycleBrokenDown;
+    ride->windowInvalidateFlags |= RideWindowMain | RideWindowStatus | RideWindowMaintenance;
+    ride->mechanicStatus = MechanicStatusCalled;
+    ride->mechanicStation = station;
+    ride->lastBreakdownReason = ride->breakdownReason;
+    constexpr uint8_t NewsTypeRide = 1;
+    constexpr uint16_t TextRideHasBrokenDown = 1991; // "\x82 has broken down"
+    FormatArgsSet16(0, ride->name);
+    FormatArgsSet32(2, uint32_t{ride->nameArgument1} | uint32_t{ride->nameArgument2} << 16);
+    NewsAdd(NewsTypeRide, TextRideHasBrokenDown, rideIndex);
+}
+
 void RideCrashedNews(uint8_t rideIndex, uint8_t) {
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr) return;

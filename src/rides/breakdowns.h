@@ -4,10 +4,34 @@
 
 inline constexpr uint8_t BreakdownNone = 0xff;
 
+// Breakdown reasons; names are texts 1759 + reason.
+enum BreakdownReason : uint8_t {
+    BreakdownSafetyCutOut = 0,
+    BreakdownRestraintsStuckClosed = 1,
+    BreakdownRestraintsStuckOpen = 2,
+    BreakdownDoorsStuckClosed = 3,
+    BreakdownDoorsStuckOpen = 4,
+    BreakdownVehicleMalfunction = 5,
+    BreakdownBrakesFailure = 6,
+    BreakdownControlFailure = 7,
+};
+
+// Mechanic status of a ride (+0x13d).
+enum MechanicStatus : uint8_t {
+    MechanicStatusPending = 0,
+    MechanicStatusCalled = 1,
+    MechanicStatusHeading = 2,
+    MechanicStatusFixing = 3,
+    MechanicStatusHasFixedStationBrakes = 4,
+};
+
 void RideReachabilityCheck();
 // The reason 0..7 of a breakdown that is about to happen, or BreakdownNone.
 uint8_t RideBreakdownChoose(uint8_t ride);
 void RideBreakdownStart(uint8_t ride, uint8_t reason);
+// A pending breakdown shows: the ride is broken down at `station` and a mechanic is to be called.
+// Nothing happens when it is broken down already.
+void RideBreakdownTakeEffect(uint8_t ride, uint8_t station);
 // The news of a ride's first crash, about the train (its slot on the ride) that crashed.
 void RideCrashedNews(uint8_t ride, uint8_t train);
 // Calls, and calls again, a mechanic to a ride that needs one.

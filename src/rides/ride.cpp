@@ -30,9 +30,6 @@ constexpr uint16_t PendingBrokenOrCrashed = PendingOrBroken | RideLifecycleCrash
 constexpr uint16_t MechanicNeeded = PendingOrBroken | RideLifecycleInspectionDue;
 constexpr uint16_t InspectionBlocked = MechanicNeeded | RideLifecycleCrashed;
 
-constexpr uint8_t BreakdownSafetyCutOut = 0;
-constexpr uint8_t BreakdownControlFailure = 7;
-constexpr uint8_t MechanicStatusCalled = 1;
 
 constexpr uint8_t DepartPlayMusic = 0x20;
 constexpr uint16_t MusicFrequency = 22050;

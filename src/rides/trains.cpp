@@ -93,30 +93,12 @@ constexpr DirectionStep DirectionStepOf(int direction) {
 // Gravity on a slope is this much times the sine of its angle.
 constexpr int64_t GravityAtRightAngle = 642000;
 
-// Calls visit(Entity&) for each car of a train from its first car. The next link is read before
-// each call; a chain from a file ends at anything that is no vehicle and is never walked further
-// than the longest train.
-template <typename Visit> void TrainForEachCar(Entity& firstCar, Visit visit) {
-    Entity* car = &firstCar;
-    for (int cars = 0; car != nullptr && cars < TrainCarsMost; cars++) {
-        const uint16_t next = VehicleOf(*car).nextCar;
-        visit(*car);
-        car = VehicleGet(next);
-    }
-}
-
 Entity& TrainLastCar(Entity& firstCar) {
     Entity* last = &firstCar;
     TrainForEachCar(firstCar, [&](Entity& car) { last = &car; });
     return *last;
 }
 
-// The slot of a train on its ride, or RideTrainCount when the ride does not list it.
-int TrainIndexOf(const RideRecord& ride, const Entity& firstCar) {
-    for (int train = 0; train < RideTrainCount; train++)
-        if (ride.vehicles[train] == firstCar.index) return train;
-    return RideTrainCount;
-}
 
 void RideNameArguments(const RideRecord& ride, uint32_t offset) {
     FormatArgsSet16(offset, ride.name);
@@ -448,6 +430,12 @@ void WreckStep(Entity& entity) {
 }
 
 } // namespace
+
+int TrainIndexOf(const RideRecord& ride, const Entity& firstCar) {
+    for (int train = 0; train < RideTrainCount; train++)
+        if (ride.vehicles[train] == firstCar.index) return train;
+    return RideTrainCount;
+}
 
 bool RideVehiclesCreate(uint8_t rideIndex, bool apply) {
     RideRecord* ride = RideGet(rideIndex);

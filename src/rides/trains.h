@@ -5,6 +5,8 @@
 
 #include "core/entity.h"
 
+struct RideRecord;
+
 inline constexpr uint16_t TextUnableToCreateVehicles = 988; // "Unable to create enough vehicles"
 inline constexpr uint16_t TextTrainHasStalled = 2033;       // "... hasn't returned to the ... yet!"
 inline constexpr uint16_t TextPeopleDiedInAccident = 2034;  // "~ people have died in an accident on"
@@ -12,6 +14,9 @@ inline constexpr uint16_t TextPeopleDiedInAccident = 2034;  // "~ people have di
 // Steps a travelling train may spend away from its station before it is reported as stuck.
 inline constexpr uint16_t VehicleStallSteps = 9600;
 inline constexpr uint16_t VehicleStallStepsBoatHire = 15360;
+
+// The slot of a train (its first car) on its ride, or RideTrainCount when the ride does not list it.
+int TrainIndexOf(const RideRecord& ride, const Entity& firstCar);
 
 // Creates the ride's trains on its first station. Without `apply` it only checks. False, with the
 // message in GameCommandErrorText, when the ride cannot have them (no station, too few entities);

@@ -46,6 +46,9 @@ enum VehicleFlag : uint16_t {
     VehicleFlagHoldingBrake = 0x0400,
 };
 
+// Sound flags (vehicle +0xb8): bit 1, the train is on a lift or climbing.
+inline constexpr uint16_t VehicleSoundFlagLift = 0x0002;
+
 // Entity kind of a car: the first car of a train heads the vehicle list, the others follow it.
 enum VehicleKind : uint8_t {
     VehicleKindHead = 0,
@@ -216,4 +219,21 @@ inline Entity* VehicleGet(uint16_t index) {
     return entity != nullptr && entity->type == EntityTypeVehicle ? entity : nullptr;
 }
 
+// Calls visit(Entity&) for each car of a train from its first car. The next link is read before
+// each call; a chain from a file ends at anything that is no vehicle and is never walked further
+// than the longest train.
+template <typename Visit> void TrainForEachCar(Entity& firstCar, Visit visit) {
+    Entity* car = &firstCar;
+    for (int cars = 0; car != nullptr && cars < TrainCarsMost; cars++) {
+        const uint16_t next = VehicleOf(*car).nextCar;
+        visit(*car);
+        car = VehicleGet(next);
+    }
+}
+
+// Every train's first car, once per game step, in the order of the vehicle list.
 void VehiclesUpdate();
+// One step of a train (its first car): its test measurements, its status, its sounds.
+void VehicleUpdate(Entity& firstCar);
+// The train's status changed: the ride window showing it is to be refreshed.
+void VehicleInvalidateRideWindow(Entity& firstCar);

@@ -288,6 +288,50 @@ constexpr VehicleTypeInfoRecord VehicleTypeInfo[VehicleTypeCount] = {
 
 namespace {
 
+// Sounds the vehicles make: a lift's chain and its wheels, track and wheels rolling, trains,
+// water rushing past, engines.
+constexpr uint8_t SoundLiftChain = 0;
+constexpr uint8_t SoundWoodenRattle = 1;
+constexpr uint8_t SoundTrackRolling = 2;
+constexpr uint8_t SoundLiftWheels = 12;
+constexpr uint8_t SoundEngine = 21;
+constexpr uint8_t SoundTrainRolling = 31;
+constexpr uint8_t SoundWaterRushing = 32;
+constexpr uint8_t NoSound = 0xff;
+
+constexpr VehicleTypeSoundsRecord Silent = {NoSound, NoSound, VehicleSoundKindScreamSet0, 0};
+constexpr VehicleTypeSoundsRecord Coaster(uint8_t running, uint8_t screams) {
+    return {running, SoundLiftChain, screams, 0};
+}
+constexpr VehicleTypeSoundsRecord Water(uint8_t screams) {
+    return {SoundWaterRushing, SoundLiftWheels, screams, 0};
+}
+constexpr VehicleTypeSoundsRecord Train = {SoundTrainRolling, NoSound, VehicleSoundKindScreamSet0, 0};
+constexpr VehicleTypeSoundsRecord Whistling = {SoundTrainRolling, NoSound, VehicleSoundKindWhistle, 0};
+constexpr VehicleTypeSoundsRecord Engine = {SoundEngine, NoSound, VehicleSoundKindScreamSet0,
+                                            VehicleSoundFlagHighPitch};
+
+} // namespace
+
+constexpr VehicleTypeSoundsRecord VehicleTypeSounds[VehicleTypeCount] = {
+    Coaster(SoundWoodenRattle, 0), Coaster(SoundWoodenRattle, 0), Water(1),                     // 0-2
+    Coaster(SoundTrackRolling, 1), Coaster(SoundTrackRolling, 1), Coaster(SoundTrackRolling, 2), // 3-5
+    Coaster(SoundTrackRolling, 0), Coaster(SoundWoodenRattle, 0), Train, Train, Train,          // 6-10
+    Coaster(SoundTrackRolling, 0), Silent, Silent, Silent, Coaster(SoundTrackRolling, 1),       // 11-15
+    Whistling, Train, Train, Engine, Water(0), Coaster(SoundTrackRolling, 1),                   // 16-21
+    Coaster(SoundTrackRolling, 1), Coaster(SoundTrackRolling, 1), Coaster(SoundTrackRolling, 0), // 22-24
+    Coaster(SoundTrackRolling, 0), Silent, Coaster(SoundTrackRolling, 2), Silent, Silent,       // 25-29
+    Engine, Coaster(SoundTrackRolling, 2), Silent, Coaster(SoundTrackRolling, 2),               // 30-33
+    {NoSound, SoundLiftWheels, VehicleSoundKindScreamSet0, 0}, Coaster(SoundTrackRolling, 2),   // 34-35
+    Whistling, Train, Train, Train, Coaster(SoundTrackRolling, 0), Engine, Engine,             // 36-42
+    {SoundEngine, NoSound, VehicleSoundKindScreamSet0, 0}, Water(0), Silent, Silent,            // 43-46
+    Silent, Silent, Silent, Silent, Silent, Silent, Silent, Silent,                             // 47-54
+    Water(1), Coaster(SoundTrackRolling, 0), Coaster(SoundTrackRolling, 1), Silent, Silent,     // 55-59
+    Train,                                                                                      // 60
+};
+
+namespace {
+
 constexpr CarCountList CarCountLists[TrainTypeCount] = {
     CarCounts(2, 7), CarCountsOf(2, 3, 4, 5, 6, 7), CarCounts(2, 8), CarCounts(2, 8), CarCounts(2, 8), // 0-4
     CarCounts(2, 8), CarCounts(3, 7), CarCountsOf(3, 5, 7), CarCounts(1, 6), CarCounts(1, 1),          // 5-9

@@ -76,6 +76,25 @@ struct VehicleTypeInfoRecord {
     uint8_t spare;
 };
 
+// How a vehicle type's riders and second sound behave (VehicleTypeSounds +2): riders scream one of
+// three sets of screams, or the vehicle whistles now and then.
+enum VehicleSoundKind : uint8_t {
+    VehicleSoundKindScreamSet0 = 0,
+    VehicleSoundKindScreamSet1 = 1,
+    VehicleSoundKindScreamSet2 = 2,
+    VehicleSoundKindWhistle = 3,
+};
+inline constexpr int VehicleScreamSetCount = 3;
+// VehicleTypeSounds +3 bit 0: the sound plays at twice the pitch its speed gives.
+inline constexpr uint8_t VehicleSoundFlagHighPitch = 0x01;
+
+struct VehicleTypeSoundsRecord {
+    uint8_t running; // while moving faster than a crawl; 0xff none
+    uint8_t second;  // on a lift; 0xff none
+    uint8_t kind;    // VehicleSoundKind
+    uint8_t flags;   // VehicleSoundFlagHighPitch
+};
+
 #pragma pack(pop)
 
 static_assert(sizeof(TrainTypeInfoRecord) == 3);
@@ -87,6 +106,7 @@ extern const TrainTypeInfoRecord TrainTypeInfo[TrainTypeCount];
 extern const TrainTypeCarsRecord TrainTypeCars[TrainTypeCount];
 extern const VehicleTypeDynamicsRecord VehicleTypeDynamics[VehicleTypeCount];
 extern const VehicleTypeInfoRecord VehicleTypeInfo[VehicleTypeCount];
+extern const VehicleTypeSoundsRecord VehicleTypeSounds[VehicleTypeCount];
 
 // The counts of cars per train a train type allows, rising, ended by RideTypeListEnd; null for an
 // unknown train type.

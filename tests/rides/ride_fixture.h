@@ -4,6 +4,7 @@
 
 #include "core/effects_fixture.h"
 #include "core/game_state_image.h"
+#include "people/guest.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
@@ -93,6 +94,23 @@ inline VehicleFields& TrainAdd(RideRecord& ride, uint8_t status) {
     ride.trainCount++;
     ride.lifecycleFlags |= RideLifecycleTrainsExist;
     return car;
+}
+
+// A guest inside the park, to sit in a car.
+inline Entity& Guest() {
+    Entity& person = *EntityAllocate(0);
+    person.type = EntityTypePerson;
+    EntityListMove(person, EntityListPeople);
+    person.kindBytes[PersonOutsideParkOffset - offsetof(Entity, kindBytes)] = 0;
+    return person;
+}
+
+// The guest takes the car's next seat and sits down in it.
+inline void Seat(Entity& carEntity, Entity& person) {
+    VehicleFields& car = VehicleOf(carEntity);
+    car.riders[car.ridersSeated] = person.index;
+    car.ridersSeated++;
+    car.seatsGiven++;
 }
 
 // Runs the ride step alone, as the game step does, `steps` times.

@@ -81,21 +81,8 @@ int VehicleEntities() {
     return count;
 }
 
-// A guest inside the park, to sit in a car.
-Entity& Guest() {
-    Entity& person = *EntityAllocate(0);
-    person.type = EntityTypePerson;
-    EntityListMove(person, EntityListPeople);
-    person.kindBytes[PersonOutsideParkOffset - offsetof(Entity, kindBytes)] = 0;
-    return person;
-}
-
-void Seat(Entity& carEntity, Entity& person) {
-    VehicleFields& car = VehicleOf(carEntity);
-    car.riders[car.ridersSeated] = person.index;
-    car.ridersSeated++;
-    car.seatsGiven++;
-}
+using ride_fixture::Guest;
+using ride_fixture::Seat;
 
 } // namespace
 
