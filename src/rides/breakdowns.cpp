@@ -4,6 +4,11 @@
 #include "park/news.h"
 #include "rides/ride.h"
 
+uint8_t RideBreakdownReasonNow(const RideRecord& ride) {
+    constexpr uint16_t PendingOrBroken = RideLifecycleBreakdownPending | RideLifecycleBrokenDown;
+    return (ride.lifecycleFlags & PendingOrBroken) ? ride.breakdownReason : BreakdownNone;
+}
+
 void RideReachabilityCheck() {}
 
 // Until breakdowns are built no ride breaks down.

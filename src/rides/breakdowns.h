@@ -25,6 +25,10 @@ enum MechanicStatus : uint8_t {
     MechanicStatusHasFixedStationBrakes = 4,
 };
 
+struct RideRecord;
+// The reason of the ride's pending or current breakdown, or BreakdownNone.
+uint8_t RideBreakdownReasonNow(const RideRecord& ride);
+
 void RideReachabilityCheck();
 // The reason 0..7 of a breakdown that is about to happen, or BreakdownNone.
 uint8_t RideBreakdownChoose(uint8_t ride);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint16_t BreakdownFlags = RideLifecycleBreakdownPending | RideLifecycleBrokenDown;
 
 // Station speeds: trains creep in and out of stations at this speed, pushed or braked toward it.
 constexpr int32_t StationSpeed = 0x20364;
@@ -210,16 +209,8 @@ bool ReadyToDepart(VehicleStep& step, const TrainCounts& counts, uint8_t station
     return true;
 }
 
-// The departure countdown of the station the train leaves starts again.
 void DepartureCountdownReload(VehicleStep& step) {
-    RideRecord& ride = *step.ride;
-    if (ride.mode == RideModeRace) return;
-    uint8_t countdown = DepartureCountdown;
-    if (ride.departFlags & DepartMinimumWait)
-        countdown =
-            std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdown, RideStationCountdownHeld);
-    uint8_t& departure = ride.stationDeparture[VehicleStation(step)];
-    departure = uint8_t((departure & RideStationSignal) | countdown);
+    RideDepartureCountdownReload(*step.ride, VehicleStation(step));
 }
 
 // A chain lift pulls the train up, unless a safety cut-out holds it there.
@@ -540,6 +531,16 @@ bool RideModeIsFlatRide(uint8_t mode) {
            (mode >= RideModeFilm2 && mode <= RideModeHauntedHouse);
 }
 
+void RideDepartureCountdownReload(RideRecord& ride, uint8_t station) {
+    if (ride.mode == RideModeRace || station >= RideStationCount) return;
+    uint8_t countdown = DepartureCountdown;
+    if (ride.departFlags & DepartMinimumWait)
+        countdown =
+            std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdown, RideStationCountdownHeld);
+    uint8_t& departure = ride.stationDeparture[station];
+    departure = uint8_t((departure & RideStationSignal) | countdown);
+}
+
 bool VehicleStepBegin(Entity& firstCar, VehicleStep& step) {
     VehicleFields& car = VehicleOf(firstCar);
     RideRecord* ride = RideGet(car.ride);
@@ -548,7 +549,7 @@ bool VehicleStepBegin(Entity& firstCar, VehicleStep& step) {
     step.car = &car;
     step.ride = ride;
     step.rideIndex = car.ride;
-    step.breakdown = (ride->lifecycleFlags & BreakdownFlags) ? ride->breakdownReason : BreakdownNone;
+    step.breakdown = RideBreakdownReasonNow(*ride);
     step.typeFlags = VehicleTypeInfo[car.vehicleType].flags;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "rides/vehicle.h"
 #include "rides/vehicle_paths.h"
 #include "rides/vehicle_physics_tables.h"
+#include "rides/vehicle_states.h"
 #include "rides/vehicle_types.h"
 #include "ui/viewport.h"
 
@@ -31,7 +32,6 @@ constexpr uint8_t HeadingTurnStep = 2;
 constexpr int HeadingsPerTileDirection = 8;
 
 constexpr uint8_t BreakdownSafetyCutOut = 0;
-constexpr uint16_t PendingOrBroken = RideLifecycleBreakdownPending | RideLifecycleBrokenDown;
 
 // A car that leaves the station on the water has already come this far.
 constexpr int32_t BoatLaunchDistance = 2 * VehicleStepCostLargest;
@@ -79,7 +79,6 @@ constexpr uint8_t DiagonalHeadings[2][2] = {{28, 4}, {20, 12}}; // [x positive][
 
 // Departure countdown after a train leaves its station.
 constexpr uint8_t DepartFlagMinimumWait = 0x40;
-constexpr uint8_t DepartureCountdownLeast = 3;
 
 // The low byte of the track progress: a bumper car's pending turn (signed) or a boat's wanted
 // heading; its high byte: the sub-step counter.
@@ -101,14 +100,10 @@ int32_t ClampToInt32(int64_t value) {
     return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// The breakdown that holds the ride this step, or BreakdownNone.
-uint8_t RideBreakdownNow(const RideRecord& ride) {
-    return (ride.lifecycleFlags & PendingOrBroken) ? ride.breakdownReason : BreakdownNone;
-}
 
 bool RideHeldBySafetyCutOut(uint8_t rideIndex) {
     const RideRecord* ride = RideGet(rideIndex);
-    return ride == nullptr || RideBreakdownNow(*ride) == BreakdownSafetyCutOut;
+    return ride == nullptr || RideBreakdownReasonNow(*ride) == BreakdownSafetyCutOut;
 }
 
 uint16_t VehicleTypeFlagsOf(const VehicleFields& car) {
@@ -370,15 +365,6 @@ void BoatTurn(Entity& entity) {
     if (std::min(left, int{DirectionMask} + 1 - left) > BoatTurnMoreThan) counter--;
 }
 
-void DepartureCountdownReload(RideRecord& ride, uint8_t station) {
-    if (ride.mode == RideModeRace || station >= RideStationCount) return;
-    uint8_t countdown = DepartureCountdownLeast;
-    if (ride.departFlags & DepartFlagMinimumWait)
-        countdown =
-            std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdownLeast, RideStationCountdownHeld);
-    ride.stationDeparture[station] =
-        uint8_t((ride.stationDeparture[station] & RideStationSignal) | countdown);
-}
 
 } // namespace
 
@@ -493,7 +479,7 @@ void BoatChooseTarget(Entity& entity, uint8_t facing) {
 void BoatHireStart(Entity& entity) {
     VehicleFields& boat = VehicleOf(entity);
     boat.stepsSinceStation = 0;
-    if (RideRecord* ride = RideGet(boat.ride)) DepartureCountdownReload(*ride, boat.station);
+    if (RideRecord* ride = RideGet(boat.ride)) RideDepartureCountdownReload(*ride, boat.station);
     const int32_t tileX = std::clamp<int32_t>(entity.x, 0, MapWorldLimit) / TileSize;
     const int32_t tileY = std::clamp<int32_t>(entity.y, 0, MapWorldLimit) / TileSize;
     const WorldDelta ahead = DirectionDeltaTable[TileDirectionOf(entity.direction)];

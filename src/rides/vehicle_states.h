@@ -28,6 +28,9 @@ void VehicleStatusSet(VehicleStep& step, uint8_t status, uint8_t subState);
 // The station the train stands at; a number past the ride's stations reads as station 0.
 uint8_t VehicleStation(VehicleStep& step);
 
+// A train has left `station`: its departure countdown starts again (not in a race).
+void RideDepartureCountdownReload(RideRecord& ride, uint8_t station);
+
 // Modes whose trains stand in the station and run a show of their own (statuses 10-18).
 bool RideModeIsFlatRide(uint8_t mode);
 
