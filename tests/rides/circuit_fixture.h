@@ -31,7 +31,7 @@ struct BuiltPiece {
 };
 
 // The track starts here heading -x, with room on the park's land for a long straight.
-inline constexpr int StartTileX = 24;
+inline constexpr int StartTileX = 22;
 inline constexpr int StartTileY = 25;
 
 // Builds the pieces from the start tile at z heading direction 0; the first failure stops the build.
