@@ -36,7 +36,7 @@ std::vector<std::pair<uint8_t, bool>> HillCircuit() {
                                                  {6, true},  {4, true},  {4, true},  {4, true},   {9, true},
                                                  {0, false}, {12, false}, {10, false}, {10, false}, {10, false},
                                                  {15, false}, {42, false}, {42, false}};
-    for (int tile = 3; tile < 12; tile++)
+    for (int tile = 3; tile < 11; tile++)
         pieces.push_back({0, false});
     return pieces;
 }
@@ -103,13 +103,16 @@ void CoastersRun(benchmark::State& state) {
         CoasterBuild(4 + coaster * RowsApart);
     std::vector<Entity*> trains;
     int cars = 0;
-    for (const RideRecord& ride : GameState.rideArray)
-        for (uint16_t first : ride.vehicles)
+    for (int rideIndex = 0; rideIndex < RideCount; rideIndex++) {
+        const RideRecord* ride = RideGet(uint8_t(rideIndex));
+        if (ride == nullptr) continue;
+        for (uint16_t first : ride->vehicles)
             if (Entity* head = VehicleGet(first)) {
                 trains.push_back(head);
                 for (Entity* car = head; car != nullptr; car = VehicleGet(VehicleOf(*car).nextCar))
                     cars++;
             }
+    }
     // Let the trains spread round their circuits before measuring.
     for (int step = 0; step < 2000; step++)
         for (Entity* head : trains)
