@@ -259,25 +259,32 @@ bool LaneChangeAllowed(uint8_t piece, const RideRecord* ride) {
     return station && ride != nullptr && (ride->lifecycleFlags & RideLifecycleRaceInProgress);
 }
 
-// The path kind a car takes on the piece it enters.
-uint8_t PathKindOnEntering(VehicleFields& car, uint8_t pathKind, const TrackPieceOrigin& origin,
-                           const RideRecord* ride) {
-    const uint16_t flags = VehicleTypeInfo[car.vehicleType].flags;
-    if ((flags & VehicleTypeFlagBumper) && pathKind < VehiclePathLaneToRight &&
-        LaneChangeAllowed(origin.piece, ride) &&
-        (pathKind == VehiclePathLaneLeft || pathKind == VehiclePathLaneRight)) {
-        const uint32_t chance = (car.trainFlags & VehicleFlagBumped) ? LaneChangeChanceBumped : LaneChangeChance;
-        car.trainFlags &= uint16_t(~VehicleFlagBumped);
-        if ((RandomNext() & 0xffff) <= chance) pathKind = uint8_t(pathKind + 2);
-    }
-    if (PathIsChairlift(pathKind) && ride != nullptr) {
-        const TileAndHeight at = PieceTileOf(origin);
-        if (at.tile == ride->chairliftBullwheelTile[1] && at.height == ride->chairliftBullwheelHeight[1])
-            pathKind = VehiclePathEndWheel;
-        else if (at.tile == ride->chairliftBullwheelTile[0] && at.height == ride->chairliftBullwheelHeight[0])
-            pathKind = VehiclePathStartWheel;
-    }
+// The path kind a car takes on the piece it enters: chairs go round a wheel at either end.
+uint8_t PathKindOnEntering(uint8_t pathKind, const TrackPieceOrigin& origin, const RideRecord* ride) {
+    if (!PathIsChairlift(pathKind) || ride == nullptr) return pathKind;
+    const TileAndHeight at = PieceTileOf(origin);
+    if (at.tile == ride->chairliftBullwheelTile[1] && at.height == ride->chairliftBullwheelHeight[1])
+        return VehiclePathEndWheel;
+    if (at.tile == ride->chairliftBullwheelTile[0] && at.height == ride->chairliftBullwheelHeight[0])
+        return VehiclePathStartWheel;
     return pathKind;
+}
+
+// Racing cars now and then move over to the other lane as they enter a level piece; a car that
+// bumped into another is the more likely to.
+void LaneChangeMaybe(VehicleFields& car, TrackPlace& place, const RideRecord* ride) {
+    if (!(VehicleTypeInfo[car.vehicleType].flags & VehicleTypeFlagBumper)) return;
+    if (place.pathKind != VehiclePathLaneLeft && place.pathKind != VehiclePathLaneRight) return;
+    if (!LaneChangeAllowed(place.origin.piece, ride)) return;
+    const uint32_t chance = (car.trainFlags & VehicleFlagBumped) ? LaneChangeChanceBumped : LaneChangeChance;
+    car.trainFlags &= uint16_t(~VehicleFlagBumped);
+    if ((RandomNext() & 0xffff) > chance) return;
+    const uint8_t changing = uint8_t(place.pathKind + 2);
+    const VehiclePath path = VehiclePathGet(changing, place.origin.piece, place.origin.direction);
+    if (path.count == 0) return;
+    place.pathKind = changing;
+    place.path = path;
+    place.record = 0;
 }
 
 // What the car takes on as it enters a piece: the chain, the brake or booster speed, the photo.
@@ -302,8 +309,8 @@ void PieceEnter(VehicleMotionScratch& scratch, VehicleFields& car, bool lastCar,
     }
 }
 
-// Moves the cursor one record on, into the next piece past the end of its list. False when the
-// track does not go on; `beyond` then tells whether it simply ends.
+// The record a car would step to next: the next of its list, or the first of the piece beyond.
+// `stopped` when the track does not go on, `openEnd` when nothing at all joins there.
 struct RecordStep {
     TrackPlace place;
     MapElement* entered; // the piece entered, or null when the step stays on the piece
@@ -311,7 +318,8 @@ struct RecordStep {
     bool openEnd;
 };
 
-RecordStep RecordStepFind(VehicleFields& car, const TrackPlace& place, bool forward, const RideRecord* ride) {
+RecordStep RecordStepFind(const VehicleFields& car, const TrackPlace& place, bool forward,
+                          const RideRecord* ride) {
     RecordStep step{place, nullptr, false, false};
     if (forward && place.record + 1 < place.path.count) {
         step.place.record++;
@@ -328,7 +336,7 @@ RecordStep RecordStepFind(VehicleFields& car, const TrackPlace& place, bool forw
         return step;
     }
     TrackPlace next{beyond.origin, PathKindBeyond(place.pathKind), {}, 0};
-    next.pathKind = PathKindOnEntering(car, next.pathKind, next.origin, ride);
+    next.pathKind = PathKindOnEntering(next.pathKind, next.origin, ride);
     next.path = VehiclePathGet(next.pathKind, next.origin.piece, next.origin.direction);
     if (next.path.count == 0) {
         step.stopped = true;
@@ -397,8 +405,11 @@ int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, boo
             }
         }
         remainder += forward ? -cost : cost;
-        if (step.entered != nullptr) PieceEnter(scratch, car, lastCar, forward, *step.entered, step.place);
         place = step.place;
+        if (step.entered != nullptr) {
+            if (forward) LaneChangeMaybe(car, place, scratch.ride);
+            PieceEnter(scratch, car, lastCar, forward, *step.entered, place);
+        }
         gravity += PitchGravity(place.path.records[place.record].pitch);
         records++;
     }
