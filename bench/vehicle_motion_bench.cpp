@@ -32,10 +32,10 @@ constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 // The platform, a U-turn, a chain lift up three slopes and the drop down again, a U-turn and the
 // straight back into the platform.
 std::vector<std::pair<uint8_t, bool>> HillCircuit() {
-    std::vector<std::pair<uint8_t, bool>> pieces{{1, false}, {1, false}, {1, false}, {42, false}, {42, false},
-                                                 {6, true},  {4, true},  {4, true},  {4, true},   {9, true},
-                                                 {0, false}, {12, false}, {10, false}, {10, false}, {10, false},
-                                                 {15, false}, {42, false}, {42, false}};
+    std::vector<std::pair<uint8_t, bool>> pieces{
+        {1, false},  {1, false},  {1, false},  {42, false}, {42, false}, {6, true},
+        {4, true},   {4, true},   {4, true},   {9, true},   {0, false},  {12, false},
+        {10, false}, {10, false}, {10, false}, {15, false}, {42, false}, {42, false}};
     for (int tile = 3; tile < 11; tile++)
         pieces.push_back({0, false});
     return pieces;
@@ -70,8 +70,9 @@ void CoasterBuild(int tileY) {
         const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece) - 1);
         const TrackBlockRecord& block = RideTrackBlockTables[piece][lastBlock];
         const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);
-        const MapElement* last = TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + block.z) / HeightUnitWorldZ),
-                                                piece, direction, lastBlock, rideIndex);
+        const MapElement* last =
+            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + block.z) / HeightUnitWorldZ), piece,
+                           direction, lastBlock, rideIndex);
         if (last == nullptr) return;
         const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
         x = next.x;

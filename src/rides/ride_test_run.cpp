@@ -1,8 +1,8 @@
 // The measurements a ride's first test run takes from its measuring train.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 
 #include "core/entity.h"
 #include "core/map.h"
@@ -115,7 +115,8 @@ void DropsMeasure(RideRecord& ride, uint16_t pieceFlags, int32_t velocity, uint8
             if (falling) continue;
             ride.measurementFlags = uint16_t(ride.measurementFlags & ~kind.state);
             if (height <= ride.dropStartHeight)
-                ride.highestDropHeight = std::max<uint8_t>(ride.highestDropHeight, uint8_t(ride.dropStartHeight - height));
+                ride.highestDropHeight =
+                    std::max<uint8_t>(ride.highestDropHeight, uint8_t(ride.dropStartHeight - height));
         } else if (falling) {
             ride.measurementFlags = uint16_t((ride.measurementFlags & ~kind.other) | kind.state);
             ride.dropsAndChainLifts = CountRaise<uint8_t>(ride.dropsAndChainLifts, 0, 6);
@@ -235,7 +236,8 @@ void RideTestStatisticsUpdate(Entity& firstCar) {
         ride->averageSpeed = int32_t(std::min<int64_t>(int64_t{ride->averageSpeed} + speed, INT32_MAX));
         if (ride->stationSectionTime[section] < UINT16_MAX) ride->stationSectionTime[section]++;
     }
-    const int64_t coming = std::clamp<int64_t>(int64_t{car.acceleration} + car.velocity, INT32_MIN, INT32_MAX);
+    const int64_t coming =
+        std::clamp<int64_t>(int64_t{car.acceleration} + car.velocity, INT32_MIN, INT32_MAX);
     const int32_t distance = int32_t(coming >> 10) * 42;
     if (distance >= 0 && car.laps == 0) ride->stationSectionLength[section] += distance;
     if (RideTypeValid(ride->type) && (RideTypeInfo[ride->type].flags & RideTypeFlagShowsSpeedAndG))

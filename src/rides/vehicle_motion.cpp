@@ -76,7 +76,8 @@ uint8_t BreakdownReasonThisStep(const RideRecord* ride) {
 }
 
 bool BrakesWork(const RideRecord* ride) {
-    return BreakdownReasonThisStep(ride) != BreakdownBrakesFailure || ride->mechanicStatus == MechanicStatusFixing;
+    return BreakdownReasonThisStep(ride) != BreakdownBrakesFailure ||
+           ride->mechanicStatus == MechanicStatusFixing;
 }
 
 int32_t PitchGravity(uint8_t pitch) {
@@ -121,7 +122,7 @@ struct VehicleMotionScratch {
     RideRecord* ride;
     uint8_t breakdownReason;
     int32_t heightOffset; // of the ride type's cars above their records
-    bool forward; // chosen by the speed at the start of the step, whatever a bump makes of it
+    bool forward;         // chosen by the speed at the start of the step, whatever a bump makes of it
     int32_t velocity;
     int32_t distance;
     uint16_t flags;
@@ -175,8 +176,8 @@ MapElement* PieceElementOf(const TrackPieceOrigin& origin, uint8_t ride) {
     const TrackOffset offset = TrackOffsetRotate(first.x, first.y, origin.direction);
     const int32_t z = origin.z + first.z;
     if (z < 0 || z % HeightUnitWorldZ != 0 || z / HeightUnitWorldZ > 0xff) return nullptr;
-    return TrackBlockFind(origin.x + offset.x, origin.y + offset.y, uint8_t(z / HeightUnitWorldZ), origin.piece,
-                          origin.direction, 0, ride);
+    return TrackBlockFind(origin.x + offset.x, origin.y + offset.y, uint8_t(z / HeightUnitWorldZ),
+                          origin.piece, origin.direction, 0, ride);
 }
 
 struct TileAndHeight {
@@ -368,7 +369,8 @@ void BumpApply(VehicleMotionScratch& scratch, Entity& other, bool forward, uint1
 
 // Walks one car through the records its remainder pays for. Returns the average gravity of the
 // records it stood on.
-int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar, TrackPlace& place) {
+int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar,
+                TrackPlace& place) {
     VehicleFields& car = VehicleOf(entity);
     const bool forward = scratch.forward;
     const uint16_t carFlags = VehicleTypeInfo[car.vehicleType].flags;
@@ -449,7 +451,8 @@ uint8_t StationOfPiece(const RideRecord& ride, const TrackPieceOrigin& origin) {
 int StationStopProgressOf(uint16_t carFlags, uint8_t pathKind) {
     if (carFlags & VehicleTypeFlagSetSpeed) return StationStopProgressSetSpeed;
     if (carFlags & VehicleTypeFlagBumper)
-        return pathKind == VehiclePathLaneRight ? StationStopProgressBumperRightLane : StationStopProgressBumper;
+        return pathKind == VehiclePathLaneRight ? StationStopProgressBumperRightLane
+                                                : StationStopProgressBumper;
     return StationStopProgress;
 }
 
@@ -460,9 +463,9 @@ int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, c
     const uint8_t piece = place.origin.piece;
     const int64_t velocity = scratch.velocity;
     const int64_t pieceSpeed = int64_t{car.pieceSpeed} << 16;
-    const bool boosts = piece == TrackPieceBooster ||
-                        (piece == TrackPieceFlat && scratch.ride != nullptr &&
-                         scratch.ride->type == RideTypeReverseWhoaBellyRollerCoaster);
+    const bool boosts =
+        piece == TrackPieceBooster || (piece == TrackPieceFlat && scratch.ride != nullptr &&
+                                       scratch.ride->type == RideTypeReverseWhoaBellyRollerCoaster);
     if (piece == TrackPieceBrakes && pieceSpeed < velocity && BrakesWork(scratch.ride))
         acceleration = BrakeFactor * velocity;
     else if (boosts && pieceSpeed > velocity && scratch.ride != nullptr && RideTypeValid(scratch.ride->type))
@@ -605,8 +608,8 @@ Entity* VehicleCollisionCheck(Entity& carEntity, bool forward, int32_t x, int32_
         return nullptr;
     Entity* head = TrainHeadOf(carEntity);
     if (head != nullptr && TrainHas(TrainCarsOf(*head), other)) return nullptr;
-    const int64_t apart = std::abs(int64_t{x} - other->x) + std::abs(int64_t{y} - other->y) +
-                          std::abs(int64_t{z} - other->z);
+    const int64_t apart =
+        std::abs(int64_t{x} - other->x) + std::abs(int64_t{y} - other->y) + std::abs(int64_t{z} - other->z);
     // Cars touch a little before their spacing, so that trains set out nose to tail stand clear.
     const int64_t touching = (int64_t{car.spacing} + them.spacing) * 3 / 8;
     return apart * VehicleStepCostTable[1] < touching ? other : nullptr;
@@ -617,7 +620,8 @@ VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
     if (!VehicleTypeValid(first.vehicleType)) return {VehicleMotionTrackEnd, 0};
     RideRecord* ride = RideGet(first.ride);
     const uint16_t firstFlags = VehicleTypeInfo[first.vehicleType].flags;
-    VehicleMotionScratch scratch{&firstCar, ride, BreakdownReasonThisStep(ride), 0, true, 0, 0, 0, 0, 0, 0, 0, true};
+    VehicleMotionScratch scratch{&firstCar, ride, BreakdownReasonThisStep(ride), 0, true, 0, 0, 0, 0, 0, 0,
+                                 0,         true};
     if (ride != nullptr && RideTypeValid(ride->type))
         scratch.heightOffset = RideTypeLimits[ride->type].vehicleHeightOffset;
 

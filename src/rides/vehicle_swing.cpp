@@ -21,8 +21,8 @@ constexpr int32_t SwingPositionPerFrame = 8;
 
 // Spinning cars turn at most at a rate by their type, and curves set them spinning.
 constexpr int32_t SpinRate = 0xc71;
-constexpr int32_t SpinRateFast = 0x138e;   // vehicle type flag 0x20
-constexpr int32_t SpinRateSlow = 0x71c;    // vehicle type flag 0x200
+constexpr int32_t SpinRateFast = 0x138e;    // vehicle type flag 0x20
+constexpr int32_t SpinRateSlow = 0x71c;     // vehicle type flag 0x200
 constexpr int32_t SpinRateFastest = 0x14fa; // vehicle type flag 0x800
 constexpr int32_t SpinDamping = 64;
 constexpr int SpinFrameShift = 13; // eight frames a turn
@@ -53,7 +53,8 @@ int32_t SwingWanted(const VehicleFields& car) {
 }
 
 uint8_t SwingFrameOf(int32_t position) {
-    const int32_t frame = std::min(SwingFramesEachSide, (std::abs(position) + SwingPositionPerFrame - 1) / SwingPositionPerFrame);
+    const int32_t frame = std::min(SwingFramesEachSide,
+                                   (std::abs(position) + SwingPositionPerFrame - 1) / SwingPositionPerFrame);
     return uint8_t(position >= 0 ? frame : (frame == 0 ? 0 : SwingFramesEachSide + frame));
 }
 

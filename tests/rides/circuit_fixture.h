@@ -43,7 +43,8 @@ inline std::vector<BuiltPiece> BuildTrack(const std::vector<CircuitPiece>& piece
     for (const CircuitPiece& piece : pieces) {
         // The walk gives the height of the joint; a piece's origin may lie below its start.
         z -= TrackPieceCoordinatesTable[piece.piece].startZ;
-        const int32_t placed = Place(x, y, z, piece.piece, direction, GameCommandFlagApply, piece.chain, piece.speed);
+        const int32_t placed =
+            Place(x, y, z, piece.piece, direction, GameCommandFlagApply, piece.chain, piece.speed);
         EXPECT_NE(placed, GameCommandFailure) << "piece " << int(piece.piece) << ": " << GameCommandErrorText;
         if (placed == GameCommandFailure) return built;
         built.push_back({piece.piece, x, y, z, direction});

@@ -13,8 +13,10 @@ constexpr int32_t TestSpeed = 0x80000;
 // A small hill with a chain up, then a left and a right vertical loop (the second brings the track
 // back onto the first's line), each between a rise and a fall.
 std::vector<CircuitPiece> LoopingCircuit() {
-    const std::vector<CircuitPiece> back{{6, true}, {9, true}, {12}, {15}, {6}, {TrackPieceLeftVerticalLoop},
-                                         {15}, {6}, {TrackPieceRightVerticalLoop}, {15}};
+    const std::vector<CircuitPiece> back{{6, true}, {9, true}, {12},
+                                         {15},      {6},       {TrackPieceLeftVerticalLoop},
+                                         {15},      {6},       {TrackPieceRightVerticalLoop},
+                                         {15}};
     return Circuit(back, 4 + 14);
 }
 
@@ -58,7 +60,8 @@ TEST(RideTestRun, MeasuresSpeedDropsInversionsTurnsAndForces) {
     EXPECT_GE(ride.dropsAndChainLifts & 0x3f, 1);
     EXPECT_EQ(ride.dropsAndChainLifts >> 6, 1) << "one chain lift";
     EXPECT_GT(ride.highestDropHeight, 0);
-    EXPECT_GT(ride.highestVerticalG, 150) << "pulled down into the seat at the foot of a fall and in the loops";
+    EXPECT_GT(ride.highestVerticalG, 150)
+        << "pulled down into the seat at the foot of a fall and in the loops";
     EXPECT_LT(ride.lowestVerticalG, 50) << "light over the crest and at the top of the loops";
     EXPECT_GT(ride.highestLateralG, 50) << "thrown out on the turns";
     EXPECT_NE(ride.ratingCounts[0] & 0x7ff, 0) << "the turns are counted by length";

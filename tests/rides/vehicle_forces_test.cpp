@@ -41,7 +41,13 @@ TEST(VehicleGForces, FromThePitchBankAndTheRadiusOfThePiece) {
         {"a left turn", 42, 10, 0, 0, Speed, {99, (Speed * 98 / 59) * 10 >> 16}},
         {"a right turn", 43, 10, 0, 0, Speed, {99, -((Speed * 98 / 59) * 10 >> 16) - 1}},
         {"upside down", 0, 0, 16, 0, 0, {-100, 0}},
-        {"the top of a half loop, whose radius runs out", VehiclePathHalfLoopUpPiece, 211, 0, 0, Speed, {99, 0}},
+        {"the top of a half loop, whose radius runs out",
+         VehiclePathHalfLoopUpPiece,
+         211,
+         0,
+         0,
+         Speed,
+         {99, 0}},
         {"a pitch image past the table", 0, 0, 200, 200, 0, {99, 0}},
         {"an unknown piece", 250, 0, 0, 0, Speed, {99, 0}},
     };
@@ -123,7 +129,8 @@ TEST(VehicleTrackMotion, ChairsRideOutAlongOneCableRoundTheWheelsAndBackAlongThe
     std::vector<uint8_t> kinds{VehicleOf(chair).trackPathKind};
     for (int step = 0; step < 3000; step++) {
         const VehicleMotionResult result = VehicleTrackMotion(chair);
-        ASSERT_FALSE(result.flags & VehicleMotionTrackEnd) << "step " << step << " piece " << int(PieceOf(VehicleOf(chair)));
+        ASSERT_FALSE(result.flags & VehicleMotionTrackEnd)
+            << "step " << step << " piece " << int(PieceOf(VehicleOf(chair)));
         EXPECT_EQ(VehicleOf(chair).velocity, 4 << 16) << "chairs go at the set speed";
         if (VehicleOf(chair).trackPathKind != kinds.back()) kinds.push_back(VehicleOf(chair).trackPathKind);
     }

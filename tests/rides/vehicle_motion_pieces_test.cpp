@@ -17,7 +17,8 @@ namespace {
 
 std::vector<Entity*> CarsOf(Entity& head) {
     std::vector<Entity*> cars;
-    for (Entity* car = &head; car != nullptr && cars.size() < TrainCarsMost; car = VehicleGet(VehicleOf(*car).nextCar))
+    for (Entity* car = &head; car != nullptr && cars.size() < TrainCarsMost;
+         car = VehicleGet(VehicleOf(*car).nextCar))
         cars.push_back(car);
     return cars;
 }
@@ -65,7 +66,8 @@ TEST(VehicleTrackMotion, APoweredTrainRunsAtItsSetSpeed) {
             EXPECT_NEAR(train.velocity, aim, std::abs(aim) / 10);
         }
         const bool steam = (VehicleTypeInfo[train.vehicleType].flags & 0x180) == 0x180;
-        EXPECT_EQ(EntityListLength(EntityListEffects) > effectsBefore, steam) << "a locomotive puffs as it goes";
+        EXPECT_EQ(EntityListLength(EntityListEffects) > effectsBefore, steam)
+            << "a locomotive puffs as it goes";
     }
 }
 
@@ -149,7 +151,8 @@ TEST(VehicleTrackMotion, RidersAreThrownOutOverACrestTakenFarTooFast) {
         }
         EXPECT_EQ(thrown, c.thrown);
         for (uint8_t piece : piecesThrownOn)
-            EXPECT_TRUE(piece == 9 || piece == 12) << "only where the track bends over the top: " << int(piece);
+            EXPECT_TRUE(piece == 9 || piece == 12)
+                << "only where the track bends over the top: " << int(piece);
     }
 }
 
@@ -158,12 +161,10 @@ TEST(VehicleTrackMotion, RacingCarsChangeLanesOnlyThroughTheLaneChangingLines) {
     Entity& kart = TrainHead(ride);
     VehicleFields& car = Train(ride);
     ASSERT_TRUE(car.trackPathKind == VehiclePathLaneLeft || car.trackPathKind == VehiclePathLaneRight);
-    const std::set<std::pair<uint8_t, uint8_t>> allowed{{VehiclePathLaneLeft, VehiclePathLaneToRight},
-                                                        {VehiclePathLaneToRight, VehiclePathLaneRight},
-                                                        {VehiclePathLaneRight, VehiclePathLaneToLeft},
-                                                        {VehiclePathLaneToLeft, VehiclePathLaneLeft},
-                                                        {VehiclePathLaneToRight, VehiclePathLaneToLeft},
-                                                        {VehiclePathLaneToLeft, VehiclePathLaneToRight}};
+    const std::set<std::pair<uint8_t, uint8_t>> allowed{
+        {VehiclePathLaneLeft, VehiclePathLaneToRight},   {VehiclePathLaneToRight, VehiclePathLaneRight},
+        {VehiclePathLaneRight, VehiclePathLaneToLeft},   {VehiclePathLaneToLeft, VehiclePathLaneLeft},
+        {VehiclePathLaneToRight, VehiclePathLaneToLeft}, {VehiclePathLaneToLeft, VehiclePathLaneToRight}};
     int changes = 0;
     for (int step = 0; step < 20000; step++) {
         const uint8_t kind = car.trackPathKind;
@@ -173,7 +174,8 @@ TEST(VehicleTrackMotion, RacingCarsChangeLanesOnlyThroughTheLaneChangingLines) {
         ASSERT_FALSE(result.flags & (VehicleMotionTrackEnd | VehicleMotionCrash));
         ASSERT_LE(std::abs(kart.x - x) + std::abs(kart.y - y), 12) << "no jump to the other lane";
         if (car.trackPathKind != kind) {
-            EXPECT_TRUE(allowed.count({kind, car.trackPathKind})) << int(kind) << " -> " << int(car.trackPathKind);
+            EXPECT_TRUE(allowed.count({kind, car.trackPathKind}))
+                << int(kind) << " -> " << int(car.trackPathKind);
             changes++;
         }
     }
@@ -181,7 +183,8 @@ TEST(VehicleTrackMotion, RacingCarsChangeLanesOnlyThroughTheLaneChangingLines) {
 }
 
 TEST(VehicleTrackMotion, ATrainOnThePhotoSectionSetsOffTheCamera) {
-    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, LevelCircuit({{0}, {TrackPieceOnRidePhoto}, {0}}), 1, 2);
+    RideRecord& ride =
+        RideOnTrack(RideTypeSteelRollerCoaster, LevelCircuit({{0}, {TrackPieceOnRidePhoto}, {0}}), 1, 2);
     Entity& head = TrainHead(ride);
     VehicleFields& train = Train(ride);
     const MapElement* photo = nullptr;

@@ -110,7 +110,8 @@ TEST(VehicleTrackMotion, AStandingTrainOnTheLevelDoesNotCreep) {
         bool keepsItsSpeed;
     };
     const Case cases[] = {
-        {0, true}, {0x8000, true}, {-0x8000, true}, {0x10000, true}, {-0x10000, true}, {0x10001, false}, {0x30000, false},
+        {0, true},        {0x8000, true},   {-0x8000, true},  {0x10000, true},
+        {-0x10000, true}, {0x10001, false}, {0x30000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.velocity);
@@ -145,7 +146,8 @@ TEST(VehicleTrackMotion, BrakesSlowOnlyATrainFasterThanTheirSetting) {
     constexpr int32_t Speed = 0x60000;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.brakeSpeed));
-        const std::vector<CircuitPiece> back{{TrackPieceFlat}, {TrackPieceBrakes, false, c.brakeSpeed}, {TrackPieceFlat}};
+        const std::vector<CircuitPiece> back{
+            {TrackPieceFlat}, {TrackPieceBrakes, false, c.brakeSpeed}, {TrackPieceFlat}};
         RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, Circuit(back, 3), 1, 3);
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
