@@ -599,20 +599,46 @@ bool NegativeForceExcessive(Entity& firstCar) {
 
 } // namespace
 
+namespace {
+
+// Whether a car of the ride standing at x, y, z touches `other`, a car of its ride still on the
+// track. Cars touch a little before their spacing, so that trains set out nose to tail stand clear.
+bool CarsTouch(const VehicleFields& car, Entity& other, int32_t x, int32_t y, int32_t z) {
+    if (other.type != EntityTypeVehicle || other.x == EntityOffMap) return false;
+    const VehicleFields& them = VehicleOf(other);
+    if (them.ride != car.ride || them.status == VehicleStatusCrashing || them.status == VehicleStatusCrashed)
+        return false;
+    const int64_t apart =
+        std::abs(int64_t{x} - other.x) + std::abs(int64_t{y} - other.y) + std::abs(int64_t{z} - other.z);
+    const int64_t touching = (int64_t{car.spacing} + them.spacing) * 3 / 8;
+    return apart * VehicleStepCostTable[1] < touching;
+}
+
+} // namespace
+
 Entity* VehicleCollisionCheck(Entity& carEntity, bool forward, int32_t x, int32_t y, int32_t z) {
     VehicleFields& car = VehicleOf(carEntity);
     Entity* other = VehicleGet(forward ? car.carAhead : car.carBehind);
-    if (other == nullptr || other == &carEntity || other->x == EntityOffMap) return nullptr;
-    const VehicleFields& them = VehicleOf(*other);
-    if (them.ride != car.ride || them.status == VehicleStatusCrashing || them.status == VehicleStatusCrashed)
-        return nullptr;
+    if (other == nullptr || other == &carEntity || !CarsTouch(car, *other, x, y, z)) return nullptr;
     Entity* head = TrainHeadOf(carEntity);
     if (head != nullptr && TrainHas(TrainCarsOf(*head), other)) return nullptr;
-    const int64_t apart =
-        std::abs(int64_t{x} - other->x) + std::abs(int64_t{y} - other->y) + std::abs(int64_t{z} - other->z);
-    // Cars touch a little before their spacing, so that trains set out nose to tail stand clear.
-    const int64_t touching = (int64_t{car.spacing} + them.spacing) * 3 / 8;
-    return apart * VehicleStepCostTable[1] < touching ? other : nullptr;
+    return other;
+}
+
+Entity* VehicleCollisionCheckNearby(Entity& carEntity, int32_t x, int32_t y, int32_t z) {
+    const VehicleFields& car = VehicleOf(carEntity);
+    Entity* found = nullptr;
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+            const int32_t atX = x + dx * TileSize;
+            const int32_t atY = y + dy * TileSize;
+            if (found != nullptr || !WorldInMap(atX, atY)) continue;
+            EntitiesAtForEach(int16_t(atX), int16_t(atY), [&](Entity& other) {
+                if (found == nullptr && &other != &carEntity && CarsTouch(car, other, x, y, z))
+                    found = &other;
+            });
+        }
+    return found;
 }
 
 VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {

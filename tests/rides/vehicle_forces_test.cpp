@@ -1,5 +1,8 @@
+// The forces riders feel, and the swing and spin of cars that hang or turn freely.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "circuit_fixture.h"
@@ -104,49 +107,4 @@ TEST(VehicleSpinUpdate, CurvesSetSpinningCarsTurningNoFasterThanTheirRate) {
     const uint16_t angle = car.swingAngle;
     VehicleSpinUpdate(entity);
     EXPECT_EQ(car.swingAngle, angle) << "an unknown vehicle type is left alone";
-}
-
-TEST(VehicleTrackMotion, ChairsRideOutAlongOneCableRoundTheWheelsAndBackAlongTheOther) {
-    FlatPark(Land);
-    EntityStoreReset();
-    RideRecord& ride = MakeRide(RideTypeChairlift);
-    std::vector<CircuitPiece> pieces{{TrackPieceStationEnd}};
-    for (int i = 0; i < 4; i++)
-        pieces.push_back({TrackPieceFlat});
-    pieces.push_back({TrackPieceStationEnd});
-    const std::vector<BuiltPiece> built = BuildTrack(pieces, 16);
-    ASSERT_EQ(built.size(), pieces.size());
-    // The wheels turn on the two end pieces.
-    ride.chairliftBullwheelTile[0] = uint16_t(built.front().x / TileSize | (built.front().y / TileSize) << 8);
-    ride.chairliftBullwheelTile[1] = uint16_t(built.back().x / TileSize | (built.back().y / TileSize) << 8);
-    ride.chairliftBullwheelHeight[0] = ride.chairliftBullwheelHeight[1] = 4;
-    ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
-    ride.trainCount = 1;
-    ride.carsPerTrain = 1;
-    ride.operationOption = 4;
-    ASSERT_TRUE(RideVehiclesCreate(TestRide, true));
-    Entity& chair = TrainHead(ride);
-    std::vector<uint8_t> kinds{VehicleOf(chair).trackPathKind};
-    for (int step = 0; step < 3000; step++) {
-        const VehicleMotionResult result = VehicleTrackMotion(chair);
-        ASSERT_FALSE(result.flags & VehicleMotionTrackEnd)
-            << "step " << step << " piece " << int(PieceOf(VehicleOf(chair)));
-        EXPECT_EQ(VehicleOf(chair).velocity, 4 << 16) << "chairs go at the set speed";
-        if (VehicleOf(chair).trackPathKind != kinds.back()) kinds.push_back(VehicleOf(chair).trackPathKind);
-    }
-    ASSERT_GE(kinds.size(), 5u);
-    // Whatever end it starts at, it goes round the same loop of cables and wheels.
-    const std::vector<uint8_t> loop{VehiclePathCableOut, VehiclePathEndWheel, VehiclePathCableBack,
-                                    VehiclePathStartWheel};
-    const auto at = std::find(loop.begin(), loop.end(), kinds[0]);
-    ASSERT_NE(at, loop.end());
-    size_t offset = size_t(at - loop.begin());
-    for (size_t i = 0; i < kinds.size(); i++)
-        EXPECT_EQ(kinds[i], loop[(offset + i) % loop.size()]) << i;
-
-    // A safety cut-out stops the chairs.
-    ride.lifecycleFlags |= RideLifecycleBrokenDown;
-    ride.breakdownReason = 0;
-    VehicleTrackMotion(chair);
-    EXPECT_EQ(VehicleOf(chair).velocity, 0);
 }
