@@ -244,3 +244,24 @@ TEST(VehicleTrackMotion, ChairsRideOutAlongOneCableRoundTheWheelsAndBackAlongThe
     VehicleTrackMotion(chair);
     EXPECT_EQ(VehicleOf(chair).velocity, 0);
 }
+
+TEST(VehicleTrackMotion, TheWaterSplashDragsOnATrainInItsTrough) {
+    constexpr int32_t Speed = 0x40000;
+    const std::vector<CircuitPiece> back{{0}, {VehiclePathWaterSplashPiece}, {0}};
+    RideRecord& ride = RideOnTrack(RideTypeWoodenRollerCoaster, Circuit(back, 7), 1, 2);
+    Entity& head = TrainHead(ride);
+    VehicleFields& train = Train(ride);
+    const auto step = [&] {
+        train.velocity = Speed;
+        train.acceleration = 0;
+        VehicleTrackMotion(head);
+    };
+    step();
+    ASSERT_EQ(PieceOf(train), TrackPieceStationEnd);
+    const int32_t onTheLevel = train.acceleration;
+    for (int i = 0; i < 3000 && !(PieceOf(train) == VehiclePathWaterSplashPiece && train.trackProgress >= 88);
+         i++)
+        step();
+    ASSERT_EQ(PieceOf(train), VehiclePathWaterSplashPiece);
+    EXPECT_EQ(train.acceleration, onTheLevel - (Speed >> 6));
+}
