@@ -229,15 +229,24 @@ TEST(VehicleTrackMotion, TheHoldingBrakeHoldsNinetyStepsThenLetsGo) {
 }
 
 TEST(VehicleTrackMotion, TheStationStopComesAtThePlatformsStoppingPoint) {
-    // Forward the front car stops past record 17 of the platform's end; backward at 22 or before.
+    // Forward the front car stops past record 17 of the platform's end (karts further on, less so
+    // in the right lane); backward at 22 or before.
     struct Case {
+        uint8_t rideType;
         int32_t velocity;
-        int firstRecordReported;
     };
-    const Case cases[] = {{0x10000, 18}, {-0x10000, 22}};
+    const Case cases[] = {{RideTypeSteelRollerCoaster, 0x10000},
+                          {RideTypeSteelRollerCoaster, -0x10000},
+                          {RideTypeGoKarts, 0x10000}};
+    const auto expectedRecord = [](const Case& c, uint8_t pathKind) {
+        if (c.velocity < 0) return 22;
+        if (c.rideType != RideTypeGoKarts) return 18;
+        return pathKind == VehiclePathLaneRight ? 19 : 21;
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.velocity);
-        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 1);
+        SCOPED_TRACE(int(c.rideType) * 0x1000000 + c.velocity);
+        RideRecord& ride = RideOnTrack(
+            c.rideType, c.rideType == RideTypeGoKarts ? Circuit({{0}, {0}, {0}}, 3) : HillCircuit(), 1, 1);
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
         // Leave the platform's end piece first, then come round onto it again.
@@ -246,6 +255,7 @@ TEST(VehicleTrackMotion, TheStationStopComesAtThePlatformsStoppingPoint) {
         while (PieceOf(train) == TrackPieceStationEnd && step++ < 2000)
             VehicleTrackMotion(head);
         int reportedAt = -1;
+        int expected = 0;
         for (; step < 20000 && reportedAt < 0; step++) {
             train.velocity = c.velocity;
             train.acceleration = 0;
@@ -257,10 +267,11 @@ TEST(VehicleTrackMotion, TheStationStopComesAtThePlatformsStoppingPoint) {
             EXPECT_TRUE(result.flags & VehicleMotionOnStation);
             if (result.flags & VehicleMotionStationStop) {
                 reportedAt = train.trackProgress;
+                expected = expectedRecord(c, train.trackPathKind);
                 EXPECT_EQ(result.station, 0);
             }
         }
-        EXPECT_EQ(reportedAt, c.firstRecordReported);
+        EXPECT_EQ(reportedAt, expected);
     }
 }
 
