@@ -66,10 +66,11 @@ void TurnCount(RideRecord& ride) {
     const uint16_t state = ride.measurementFlags;
     const unsigned length = ride.ratingCounts[0] >> 11;
     ride.measurementFlags = uint16_t(state & ~TestStateTurn);
-    const bool sloped = !(state & TestStateBankedTurn) && (state & TestStateSlopedTurn);
-    uint16_t& word = (state & TestStateBankedTurn) ? ride.ratingCounts[1]
-                     : sloped                      ? ride.ratingCounts[2]
-                                                   : ride.ratingCounts[0];
+    uint16_t& word = (state & TestStateBankedTurn)   ? ride.ratingCounts[1]
+                     : (state & TestStateSlopedTurn) ? ride.ratingCounts[2]
+                                                     : ride.ratingCounts[0];
+    // Long sloped turns have counts of their own; other long turns count with the two-piece ones.
+    const bool sloped = state & TestStateSlopedTurn;
     if (length == 0)
         word = CountRaise<uint16_t>(word, 0, 5);
     else if (length == 1)

@@ -64,7 +64,8 @@ TEST(RideTestRun, MeasuresSpeedDropsInversionsTurnsAndForces) {
         << "pulled down into the seat at the foot of a fall and in the loops";
     EXPECT_LT(ride.lowestVerticalG, 50) << "light over the crest and at the top of the loops";
     EXPECT_GT(ride.highestLateralG, 50) << "thrown out on the turns";
-    EXPECT_NE(ride.ratingCounts[0] & 0x7ff, 0) << "the turns are counted by length";
+    EXPECT_EQ((ride.ratingCounts[0] >> 5) & 7, 2) << "two level turns of two pieces each";
+    EXPECT_EQ(ride.ratingCounts[0] & 0x1f, 0) << "and none of one piece";
     EXPECT_GT(ride.stationSectionLength[0], 0);
     EXPECT_GT(ride.stationSectionTime[0], 0);
     EXPECT_EQ(ride.undergroundLength, 0);
