@@ -390,3 +390,18 @@ TEST(VehicleCollisionCheckNearby, FindsAnotherCarOfTheRideCloseByAndNothingElse)
     EXPECT_EQ(VehicleCollisionCheckNearby(self, 201, 200, 32), nullptr) << otherRide.index;
     EXPECT_EQ(VehicleCollisionCheckNearby(self, 2, 2, 32), nullptr) << "at the map's edge";
 }
+
+TEST(VehicleTrackMotion, ATrainHeldByASafetyCutOutStandsWhateverPushesIt) {
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
+    Entity& head = TrainHead(ride);
+    VehicleFields& train = Train(ride);
+    train.trainFlags |= VehicleFlagSafetyHold;
+    const int16_t x = head.x;
+    for (int step = 0; step < 20; step++) {
+        train.velocity = 0x40000;
+        train.acceleration = 0x4000;
+        VehicleTrackMotion(head);
+        ASSERT_EQ(train.velocity, 0);
+    }
+    EXPECT_EQ(head.x, x);
+}
