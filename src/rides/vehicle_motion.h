@@ -28,6 +28,13 @@ struct VehicleMotionResult {
 // Moves the train of `firstCar` along its track for one step and sets its acceleration for the next.
 VehicleMotionResult VehicleTrackMotion(Entity& firstCar);
 
+// The car of another train that `car`, standing at world x, y, z (the car's own point, height
+// offset included), would touch: the car ahead of it moving forward, the car behind moving
+// backward. Null when it touches none.
+Entity* VehicleCollisionCheck(Entity& car, bool forward, int32_t x, int32_t y, int32_t z);
+// The same for cars that move freely (hired boats): any other car of the ride on the tiles around.
+Entity* VehicleCollisionCheckNearby(Entity& car, int32_t x, int32_t y, int32_t z);
+
 // The vertical and lateral force on a car in hundredths of g (100 = 1 g).
 struct VehicleForces {
     int32_t vertical;

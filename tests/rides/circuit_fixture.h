@@ -1,0 +1,121 @@
+#pragma once
+// Circuits built piece by piece through the track command, each piece where the track walk says
+// the next one goes, with trains on them, and a stand-in for the parts of the train's status that
+// push it: the station's drive and the chain lift.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/entity.h"
+#include "rides/trains.h"
+#include "rides/vehicle.h"
+#include "rides/vehicle_motion.h"
+#include "track_fixture.h"
+
+namespace circuit_fixture {
+
+using namespace track_fixture;
+
+struct CircuitPiece {
+    uint8_t piece;
+    bool chain = false;
+    uint8_t speed = 0; // brakes and boosters
+};
+
+struct BuiltPiece {
+    uint8_t piece;
+    int32_t x;
+    int32_t y;
+    int32_t z;
+    uint8_t direction;
+};
+
+// The track starts here heading -x, with room on the park's land for a long straight.
+inline constexpr int StartTileX = 22;
+inline constexpr int StartTileY = 25;
+
+// Builds the pieces from the start tile at z heading direction 0; the first failure stops the build.
+inline std::vector<BuiltPiece> BuildTrack(const std::vector<CircuitPiece>& pieces, int32_t z) {
+    std::vector<BuiltPiece> built;
+    int32_t x = World(StartTileX);
+    int32_t y = World(StartTileY);
+    uint8_t direction = 0;
+    for (const CircuitPiece& piece : pieces) {
+        // The walk gives the height of the joint; a piece's origin may lie below its start.
+        z -= TrackPieceCoordinatesTable[piece.piece].startZ;
+        const int32_t placed =
+            Place(x, y, z, piece.piece, direction, GameCommandFlagApply, piece.chain, piece.speed);
+        EXPECT_NE(placed, GameCommandFailure) << "piece " << int(piece.piece) << ": " << GameCommandErrorText;
+        if (placed == GameCommandFailure) return built;
+        built.push_back({piece.piece, x, y, z, direction});
+        const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece.piece) - 1);
+        const MapElement* last = BlockAt(x, y, z, piece.piece, direction, lastBlock);
+        if (last == nullptr) return built;
+        const TrackBlockRecord& block = RideTrackBlockTables[piece.piece][lastBlock];
+        const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);
+        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
+        x = next.x;
+        y = next.y;
+        z = next.z;
+        direction = next.direction & 3;
+    }
+    return built;
+}
+
+// The pieces of a circuit: a platform of three tiles, a U-turn, the back straight, a U-turn and a
+// front straight as long as the back one, into the platform again.
+inline std::vector<CircuitPiece> Circuit(const std::vector<CircuitPiece>& backStraight, int backTiles) {
+    std::vector<CircuitPiece> pieces(3, {TrackPieceStationEnd});
+    pieces.push_back({42});
+    pieces.push_back({42});
+    pieces.insert(pieces.end(), backStraight.begin(), backStraight.end());
+    pieces.push_back({42});
+    pieces.push_back({42});
+    for (int tile = 3; tile < backTiles; tile++)
+        pieces.push_back({TrackPieceFlat});
+    return pieces;
+}
+
+// A ride of the type on the pieces, with trains of the type's first train type created on it.
+inline RideRecord& RideOnTrack(uint8_t rideType, const std::vector<CircuitPiece>& pieces, uint8_t trains,
+                               uint8_t cars, int32_t z = 16) {
+    FlatPark(Land);
+    EntityStoreReset();
+    RideRecord& ride = MakeRide(rideType);
+    BuildTrack(pieces, z);
+    ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
+    ride.requestedTrainCount = trains;
+    ride.requestedCarsPerTrain = cars;
+    RideVehiclesUpdateSettings(TestRide);
+    EXPECT_TRUE(RideVehiclesCreate(TestRide, true)) << GameCommandErrorText;
+    return ride;
+}
+
+inline Entity& TrainHead(const RideRecord& ride, int train = 0) {
+    return *VehicleGet(ride.vehicles[train]);
+}
+inline VehicleFields& Train(const RideRecord& ride, int train = 0) {
+    return VehicleOf(TrainHead(ride, train));
+}
+inline uint8_t PieceOf(const VehicleFields& car) {
+    return uint8_t(car.trackTypeAndDirection >> 2);
+}
+
+// What the train's status does with a motion step's result on a plain circuit: the platform drives
+// slow trains on, the chain pulls them up.
+inline constexpr int32_t StationSpeed = 0x20364;
+inline constexpr int32_t StationPush = 0xce2;
+inline constexpr int32_t LiftSpeed = 0x25f04;
+inline constexpr int32_t LiftPush = 0x3cb3;
+
+inline VehicleMotionResult DriveStep(Entity& head) {
+    const VehicleMotionResult result = VehicleTrackMotion(head);
+    VehicleFields& train = VehicleOf(head);
+    if ((result.flags & VehicleMotionOnLift) && train.velocity < LiftSpeed)
+        train.acceleration = LiftPush;
+    else if ((result.flags & VehicleMotionOnStation) && train.velocity < StationSpeed)
+        train.acceleration = StationPush;
+    return result;
+}
+
+} // namespace circuit_fixture

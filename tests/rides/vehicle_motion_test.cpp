@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "circuit_fixture.h"
+#include "rides/vehicle_paths.h"
+#include "rides/vehicle_physics_tables.h"
+
+using namespace circuit_fixture;
+
+namespace {
+
+constexpr uint8_t FlatToUp = 6;
+constexpr uint8_t Up = 4;
+constexpr uint8_t UpToFlat = 9;
+constexpr uint8_t FlatToDown = 12;
+constexpr uint8_t Down = 10;
+constexpr uint8_t DownToFlat = 15;
+constexpr int HillSlopes = 3;
+
+// Up a chain lift of three slopes, a level tile at the top, down the same again.
+std::vector<CircuitPiece> HillPieces() {
+    std::vector<CircuitPiece> back{{FlatToUp, true}};
+    for (int i = 0; i < HillSlopes; i++)
+        back.push_back({Up, true});
+    back.push_back({UpToFlat, true});
+    back.push_back({TrackPieceFlat});
+    back.push_back({FlatToDown});
+    for (int i = 0; i < HillSlopes; i++)
+        back.push_back({Down});
+    back.push_back({DownToFlat});
+    return back;
+}
+
+std::vector<CircuitPiece> HillCircuit() {
+    const std::vector<CircuitPiece> back = HillPieces();
+    return Circuit(back, int(back.size()));
+}
+
+// The square of the highest speed a train can have at the foot of the drop: what it carried over
+// the top, and what gravity gives it along every record of the way down (speed x change of speed =
+// gravity x distance, in the units of the motion).
+double DropSpeedSquaredBound() {
+    double work = 0;
+    for (uint8_t piece : {FlatToDown, Down, Down, Down, DownToFlat}) {
+        const VehiclePath path = VehiclePathGet(VehiclePathCentre, piece, 0);
+        for (int i = 1; i < path.count; i++) {
+            const VehiclePositionRecord& a = path.records[i - 1];
+            const VehiclePositionRecord& b = path.records[i];
+            const int axes = (a.x != b.x) | (a.y != b.y) << 1 | (a.z != b.z) << 2;
+            work += double(VehiclePitchGravityTable[b.pitch]) * VehicleStepCostTable[axes];
+        }
+    }
+    const double overTheTop = double(LiftSpeed + LiftPush);
+    return overTheTop * overTheTop + 2 * work;
+}
+
+} // namespace
+
+TEST(VehicleTrackMotion, ACoasterRunsLapAfterLapWithinTheEnergyOfItsHill) {
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 4);
+    Entity& head = TrainHead(ride);
+    VehicleFields& train = Train(ride);
+    const double bound = std::sqrt(DropSpeedSquaredBound()) * 1.05;
+    ASSERT_GT(bound, 4.0 * LiftSpeed) << "the drop is worth measuring";
+
+    int laps = 0;
+    int stepsSinceLap = 0;
+    int longestLap = 0;
+    int32_t fastest = 0;
+    bool wasOnPlatformEnd = true;
+    for (int step = 0; step < 100000; step++) {
+        const VehicleMotionResult result = DriveStep(head);
+        ASSERT_FALSE(result.flags & (VehicleMotionCrash | VehicleMotionTrackEnd)) << "step " << step;
+        ASSERT_LE(double(std::abs(train.velocity)), bound) << "step " << step;
+        fastest = std::max(fastest, train.velocity);
+        const bool onPlatformEnd = PieceOf(train) == TrackPieceStationEnd;
+        if (onPlatformEnd && !wasOnPlatformEnd) {
+            laps++;
+            longestLap = std::max(longestLap, stepsSinceLap);
+            stepsSinceLap = 0;
+        }
+        wasOnPlatformEnd = onPlatformEnd;
+        ASSERT_LT(++stepsSinceLap, 20000) << "the train stalled at step " << step << " on piece "
+                                          << int(PieceOf(train)) << " progress " << train.trackProgress;
+    }
+    EXPECT_GT(laps, 20);
+    EXPECT_GT(double(fastest), 0.8 * std::sqrt(DropSpeedSquaredBound())) << "the drop speeds the train up";
+    // Every car followed the first round the circuit, one spacing apart.
+    const std::vector<Entity*> cars = [&] {
+        std::vector<Entity*> list;
+        for (Entity* car = &head; car != nullptr; car = VehicleGet(VehicleOf(*car).nextCar))
+            list.push_back(car);
+        return list;
+    }();
+    ASSERT_EQ(cars.size(), 4u);
+    for (size_t i = 1; i < cars.size(); i++) {
+        const int apart = std::abs(cars[i]->x - cars[i - 1]->x) + std::abs(cars[i]->y - cars[i - 1]->y) +
+                          std::abs(cars[i]->z - cars[i - 1]->z);
+        EXPECT_GE(apart, 5);
+        EXPECT_LE(apart, 12);
+    }
+}
+
+TEST(VehicleTrackMotion, AStandingTrainOnTheLevelDoesNotCreep) {
+    struct Case {
+        int32_t velocity;
+        bool keepsItsSpeed;
+    };
+    const Case cases[] = {
+        {0, true},        {0x8000, true},   {-0x8000, true},  {0x10000, true},
+        {-0x10000, true}, {0x10001, false}, {0x30000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocity);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 3);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        train.velocity = c.velocity;
+        train.acceleration = 0;
+        const int16_t x = head.x;
+        for (int step = 0; step < 50; step++) {
+            const VehicleMotionResult result = VehicleTrackMotion(head);
+            ASSERT_FALSE(result.flags & VehicleMotionTrackEnd);
+        }
+        if (c.keepsItsSpeed) {
+            EXPECT_EQ(train.velocity, c.velocity);
+            EXPECT_EQ(train.acceleration, 0);
+        } else {
+            EXPECT_LT(train.velocity, c.velocity) << "friction and drag slow a moving train";
+        }
+        if (c.velocity == 0) {
+            EXPECT_EQ(head.x, x);
+        }
+    }
+}
+
+TEST(VehicleTrackMotion, BrakesSlowOnlyATrainFasterThanTheirSetting) {
+    struct Case {
+        uint8_t brakeSpeed;
+        bool slows;
+    };
+    const Case cases[] = {{12, false}, {8, false}, {2, true}, {0, true}};
+    constexpr int32_t Speed = 0x60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.brakeSpeed));
+        const std::vector<CircuitPiece> back{
+            {TrackPieceFlat}, {TrackPieceBrakes, false, c.brakeSpeed}, {TrackPieceFlat}};
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, Circuit(back, 3), 1, 3);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        train.velocity = Speed;
+        int step = 0;
+        while (PieceOf(train) != TrackPieceBrakes && step++ < 2000)
+            VehicleTrackMotion(head);
+        ASSERT_EQ(PieceOf(train), TrackPieceBrakes);
+        EXPECT_EQ(train.pieceSpeed, c.brakeSpeed & ~1) << "the element keeps half the speed";
+        const int32_t entering = train.velocity;
+        VehicleTrackMotion(head);
+        VehicleTrackMotion(head);
+        const int32_t lost = entering - train.velocity;
+        if (c.slows) {
+            EXPECT_LT(train.acceleration, -entering / 16) << "the brake takes hold at once";
+            EXPECT_GT(lost, entering / 8);
+        } else {
+            EXPECT_LT(lost, entering / 100) << "only friction and drag";
+        }
+    }
+}
+
+TEST(VehicleTrackMotion, BrakesThatFailedHoldNothingUntilTheMechanicIsThere) {
+    const std::vector<CircuitPiece> back{{TrackPieceFlat}, {TrackPieceBrakes, false, 0}, {TrackPieceFlat}};
+    for (const uint8_t mechanicStatus : {0, 4}) {
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, Circuit(back, 3), 1, 1);
+        ride.lifecycleFlags |= RideLifecycleBrokenDown;
+        ride.breakdownReason = 6;
+        ride.mechanicStatus = mechanicStatus;
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        train.velocity = 0x60000;
+        for (int step = 0; step < 2000 && PieceOf(train) != TrackPieceBrakes; step++)
+            VehicleTrackMotion(head);
+        const int32_t entering = train.velocity;
+        VehicleTrackMotion(head);
+        VehicleTrackMotion(head);
+        if (mechanicStatus == 4)
+            EXPECT_LT(train.velocity, entering * 7 / 8);
+        else
+            EXPECT_GT(train.velocity, entering * 99 / 100);
+    }
+}
+
+TEST(VehicleTrackMotion, TheHoldingBrakeHoldsNinetyStepsThenLetsGo) {
+    const std::vector<CircuitPiece> back{{TrackPieceFlat}, {VehiclePathHoldingBrakePiece}, {TrackPieceFlat}};
+    RideRecord& ride = RideOnTrack(RideTypeVerticalRollerCoaster, Circuit(back, 3), 1, 2);
+    Entity& head = TrainHead(ride);
+    VehicleFields& train = Train(ride);
+    train.velocity = 0x40000;
+    int step = 0;
+    while (!(train.trainFlags & VehicleFlagHoldingBrake) && step++ < 5000)
+        VehicleTrackMotion(head);
+    ASSERT_TRUE(train.trainFlags & VehicleFlagHoldingBrake);
+    EXPECT_EQ(PieceOf(train), VehiclePathHoldingBrakePiece);
+    EXPECT_EQ(train.trackProgress, VehiclePathHoldingBrakeHold);
+    EXPECT_EQ(train.holdingBrakeCountdown, 90);
+
+    // Whatever pushes the train, it stands for 90 steps.
+    const int16_t x = head.x;
+    for (int held = 0; held < 90; held++) {
+        train.acceleration = 0x4000;
+        VehicleTrackMotion(head);
+        ASSERT_EQ(train.velocity, 0) << "held step " << held;
+        ASSERT_EQ(head.x, x);
+    }
+    train.acceleration = 0x4000;
+    VehicleTrackMotion(head);
+    EXPECT_EQ(train.velocity, 0x4000) << "let go after 90 steps";
+    // It is not caught again while it leaves; once gone the brake is ready for the next train.
+    for (int leaving = 0; leaving < 69; leaving++) {
+        EXPECT_TRUE(train.trainFlags & VehicleFlagHoldingBrake);
+        train.velocity = 0x30000;
+        train.acceleration = 0;
+        VehicleTrackMotion(head);
+    }
+    EXPECT_NE(PieceOf(train), VehiclePathHoldingBrakePiece);
+    EXPECT_FALSE(train.trainFlags & VehicleFlagHoldingBrake);
+}
+
+TEST(VehicleTrackMotion, TheStationStopComesAtThePlatformsStoppingPoint) {
+    // Forward the front car stops past record 17 of the platform's end (karts further on, less so
+    // in the right lane); backward at 22 or before.
+    struct Case {
+        uint8_t rideType;
+        int32_t velocity;
+    };
+    const Case cases[] = {{RideTypeSteelRollerCoaster, 0x10000},
+                          {RideTypeSteelRollerCoaster, -0x10000},
+                          {RideTypeGoKarts, 0x10000}};
+    const auto expectedRecord = [](const Case& c, uint8_t pathKind) {
+        if (c.velocity < 0) return 22;
+        if (c.rideType != RideTypeGoKarts) return 18;
+        return pathKind == VehiclePathLaneRight ? 19 : 21;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.rideType) * 0x1000000 + c.velocity);
+        RideRecord& ride = RideOnTrack(
+            c.rideType, c.rideType == RideTypeGoKarts ? Circuit({{0}, {0}, {0}}, 3) : HillCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        // Leave the platform's end piece first, then come round onto it again.
+        train.velocity = c.velocity;
+        int step = 0;
+        while (PieceOf(train) == TrackPieceStationEnd && step++ < 2000)
+            VehicleTrackMotion(head);
+        int reportedAt = -1;
+        int expected = 0;
+        for (; step < 20000 && reportedAt < 0; step++) {
+            train.velocity = c.velocity;
+            train.acceleration = 0;
+            const VehicleMotionResult result = VehicleTrackMotion(head);
+            if (PieceOf(train) != TrackPieceStationEnd) {
+                ASSERT_FALSE(result.flags & VehicleMotionStationStop);
+                continue;
+            }
+            EXPECT_TRUE(result.flags & VehicleMotionOnStation);
+            if (result.flags & VehicleMotionStationStop) {
+                reportedAt = train.trackProgress;
+                expected = expectedRecord(c, train.trackPathKind);
+                EXPECT_EQ(result.station, 0);
+            }
+        }
+        EXPECT_EQ(reportedAt, expected);
+    }
+}
+
+TEST(VehicleTrackMotion, TrainsThatBumpShareHalfTheirSpeedsAndAHardBumpCrashes) {
+    struct Case {
+        int mover; // the train that is moved: 1 runs into the one ahead, 0 backs into the one behind
+        int32_t moverSpeed;
+        int32_t otherSpeed;
+        uint16_t bumpFlag;
+        bool crash;
+    };
+    const Case cases[] = {
+        {1, 0x40000, 0x10000, VehicleMotionBumpedForward, false},
+        {1, 0x100000, 0x10000, VehicleMotionBumpedForward, true},
+        {0, -0x40000, 0, VehicleMotionBumpedBackward, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moverSpeed);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 2, 2);
+        Entity& mover = TrainHead(ride, c.mover);
+        VehicleFields& moving = Train(ride, c.mover);
+        VehicleFields& other = Train(ride, 1 - c.mover);
+        VehicleMotionResult result{0, 0};
+        for (int step = 0; step < 50 && !(result.flags & c.bumpFlag); step++) {
+            moving.velocity = c.moverSpeed;
+            moving.acceleration = 0;
+            other.velocity = c.otherSpeed;
+            result = VehicleTrackMotion(mover);
+        }
+        ASSERT_TRUE(result.flags & c.bumpFlag);
+        EXPECT_EQ(moving.velocity, c.otherSpeed >> 1);
+        EXPECT_EQ(other.velocity, c.moverSpeed >> 1);
+        EXPECT_TRUE(moving.trainFlags & VehicleFlagBumped);
+        EXPECT_EQ(bool(result.flags & VehicleMotionCrash), c.crash);
+        EXPECT_EQ(moving.blockedSteps, 1);
+    }
+}
+
+TEST(VehicleTrackMotion, RecordsFromAFileAreCheckedBeforeUse) {
+    struct Case {
+        const char* what;
+        void (*spoil)(VehicleFields&);
+    };
+    const Case cases[] = {
+        {"unknown piece", [](VehicleFields& car) { car.trackTypeAndDirection = uint16_t(250 << 2); }},
+        {"unknown path kind", [](VehicleFields& car) { car.trackPathKind = 40; }},
+        {"progress past the list", [](VehicleFields& car) { car.trackProgress = 5000; }},
+        {"no element under the piece", [](VehicleFields& car) { car.trackZ = int16_t(car.trackZ + 64); }},
+        {"a speed no walk pays for", [](VehicleFields& car) { car.velocity = INT32_MAX; }},
+        {"the heaviest pull", [](VehicleFields& car) { car.acceleration = INT32_MIN; }},
+        {"no mass", [](VehicleFields& car) { car.mass = 0; }},
+        {"powered without a speed", [](VehicleFields& car) { car.runValue = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
+        Entity& head = TrainHead(ride);
+        c.spoil(Train(ride));
+        for (int step = 0; step < 20; step++)
+            VehicleTrackMotion(head);
+    }
+    // A vehicle type past the table leaves the train where it is.
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
+    Train(ride).vehicleType = 200;
+    Train(ride).velocity = 0x40000;
+    const int16_t x = TrainHead(ride).x;
+    EXPECT_TRUE(VehicleTrackMotion(TrainHead(ride)).flags & VehicleMotionTrackEnd);
+    EXPECT_EQ(TrainHead(ride).x, x);
+}
+
+TEST(VehicleTrackMotion, AnOpenTrackEndStopsTheTrainAndAFastArrivalCrashes) {
+    struct Case {
+        int32_t speed;
+        bool crash;
+    };
+    for (const Case& c : {Case{0x40000, false}, Case{0x100000, true}}) {
+        SCOPED_TRACE(c.speed);
+        // A platform and three straight tiles that lead nowhere.
+        std::vector<CircuitPiece> pieces(3, {TrackPieceStationEnd});
+        for (int i = 0; i < 3; i++)
+            pieces.push_back({TrackPieceFlat});
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, pieces, 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        VehicleMotionResult result{0, 0};
+        for (int step = 0; step < 3000 && !(result.flags & VehicleMotionTrackEnd); step++) {
+            train.velocity = c.speed;
+            train.acceleration = 0;
+            result = VehicleTrackMotion(head);
+        }
+        EXPECT_TRUE(result.flags & VehicleMotionTrackEnd);
+        EXPECT_EQ(bool(result.flags & VehicleMotionCrash), c.crash);
+        EXPECT_EQ(train.velocity, 0);
+        EXPECT_EQ(PieceOf(train), TrackPieceFlat);
+    }
+}
+
+TEST(VehicleCollisionCheckNearby, FindsAnotherCarOfTheRideCloseByAndNothingElse) {
+    EntityStoreReset();
+    const auto boat = [](uint8_t ride, int16_t x, int16_t y) -> Entity& {
+        Entity& entity = *EntityAllocate(0);
+        entity.type = EntityTypeVehicle;
+        VehicleFields& car = VehicleOf(entity);
+        car.ride = ride;
+        car.spacing = 0x8000;
+        car.nextCar = EntityNone;
+        EntityMove(entity, x, y, 32);
+        return entity;
+    };
+    Entity& self = boat(0, 300, 300);
+    EXPECT_EQ(VehicleCollisionCheckNearby(self, 300, 300, 32), nullptr) << "a boat never bumps into itself";
+    Entity& near = boat(0, 319, 331); // on the next tile, 2 units from the point tested
+    EXPECT_EQ(VehicleCollisionCheckNearby(self, 320, 330, 32), &near);
+    EXPECT_EQ(VehicleCollisionCheckNearby(self, 300, 300, 32), nullptr) << "far enough apart";
+    Entity& otherRide = boat(1, 200, 200);
+    EXPECT_EQ(VehicleCollisionCheckNearby(self, 201, 200, 32), nullptr) << otherRide.index;
+    EXPECT_EQ(VehicleCollisionCheckNearby(self, 2, 2, 32), nullptr) << "at the map's edge";
+}
+
+TEST(VehicleTrackMotion, ATrainHeldByASafetyCutOutStandsWhateverPushesIt) {
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
+    Entity& head = TrainHead(ride);
+    VehicleFields& train = Train(ride);
+    train.trainFlags |= VehicleFlagSafetyHold;
+    const int16_t x = head.x;
+    for (int step = 0; step < 20; step++) {
+        train.velocity = 0x40000;
+        train.acceleration = 0x4000;
+        VehicleTrackMotion(head);
+        ASSERT_EQ(train.velocity, 0);
+    }
+    EXPECT_EQ(head.x, x);
+}
