@@ -31,7 +31,6 @@ constexpr uint8_t HalfTurn = 16;
 constexpr uint8_t HeadingTurnStep = 2;
 constexpr int HeadingsPerTileDirection = 8;
 
-constexpr uint8_t BreakdownSafetyCutOut = 0;
 
 // A car that leaves the station on the water has already come this far.
 constexpr int32_t BoatLaunchDistance = 2 * VehicleStepCostLargest;

@@ -7,6 +7,7 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "core/random.h"
+#include "rides/breakdowns.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
@@ -24,12 +25,6 @@ constexpr uint8_t PieceSmallTurnLeft = 0x32;
 constexpr uint8_t PieceSmallTurnRight = 0x33;
 constexpr uint8_t PieceForceCheckFirst = 0x44; // the tower and vertical pieces skip the force check
 constexpr uint8_t PieceForceCheckLast = 0x56;
-
-// Breakdown reasons and mechanic status the motion reads.
-constexpr uint8_t BreakdownNoneThisStep = 0xff;
-constexpr uint8_t BreakdownSafetyCutOut = 0;
-constexpr uint8_t BreakdownBrakesFailure = 6;
-constexpr uint8_t MechanicStatusFixing = 4;
 
 // One step's distance is (velocity >> 10) x 42.
 constexpr int32_t DistancePerSpeedUnit = 42;
@@ -69,15 +64,12 @@ constexpr int32_t Clamp32(int64_t value) {
 }
 
 uint8_t BreakdownReasonThisStep(const RideRecord* ride) {
-    if (ride == nullptr) return BreakdownNoneThisStep;
-    if (!(ride->lifecycleFlags & (RideLifecycleBreakdownPending | RideLifecycleBrokenDown)))
-        return BreakdownNoneThisStep;
-    return ride->breakdownReason;
+    return ride == nullptr ? BreakdownNone : RideBreakdownReasonNow(*ride);
 }
 
 bool BrakesWork(const RideRecord* ride) {
     return BreakdownReasonThisStep(ride) != BreakdownBrakesFailure ||
-           ride->mechanicStatus == MechanicStatusFixing;
+           ride->mechanicStatus == MechanicStatusHasFixedStationBrakes;
 }
 
 int32_t PitchGravity(uint8_t pitch) {
