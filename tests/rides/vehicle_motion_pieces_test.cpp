@@ -29,7 +29,8 @@ std::vector<CircuitPiece> LevelCircuit(const std::vector<CircuitPiece>& back) {
     return Circuit(back, int(back.size()));
 }
 
-std::vector<CircuitPiece> HillCircuit() {
+// A chain lift up one slope and a drop down one.
+std::vector<CircuitPiece> SmallHillCircuit() {
     const std::vector<CircuitPiece> back{{6, true}, {4, true}, {9, true}, {0}, {12}, {10}, {15}};
     return Circuit(back, int(back.size()));
 }
@@ -101,7 +102,7 @@ TEST(VehicleTrackMotion, ABoosterSpeedsUpOnlyATrainSlowerThanItsSetting) {
 }
 
 TEST(VehicleTrackMotion, ATrainRollingBackOffTheChainSaysSoOnce) {
-    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 3);
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, SmallHillCircuit(), 1, 3);
     Entity& head = TrainHead(ride);
     VehicleFields& train = Train(ride);
     const std::vector<Entity*> cars = CarsOf(head);
@@ -132,7 +133,7 @@ TEST(VehicleTrackMotion, RidersAreThrownOutOverACrestTakenFarTooFast) {
     };
     for (const Case& c : {Case{0x40000, false}, Case{0x140000, true}}) {
         SCOPED_TRACE(c.speed);
-        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, SmallHillCircuit(), 1, 2);
         Entity& head = TrainHead(ride);
         for (Entity* car : CarsOf(head))
             VehicleOf(*car).vehicleType = Bobsled;

@@ -12,51 +12,6 @@ using namespace circuit_fixture;
 
 namespace {
 
-constexpr uint8_t FlatToUp = 6;
-constexpr uint8_t Up = 4;
-constexpr uint8_t UpToFlat = 9;
-constexpr uint8_t FlatToDown = 12;
-constexpr uint8_t Down = 10;
-constexpr uint8_t DownToFlat = 15;
-constexpr int HillSlopes = 3;
-
-// Up a chain lift of three slopes, a level tile at the top, down the same again.
-std::vector<CircuitPiece> HillPieces() {
-    std::vector<CircuitPiece> back{{FlatToUp, true}};
-    for (int i = 0; i < HillSlopes; i++)
-        back.push_back({Up, true});
-    back.push_back({UpToFlat, true});
-    back.push_back({TrackPieceFlat});
-    back.push_back({FlatToDown});
-    for (int i = 0; i < HillSlopes; i++)
-        back.push_back({Down});
-    back.push_back({DownToFlat});
-    return back;
-}
-
-std::vector<CircuitPiece> HillCircuit() {
-    const std::vector<CircuitPiece> back = HillPieces();
-    return Circuit(back, int(back.size()));
-}
-
-// The square of the highest speed a train can have at the foot of the drop: what it carried over
-// the top, and what gravity gives it along every record of the way down (speed x change of speed =
-// gravity x distance, in the units of the motion).
-double DropSpeedSquaredBound() {
-    double work = 0;
-    for (uint8_t piece : {FlatToDown, Down, Down, Down, DownToFlat}) {
-        const VehiclePath path = VehiclePathGet(VehiclePathCentre, piece, 0);
-        for (int i = 1; i < path.count; i++) {
-            const VehiclePositionRecord& a = path.records[i - 1];
-            const VehiclePositionRecord& b = path.records[i];
-            const int axes = (a.x != b.x) | (a.y != b.y) << 1 | (a.z != b.z) << 2;
-            work += double(VehiclePitchGravityTable[b.pitch]) * VehicleStepCostTable[axes];
-        }
-    }
-    const double overTheTop = double(LiftSpeed + LiftPush);
-    return overTheTop * overTheTop + 2 * work;
-}
-
 } // namespace
 
 TEST(VehicleTrackMotion, ACoasterRunsLapAfterLapWithinTheEnergyOfItsHill) {

@@ -1,0 +1,155 @@
+// Trains of rides opened through the game's commands, run by the game's own vehicle step: the
+// statuses push them round, the motion carries them, and the test run measures them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "circuit_fixture.h"
+#include "ride_commands_fixture.h"
+#include "rides/vehicle.h"
+
+using namespace circuit_fixture;
+using ride_commands_fixture::EmptyPark;
+using ride_commands_fixture::NewRide;
+using ride_commands_fixture::PlaceEntrance;
+using ride_commands_fixture::SetStatus;
+
+namespace {
+
+constexpr uint8_t Brakes = 0x63;
+constexpr uint8_t BrakeSetting = 3;
+
+// A platform, a U-turn, a chain lift up three slopes, a drop down three, a U-turn, and a straight
+// back with brakes before the platform.
+std::vector<CircuitPiece> HillCircuitWithBrakes() {
+    const std::vector<CircuitPiece> back = HillPieces();
+    std::vector<CircuitPiece> pieces = Circuit(back, int(back.size()));
+    pieces[pieces.size() - 2] = {Brakes, false, BrakeSetting};
+    return pieces;
+}
+
+// The ride of the type on the pieces, with an entrance and exit beside its platform, opened.
+uint8_t OpenRideOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, uint8_t trains, uint8_t cars) {
+    EmptyPark();
+    const uint8_t ride = NewRide(rideType);
+    EXPECT_EQ(ride, TestRide);
+    EXPECT_EQ(BuildTrack(pieces, ride_commands_fixture::TrackZ).size(), pieces.size());
+    EXPECT_NE(PlaceEntrance(ride, StartTileX - 1, StartTileY + 1, EntranceKindRideEntrance, 3),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    EXPECT_NE(PlaceEntrance(ride, StartTileX - 2, StartTileY + 1, EntranceKindRideExit, 3), GameCommandFailure)
+        << GameCommandErrorText;
+    RideRecord& record = GameState.rideArray[ride];
+    record.requestedTrainCount = trains;
+    record.requestedCarsPerTrain = cars;
+    RideVehiclesUpdateSettings(ride);
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    return ride;
+}
+
+void GameStep() {
+    GameState.stepCounter++;
+    VehiclesUpdate();
+    RidesStep();
+}
+
+} // namespace
+
+// A coaster with one train of four cars runs lap after lap for 100,000 steps on its own: it loads,
+// departs, climbs the chain, falls, brakes and comes home, and its first lap is measured.
+TEST(TrainRuns, ACoasterRunsItsCircuitThroughEveryStatusLapAfterLap) {
+    const uint8_t ride = OpenRideOn(RideTypeSteelRollerCoaster, HillCircuitWithBrakes(), 1, 4);
+    const RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(record.status, RideStatusOpen);
+    Entity& head = TrainHead(record);
+    VehicleFields& train = VehicleOf(head);
+
+    // No train may be faster than a fall from the top of the hill (a step's rounding allowed).
+    const double bound = std::sqrt(DropSpeedSquaredBound()) * 1.05;
+    int arrivals = 0;
+    int stepsSinceArrival = 0;
+    int32_t fastest = 0;
+    int32_t fastestLeavingBrakes = 0;
+    uint8_t previousStatus = train.status;
+    uint8_t previousPiece = PieceOf(train);
+    for (int step = 0; step < 100000; step++) {
+        GameStep();
+        ASSERT_NE(train.status, VehicleStatusCrashing) << "step " << step;
+        ASSERT_NE(train.status, VehicleStatusCrashed) << "step " << step;
+        ASSERT_LE(double(std::abs(train.velocity)), bound) << "step " << step;
+        fastest = std::max(fastest, std::abs(train.velocity));
+        const uint8_t piece = PieceOf(train);
+        if (previousPiece == Brakes && piece != Brakes)
+            fastestLeavingBrakes = std::max(fastestLeavingBrakes, train.velocity);
+        previousPiece = piece;
+        if (train.status == VehicleStatusUnloading && previousStatus != VehicleStatusUnloading) {
+            arrivals++;
+            stepsSinceArrival = 0;
+        }
+        previousStatus = train.status;
+        ASSERT_LT(++stepsSinceArrival, 20000) << "stuck at step " << step << " in status " << int(train.status)
+                                              << " on piece " << int(piece) << " progress " << train.trackProgress;
+    }
+    EXPECT_GT(arrivals, 20);
+    EXPECT_FALSE(record.lifecycleFlags & RideLifecycleStallReported);
+    EXPECT_FALSE(record.lifecycleFlags & RideLifecycleCrashed);
+    EXPECT_GT(double(fastest), 0.8 * std::sqrt(DropSpeedSquaredBound())) << "the drop speeds the train up";
+    // The brakes let the train out at no more than their speed (and a step's worth of gravity).
+    EXPECT_GT(fastestLeavingBrakes, 0);
+    EXPECT_LE(fastestLeavingBrakes, (int32_t{BrakeSetting} * 2 << 16) + 0x10000);
+
+    // The first lap was a test run: its results came out and are believable.
+    EXPECT_TRUE(record.lifecycleFlags & RideLifecycleTestResults);
+    EXPECT_FALSE(record.lifecycleFlags & RideLifecycleTestInProgress);
+    EXPECT_GE(record.highestSpeed, fastest / 2);
+    EXPECT_LE(record.highestSpeed, fastest);
+    EXPECT_GT(record.averageSpeed, 0);
+    EXPECT_LT(record.averageSpeed, record.highestSpeed);
+    EXPECT_EQ(record.dropsAndChainLifts & 0x3f, 1) << "one drop";
+    EXPECT_EQ(record.dropsAndChainLifts >> 6, 1) << "one chain lift";
+    EXPECT_GT(record.highestVerticalG, 100);
+    EXPECT_LT(record.lowestVerticalG, 100);
+}
+
+// An open ride's empty train does not wait for riders that never come: it leaves after its
+// time at the platform and runs the circuit empty.
+TEST(TrainRuns, AnEmptyTrainOfAnOpenRideLeavesAfterItsTimeAtThePlatform) {
+    const uint8_t ride = OpenRideOn(RideTypeSteelRollerCoaster, HillCircuitWithBrakes(), 1, 2);
+    VehicleFields& train = VehicleOf(TrainHead(GameState.rideArray[ride]));
+    int loadingSteps = 0;
+    int step = 0;
+    for (; step < 5000 && train.status != VehicleStatusDeparting; step++) {
+        GameStep();
+        if (train.status == VehicleStatusWaitingToLoad) loadingSteps++;
+    }
+    ASSERT_EQ(train.status, VehicleStatusDeparting) << "still in status " << int(train.status);
+    EXPECT_GE(loadingSteps, 20);
+    EXPECT_EQ(train.ridersSeated, 0);
+}
+
+// A transport ride's train goes round its statuses as a coaster's does, under its own power.
+TEST(TrainRuns, ATransportRidesTrainGoesRoundItsStatuses) {
+    std::vector<CircuitPiece> flat = Circuit({{TrackPieceFlat}, {TrackPieceFlat}, {TrackPieceFlat}}, 3);
+    const uint8_t ride = OpenRideOn(RideTypeMiniatureRailroad, flat, 1, 3);
+    const RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(record.status, RideStatusOpen);
+    const VehicleFields& train = VehicleOf(TrainHead(record));
+    std::vector<uint8_t> trace{train.status};
+    for (int step = 0; step < 20000 && trace.size() < 16; step++) {
+        GameStep();
+        if (train.status != trace.back()) trace.push_back(train.status);
+    }
+    const std::vector<uint8_t> round = {VehicleStatusWaitingToLoad, VehicleStatusWaitingToDepart,
+                                        VehicleStatusDeparting,     VehicleStatusTravelling,
+                                        VehicleStatusArriving,      VehicleStatusUnloading,
+                                        VehicleStatusMovingToEndOfStation};
+    ASSERT_GE(trace.size(), 2 * round.size()) << "the train stopped going round";
+    // After the first arrival the statuses repeat the round exactly.
+    const auto first = std::find(trace.begin(), trace.end(), VehicleStatusWaitingToLoad);
+    ASSERT_NE(first, trace.end());
+    for (size_t i = 0; i + size_t(first - trace.begin()) < trace.size(); i++)
+        EXPECT_EQ(*(first + long(i)), round[i % round.size()]) << "status " << i << " of the trace";
+}
