@@ -226,8 +226,20 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
     EXPECT_GE(drops, 2);
     EXPECT_EQ(turns, 4);
 
-    game.RunFrames(600);
-    EXPECT_EQ(coaster->status, RideStatusOpen) << "nothing broke or crashed standing still";
+    // Left to run, the train goes round its circuit again and again: its first lap is measured,
+    // it neither crashes nor stalls, and the ride stays open.
+    const VehicleFields& train = VehicleOf(*VehicleGet(firstCar));
+    int departures = 0;
+    for (int frame = 0; frame < 12000; frame++) {
+        const uint8_t before = train.status;
+        game.RunFrames(1);
+        if (train.status == VehicleStatusDeparting && before != VehicleStatusDeparting) departures++;
+    }
+    EXPECT_GE(departures, 3);
+    EXPECT_TRUE(coaster->lifecycleFlags & RideLifecycleTestResults);
+    EXPECT_FALSE(coaster->lifecycleFlags & (RideLifecycleCrashed | RideLifecycleStallReported));
+    EXPECT_GT(coaster->highestSpeed, 0x40000);
+    EXPECT_EQ(coaster->status, RideStatusOpen) << "nothing broke or crashed";
     EXPECT_TRUE(SavedGameImageValid(GameState));
 }
 
