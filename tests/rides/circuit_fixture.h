@@ -50,16 +50,7 @@ inline std::vector<BuiltPiece> BuildTrack(const std::vector<CircuitPiece>& piece
         EXPECT_NE(placed, GameCommandFailure) << "piece " << int(piece.piece) << ": " << GameCommandErrorText;
         if (placed == GameCommandFailure) return built;
         built.push_back({piece.piece, x, y, z, direction});
-        const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece.piece) - 1);
-        const MapElement* last = BlockAt(x, y, z, piece.piece, direction, lastBlock);
-        if (last == nullptr) return built;
-        const TrackBlockRecord& block = RideTrackBlockTables[piece.piece][lastBlock];
-        const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);
-        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
-        x = next.x;
-        y = next.y;
-        z = next.z;
-        direction = next.direction & 3;
+        if (!NextPieceStart(x, y, z, piece.piece, direction)) return built;
     }
     return built;
 }

@@ -63,15 +63,7 @@ inline int32_t BuildRun(uint8_t ride, const std::vector<uint8_t>& pieces, int32_
         if (result == GameCommandFailure) return result;
         cost += result;
         if (placed != nullptr) placed->push_back({x, y, z, piece, direction, result});
-        const int blocks = TrackPieceBlockCount(piece);
-        const TrackBlockRecord& lastBlock = RideTrackBlockTables[piece][blocks - 1];
-        const TrackOffset offset = TrackOffsetRotate(lastBlock.x, lastBlock.y, direction);
-        const MapElement* last = track_fixture::BlockAt(x, y, z, piece, direction, uint8_t(blocks - 1), ride);
-        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
-        x = next.x;
-        y = next.y;
-        z = next.z;
-        direction = next.direction;
+        if (!track_fixture::NextPieceStart(x, y, z, piece, direction, ride)) return GameCommandFailure;
     }
     return cost;
 }

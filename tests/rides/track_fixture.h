@@ -64,6 +64,23 @@ inline MapElement* BlockAt(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8
                           direction, block, ride);
 }
 
+// Where the piece that follows a placed piece starts, as the track walk finds it from its last
+// block; false when that block is not on the map.
+inline bool NextPieceStart(int32_t& x, int32_t& y, int32_t& z, uint8_t piece, uint8_t& direction,
+                           uint8_t ride = TestRide) {
+    const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece) - 1);
+    const MapElement* last = BlockAt(x, y, z, piece, direction, lastBlock, ride);
+    if (last == nullptr) return false;
+    const TrackBlockRecord& block = RideTrackBlockTables[piece][lastBlock];
+    const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);
+    const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
+    x = next.x;
+    y = next.y;
+    z = next.z;
+    direction = next.direction & 3;
+    return true;
+}
+
 // Every track record of a ride, in store order.
 inline std::vector<const MapElement*> TrackRecords(uint8_t ride = TestRide) {
     std::vector<const MapElement*> records;

@@ -38,17 +38,9 @@ std::vector<OvalPiece> BuildOval(int32_t z, int platformTiles = 3) {
     for (uint8_t piece : pieces) {
         EXPECT_NE(Place(x, y, z, piece, direction), GameCommandFailure) << GameCommandErrorText;
         built.push_back({piece, x, y, z, direction});
-        const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece) - 1);
-        const MapElement* last = BlockAt(x, y, z, piece, direction, lastBlock);
-        EXPECT_NE(last, nullptr);
-        if (last == nullptr) return built;
-        const TrackBlockRecord& block = RideTrackBlockTables[piece][lastBlock];
-        const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);
-        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
-        x = next.x;
-        y = next.y;
-        z = next.z;
-        direction = next.direction & 3;
+        const bool joined = NextPieceStart(x, y, z, piece, direction);
+        EXPECT_TRUE(joined);
+        if (!joined) return built;
     }
     return built;
 }
