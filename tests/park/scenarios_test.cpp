@@ -76,8 +76,8 @@ MapCounts CountMap() {
                 if (element->Type() == MapElementTypeSurface) {
                     const uint8_t ownership = element->SurfaceOwnership();
                     counts.owned += (ownership & OwnershipLandOwned) != 0;
-                    counts.landForSale += (ownership & (OwnershipLandOwned | OwnershipLandForSale)) ==
-                                          OwnershipLandForSale;
+                    counts.landForSale +=
+                        (ownership & (OwnershipLandOwned | OwnershipLandForSale)) == OwnershipLandForSale;
                     counts.rightsForSale += (ownership & OwnershipConstructionRightsForSale) != 0;
                     counts.water += element->SurfaceWaterLevel() != 0;
                 }
@@ -108,7 +108,8 @@ TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
     const ParkRecord& park = GameState.parkRecord;
     EXPECT_NE(uint16_t{park.entranceX}, 0x8000);
     EXPECT_NE(uint16_t{park.arrivalPoints[0].x}, 0xffff);
-    EXPECT_TRUE(park.objectiveType == ObjectiveGuestsAndRating || park.objectiveType == ObjectiveParkValue) << int(park.objectiveType);
+    EXPECT_TRUE(park.objectiveType == ObjectiveGuestsAndRating || park.objectiveType == ObjectiveParkValue)
+        << int(park.objectiveType);
     EXPECT_GT(park.objectiveYear, 0);
     EXPECT_EQ(int32_t{park.objectiveOutcome}, ObjectiveUndecided);
     EXPECT_EQ(uint16_t{park.entranceFee}, 100);
