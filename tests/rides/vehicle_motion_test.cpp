@@ -360,3 +360,43 @@ TEST(VehicleTrackMotion, ATrainHeldByASafetyCutOutStandsWhateverPushesIt) {
     }
     EXPECT_EQ(head.x, x);
 }
+
+TEST(VehicleTrackMotion, ACarWalksNoRecordUntilItsRemainderPaysTheDearestStep) {
+    // Along the platform every record step costs a level step; the car still waits until its
+    // remainder reaches the dearest step, then walks as far as the remainder pays.
+    constexpr int32_t Level = VehicleStepCostTable[1];
+    constexpr int32_t Crawl = 0x400; // a distance of 42 a step
+    constexpr int32_t Distance = (Crawl >> 10) * 42;
+    struct Case {
+        int32_t velocity;
+        int32_t remainder; // before the step's distance
+        int moved;         // records
+    };
+    const Case cases[] = {
+        {Crawl, Level, 0},
+        {Crawl, VehicleStepCostLargest - Distance - 1, 0},
+        {Crawl, VehicleStepCostLargest - Distance, 1},
+        {Crawl, 2 * Level - Distance, 2},
+        {-Crawl, -Level, 0},
+        {-Crawl, -(VehicleStepCostLargest - Distance - 1), 0},
+        {-Crawl, -(VehicleStepCostLargest - Distance), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remainder);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        ASSERT_EQ(PieceOf(train), TrackPieceStationEnd);
+        const VehiclePath path =
+            VehiclePathGet(train.trackPathKind, TrackPieceStationEnd, uint8_t(train.trackTypeAndDirection & 3));
+        const int progress = train.trackProgress;
+        ASSERT_GE(progress, 2);
+        ASSERT_LT(progress + 2, path.count);
+        train.velocity = c.velocity;
+        train.acceleration = 0;
+        train.remainder = c.remainder;
+        VehicleTrackMotion(head);
+        EXPECT_EQ(int(train.trackProgress), progress + c.moved);
+        EXPECT_EQ(train.remainder, c.remainder + (c.velocity < 0 ? -Distance : Distance) - c.moved * Level);
+    }
+}
