@@ -266,3 +266,37 @@ TEST(VehicleTrackMotion, TheWaterSplashDragsOnATrainInItsTrough) {
     ASSERT_EQ(PieceOf(train), VehiclePathWaterSplashPiece);
     EXPECT_EQ(train.acceleration, onTheLevel - (Speed >> 6));
 }
+
+TEST(VehicleTrackMotion, TheNegativeForceLimitIsTighterOnAClimb) {
+    // Over a crest (radius -103) a level or falling car may reach -0.7 g, a climbing one -0.35 g;
+    // the tower and vertical pieces are not checked at all.
+    constexpr uint8_t Bobsled = 20;
+    constexpr uint8_t Crest = 9;
+    constexpr uint8_t CrestOfAVerticalPiece = 74;
+    struct Case {
+        uint8_t piece;
+        uint8_t pitch;
+        int32_t velocity;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {Crest, 0, 0xf0000, false},  // about -0.45 g
+        {Crest, 1, 0xf0000, true},   // climbing
+        {Crest, 5, 0xf0000, false},  // falling as gently
+        {Crest, 8, 0xf0000, true},   // falling steeply: less of 1 g to start from
+        {Crest, 0, 0x130000, true},  // about -0.81 g
+        {CrestOfAVerticalPiece, 0, 0x130000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.pitch) * 0x1000000 + c.velocity);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, SmallHillCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& car = Train(ride);
+        car.vehicleType = Bobsled;
+        car.trackTypeAndDirection = uint16_t(c.piece << 2 | (car.trackTypeAndDirection & 3));
+        car.velocity = c.velocity;
+        VehiclePitch(head) = c.pitch;
+        const int32_t vertical = VehicleGForces(head).vertical;
+        EXPECT_EQ(bool(VehicleTrackMotion(head).flags & VehicleMotionDerail), c.thrown) << vertical;
+    }
+}
