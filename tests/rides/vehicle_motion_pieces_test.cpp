@@ -74,30 +74,44 @@ TEST(VehicleTrackMotion, APoweredTrainRunsAtItsSetSpeed) {
 }
 
 TEST(VehicleTrackMotion, ABoosterSpeedsUpOnlyATrainSlowerThanItsSetting) {
-    ASSERT_NE(RideTypeInfo[RideTypeSteelRollerCoaster].poweredAcceleration, 0);
+    // The reverse whoa belly coaster boosts on its level pieces too, which keep no speed of their
+    // own: there only a train rolling backward is slower than the setting.
     struct Case {
+        uint8_t rideType;
+        uint8_t piece;
         int32_t speed;
         bool boosted;
     };
-    for (const Case& c : {Case{0x30000, true}, Case{0xc0000, false}}) {
-        SCOPED_TRACE(c.speed);
-        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster,
-                                       LevelCircuit({{0}, {TrackPieceBooster, false, 10}, {0}}), 1, 2);
+    const Case cases[] = {
+        {RideTypeSteelRollerCoaster, TrackPieceBooster, 0x30000, true},
+        {RideTypeSteelRollerCoaster, TrackPieceBooster, 0xc0000, false},
+        {RideTypeSteelRollerCoaster, TrackPieceFlat, -0x20000, false},
+        {RideTypeReverseWhoaBellyRollerCoaster, TrackPieceFlat, -0x20000, true},
+        {RideTypeReverseWhoaBellyRollerCoaster, TrackPieceFlat, 0x30000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.rideType) * 0x1000000 + c.piece * 0x10000 + c.speed);
+        const uint8_t power = RideTypeInfo[c.rideType].poweredAcceleration;
+        ASSERT_NE(power, 0);
+        RideRecord& ride = RideOnTrack(c.rideType, LevelCircuit({{0}, {c.piece, false, 10}, {0}}), 1, 2);
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
-        for (int step = 0; step < 3000 && PieceOf(train) != TrackPieceBooster; step++) {
-            train.velocity = c.speed;
+        for (int step = 0; step < 3000 && PieceOf(train) != c.piece; step++) {
+            train.velocity = 0x30000;
             train.acceleration = 0;
             VehicleTrackMotion(head);
         }
-        ASSERT_EQ(PieceOf(train), TrackPieceBooster);
+        ASSERT_EQ(PieceOf(train), c.piece);
+        ASSERT_EQ(train.pieceSpeed, c.piece == TrackPieceBooster ? 10 : 0);
         train.velocity = c.speed;
         train.acceleration = 0;
         VehicleTrackMotion(head);
+        // A boost on one of the two cars is worth far more than friction and drag.
+        const int32_t someBoost = ((int32_t{power} << 16) * 21 >> 9) / 4;
         if (c.boosted)
-            EXPECT_GT(train.acceleration, 0);
+            EXPECT_GT(train.acceleration, someBoost);
         else
-            EXPECT_LT(train.acceleration, 0) << "only friction and drag";
+            EXPECT_LT(std::abs(train.acceleration), someBoost) << "only friction and drag";
     }
 }
 
