@@ -314,3 +314,41 @@ TEST(VehicleTrackMotion, TheNegativeForceLimitIsTighterOnAClimb) {
         EXPECT_EQ(bool(VehicleTrackMotion(head).flags & VehicleMotionDerail), c.thrown) << vertical;
     }
 }
+
+TEST(VehicleTrackMotion, KartsAimSlowerRoundTightTurnsAndSlowestOnTheInsideLane) {
+    // At its full set speed a kart on the level gets no push either way; on a tight right turn it
+    // aims at three quarters of it (half in the right lane), on a tight left turn at half in the
+    // left lane only.
+    constexpr uint8_t TightLeft = 50;
+    constexpr uint8_t TightRight = 51;
+    const auto accelerationAt = [](uint8_t piece, uint8_t lane) {
+        const std::vector<CircuitPiece> pieces{{TrackPieceStationEnd}, {TrackPieceStationEnd}, {0}, {0},
+                                               {piece},                {0},                    {0}};
+        RideRecord& ride = RideOnTrack(RideTypeGoKarts, pieces, 1, 1);
+        Entity& kart = TrainHead(ride);
+        VehicleFields& car = Train(ride);
+        const int32_t aim = int32_t{car.runValue} << 14;
+        for (int step = 0; step < 3000 && PieceOf(car) != piece; step++) {
+            car.velocity = aim;
+            car.acceleration = 0;
+            VehicleTrackMotion(kart);
+        }
+        EXPECT_EQ(PieceOf(car), piece);
+        car.trackPathKind = lane;
+        car.trackProgress = 0;
+        car.remainder = 0;
+        car.velocity = aim;
+        car.acceleration = 0;
+        VehicleTrackMotion(kart);
+        EXPECT_EQ(PieceOf(car), piece);
+        return car.acceleration;
+    };
+    const int32_t level = accelerationAt(TrackPieceFlat, VehiclePathLaneLeft);
+    EXPECT_EQ(accelerationAt(TrackPieceFlat, VehiclePathLaneRight), level);
+    const int32_t rightOutside = accelerationAt(TightRight, VehiclePathLaneLeft);
+    const int32_t rightInside = accelerationAt(TightRight, VehiclePathLaneRight);
+    EXPECT_LT(rightOutside, level);
+    EXPECT_LT(rightInside, rightOutside);
+    EXPECT_EQ(accelerationAt(TightLeft, VehiclePathLaneLeft), rightInside);
+    EXPECT_EQ(accelerationAt(TightLeft, VehiclePathLaneRight), level);
+}
