@@ -294,11 +294,11 @@ TEST(VehicleTrackMotion, TheNegativeForceLimitIsTighterOnAClimb) {
         bool thrown;
     };
     const Case cases[] = {
-        {Crest, 0, 0xf0000, false},  // about -0.45 g
-        {Crest, 1, 0xf0000, true},   // climbing
-        {Crest, 5, 0xf0000, false},  // falling as gently
-        {Crest, 8, 0xf0000, true},   // falling steeply: less of 1 g to start from
-        {Crest, 0, 0x130000, true},  // about -0.81 g
+        {Crest, 0, 0xf0000, false}, // about -0.45 g
+        {Crest, 1, 0xf0000, true},  // climbing
+        {Crest, 5, 0xf0000, false}, // falling as gently
+        {Crest, 8, 0xf0000, true},  // falling steeply: less of 1 g to start from
+        {Crest, 0, 0x130000, true}, // about -0.81 g
         {CrestOfAVerticalPiece, 0, 0x130000, false},
     };
     for (const Case& c : cases) {
@@ -322,8 +322,8 @@ TEST(VehicleTrackMotion, KartsAimSlowerRoundTightTurnsAndSlowestOnTheInsideLane)
     constexpr uint8_t TightLeft = 50;
     constexpr uint8_t TightRight = 51;
     const auto accelerationAt = [](uint8_t piece, uint8_t lane) {
-        const std::vector<CircuitPiece> pieces{{TrackPieceStationEnd}, {TrackPieceStationEnd}, {0}, {0},
-                                               {piece},                {0},                    {0}};
+        const std::vector<CircuitPiece> pieces{
+            {TrackPieceStationEnd}, {TrackPieceStationEnd}, {0}, {0}, {piece}, {0}, {0}};
         RideRecord& ride = RideOnTrack(RideTypeGoKarts, pieces, 1, 1);
         Entity& kart = TrainHead(ride);
         VehicleFields& car = Train(ride);

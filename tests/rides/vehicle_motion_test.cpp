@@ -10,10 +10,6 @@
 
 using namespace circuit_fixture;
 
-namespace {
-
-} // namespace
-
 TEST(VehicleTrackMotion, ACoasterRunsLapAfterLapWithinTheEnergyOfItsHill) {
     RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 4);
     Entity& head = TrainHead(ride);
@@ -231,24 +227,33 @@ TEST(VehicleTrackMotion, TheStationStopComesAtThePlatformsStoppingPoint) {
 }
 
 TEST(VehicleTrackMotion, TrainsThatBumpShareHalfTheirSpeedsAndAHardBumpCrashes) {
+    // Karts only lose a quarter of their own speed, and never crash.
     struct Case {
+        uint8_t rideType;
         int mover; // the train that is moved: 1 runs into the one ahead, 0 backs into the one behind
         int32_t moverSpeed;
         int32_t otherSpeed;
         uint16_t bumpFlag;
+        int32_t moverAfter;
+        int32_t otherAfter;
         bool crash;
     };
     const Case cases[] = {
-        {1, 0x40000, 0x10000, VehicleMotionBumpedForward, false},
-        {1, 0x100000, 0x10000, VehicleMotionBumpedForward, true},
-        {0, -0x40000, 0, VehicleMotionBumpedBackward, false},
+        {RideTypeSteelRollerCoaster, 1, 0x40000, 0x10000, VehicleMotionBumpedForward, 0x8000, 0x20000, false},
+        {RideTypeSteelRollerCoaster, 1, 0x100000, 0x10000, VehicleMotionBumpedForward, 0x8000, 0x80000, true},
+        {RideTypeSteelRollerCoaster, 0, -0x40000, 0, VehicleMotionBumpedBackward, 0, -0x20000, false},
+        {RideTypeGoKarts, 1, 0x100000, 0x10000, VehicleMotionBumpedForward, 0xc0000, 0x10000, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.moverSpeed);
-        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 2, 2);
+        SCOPED_TRACE(int(c.rideType) * 0x1000000 + c.moverSpeed);
+        const bool karts = c.rideType == RideTypeGoKarts;
+        RideRecord& ride =
+            RideOnTrack(c.rideType, karts ? Circuit({{0}, {0}, {0}}, 3) : HillCircuit(), 2, karts ? 1 : 2);
         Entity& mover = TrainHead(ride, c.mover);
         VehicleFields& moving = Train(ride, c.mover);
         VehicleFields& other = Train(ride, 1 - c.mover);
+        // Karts start side by side; in the same lane the one runs into the other at once.
+        if (karts) moving.trackPathKind = other.trackPathKind;
         VehicleMotionResult result{0, 0};
         for (int step = 0; step < 50 && !(result.flags & c.bumpFlag); step++) {
             moving.velocity = c.moverSpeed;
@@ -257,8 +262,8 @@ TEST(VehicleTrackMotion, TrainsThatBumpShareHalfTheirSpeedsAndAHardBumpCrashes) 
             result = VehicleTrackMotion(mover);
         }
         ASSERT_TRUE(result.flags & c.bumpFlag);
-        EXPECT_EQ(moving.velocity, c.otherSpeed >> 1);
-        EXPECT_EQ(other.velocity, c.moverSpeed >> 1);
+        EXPECT_EQ(moving.velocity, c.moverAfter);
+        EXPECT_EQ(other.velocity, c.otherAfter);
         EXPECT_TRUE(moving.trainFlags & VehicleFlagBumped);
         EXPECT_EQ(bool(result.flags & VehicleMotionCrash), c.crash);
         EXPECT_EQ(moving.blockedSteps, 1);
@@ -387,8 +392,8 @@ TEST(VehicleTrackMotion, ACarWalksNoRecordUntilItsRemainderPaysTheDearestStep) {
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
         ASSERT_EQ(PieceOf(train), TrackPieceStationEnd);
-        const VehiclePath path =
-            VehiclePathGet(train.trackPathKind, TrackPieceStationEnd, uint8_t(train.trackTypeAndDirection & 3));
+        const VehiclePath path = VehiclePathGet(train.trackPathKind, TrackPieceStationEnd,
+                                                uint8_t(train.trackTypeAndDirection & 3));
         const int progress = train.trackProgress;
         ASSERT_GE(progress, 2);
         ASSERT_LT(progress + 2, path.count);
