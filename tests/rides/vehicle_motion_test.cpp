@@ -303,17 +303,25 @@ TEST(VehicleTrackMotion, RecordsFromAFileAreCheckedBeforeUse) {
 }
 
 TEST(VehicleTrackMotion, AnOpenTrackEndStopsTheTrainAndAFastArrivalCrashes) {
+    // A platform and three straight tiles that lead nowhere, or into a banked piece that does not
+    // join them: the train stops at the end either way, but only runs off an open end.
+    constexpr uint8_t LeftBankToFlat = 20;
     struct Case {
         int32_t speed;
+        bool bankBeyond;
         bool crash;
     };
-    for (const Case& c : {Case{0x40000, false}, Case{0x100000, true}}) {
-        SCOPED_TRACE(c.speed);
-        // A platform and three straight tiles that lead nowhere.
+    const Case cases[] = {{0x40000, false, false}, {0x100000, false, true}, {0x100000, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed + c.bankBeyond);
         std::vector<CircuitPiece> pieces(3, {TrackPieceStationEnd});
         for (int i = 0; i < 3; i++)
             pieces.push_back({TrackPieceFlat});
+        if (c.bankBeyond) pieces.push_back({LeftBankToFlat});
         RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, pieces, 1, 1);
+        if (c.bankBeyond) {
+            ASSERT_EQ(TrackRecords().size(), pieces.size());
+        }
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
         VehicleMotionResult result{0, 0};
