@@ -241,6 +241,11 @@ TEST(VehicleTrackMotion, ChairsRideOutAlongOneCableRoundTheWheelsAndBackAlongThe
         ASSERT_FALSE(result.flags & VehicleMotionTrackEnd)
             << "step " << step << " piece " << int(PieceOf(VehicleOf(chair)));
         EXPECT_EQ(VehicleOf(chair).velocity, 4 << 16) << "chairs go at the set speed";
+        // Chairs, going at a set speed, reach the platform's stopping point early on its end piece.
+        if (PieceOf(VehicleOf(chair)) == TrackPieceStationEnd) {
+            EXPECT_EQ(bool(result.flags & VehicleMotionStationStop), VehicleOf(chair).trackProgress > 6)
+                << "step " << step << " progress " << VehicleOf(chair).trackProgress;
+        }
         if (VehicleOf(chair).trackPathKind != kinds.back()) kinds.push_back(VehicleOf(chair).trackPathKind);
     }
     ASSERT_GE(kinds.size(), 5u);
