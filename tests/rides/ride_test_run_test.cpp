@@ -196,3 +196,17 @@ TEST(RideTestRun, CountsTurnsDropsAndLiftsPieceByPiece) {
         EXPECT_EQ(ride.specialTrackElements & 0x1f, c.helices);
     }
 }
+
+TEST(RideTestRun, LengthsFromAFileStopAtTheLargestTheyHold) {
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, LoopingCircuit(), 1, 1);
+    Entity& head = TrainHead(ride);
+    RideTestStart(TestRide, head);
+    // Underground, at speed, with lengths at their most.
+    SetLand(head.x / TileSize, head.y / TileSize, Land + 8);
+    ride.stationSectionLength[0] = INT32_MAX - 1;
+    ride.undergroundLength = INT32_MAX - 1;
+    Train(ride).velocity = TestSpeed;
+    RideTestStatisticsUpdate(head);
+    EXPECT_EQ(ride.stationSectionLength[0], INT32_MAX);
+    EXPECT_EQ(ride.undergroundLength, INT32_MAX);
+}
