@@ -493,7 +493,8 @@ int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, c
 // A steam locomotive's wheels turn with the distance, and it puffs once per turn.
 void SteamUpdate(const VehicleMotionScratch& scratch, Entity& entity) {
     VehicleFields& car = VehicleOf(entity);
-    const uint32_t turned = (car.frameAccumulator & 0xffff) + uint32_t(std::abs(scratch.distance) >> 2);
+    const uint32_t turned =
+        (car.frameAccumulator & 0xffff) + uint32_t(std::abs(int64_t{scratch.distance}) >> 2);
     car.frameAccumulator = (car.frameAccumulator & 0xffff0000u) | (turned & 0xffff);
     if (turned <= 0xffff) return;
     car.animationFrame = uint8_t((car.animationFrame + 1) & 7);
