@@ -52,6 +52,11 @@ template <typename Word> Word CountRaise(Word word, int shift, int bits) {
     return Word(word + (Word(1) << shift));
 }
 
+// A measured length grows by a step's distance; a length from a file never runs past the most.
+void LengthAdd(int32_t& length, int32_t distance) {
+    length = int32_t(std::min<int64_t>(int64_t{length} + distance, INT32_MAX));
+}
+
 uint16_t LastTile(const RideRecord& ride) {
     uint16_t tile;
     std::memcpy(&tile, ride.testRunWordsBA + 2, sizeof tile);
@@ -170,7 +175,7 @@ void UnderCoverMeasure(RideRecord& ride, Entity& firstCar, int32_t distance) {
         if (VehiclePitch(firstCar) != 0) ride.undergroundCrossings |= 0x20;
         if (VehicleBank(firstCar) != 0) ride.undergroundCrossings |= 0x40;
     }
-    if (distance >= 0) ride.undergroundLength += distance;
+    if (distance >= 0) LengthAdd(ride.undergroundLength, distance);
 }
 
 void ForcesMeasure(RideRecord& ride, Entity& firstCar) {
@@ -240,7 +245,7 @@ void RideTestStatisticsUpdate(Entity& firstCar) {
     const int64_t coming =
         std::clamp<int64_t>(int64_t{car.acceleration} + car.velocity, INT32_MIN, INT32_MAX);
     const int32_t distance = int32_t(coming >> 10) * 42;
-    if (distance >= 0 && car.laps == 0) ride->stationSectionLength[section] += distance;
+    if (distance >= 0 && car.laps == 0) LengthAdd(ride->stationSectionLength[section], distance);
     if (RideTypeValid(ride->type) && (RideTypeInfo[ride->type].flags & RideTypeFlagShowsSpeedAndG))
         ForcesMeasure(*ride, firstCar);
     PieceMeasure(*ride, firstCar);

@@ -30,7 +30,6 @@ constexpr uint8_t PieceForceCheckLast = 0x56;
 constexpr int32_t DistancePerSpeedUnit = 42;
 // A car never walks more records in one step than this, whatever speed a file gives it.
 constexpr int RecordStepsMost = 512;
-constexpr int32_t StepCostSmallest = VehicleStepCostTable[4];
 
 constexpr int32_t BumpCrashSpeed = 0xe0000;
 constexpr int32_t CreepSpeed = 0x10000;
@@ -369,9 +368,11 @@ int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, boo
     int64_t gravity = PitchGravity(VehiclePitch(entity));
     int64_t records = 1;
     int64_t remainder = int64_t{car.remainder} + scratch.distance;
+    // Until the remainder pays for the dearest step the car does not walk at all; it then walks
+    // as far as the remainder pays, step by step.
+    const bool walks = forward ? remainder >= VehicleStepCostLargest : remainder <= -VehicleStepCostLargest;
     int steps = 0;
-    for (; steps < RecordStepsMost; steps++) {
-        if (forward ? remainder < StepCostSmallest : remainder > -StepCostSmallest) break;
+    for (; walks && steps < RecordStepsMost; steps++) {
         const RecordStep step = RecordStepFind(car, place, forward, scratch.ride);
         if (step.stopped) {
             // The car waits at the end of the track; the cars behind it move no further than it did.
@@ -492,7 +493,8 @@ int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, c
 // A steam locomotive's wheels turn with the distance, and it puffs once per turn.
 void SteamUpdate(const VehicleMotionScratch& scratch, Entity& entity) {
     VehicleFields& car = VehicleOf(entity);
-    const uint32_t turned = (car.frameAccumulator & 0xffff) + uint32_t(std::abs(scratch.distance) >> 2);
+    const uint32_t turned =
+        (car.frameAccumulator & 0xffff) + uint32_t(std::abs(int64_t{scratch.distance}) >> 2);
     car.frameAccumulator = (car.frameAccumulator & 0xffff0000u) | (turned & 0xffff);
     if (turned <= 0xffff) return;
     car.animationFrame = uint8_t((car.animationFrame + 1) & 7);

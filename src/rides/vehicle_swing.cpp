@@ -90,7 +90,7 @@ void VehicleSpinUpdate(Entity& carEntity) {
         if (flags & row.flag) rate = row.rate;
     int32_t speed = int16_t(car.swingSpeed);
     const int32_t radius = CurveOf(car);
-    const int32_t push = std::abs(car.velocity) >> 14;
+    const int32_t push = int32_t(std::abs(int64_t{car.velocity}) >> 14);
     if (radius > 0)
         speed += push;
     else if (radius < 0)

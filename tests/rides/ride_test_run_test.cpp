@@ -106,3 +106,107 @@ TEST(RideTestRun, AHiredBoatEndsTheTestAtOnceAndAnEmptyRunAveragesNothing) {
     RideTestFinished(TestRide, head);
     EXPECT_EQ(ride.averageSpeed, 7);
 }
+
+TEST(RideTestRun, CountsTurnsDropsAndLiftsPieceByPiece) {
+    // The measuring car is set on each piece in turn, one tile further on each time, as the track
+    // would carry it.
+    struct Visit {
+        uint8_t piece;
+        int32_t z = 64;
+        int32_t velocity = 0x40000;
+        bool chain = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Visit> visits;
+        uint16_t turns[3]; // +0xbe without the running length, +0xc0, +0xc2
+        uint8_t dropsAndLifts;
+        uint8_t highestDrop;
+        uint8_t helices;
+    };
+    constexpr uint8_t Left = 42;
+    constexpr uint8_t Right = 43;
+    constexpr uint8_t BankedLeft = 44;
+    constexpr uint8_t SlopedLeft = 48;
+    constexpr uint8_t Helix = 87;
+    const std::vector<Visit> eightTwoPieceTurns = [] {
+        std::vector<Visit> visits;
+        for (int turn = 0; turn < 8; turn++)
+            visits.insert(visits.end(), {{Left}, {Left}, {0}});
+        return visits;
+    }();
+    const Case cases[] = {
+        {"one piece", {{Left}, {0}}, {0x0001, 0, 0}, 0, 0, 0},
+        {"two pieces", {{Left}, {Left}, {0}}, {0x0020, 0, 0}, 0, 0, 0},
+        {"three pieces", {{Left}, {Left}, {Left}, {0}}, {0x0100, 0, 0}, 0, 0, 0},
+        {"four level pieces count with three",
+         {{Left}, {Left}, {Left}, {Left}, {0}},
+         {0x0100, 0, 0},
+         0,
+         0,
+         0},
+        {"a right turn ends a left one and starts its own", {{Left}, {Right}, {0}}, {0x0002, 0, 0}, 0, 0, 0},
+        {"banked", {{BankedLeft}, {BankedLeft}, {BankedLeft}, {BankedLeft}, {0}}, {0, 0x0100, 0}, 0, 0, 0},
+        {"sloped (downward), long ones apart",
+         {{SlopedLeft}, {SlopedLeft}, {SlopedLeft}, {SlopedLeft}, {0}},
+         {0, 0, 0x0800},
+         1,
+         0,
+         0},
+        {"two-piece turns stop counting at 7", eightTwoPieceTurns, {0x00e0, 0, 0}, 0, 0, 0},
+        {"a helix is a banked turn and a special element", {{Helix}, {0}}, {0, 0x0001, 0}, 0, 0, 1},
+        {"a drop forward", {{12, 64}, {10, 48}, {15, 32}, {0, 16}}, {0, 0, 0}, 1, 12, 0},
+        {"a drop backward down a rise",
+         {{9, 64, -0x40000}, {4, 48, -0x40000}, {6, 32, -0x40000}, {0, 16, -0x40000}},
+         {0, 0, 0},
+         1,
+         12,
+         0},
+        {"a fall ending above its start is no height", {{12, 64}, {0, 80}}, {0, 0, 0}, 1, 0, 0},
+        {"two lifts",
+         {{4, 64, 0x20000, true}, {4, 80, 0x20000, true}, {0, 96}, {4, 96, 0x20000, true}, {0, 112}},
+         {0, 0, 0},
+         0x80,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, LoopingCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& car = Train(ride);
+        RideTestStart(TestRide, head);
+        int16_t x = int16_t(car.trackX);
+        for (const Visit& visit : c.visits) {
+            x = int16_t(x - TileSize);
+            car.trackX = x;
+            car.trackZ = int16_t(visit.z);
+            car.trackTypeAndDirection = uint16_t(visit.piece << 2);
+            car.velocity = visit.velocity;
+            car.acceleration = 0;
+            car.trainFlags = uint16_t(visit.chain ? car.trainFlags | VehicleFlagOnLiftHill
+                                                  : car.trainFlags & ~VehicleFlagOnLiftHill);
+            RideTestStatisticsUpdate(head);
+        }
+        EXPECT_EQ(ride.ratingCounts[0] & 0x7ff, c.turns[0]);
+        EXPECT_EQ(ride.ratingCounts[1], c.turns[1]);
+        EXPECT_EQ(ride.ratingCounts[2], c.turns[2]);
+        EXPECT_EQ(ride.dropsAndChainLifts, c.dropsAndLifts);
+        EXPECT_EQ(ride.highestDropHeight, c.highestDrop);
+        EXPECT_EQ(ride.specialTrackElements & 0x1f, c.helices);
+    }
+}
+
+TEST(RideTestRun, LengthsFromAFileStopAtTheLargestTheyHold) {
+    RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, LoopingCircuit(), 1, 1);
+    Entity& head = TrainHead(ride);
+    RideTestStart(TestRide, head);
+    // Underground, at speed, with lengths at their most.
+    SetLand(head.x / TileSize, head.y / TileSize, Land + 8);
+    ride.stationSectionLength[0] = INT32_MAX - 1;
+    ride.undergroundLength = INT32_MAX - 1;
+    Train(ride).velocity = TestSpeed;
+    RideTestStatisticsUpdate(head);
+    EXPECT_EQ(ride.stationSectionLength[0], INT32_MAX);
+    EXPECT_EQ(ride.undergroundLength, INT32_MAX);
+}

@@ -103,6 +103,9 @@ TEST(VehicleSpinUpdate, CurvesSetSpinningCarsTurningNoFasterThanTheirRate) {
         if (frames.empty() || frames.back() != car.swingFrame) frames.push_back(car.swingFrame);
     }
     EXPECT_GT(frames.size(), 8u) << "it turned round more than once";
+    car.velocity = INT32_MIN; // from a file: spins at its most, either way
+    VehicleSpinUpdate(entity);
+    EXPECT_LE(std::abs(int16_t(car.swingSpeed)), 0xc71);
     car.vehicleType = 250;
     const uint16_t angle = car.swingAngle;
     VehicleSpinUpdate(entity);

@@ -74,30 +74,44 @@ TEST(VehicleTrackMotion, APoweredTrainRunsAtItsSetSpeed) {
 }
 
 TEST(VehicleTrackMotion, ABoosterSpeedsUpOnlyATrainSlowerThanItsSetting) {
-    ASSERT_NE(RideTypeInfo[RideTypeSteelRollerCoaster].poweredAcceleration, 0);
+    // The reverse whoa belly coaster boosts on its level pieces too, which keep no speed of their
+    // own: there only a train rolling backward is slower than the setting.
     struct Case {
+        uint8_t rideType;
+        uint8_t piece;
         int32_t speed;
         bool boosted;
     };
-    for (const Case& c : {Case{0x30000, true}, Case{0xc0000, false}}) {
-        SCOPED_TRACE(c.speed);
-        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster,
-                                       LevelCircuit({{0}, {TrackPieceBooster, false, 10}, {0}}), 1, 2);
+    const Case cases[] = {
+        {RideTypeSteelRollerCoaster, TrackPieceBooster, 0x30000, true},
+        {RideTypeSteelRollerCoaster, TrackPieceBooster, 0xc0000, false},
+        {RideTypeSteelRollerCoaster, TrackPieceFlat, -0x20000, false},
+        {RideTypeReverseWhoaBellyRollerCoaster, TrackPieceFlat, -0x20000, true},
+        {RideTypeReverseWhoaBellyRollerCoaster, TrackPieceFlat, 0x30000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.rideType) * 0x1000000 + c.piece * 0x10000 + c.speed);
+        const uint8_t power = RideTypeInfo[c.rideType].poweredAcceleration;
+        ASSERT_NE(power, 0);
+        RideRecord& ride = RideOnTrack(c.rideType, LevelCircuit({{0}, {c.piece, false, 10}, {0}}), 1, 2);
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
-        for (int step = 0; step < 3000 && PieceOf(train) != TrackPieceBooster; step++) {
-            train.velocity = c.speed;
+        for (int step = 0; step < 3000 && PieceOf(train) != c.piece; step++) {
+            train.velocity = 0x30000;
             train.acceleration = 0;
             VehicleTrackMotion(head);
         }
-        ASSERT_EQ(PieceOf(train), TrackPieceBooster);
+        ASSERT_EQ(PieceOf(train), c.piece);
+        ASSERT_EQ(train.pieceSpeed, c.piece == TrackPieceBooster ? 10 : 0);
         train.velocity = c.speed;
         train.acceleration = 0;
         VehicleTrackMotion(head);
+        // A boost on one of the two cars is worth far more than friction and drag.
+        const int32_t someBoost = ((int32_t{power} << 16) * 21 >> 9) / 4;
         if (c.boosted)
-            EXPECT_GT(train.acceleration, 0);
+            EXPECT_GT(train.acceleration, someBoost);
         else
-            EXPECT_LT(train.acceleration, 0) << "only friction and drag";
+            EXPECT_LT(std::abs(train.acceleration), someBoost) << "only friction and drag";
     }
 }
 
@@ -227,6 +241,11 @@ TEST(VehicleTrackMotion, ChairsRideOutAlongOneCableRoundTheWheelsAndBackAlongThe
         ASSERT_FALSE(result.flags & VehicleMotionTrackEnd)
             << "step " << step << " piece " << int(PieceOf(VehicleOf(chair)));
         EXPECT_EQ(VehicleOf(chair).velocity, 4 << 16) << "chairs go at the set speed";
+        // Chairs, going at a set speed, reach the platform's stopping point early on its end piece.
+        if (PieceOf(VehicleOf(chair)) == TrackPieceStationEnd) {
+            EXPECT_EQ(bool(result.flags & VehicleMotionStationStop), VehicleOf(chair).trackProgress > 6)
+                << "step " << step << " progress " << VehicleOf(chair).trackProgress;
+        }
         if (VehicleOf(chair).trackPathKind != kinds.back()) kinds.push_back(VehicleOf(chair).trackPathKind);
     }
     ASSERT_GE(kinds.size(), 5u);
@@ -265,4 +284,76 @@ TEST(VehicleTrackMotion, TheWaterSplashDragsOnATrainInItsTrough) {
         step();
     ASSERT_EQ(PieceOf(train), VehiclePathWaterSplashPiece);
     EXPECT_EQ(train.acceleration, onTheLevel - (Speed >> 6));
+}
+
+TEST(VehicleTrackMotion, TheNegativeForceLimitIsTighterOnAClimb) {
+    // Over a crest (radius -103) a level or falling car may reach -0.7 g, a climbing one -0.35 g;
+    // the tower and vertical pieces are not checked at all.
+    constexpr uint8_t Bobsled = 20;
+    constexpr uint8_t Crest = 9;
+    constexpr uint8_t CrestOfAVerticalPiece = 74;
+    struct Case {
+        uint8_t piece;
+        uint8_t pitch;
+        int32_t velocity;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {Crest, 0, 0xf0000, false}, // about -0.45 g
+        {Crest, 1, 0xf0000, true},  // climbing
+        {Crest, 5, 0xf0000, false}, // falling as gently
+        {Crest, 8, 0xf0000, true},  // falling steeply: less of 1 g to start from
+        {Crest, 0, 0x130000, true}, // about -0.81 g
+        {CrestOfAVerticalPiece, 0, 0x130000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.pitch) * 0x1000000 + c.velocity);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, SmallHillCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& car = Train(ride);
+        car.vehicleType = Bobsled;
+        car.trackTypeAndDirection = uint16_t(c.piece << 2 | (car.trackTypeAndDirection & 3));
+        car.velocity = c.velocity;
+        VehiclePitch(head) = c.pitch;
+        const int32_t vertical = VehicleGForces(head).vertical;
+        EXPECT_EQ(bool(VehicleTrackMotion(head).flags & VehicleMotionDerail), c.thrown) << vertical;
+    }
+}
+
+TEST(VehicleTrackMotion, KartsAimSlowerRoundTightTurnsAndSlowestOnTheInsideLane) {
+    // At its full set speed a kart on the level gets no push either way; on a tight right turn it
+    // aims at three quarters of it (half in the right lane), on a tight left turn at half in the
+    // left lane only.
+    constexpr uint8_t TightLeft = 50;
+    constexpr uint8_t TightRight = 51;
+    const auto accelerationAt = [](uint8_t piece, uint8_t lane) {
+        const std::vector<CircuitPiece> pieces{
+            {TrackPieceStationEnd}, {TrackPieceStationEnd}, {0}, {0}, {piece}, {0}, {0}};
+        RideRecord& ride = RideOnTrack(RideTypeGoKarts, pieces, 1, 1);
+        Entity& kart = TrainHead(ride);
+        VehicleFields& car = Train(ride);
+        const int32_t aim = int32_t{car.runValue} << 14;
+        for (int step = 0; step < 3000 && PieceOf(car) != piece; step++) {
+            car.velocity = aim;
+            car.acceleration = 0;
+            VehicleTrackMotion(kart);
+        }
+        EXPECT_EQ(PieceOf(car), piece);
+        car.trackPathKind = lane;
+        car.trackProgress = 0;
+        car.remainder = 0;
+        car.velocity = aim;
+        car.acceleration = 0;
+        VehicleTrackMotion(kart);
+        EXPECT_EQ(PieceOf(car), piece);
+        return car.acceleration;
+    };
+    const int32_t level = accelerationAt(TrackPieceFlat, VehiclePathLaneLeft);
+    EXPECT_EQ(accelerationAt(TrackPieceFlat, VehiclePathLaneRight), level);
+    const int32_t rightOutside = accelerationAt(TightRight, VehiclePathLaneLeft);
+    const int32_t rightInside = accelerationAt(TightRight, VehiclePathLaneRight);
+    EXPECT_LT(rightOutside, level);
+    EXPECT_LT(rightInside, rightOutside);
+    EXPECT_EQ(accelerationAt(TightLeft, VehiclePathLaneLeft), rightInside);
+    EXPECT_EQ(accelerationAt(TightLeft, VehiclePathLaneRight), level);
 }

@@ -10,10 +10,6 @@
 
 using namespace circuit_fixture;
 
-namespace {
-
-} // namespace
-
 TEST(VehicleTrackMotion, ACoasterRunsLapAfterLapWithinTheEnergyOfItsHill) {
     RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 4);
     Entity& head = TrainHead(ride);
@@ -231,24 +227,33 @@ TEST(VehicleTrackMotion, TheStationStopComesAtThePlatformsStoppingPoint) {
 }
 
 TEST(VehicleTrackMotion, TrainsThatBumpShareHalfTheirSpeedsAndAHardBumpCrashes) {
+    // Karts only lose a quarter of their own speed, and never crash.
     struct Case {
+        uint8_t rideType;
         int mover; // the train that is moved: 1 runs into the one ahead, 0 backs into the one behind
         int32_t moverSpeed;
         int32_t otherSpeed;
         uint16_t bumpFlag;
+        int32_t moverAfter;
+        int32_t otherAfter;
         bool crash;
     };
     const Case cases[] = {
-        {1, 0x40000, 0x10000, VehicleMotionBumpedForward, false},
-        {1, 0x100000, 0x10000, VehicleMotionBumpedForward, true},
-        {0, -0x40000, 0, VehicleMotionBumpedBackward, false},
+        {RideTypeSteelRollerCoaster, 1, 0x40000, 0x10000, VehicleMotionBumpedForward, 0x8000, 0x20000, false},
+        {RideTypeSteelRollerCoaster, 1, 0x100000, 0x10000, VehicleMotionBumpedForward, 0x8000, 0x80000, true},
+        {RideTypeSteelRollerCoaster, 0, -0x40000, 0, VehicleMotionBumpedBackward, 0, -0x20000, false},
+        {RideTypeGoKarts, 1, 0x100000, 0x10000, VehicleMotionBumpedForward, 0xc0000, 0x10000, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.moverSpeed);
-        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 2, 2);
+        SCOPED_TRACE(int(c.rideType) * 0x1000000 + c.moverSpeed);
+        const bool karts = c.rideType == RideTypeGoKarts;
+        RideRecord& ride =
+            RideOnTrack(c.rideType, karts ? Circuit({{0}, {0}, {0}}, 3) : HillCircuit(), 2, karts ? 1 : 2);
         Entity& mover = TrainHead(ride, c.mover);
         VehicleFields& moving = Train(ride, c.mover);
         VehicleFields& other = Train(ride, 1 - c.mover);
+        // Karts start side by side; in the same lane the one runs into the other at once.
+        if (karts) moving.trackPathKind = other.trackPathKind;
         VehicleMotionResult result{0, 0};
         for (int step = 0; step < 50 && !(result.flags & c.bumpFlag); step++) {
             moving.velocity = c.moverSpeed;
@@ -257,8 +262,8 @@ TEST(VehicleTrackMotion, TrainsThatBumpShareHalfTheirSpeedsAndAHardBumpCrashes) 
             result = VehicleTrackMotion(mover);
         }
         ASSERT_TRUE(result.flags & c.bumpFlag);
-        EXPECT_EQ(moving.velocity, c.otherSpeed >> 1);
-        EXPECT_EQ(other.velocity, c.moverSpeed >> 1);
+        EXPECT_EQ(moving.velocity, c.moverAfter);
+        EXPECT_EQ(other.velocity, c.otherAfter);
         EXPECT_TRUE(moving.trainFlags & VehicleFlagBumped);
         EXPECT_EQ(bool(result.flags & VehicleMotionCrash), c.crash);
         EXPECT_EQ(moving.blockedSteps, 1);
@@ -298,17 +303,25 @@ TEST(VehicleTrackMotion, RecordsFromAFileAreCheckedBeforeUse) {
 }
 
 TEST(VehicleTrackMotion, AnOpenTrackEndStopsTheTrainAndAFastArrivalCrashes) {
+    // A platform and three straight tiles that lead nowhere, or into a banked piece that does not
+    // join them: the train stops at the end either way, but only runs off an open end.
+    constexpr uint8_t LeftBankToFlat = 20;
     struct Case {
         int32_t speed;
+        bool bankBeyond;
         bool crash;
     };
-    for (const Case& c : {Case{0x40000, false}, Case{0x100000, true}}) {
-        SCOPED_TRACE(c.speed);
-        // A platform and three straight tiles that lead nowhere.
+    const Case cases[] = {{0x40000, false, false}, {0x100000, false, true}, {0x100000, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed + c.bankBeyond);
         std::vector<CircuitPiece> pieces(3, {TrackPieceStationEnd});
         for (int i = 0; i < 3; i++)
             pieces.push_back({TrackPieceFlat});
+        if (c.bankBeyond) pieces.push_back({LeftBankToFlat});
         RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, pieces, 1, 1);
+        if (c.bankBeyond) {
+            ASSERT_EQ(TrackRecords().size(), pieces.size());
+        }
         Entity& head = TrainHead(ride);
         VehicleFields& train = Train(ride);
         VehicleMotionResult result{0, 0};
@@ -359,4 +372,44 @@ TEST(VehicleTrackMotion, ATrainHeldByASafetyCutOutStandsWhateverPushesIt) {
         ASSERT_EQ(train.velocity, 0);
     }
     EXPECT_EQ(head.x, x);
+}
+
+TEST(VehicleTrackMotion, ACarWalksNoRecordUntilItsRemainderPaysTheDearestStep) {
+    // Along the platform every record step costs a level step; the car still waits until its
+    // remainder reaches the dearest step, then walks as far as the remainder pays.
+    constexpr int32_t Level = VehicleStepCostTable[1];
+    constexpr int32_t Crawl = 0x400; // a distance of 42 a step
+    constexpr int32_t Distance = (Crawl >> 10) * 42;
+    struct Case {
+        int32_t velocity;
+        int32_t remainder; // before the step's distance
+        int moved;         // records
+    };
+    const Case cases[] = {
+        {Crawl, Level, 0},
+        {Crawl, VehicleStepCostLargest - Distance - 1, 0},
+        {Crawl, VehicleStepCostLargest - Distance, 1},
+        {Crawl, 2 * Level - Distance, 2},
+        {-Crawl, -Level, 0},
+        {-Crawl, -(VehicleStepCostLargest - Distance - 1), 0},
+        {-Crawl, -(VehicleStepCostLargest - Distance), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remainder);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        ASSERT_EQ(PieceOf(train), TrackPieceStationEnd);
+        const VehiclePath path = VehiclePathGet(train.trackPathKind, TrackPieceStationEnd,
+                                                uint8_t(train.trackTypeAndDirection & 3));
+        const int progress = train.trackProgress;
+        ASSERT_GE(progress, 2);
+        ASSERT_LT(progress + 2, path.count);
+        train.velocity = c.velocity;
+        train.acceleration = 0;
+        train.remainder = c.remainder;
+        VehicleTrackMotion(head);
+        EXPECT_EQ(int(train.trackProgress), progress + c.moved);
+        EXPECT_EQ(train.remainder, c.remainder + (c.velocity < 0 ? -Distance : Distance) - c.moved * Level);
+    }
 }
