@@ -102,7 +102,7 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
 }
 
 // A slot follows the sound wanted of it: the same sound swells to its volume, another fades the
-// old one out before it comes in quietly.
+// old one out before it comes in, quietly unless it is wanted at full volume.
 void SoundSlotMove(uint8_t& id, uint8_t& volume, Sound wanted) {
     if (wanted.id == id) {
         if (id == SoundNone) return;
@@ -115,7 +115,11 @@ void SoundSlotMove(uint8_t& id, uint8_t& volume, Sound wanted) {
         if (volume >= FadeSwitchVolume) return;
     }
     id = wanted.id;
-    volume = wanted.id == SoundNone ? 0 : uint8_t(wanted.volume / 4);
+    // A sound wanted at full volume (a scream, a whistle) starts at full volume.
+    if (wanted.id == SoundNone)
+        volume = 0;
+    else
+        volume = wanted.volume == VolumeFull ? VolumeFull : uint8_t(wanted.volume / 4);
 }
 
 } // namespace
