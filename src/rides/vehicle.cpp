@@ -606,8 +606,7 @@ void VehicleDepartingMotion(VehicleStep& step, VehicleMotionResult result) {
     if (result.flags & VehicleMotionTrackEnd) {
         switch (ride.mode) {
         case RideModeBoatHire:
-            car.stepsSinceStation = 0;
-            DepartureCountdownReload(step);
+            // The boat's start clears its time out and restarts the station's countdown.
             VehicleStatusSet(step, VehicleStatusTravellingBoat, 0);
             BoatHireStart(*step.firstCar);
             return;

@@ -68,11 +68,10 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
     const int64_t velocity = car.velocity;
     const int64_t speed = std::abs(velocity);
     if (sounds.kind == VehicleSoundKindWhistle) {
+        // Each period a whistle ends, and at speed another may blow at once.
         if ((GameState.stepCounter & WhistlePeriodMask) == 0) {
-            if (car.scream != SoundNone)
-                car.scream = SoundNone;
-            else if (speed >= WhistleSpeed && (RandomNext() & 0xffff) <= WhistleChance)
-                car.scream = SoundWhistle;
+            car.scream = SoundNone;
+            if (speed >= WhistleSpeed && (RandomNext() & 0xffff) <= WhistleChance) car.scream = SoundWhistle;
         }
         if (car.scream != SoundNone) return {car.scream, VolumeFull};
     } else if (typeFlags & VehicleTypeFlagScreams) {

@@ -648,31 +648,39 @@ TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
     VehicleSoundsUpdate(head);
     EXPECT_EQ(car.scream, VehicleSoundNone);
 
-    // A locomotive at speed whistles now and then, each whistle ended by the next period.
+    // A locomotive at speed whistles now and then: each period ends a whistle and may blow another
+    // at once; the whistle lasts the period.
     Entity& engine = LoneCar(RideTypeMiniatureRailroad, VehicleTypeRailroadLocomotive, 0x40000);
     VehicleFields& locomotive = VehicleOf(engine);
     int whistles = 0;
     for (int period = 0; period < 64; period++) {
         GameState.stepCounter = uint32_t(period * 128);
-        const bool whistling = locomotive.scream != VehicleSoundNone;
         const bool slotFree = locomotive.secondSoundId == VehicleSoundNone;
         VehicleSoundsUpdate(engine);
-        if (whistling) {
-            EXPECT_EQ(locomotive.scream, VehicleSoundNone);
-        }
-        whistles += locomotive.scream == 0x12;
-        if (locomotive.scream == 0x12 && slotFree) {
+        const uint8_t whistle = locomotive.scream;
+        EXPECT_TRUE(whistle == 0x12 || whistle == VehicleSoundNone) << int(whistle);
+        whistles += whistle == 0x12;
+        if (whistle == 0x12 && slotFree) {
             EXPECT_EQ(locomotive.secondSoundId, 0x12);
             EXPECT_EQ(locomotive.secondSoundVolume, 0xff) << "a whistle blows at full volume at once";
         }
         GameState.stepCounter++;
         VehicleSoundsUpdate(engine);
-        if (locomotive.scream == 0x12) {
+        EXPECT_EQ(locomotive.scream, whistle);
+        if (whistle == 0x12) {
             EXPECT_EQ(locomotive.secondSoundId, 0x12);
         }
     }
     EXPECT_GT(whistles, 4);
     EXPECT_LT(whistles, 40);
+    // Below the whistling speed a whistle ends with its period and no other blows.
+    for (int period = 64; period < 96; period++) {
+        GameState.stepCounter = uint32_t(period * 128);
+        locomotive.scream = 0x12;
+        locomotive.velocity = 0x3ffff;
+        VehicleSoundsUpdate(engine);
+        EXPECT_EQ(locomotive.scream, VehicleSoundNone);
+    }
 }
 
 // The pitch rises coming toward the viewer and falls going away, within a signed byte.
@@ -873,7 +881,7 @@ TEST(VehicleStates, AControlFailureKeepsARideTurning) {
     RideRecord& record = GameState.rideArray[VehicleOf(head).ride];
     record.lifecycleFlags |= RideLifecycleBrokenDown;
     record.breakdownReason = BreakdownControlFailure;
-    record.breakdownSoundCounter = 0xff; // three more images a step
+    record.breakdownSoundCounter = 0xff; // four more images a step
     EXPECT_EQ(RunToEnd(head, 20000), 20000) << "still turning";
     EXPECT_GT(VehicleOf(head).laps, 100);
     EXPECT_EQ(VehicleOf(head).subState, 1);
