@@ -177,10 +177,11 @@ bool AnotherTrainAtStation(VehicleStep& step, uint8_t station) {
 // The riders a train waits for before it may leave by the ride's load setting.
 int LoadTarget(uint8_t load, int capacity) {
     switch (load) {
+    // The shares are rounded down, as three quarters is.
     case LoadQuarter:
-        return (capacity + 3) / 4;
+        return capacity / 4;
     case LoadHalf:
-        return (capacity + 1) / 2;
+        return capacity / 2;
     case LoadThreeQuarters:
         return (capacity / 2 + capacity) / 2;
     case LoadAny:

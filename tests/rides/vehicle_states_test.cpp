@@ -204,6 +204,39 @@ TEST(VehicleStates, ALoadingTrainLeavesByTheRidesWaitingSettings) {
     }
 }
 
+// A train waiting for a load leaves once its riders make up the share of its seats (rounded
+// down) that the ride asks for.
+TEST(VehicleStates, ATrainWaitingForALoadLeavesWithItsShare) {
+    constexpr int Seats = 7;
+    struct Case {
+        const char* what;
+        uint8_t load;
+        int riders;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"a quarter", 0, 1, true},         {"short of a quarter", 0, 0, false},
+        {"half", 1, 3, true},              {"short of half", 1, 2, false},
+        {"three quarters", 2, 5, true},    {"short of three quarters", 2, 4, false},
+        {"full", 3, 7, true},              {"short of full", 3, 6, false},
+        {"any rider", 4, 1, true},         {"no rider", 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        GameState.rideArray[ride].departFlags = uint8_t(0x08 | c.load);
+        Entity& head = FirstCar(ride);
+        TrainForEachCar(head, [](Entity& each) { VehicleOf(each).seats = 0; });
+        VehicleFields& car = VehicleOf(head);
+        car.seats = Seats;
+        car.ridersSeated = uint8_t(c.riders);
+        car.seatsGiven = uint8_t(c.riders);
+        for (int step = 0; step < 100 && car.subState <= 1; step++)
+            VehiclesUpdate();
+        EXPECT_EQ(car.subState > 1, c.leaves);
+    }
+}
+
 // A train that may not run empties at the platform; a testing ride's empty train sets off.
 TEST(VehicleStates, ATrainThatMayNotRunUnloadsInsteadOfDeparting) {
     struct Case {
