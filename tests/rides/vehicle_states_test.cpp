@@ -891,6 +891,46 @@ TEST(VehicleStates, ShowsRunForTheirLengths) {
     }
 }
 
+// Bumper cars drive while their ride's run lasts, counting its time; once it is over they stop
+// where they are and let their riders out.
+TEST(VehicleStates, BumperCarsDriveWhileTheRunLasts) {
+    constexpr uint8_t FloorPiece = 111;
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        EmptyPark();
+        const uint8_t ride = NewRide(RideTypeBumperCars);
+        ASSERT_NE(track_fixture::Place(World(FlatX), World(FlatY), TrackZ, FloorPiece, 0, GameCommandFlagApply,
+                                       false, 0, ride),
+                  GameCommandFailure)
+            << GameCommandErrorText;
+        RideRecord& record = GameState.rideArray[ride];
+        record.mode = RideModeBumperCar;
+        record.trainCount = 1;
+        ASSERT_TRUE(RideVehiclesCreate(ride, true)) << GameCommandErrorText;
+        if (running) record.lifecycleFlags |= RideLifecycleRaceInProgress;
+        Entity& head = FirstCar(ride);
+        VehicleFields& car = VehicleOf(head);
+        car.status = VehicleStatusTravellingBumperCar;
+        car.subState = 0xff;
+        car.laps = 0;
+        car.velocity = 0x60000; // a step of the floor each game step
+        head.direction = 16;    // toward the middle of the floor
+        const int16_t x = head.x, y = head.y;
+        VehicleUpdate(head);
+        if (running) {
+            EXPECT_EQ(car.status, VehicleStatusTravellingBumperCar);
+            EXPECT_TRUE(head.x != x || head.y != y) << "the car drove on";
+            EXPECT_EQ(car.subState, 0);
+            EXPECT_EQ(car.laps, 1) << "the running time's high byte";
+        } else {
+            EXPECT_EQ(car.status, VehicleStatusUnloading);
+            EXPECT_EQ(head.x, x);
+            EXPECT_EQ(head.y, y);
+            EXPECT_EQ(int32_t{car.velocity}, 0);
+        }
+    }
+}
+
 // A safety cut-out stops the rotating rides where they are; swings carry on.
 TEST(VehicleStates, ASafetyCutOutHoldsFlatRidesButNotSwings) {
     for (const uint8_t rideType :
