@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Station speeds: trains creep in and out of stations at this speed, pushed or braked toward it.
 constexpr int32_t StationSpeed = 0x20364;
 constexpr int32_t StationAcceleration = 0xce2;
@@ -696,7 +695,8 @@ void VehicleArrivingMotion(VehicleStep& step, VehicleMotionResult result) {
     // A train comes in at the platform's end; a bumping car held up behind others in the station
     // counts as in once it has stood there a while.
     const bool bumper = step.typeFlags & VehicleTypeFlagBumper;
-    if (!(result.flags & VehicleMotionStationStop) && !(bumper && car.timeAtStation >= BumperStationWaitSteps))
+    if (!(result.flags & VehicleMotionStationStop) &&
+        !(bumper && car.timeAtStation >= BumperStationWaitSteps))
         return;
     if (const MapElement* element = CarTrackElement(car)) car.station = element->TrackStationIndex();
     if (car.laps != UINT8_MAX) car.laps++;

@@ -40,7 +40,8 @@ uint8_t OpenRideOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, ui
     EXPECT_NE(PlaceEntrance(ride, StartTileX - 1, StartTileY + 1, EntranceKindRideEntrance, 3),
               GameCommandFailure)
         << GameCommandErrorText;
-    EXPECT_NE(PlaceEntrance(ride, StartTileX - 2, StartTileY + 1, EntranceKindRideExit, 3), GameCommandFailure)
+    EXPECT_NE(PlaceEntrance(ride, StartTileX - 2, StartTileY + 1, EntranceKindRideExit, 3),
+              GameCommandFailure)
         << GameCommandErrorText;
     RideRecord& record = GameState.rideArray[ride];
     record.requestedTrainCount = trains;
@@ -90,8 +91,9 @@ TEST(TrainRuns, ACoasterRunsItsCircuitThroughEveryStatusLapAfterLap) {
             stepsSinceArrival = 0;
         }
         previousStatus = train.status;
-        ASSERT_LT(++stepsSinceArrival, 20000) << "stuck at step " << step << " in status " << int(train.status)
-                                              << " on piece " << int(piece) << " progress " << train.trackProgress;
+        ASSERT_LT(++stepsSinceArrival, 20000)
+            << "stuck at step " << step << " in status " << int(train.status) << " on piece " << int(piece)
+            << " progress " << train.trackProgress;
     }
     EXPECT_GT(arrivals, 20);
     EXPECT_FALSE(record.lifecycleFlags & RideLifecycleStallReported);
@@ -142,10 +144,10 @@ TEST(TrainRuns, ATransportRidesTrainGoesRoundItsStatuses) {
         GameStep();
         if (train.status != trace.back()) trace.push_back(train.status);
     }
-    const std::vector<uint8_t> round = {VehicleStatusWaitingToLoad, VehicleStatusWaitingToDepart,
-                                        VehicleStatusDeparting,     VehicleStatusTravelling,
-                                        VehicleStatusArriving,      VehicleStatusUnloading,
-                                        VehicleStatusMovingToEndOfStation};
+    const std::vector<uint8_t> round = {
+        VehicleStatusWaitingToLoad,       VehicleStatusWaitingToDepart, VehicleStatusDeparting,
+        VehicleStatusTravelling,          VehicleStatusArriving,        VehicleStatusUnloading,
+        VehicleStatusMovingToEndOfStation};
     ASSERT_GE(trace.size(), 2 * round.size()) << "the train stopped going round";
     // After the first arrival the statuses repeat the round exactly.
     const auto first = std::find(trace.begin(), trace.end(), VehicleStatusWaitingToLoad);

@@ -215,11 +215,11 @@ TEST(VehicleStates, ATrainWaitingForALoadLeavesWithItsShare) {
         bool leaves;
     };
     const Case cases[] = {
-        {"a quarter", 0, 1, true},         {"short of a quarter", 0, 0, false},
-        {"half", 1, 3, true},              {"short of half", 1, 2, false},
-        {"three quarters", 2, 5, true},    {"short of three quarters", 2, 4, false},
-        {"full", 3, 7, true},              {"short of full", 3, 6, false},
-        {"any rider", 4, 1, true},         {"no rider", 4, 0, false},
+        {"a quarter", 0, 1, true},      {"short of a quarter", 0, 0, false},
+        {"half", 1, 3, true},           {"short of half", 1, 2, false},
+        {"three quarters", 2, 5, true}, {"short of three quarters", 2, 4, false},
+        {"full", 3, 7, true},           {"short of full", 3, 6, false},
+        {"any rider", 4, 1, true},      {"no rider", 4, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -899,8 +899,8 @@ TEST(VehicleStates, BumperCarsDriveWhileTheRunLasts) {
         SCOPED_TRACE(running);
         EmptyPark();
         const uint8_t ride = NewRide(RideTypeBumperCars);
-        ASSERT_NE(track_fixture::Place(World(FlatX), World(FlatY), TrackZ, FloorPiece, 0, GameCommandFlagApply,
-                                       false, 0, ride),
+        ASSERT_NE(track_fixture::Place(World(FlatX), World(FlatY), TrackZ, FloorPiece, 0,
+                                       GameCommandFlagApply, false, 0, ride),
                   GameCommandFailure)
             << GameCommandErrorText;
         RideRecord& record = GameState.rideArray[ride];
