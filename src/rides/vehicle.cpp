@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Station speeds: trains creep in and out of stations at this speed, pushed or braked toward it.
 constexpr int32_t StationSpeed = 0x20364;
 constexpr int32_t StationAcceleration = 0xce2;
@@ -60,7 +59,7 @@ enum DepartingSubState : uint8_t { DepartingStart = 0, DepartingRunning = 1 };
 
 // How long a rotating lift's cabin rests at the top of its tower.
 constexpr uint16_t TowerTopRestSteps = 150;
-// Bumper cars that stop against each other in the station wait this long before unloading.
+// Bumping cars that stand in the station short of its end wait this long before unloading there.
 constexpr uint16_t BumperStationWaitSteps = 40;
 // A race train stopped this long behind another in the station counts as in.
 constexpr uint8_t RaceQueueSteps = 40;
@@ -177,10 +176,11 @@ bool AnotherTrainAtStation(VehicleStep& step, uint8_t station) {
 // The riders a train waits for before it may leave by the ride's load setting.
 int LoadTarget(uint8_t load, int capacity) {
     switch (load) {
+    // The shares are rounded down, as three quarters is.
     case LoadQuarter:
-        return (capacity + 3) / 4;
+        return capacity / 4;
     case LoadHalf:
-        return (capacity + 1) / 2;
+        return capacity / 2;
     case LoadThreeQuarters:
         return (capacity / 2 + capacity) / 2;
     case LoadAny:
@@ -430,7 +430,8 @@ void StateArriving(VehicleStep& step) {
     const bool backward = car.subState == ArrivingBackward;
     const int32_t speed = backward ? -car.velocity : car.velocity;
     if (speed <= StationSpeed) {
-        car.acceleration = backward ? -StationAcceleration : StationAcceleration;
+        if (!(step.typeFlags & VehicleTypeFlagPowered))
+            car.acceleration = backward ? -StationAcceleration : StationAcceleration;
     } else if (brakes) {
         const int32_t braking = car.velocity / 16;
         car.velocity -= speed > FastArrivalSpeed ? braking * 2 : braking;
@@ -605,8 +606,7 @@ void VehicleDepartingMotion(VehicleStep& step, VehicleMotionResult result) {
     if (result.flags & VehicleMotionTrackEnd) {
         switch (ride.mode) {
         case RideModeBoatHire:
-            car.stepsSinceStation = 0;
-            DepartureCountdownReload(step);
+            // The boat's start clears its time out and restarts the station's countdown.
             VehicleStatusSet(step, VehicleStatusTravellingBoat, 0);
             BoatHireStart(*step.firstCar);
             return;
@@ -688,15 +688,15 @@ void VehicleArrivingMotion(VehicleStep& step, VehicleMotionResult result) {
         VehicleStatusSet(step, VehicleStatusDeparting, DepartingRunning);
         return;
     }
-    constexpr uint16_t Stopped =
-        VehicleMotionStationStop | VehicleMotionBumpedForward | VehicleMotionBumpedBackward;
-    if (!(result.flags & Stopped)) {
-        if (std::abs(int64_t{car.velocity}) > StandingSpeed) car.timeAtStation = 0;
-        return;
-    }
-    if (car.timeAtStation != UINT16_MAX) car.timeAtStation++;
-    if ((result.flags & VehicleMotionBumpedForward) && (step.typeFlags & VehicleTypeFlagBumper) &&
-        car.timeAtStation < BumperStationWaitSteps)
+    if (std::abs(int64_t{car.velocity}) > StandingSpeed)
+        car.timeAtStation = 0;
+    else if (car.timeAtStation != UINT16_MAX)
+        car.timeAtStation++;
+    // A train comes in at the platform's end; a bumping car held up behind others in the station
+    // counts as in once it has stood there a while.
+    const bool bumper = step.typeFlags & VehicleTypeFlagBumper;
+    if (!(result.flags & VehicleMotionStationStop) &&
+        !(bumper && car.timeAtStation >= BumperStationWaitSteps))
         return;
     if (const MapElement* element = CarTrackElement(car)) car.station = element->TrackStationIndex();
     if (car.laps != UINT8_MAX) car.laps++;

@@ -40,8 +40,13 @@ bool CutOut(const VehicleStep& step) {
     return step.breakdown == BreakdownSafetyCutOut;
 }
 
-bool RideRunning(const VehicleStep& step) {
-    return step.ride->status != RideStatusClosed;
+// The swings and turns grow only on an open ride; the wheel slows only once its ride is closed.
+bool RideOpen(const VehicleStep& step) {
+    return step.ride->status == RideStatusOpen;
+}
+
+bool RideClosed(const VehicleStep& step) {
+    return step.ride->status == RideStatusClosed;
 }
 
 void RunEnd(VehicleStep& step) {
@@ -74,14 +79,16 @@ void LapCount(VehicleFields& car) {
 
 void VehicleStateTravellingBumperCar(VehicleStep& step) {
     VehicleFields& car = *step.car;
+    if (!(step.ride->lifecycleFlags & RideLifecycleRaceInProgress)) {
+        car.velocity = 0;
+        car.acceleration = 0;
+        VehicleStatusSet(step, VehicleStatusUnloading, 0);
+        return;
+    }
     VehicleBumperCarMotion(*step.firstCar);
     // The running time: sub-state low, laps high.
     car.subState++;
     if (car.subState == 0) LapCount(car);
-    if (step.ride->lifecycleFlags & RideLifecycleRaceInProgress) return;
-    car.velocity = 0;
-    car.acceleration = 0;
-    VehicleStatusSet(step, VehicleStatusUnloading, 0);
 }
 
 void VehicleStateSwinging(VehicleStep& step) {
@@ -99,7 +106,7 @@ void VehicleStateSwinging(VehicleStep& step) {
         }
         car.swingAngle = 0xffff;
         LapCount(car);
-        if (RideRunning(step) && car.laps + SwingsToFullSize < step.ride->operationOption) {
+        if (RideOpen(step) && car.laps + SwingsToFullSize < step.ride->operationOption) {
             if (car.subState < SwingSizeLargest) car.subState++;
             continue;
         }
@@ -129,7 +136,7 @@ void VehicleStateRotating(VehicleStep& step) {
         }
         car.swingAngle = 0xffff;
         LapCount(car);
-        if (controlFailure || (RideRunning(step) && car.laps + 1 < step.ride->operationOption)) {
+        if (controlFailure || (RideOpen(step) && car.laps + 1 < step.ride->operationOption)) {
             car.subState = RotationTurning;
             continue;
         }
@@ -163,7 +170,7 @@ void VehicleStateRotatingWheel(VehicleStep& step) {
         PitchShow(*step.firstCar, pitch);
         if (pitch == start) LapCount(car);
         const bool onePast = pitch == ((start + turn) & (WheelImages - 1));
-        if (onePast && (!RideRunning(step) || car.laps >= step.ride->operationOption)) {
+        if (onePast && (RideClosed(step) || car.laps >= step.ride->operationOption)) {
             const int8_t magnitude = int8_t(std::abs(interval));
             interval = int8_t(-magnitude);
             countdown = uint8_t(magnitude);
@@ -194,7 +201,7 @@ void VehicleStateShowingFilm(VehicleStep& step) {
     if (CutOut(step)) return;
     VehicleFields& car = *step.car;
     const uint32_t position = NextPosition(car);
-    if (car.subState >= FlatRideFilmCount || position > FlatRideFilmLengths[car.subState]) {
+    if (car.subState >= FlatRideFilmCount || position >= FlatRideFilmLengths[car.subState]) {
         RunEnd(step);
         return;
     }
@@ -234,7 +241,7 @@ void VehicleStateHauntedHouseOperating(VehicleStep& step) {
     if (doors != 0 && (GameState.stepCounter & 1))
         PitchShow(entity, uint8_t((doors + 1) % HauntedDoorImages));
     const uint32_t position = NextPosition(car);
-    if (position > HauntedHouseShowLength) {
+    if (position >= HauntedHouseShowLength) {
         RunEnd(step);
         return;
     }

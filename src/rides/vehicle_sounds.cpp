@@ -68,11 +68,10 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
     const int64_t velocity = car.velocity;
     const int64_t speed = std::abs(velocity);
     if (sounds.kind == VehicleSoundKindWhistle) {
+        // Each period a whistle ends, and at speed another may blow at once.
         if ((GameState.stepCounter & WhistlePeriodMask) == 0) {
-            if (car.scream != SoundNone)
-                car.scream = SoundNone;
-            else if (speed >= WhistleSpeed && (RandomNext() & 0xffff) <= WhistleChance)
-                car.scream = SoundWhistle;
+            car.scream = SoundNone;
+            if (speed >= WhistleSpeed && (RandomNext() & 0xffff) <= WhistleChance) car.scream = SoundWhistle;
         }
         if (car.scream != SoundNone) return {car.scream, VolumeFull};
     } else if (typeFlags & VehicleTypeFlagScreams) {
@@ -102,7 +101,7 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
 }
 
 // A slot follows the sound wanted of it: the same sound swells to its volume, another fades the
-// old one out before it comes in quietly.
+// old one out before it comes in, quietly unless it is wanted at full volume.
 void SoundSlotMove(uint8_t& id, uint8_t& volume, Sound wanted) {
     if (wanted.id == id) {
         if (id == SoundNone) return;
@@ -115,7 +114,11 @@ void SoundSlotMove(uint8_t& id, uint8_t& volume, Sound wanted) {
         if (volume >= FadeSwitchVolume) return;
     }
     id = wanted.id;
-    volume = wanted.id == SoundNone ? 0 : uint8_t(wanted.volume / 4);
+    // A sound wanted at full volume (a scream, a whistle) starts at full volume.
+    if (wanted.id == SoundNone)
+        volume = 0;
+    else
+        volume = wanted.volume == VolumeFull ? VolumeFull : uint8_t(wanted.volume / 4);
 }
 
 } // namespace

@@ -155,3 +155,73 @@ TEST(TrainRuns, ATransportRidesTrainGoesRoundItsStatuses) {
     for (size_t i = 0; i + size_t(first - trace.begin()) < trace.size(); i++)
         EXPECT_EQ(*(first + long(i)), round[i % round.size()]) << "status " << i << " of the trace";
 }
+
+// A train that comes in while another still loads at the platform waits behind it with its riders
+// and unloads only once it has moved up to the platform's end.
+TEST(TrainRuns, AnArrivingTrainWaitsBehindALoadingOne) {
+    const uint8_t ride = OpenRideOn(RideTypeSteelRollerCoaster, HillCircuitWithBrakes(), 2, 2);
+    const RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(record.trainCount, 2);
+    VehicleFields& first = Train(record, 0);
+    VehicleFields& second = Train(record, 1);
+    // The first train loads while the second is out on the circuit; a guest given a seat in the
+    // first is slow to sit down.
+    auto loadingWhileOut = [&] {
+        return first.status == VehicleStatusWaitingToLoad && first.subState == 1 &&
+               second.status == VehicleStatusTravelling;
+    };
+    for (int step = 0; step < 20000 && !loadingWhileOut(); step++)
+        GameStep();
+    ASSERT_TRUE(loadingWhileOut());
+    const int16_t platformX = first.trackX, platformY = first.trackY;
+    first.seatsGiven = 1;
+    int step = 0;
+    for (; step < 20000 && second.status != VehicleStatusArriving; step++) {
+        GameStep();
+        ASSERT_NE(second.status, VehicleStatusUnloading) << "step " << step;
+    }
+    ASSERT_EQ(second.status, VehicleStatusArriving);
+    for (int wait = 0; wait < 500; wait++) {
+        GameStep();
+        ASSERT_EQ(second.status, VehicleStatusArriving) << "the second train waits behind, step " << wait;
+        ASSERT_EQ(first.status, VehicleStatusWaitingToLoad);
+    }
+    // The guest sits down: the first train leaves and the second moves up and unloads.
+    first.seatsGiven = 0;
+    for (step = 0; step < 5000 && second.status != VehicleStatusUnloading; step++)
+        GameStep();
+    ASSERT_EQ(second.status, VehicleStatusUnloading);
+    EXPECT_EQ(second.trackX, platformX);
+    EXPECT_EQ(second.trackY, platformY);
+}
+
+// Two trains share the circuit for a long run: neither crashes or sticks, and each unloads where
+// the trains load, at the platform's end.
+TEST(TrainRuns, TwoTrainsTakeTurnsAtThePlatform) {
+    const uint8_t ride = OpenRideOn(RideTypeSteelRollerCoaster, HillCircuitWithBrakes(), 2, 2);
+    const RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(record.trainCount, 2);
+    int unloadings[2] = {0, 0};
+    uint8_t previous[2] = {Train(record, 0).status, Train(record, 1).status};
+    int16_t platformX = -1, platformY = -1;
+    for (int step = 0; step < 60000; step++) {
+        GameStep();
+        for (int train = 0; train < 2; train++) {
+            const VehicleFields& car = Train(record, train);
+            ASSERT_NE(car.status, VehicleStatusCrashing) << "step " << step;
+            ASSERT_NE(car.status, VehicleStatusCrashed) << "step " << step;
+            if (car.status == VehicleStatusWaitingToLoad && car.subState == 1 && platformX < 0) {
+                platformX = car.trackX;
+                platformY = car.trackY;
+            }
+            if (car.status == VehicleStatusUnloading && previous[train] != VehicleStatusUnloading) {
+                unloadings[train]++;
+                EXPECT_EQ(car.trackX, platformX) << "train " << train << " at step " << step;
+                EXPECT_EQ(car.trackY, platformY) << "train " << train << " at step " << step;
+            }
+            previous[train] = car.status;
+        }
+    }
+    EXPECT_GT(unloadings[0], 5);
+    EXPECT_GT(unloadings[1], 5);
+}

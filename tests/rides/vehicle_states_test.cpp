@@ -204,6 +204,39 @@ TEST(VehicleStates, ALoadingTrainLeavesByTheRidesWaitingSettings) {
     }
 }
 
+// A train waiting for a load leaves once its riders make up the share of its seats (rounded
+// down) that the ride asks for.
+TEST(VehicleStates, ATrainWaitingForALoadLeavesWithItsShare) {
+    constexpr int Seats = 7;
+    struct Case {
+        const char* what;
+        uint8_t load;
+        int riders;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"a quarter", 0, 1, true},      {"short of a quarter", 0, 0, false},
+        {"half", 1, 3, true},           {"short of half", 1, 2, false},
+        {"three quarters", 2, 5, true}, {"short of three quarters", 2, 4, false},
+        {"full", 3, 7, true},           {"short of full", 3, 6, false},
+        {"any rider", 4, 1, true},      {"no rider", 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        GameState.rideArray[ride].departFlags = uint8_t(0x08 | c.load);
+        Entity& head = FirstCar(ride);
+        TrainForEachCar(head, [](Entity& each) { VehicleOf(each).seats = 0; });
+        VehicleFields& car = VehicleOf(head);
+        car.seats = Seats;
+        car.ridersSeated = uint8_t(c.riders);
+        car.seatsGiven = uint8_t(c.riders);
+        for (int step = 0; step < 100 && car.subState <= 1; step++)
+            VehiclesUpdate();
+        EXPECT_EQ(car.subState > 1, c.leaves);
+    }
+}
+
 // A train that may not run empties at the platform; a testing ride's empty train sets off.
 TEST(VehicleStates, ATrainThatMayNotRunUnloadsInsteadOfDeparting) {
     struct Case {
@@ -273,6 +306,93 @@ TEST(VehicleStates, ABrokenStationBrakeSendsTheTrainRoundAgain) {
         VehicleArrivingMotion(step, {VehicleMotionStationStop, 0});
         EXPECT_EQ(car.status, c.status);
         EXPECT_EQ(car.subState, c.subState);
+    }
+}
+
+// An arriving train unloads at the platform's end, not behind a train still standing there; a
+// bumping car held up in the station counts as in after standing 40 steps.
+TEST(VehicleStates, AnArrivingTrainUnloadsAtThePlatformsEnd) {
+    constexpr int Never = -1;
+    constexpr uint8_t BumpingCar = 30;
+    ASSERT_TRUE(VehicleTypeInfo[BumpingCar].flags & VehicleTypeFlagBumper);
+    struct Case {
+        const char* what;
+        bool bumping;
+        int32_t velocity;
+        uint16_t motion;
+        int unloadsAt; // steps
+    };
+    const Case cases[] = {
+        {"a train at the platform's end", false, 0x8000, VehicleMotionStationStop, 1},
+        {"a train held up behind another", false, 0x8000, VehicleMotionBumpedForward, Never},
+        {"a train standing short of the end", false, 0, 0, Never},
+        {"a bumping car at the platform's end", true, 0x20000, VehicleMotionStationStop, 1},
+        {"a bumping car held up behind another", true, 0x8000, VehicleMotionBumpedForward, 40},
+        {"a bumping car standing short of the end", true, 0, 0, 40},
+        {"a bumping car still rolling in", true, 0x20000, 0, Never},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        VehicleFields& car = VehicleOf(FirstCar(ride));
+        if (c.bumping) car.vehicleType = BumpingCar;
+        car.status = VehicleStatusArriving;
+        car.subState = 0;
+        car.timeAtStation = 0;
+        car.laps = 0;
+        VehicleStep step;
+        ASSERT_TRUE(VehicleStepBegin(FirstCar(ride), step));
+        int unloadsAt = Never;
+        for (int steps = 1; steps <= 200 && unloadsAt == Never; steps++) {
+            car.velocity = c.velocity;
+            VehicleArrivingMotion(step, {c.motion, 0});
+            if (car.status != VehicleStatusArriving) unloadsAt = steps;
+        }
+        EXPECT_EQ(unloadsAt, c.unloadsAt);
+        if (unloadsAt != Never) {
+            EXPECT_EQ(car.status, VehicleStatusUnloading);
+            EXPECT_EQ(car.laps, 1);
+        }
+    }
+}
+
+// Coming into the station an unpowered train is pushed at station speed, a powered one drives in
+// under its own power; brakes that have failed leave a fast train as fast as it came.
+TEST(VehicleStates, AnArrivingTrainIsPushedInUnlessPowered) {
+    constexpr uint8_t PoweredCar = 19;
+    ASSERT_TRUE(VehicleTypeInfo[PoweredCar].flags & VehicleTypeFlagPowered);
+    struct Case {
+        const char* what;
+        bool powered;
+        uint8_t subState;
+        int32_t velocity;
+        int32_t velocityAfter;
+    };
+    const Case cases[] = {
+        {"unpowered", false, 0, 0x10000, 0x10000 + 0xce2},
+        {"unpowered, backward", false, 1, -0x10000, -0x10000 - 0xce2},
+        {"powered", true, 0, 0x10000, 0x10000},
+        {"fast", false, 0, 0x30000, 0x30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint8_t ride = OpenOvalWithTrainLoading();
+        RideRecord& record = GameState.rideArray[ride];
+        // The brakes have failed here, so that the train does not stop at the platform's end.
+        record.lifecycleFlags |= RideLifecycleBrokenDown;
+        record.breakdownReason = BreakdownBrakesFailure;
+        record.mechanicStation = 0;
+        record.mechanicStatus = MechanicStatusCalled;
+        Entity& head = FirstCar(ride);
+        VehicleFields& car = VehicleOf(head);
+        if (c.powered) car.vehicleType = PoweredCar;
+        car.station = 0;
+        car.status = VehicleStatusArriving;
+        car.subState = c.subState;
+        car.velocity = c.velocity;
+        car.acceleration = 0;
+        VehicleUpdate(head);
+        EXPECT_EQ(int32_t{car.velocity}, c.velocityAfter);
     }
 }
 
@@ -544,6 +664,16 @@ TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
             EXPECT_EQ(car.scream, VehicleSoundNone) << "the drop is over";
         }
     }
+    // A scream comes in at full volume at once, as the running sound's slot does not.
+    car.scream = VehicleSoundNone;
+    car.secondSoundId = VehicleSoundNone;
+    VehiclePitch(head) = 6;
+    car.velocity = 0x30000;
+    VehicleSoundsUpdate(head);
+    ASSERT_NE(car.scream, VehicleSoundNone);
+    EXPECT_EQ(car.secondSoundId, car.scream);
+    EXPECT_EQ(car.secondSoundVolume, 0xff);
+
     // No riders, no screams.
     car.ridersSeated = 0;
     VehiclePitch(head) = 6;
@@ -551,24 +681,39 @@ TEST(VehicleSounds, RidersScreamOnDropsAndWhistlesBlowNowAndThen) {
     VehicleSoundsUpdate(head);
     EXPECT_EQ(car.scream, VehicleSoundNone);
 
-    // A locomotive at speed whistles now and then, each whistle ended by the next period.
+    // A locomotive at speed whistles now and then: each period ends a whistle and may blow another
+    // at once; the whistle lasts the period.
     Entity& engine = LoneCar(RideTypeMiniatureRailroad, VehicleTypeRailroadLocomotive, 0x40000);
     VehicleFields& locomotive = VehicleOf(engine);
     int whistles = 0;
     for (int period = 0; period < 64; period++) {
         GameState.stepCounter = uint32_t(period * 128);
-        const bool whistling = locomotive.scream != VehicleSoundNone;
+        const bool slotFree = locomotive.secondSoundId == VehicleSoundNone;
         VehicleSoundsUpdate(engine);
-        if (whistling) {
-            EXPECT_EQ(locomotive.scream, VehicleSoundNone);
+        const uint8_t whistle = locomotive.scream;
+        EXPECT_TRUE(whistle == 0x12 || whistle == VehicleSoundNone) << int(whistle);
+        whistles += whistle == 0x12;
+        if (whistle == 0x12 && slotFree) {
+            EXPECT_EQ(locomotive.secondSoundId, 0x12);
+            EXPECT_EQ(locomotive.secondSoundVolume, 0xff) << "a whistle blows at full volume at once";
         }
-        whistles += locomotive.scream == 0x12;
         GameState.stepCounter++;
         VehicleSoundsUpdate(engine);
-        EXPECT_EQ(locomotive.secondSoundId, locomotive.scream == 0x12 ? 0x12 : VehicleSoundNone);
+        EXPECT_EQ(locomotive.scream, whistle);
+        if (whistle == 0x12) {
+            EXPECT_EQ(locomotive.secondSoundId, 0x12);
+        }
     }
     EXPECT_GT(whistles, 4);
     EXPECT_LT(whistles, 40);
+    // Below the whistling speed a whistle ends with its period and no other blows.
+    for (int period = 64; period < 96; period++) {
+        GameState.stepCounter = uint32_t(period * 128);
+        locomotive.scream = 0x12;
+        locomotive.velocity = 0x3ffff;
+        VehicleSoundsUpdate(engine);
+        EXPECT_EQ(locomotive.scream, VehicleSoundNone);
+    }
 }
 
 // The pitch rises coming toward the viewer and falls going away, within a signed byte.
@@ -697,6 +842,10 @@ TEST(VehicleStates, FlatRidesRunAsManyRoundsAsTheRideIsSetTo) {
         {"a closed merry-go-round stops", RideTypeMerryGoRound, 5, RideStatusClosed, 3},
         {"a wheel set to 3 rounds", RideTypeFerrisWheel, 3, RideStatusOpen, 3},
         {"a closed wheel stops at once", RideTypeFerrisWheel, 3, RideStatusClosed, 0},
+        // Only an open ride's swings and turns grow; the wheel slows only once its ride is closed.
+        {"a ship on test swings itself out", RideTypeSwingingShip, 20, RideStatusTesting, 1},
+        {"a merry-go-round on test stops", RideTypeMerryGoRound, 5, RideStatusTesting, 3},
+        {"a wheel on test turns its rounds", RideTypeFerrisWheel, 3, RideStatusTesting, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -705,6 +854,80 @@ TEST(VehicleStates, FlatRidesRunAsManyRoundsAsTheRideIsSetTo) {
         const int steps = RunToEnd(head);
         EXPECT_EQ(VehicleOf(head).status, VehicleStatusArriving) << steps;
         EXPECT_EQ(VehicleOf(head).laps, c.laps);
+    }
+}
+
+// The programmes run to their ends and the films and the show for their lengths: a list of N
+// images shows for N steps, and the step after ends the run.
+TEST(VehicleStates, ShowsRunForTheirLengths) {
+    struct Case {
+        uint8_t rideType;
+        uint8_t mode;
+        int steps;
+    };
+    const Case cases[] = {
+        {RideTypeMotionSimulator, RideModeFilm1, FlatRideSimulatorLength + 1},
+        {RideTypeMotionSimulator, RideModeFilm2, FlatRideSimulatorLength + 1},
+        {RideType3DCinema, RideMode3DFilm1, 5000 + 1},
+        {RideType3DCinema, RideMode3DFilm2, 6000 + 1},
+        {RideType3DCinema, RideMode3DFilm3, 7000 + 1},
+        {RideTypeSpaceRings, RideModeSpaceRings, FlatRideSpaceRingsLength + 1},
+        {RideTypeGravitron, RideModeBeginners, 562 + 1},
+        {RideTypeGravitron, RideModeIntense, 698 + 1},
+        {RideTypeGravitron, RideModeBerserk, 944 + 1},
+        {RideTypeHauntedHouse, RideModeHauntedHouse, 1500 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        const uint8_t ride = OpenFlatRide(c.rideType);
+        RideRecord& record = GameState.rideArray[ride];
+        record.mode = c.mode;
+        record.stationDeparture[0] |= RideStationSignal;
+        Entity& head = FirstCar(ride);
+        VehicleOf(head).status = VehicleStatusWaitingToDepart;
+        VehicleUpdate(head);
+        ASSERT_GE(VehicleOf(head).status, VehicleStatusSimulatorOperating);
+        EXPECT_EQ(RunToEnd(head), c.steps);
+    }
+}
+
+// Bumper cars drive while their ride's run lasts, counting its time; once it is over they stop
+// where they are and let their riders out.
+TEST(VehicleStates, BumperCarsDriveWhileTheRunLasts) {
+    constexpr uint8_t FloorPiece = 111;
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        EmptyPark();
+        const uint8_t ride = NewRide(RideTypeBumperCars);
+        ASSERT_NE(track_fixture::Place(World(FlatX), World(FlatY), TrackZ, FloorPiece, 0,
+                                       GameCommandFlagApply, false, 0, ride),
+                  GameCommandFailure)
+            << GameCommandErrorText;
+        RideRecord& record = GameState.rideArray[ride];
+        record.mode = RideModeBumperCar;
+        record.trainCount = 1;
+        ASSERT_TRUE(RideVehiclesCreate(ride, true)) << GameCommandErrorText;
+        if (running) record.lifecycleFlags |= RideLifecycleRaceInProgress;
+        Entity& head = FirstCar(ride);
+        VehicleFields& car = VehicleOf(head);
+        car.status = VehicleStatusTravellingBumperCar;
+        car.subState = 0xff;
+        car.laps = 0;
+        car.velocity = 0x60000; // a step of the floor each game step
+        head.direction = 16;    // toward the middle of the floor
+        const int16_t x = head.x, y = head.y;
+        VehicleUpdate(head);
+        if (running) {
+            EXPECT_EQ(car.status, VehicleStatusTravellingBumperCar);
+            EXPECT_TRUE(head.x != x || head.y != y) << "the car drove on";
+            EXPECT_EQ(car.subState, 0);
+            EXPECT_EQ(car.laps, 1) << "the running time's high byte";
+        } else {
+            EXPECT_EQ(car.status, VehicleStatusUnloading);
+            EXPECT_EQ(head.x, x);
+            EXPECT_EQ(head.y, y);
+            EXPECT_EQ(int32_t{car.velocity}, 0);
+        }
     }
 }
 
@@ -731,7 +954,7 @@ TEST(VehicleStates, AControlFailureKeepsARideTurning) {
     RideRecord& record = GameState.rideArray[VehicleOf(head).ride];
     record.lifecycleFlags |= RideLifecycleBrokenDown;
     record.breakdownReason = BreakdownControlFailure;
-    record.breakdownSoundCounter = 0xff; // three more images a step
+    record.breakdownSoundCounter = 0xff; // four more images a step
     EXPECT_EQ(RunToEnd(head, 20000), 20000) << "still turning";
     EXPECT_GT(VehicleOf(head).laps, 100);
     EXPECT_EQ(VehicleOf(head).subState, 1);
