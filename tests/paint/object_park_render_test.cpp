@@ -18,6 +18,7 @@
 #include "park/park.h"
 #include "platform/display.h"
 #include "rides/ride.h"
+#include "support/pcx_check.h"
 
 namespace {
 
@@ -114,10 +115,6 @@ class ObjectParkRender : public ObjectPaintTest {
     fs::path directory;
     bool keepFiles = false;
 };
-
-bool ConvertAvailable() {
-    return std::system("convert -version > /dev/null 2>&1") == 0;
-}
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
