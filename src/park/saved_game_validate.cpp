@@ -194,7 +194,8 @@ bool VehicleEntityValid(const Entity& car) {
     if (!VehicleTypeValid(vehicle.vehicleType) || vehicle.status >= VehicleStatusCount) return false;
     if (vehicle.station >= RideStationCount || vehicle.trackPathKind >= VehiclePathKindCount) return false;
     // A hired boat sailing free keeps the tile it heads for where a car on the track keeps its piece.
-    return vehicle.status == VehicleStatusTravellingBoat || TrackPieceValid(vehicle.trackTypeAndDirection >> 2u);
+    return vehicle.status == VehicleStatusTravellingBoat ||
+           TrackPieceValid(vehicle.trackTypeAndDirection >> 2u);
 }
 
 bool SavedGameImageValid(const GameStateImage& image) {
@@ -202,7 +203,7 @@ bool SavedGameImageValid(const GameStateImage& image) {
     if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
     return MapElementStoreValid(image.mapElementStore) && EntityTableValidate(image) &&
            WeatherStateValid(image.weatherState) && ParkRecordValid(image.parkRecord) && RidesValid(image) &&
-           MapElementsValid(image) && VehiclesValid(image) &&
-           UserStringsValid(image) && MapAnimationsValid(image) && NewsValid(image) &&
+           MapElementsValid(image) && VehiclesValid(image) && UserStringsValid(image) &&
+           MapAnimationsValid(image) && NewsValid(image) &&
            Terminated(image.scenarioName, sizeof image.scenarioName);
 }
