@@ -52,7 +52,7 @@ inline constexpr int32_t FootpathRemoveRefund = -100;
 // Which sides of an entrance record open to a path: by kind 0..2 and part number (byte 5 low
 // nibble), bit i = the side (i + the record's direction) & 3. A ride entrance or exit faces its
 // station, so it opens to the path behind it; the park entrance's middle part opens both ways.
-inline constexpr uint8_t EntranceConnectionTable[3][16] = {{0x04}, {0x04}, {0x05}};
+inline constexpr uint8_t EntranceConnectionTable[EntranceKindCount][16] = {{0x04}, {0x04}, {0x05}};
 
 // The side of a ride entrance where its queue line starts: the back, away from the station.
 constexpr uint8_t EntranceQueueSide(uint8_t entranceDirection) {

@@ -34,6 +34,9 @@ enum EntranceKind : uint8_t {
     EntranceKindRideExit = 1,
     EntranceKindParkEntrance = 2,
 };
+inline constexpr uint8_t EntranceKindCount = 3;
+// The park entrance's three records: 0 the middle, 1 and 2 its sides.
+inline constexpr uint8_t ParkEntrancePartCount = 3;
 
 #pragma pack(push, 1)
 struct MapElement {
@@ -153,6 +156,9 @@ struct MapElement {
     // Entrance.
     uint8_t EntranceKindOf() const { return properties[0]; }
     uint8_t EntranceStationOrPart() const { return properties[1]; }
+    // A ride entrance's or exit's station.
+    uint8_t EntranceStation() const { return (properties[1] >> 4) & 0x07; }
+    uint8_t ParkEntrancePart() const { return properties[1] & 0x0f; }
     uint8_t EntranceRide() const { return properties[3]; }
     void SetEntranceKind(uint8_t kind) { properties[0] = kind; }
     void SetEntranceStationOrPart(uint8_t value) { properties[1] = value; }

@@ -108,7 +108,6 @@ template <uint32_t Image> void ParkSide(int32_t z) {
     PaintAddImageBox(Image, 0, 0, int16_t(z), 28, 28, ParkSideHeight);
 }
 
-constexpr uint8_t ParkEntrancePartCount = 3;
 // By part x 4 + turned direction.
 constexpr void (*ParkEntrancePaintTable[ParkEntrancePartCount * 4])(int32_t) = {
     ParkMiddle0,      ParkMiddle1,      ParkMiddle2,      ParkMiddle3,

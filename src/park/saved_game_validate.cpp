@@ -3,13 +3,24 @@
 #include <cstring>
 
 #include "core/entity.h"
+#include "core/footpath.h"
 #include "core/game_state_image.h"
+#include "core/land.h"
+#include "core/large_scenery.h"
 #include "core/map.h"
+#include "core/small_scenery.h"
+#include "core/walls.h"
 #include "core/weather.h"
 #include "gfx/game_text.h"
 #include "gfx/user_strings.h"
 #include "park/finance.h"
 #include "park/research.h"
+#include "rides/ride.h"
+#include "rides/ride_type.h"
+#include "rides/track_pieces.h"
+#include "rides/vehicle.h"
+#include "rides/vehicle_paths.h"
+#include "rides/vehicle_types.h"
 
 namespace {
 
@@ -31,6 +42,59 @@ bool UserStringsValid(const GameStateImage& image) {
 bool RidesValid(const GameStateImage& image) {
     for (const RideRecord& ride : image.rideArray)
         if (!RideRecordValid(ride)) return false;
+    return true;
+}
+
+bool RideInUse(const GameStateImage& image, uint8_t ride) {
+    return ride < RideCount && RideTypeValid(image.rideArray[ride].type);
+}
+
+bool SurfaceValid(const MapElement& surface) {
+    return surface.SurfaceStyle() < SurfaceStyleCount && surface.SurfaceEdgeStyle() < EdgeStyleCount;
+}
+
+bool PathValid(const MapElement& path) {
+    return path.PathType() < FootpathTypeCount && path.PathAddition() < FootpathAdditionCount;
+}
+
+bool TrackValid(const MapElement& track, const GameStateImage& image) {
+    const uint8_t piece = track.TrackType();
+    if (!TrackPieceValid(piece) || !RideInUse(image, track.TrackRide())) return false;
+    // A maze tile keeps its hedges where other pieces keep their block and station.
+    if (piece == TrackPieceMaze) return true;
+    if (track.TrackSequence() >= TrackPieceBlockCount(piece)) return false;
+    return !TrackPieceIsStation(piece) || track.TrackStationIndex() < RideStationCount;
+}
+
+bool EntranceValid(const MapElement& entrance, const GameStateImage& image) {
+    const uint8_t kind = entrance.EntranceKindOf();
+    if (kind >= EntranceKindCount) return false;
+    if (kind == EntranceKindParkEntrance) return entrance.ParkEntrancePart() < ParkEntrancePartCount;
+    return RideInUse(image, entrance.EntranceRide()) && entrance.EntranceStation() < RideStationCount;
+}
+
+bool WallValid(const MapElement& wall) {
+    for (uint8_t edge = 0; edge < 4; edge++) {
+        const uint8_t type = wall.WallTypeOnEdge(edge);
+        if (type != WallNoType && type >= WallTypeCount) return false;
+    }
+    return true;
+}
+
+// The records of the 16,384 tile runs of a store whose runs were checked; stale slots after them
+// are never read.
+bool MapElementsValid(const GameStateImage& image) {
+    int tilesEnded = 0;
+    for (const MapElement& element : image.mapElementStore) {
+        if (!MapElementValid(element, image)) return false;
+        if (element.IsLastForTile() && ++tilesEnded == MapTileCount) return true;
+    }
+    return false;
+}
+
+bool VehiclesValid(const GameStateImage& image) {
+    for (const Entity& entity : image.entityArray)
+        if (entity.type == EntityTypeVehicle && !VehicleEntityValid(entity)) return false;
     return true;
 }
 
@@ -104,11 +168,42 @@ bool NewsItemValid(const NewsItem& item) {
     return true;
 }
 
+bool MapElementValid(const MapElement& element, const GameStateImage& image) {
+    switch (element.Type()) {
+    case MapElementTypeSurface:
+        return SurfaceValid(element);
+    case MapElementTypePath:
+        return PathValid(element);
+    case MapElementTypeTrack:
+        return TrackValid(element, image);
+    case MapElementTypeSmallScenery:
+        return element.SmallSceneryType() < SmallSceneryTypeCount;
+    case MapElementTypeEntrance:
+        return EntranceValid(element, image);
+    case MapElementTypeWall:
+        return WallValid(element);
+    case MapElementTypeLargeScenery:
+        return LargeSceneryTileOf(element) != nullptr;
+    default:
+        return false;
+    }
+}
+
+bool VehicleEntityValid(const Entity& car) {
+    const VehicleFields& vehicle = VehicleOf(car);
+    if (!VehicleTypeValid(vehicle.vehicleType) || vehicle.status >= VehicleStatusCount) return false;
+    if (vehicle.station >= RideStationCount || vehicle.trackPathKind >= VehiclePathKindCount) return false;
+    // A hired boat sailing free keeps the tile it heads for where a car on the track keeps its piece.
+    return vehicle.status == VehicleStatusTravellingBoat ||
+           TrackPieceValid(vehicle.trackTypeAndDirection >> 2u);
+}
+
 bool SavedGameImageValid(const GameStateImage& image) {
     const SavedViewCentreRecord view = image.savedViewCentre;
     if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
     return MapElementStoreValid(image.mapElementStore) && EntityTableValidate(image) &&
            WeatherStateValid(image.weatherState) && ParkRecordValid(image.parkRecord) && RidesValid(image) &&
-           UserStringsValid(image) && MapAnimationsValid(image) && NewsValid(image) &&
+           MapElementsValid(image) && VehiclesValid(image) && UserStringsValid(image) &&
+           MapAnimationsValid(image) && NewsValid(image) &&
            Terminated(image.scenarioName, sizeof image.scenarioName);
 }

@@ -2,7 +2,9 @@
 // Checks of a game state image read from a file, before it takes the place of the live game.
 #include <cstdint>
 
+struct Entity;
 struct GameStateImage;
+struct MapElement;
 struct NewsItem;
 struct ParkRecord;
 struct RideRecord;
@@ -19,6 +21,12 @@ bool NameTextIdValid(uint16_t textId);
 bool RideRecordValid(const RideRecord& ride);
 bool ParkRecordValid(const ParkRecord& park);
 bool NewsItemValid(const NewsItem& item);
+// A record of the image's map store: each field that picks an entry of a table (track piece and its
+// block, path type and addition, scenery object and tile, wall types, entrance kind and part,
+// surface and edge styles) picks one that exists, and a ride it names is in use in the image.
+bool MapElementValid(const MapElement& element, const GameStateImage& image);
+// A vehicle entity: its car type, status, station, path kind and track piece are in their tables.
+bool VehicleEntityValid(const Entity& car);
 // Every table of the image that a loaded byte selects from, every link and count, every string
 // terminated within its field: true when the game may run on it.
 bool SavedGameImageValid(const GameStateImage& image);

@@ -205,6 +205,9 @@ static_assert(sizeof(VehicleFields) <= sizeof(Entity::kindBytes));
 inline VehicleFields& VehicleOf(Entity& entity) {
     return *reinterpret_cast<VehicleFields*>(entity.kindBytes);
 }
+inline const VehicleFields& VehicleOf(const Entity& entity) {
+    return *reinterpret_cast<const VehicleFields*>(entity.kindBytes);
+}
 // The car's pitch and bank images (entity bytes 0x1f and 0x20; its image direction is the head's).
 inline uint8_t& VehiclePitch(Entity& entity) {
     return entity.kindHeadBytes[0];

@@ -8,7 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include "core/game_command.h"
 #include "core/game_tick.h"
+#include "core/land.h"
+#include "core/large_scenery.h"
+#include "core/small_scenery.h"
+#include "core/walls.h"
 #include "gfx/game_text.h"
 #include "gfx/user_strings.h"
 #include "paint/land_height.h"
@@ -20,7 +25,13 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "rides/ride.h"
+#include "rides/ride_commands.h"
 #include "rides/ride_type.h"
+#include "rides/track.h"
+#include "rides/track_pieces.h"
+#include "rides/vehicle.h"
+#include "rides/vehicle_paths.h"
+#include "rides/vehicle_types.h"
 #include "saved_game_fixture.h"
 #include "support/harness.h"
 #include "support/state_snapshot.h"
@@ -317,6 +328,277 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
         c.edit(*image);
         CodedFileWrite(path, image.get(), sizeof *image, ChecksumModeSavedGame);
         ExpectRefused(path, c.name);
+    }
+}
+
+namespace {
+
+constexpr uint16_t BuildFlags = GameCommandFlagApply | GameCommandFlagFree;
+// One past the last ride number: no ride.
+constexpr uint8_t NoRide = RideCount;
+
+// Runs a command on the first tile of the map, row by row, where the park may build what
+// `argsAt` asks for; false when no tile takes it.
+bool BuildOnFirstTileThatTakesIt(int command, const std::function<GameCommandArgs(int, int)>& argsAt) {
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++) {
+            GameCommandArgs args = argsAt(x, y);
+            if (GameCommandExecute(command, BuildFlags, args) != GameCommandFailure) return true;
+        }
+    return false;
+}
+
+int32_t LandZ(int tileX, int tileY) {
+    return MapTileFirst(tileX, tileY)->baseHeight * HeightUnitWorldZ;
+}
+
+// The coaster park with its train out on the circuit, and through the player's commands a wall,
+// a large scenery object and a hedge maze tile: a record of every kind a file can hold.
+void CoasterParkWithEveryKindOfRecord(GameHarness& game) {
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath(CoasterScenario).c_str());
+    game.RunFrames(1);
+    ASSERT_EQ(TitleModeFlags & 1, 0) << "the coaster park did not start";
+    game.RunFrames(200);
+    ASSERT_TRUE(TrainsRunning());
+    constexpr uint8_t ColourableWall = 5, WallColour = 12;
+    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(40, [](int x, int y) {
+        GameCommandArgs args = TileArgs(x, y, 2, ColourableWall);
+        args.values[2] = WallColour;
+        return args;
+    }));
+    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(42, [](int x, int y) {
+        GameCommandArgs args = TileArgs(x, y, 1, LargeSceneryObjectCount - 1);
+        args.values[2] = 3;
+        args.values[3] = 7;
+        return args;
+    }));
+    GameCommandArgs newRide = RideCommandArgs(RideTypeHedgeMaze);
+    ASSERT_NE(GameCommandExecute(6, BuildFlags, newRide), GameCommandFailure);
+    const uint8_t maze = uint8_t(newRide.output);
+    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(3, [maze](int x, int y) {
+        return TrackPiecePlaceArgs(x * TileSize, y * TileSize, LandZ(x, y), maze, TrackPieceMaze, 0);
+    }));
+}
+
+using RecordMatch = std::function<bool(const MapElement&)>;
+
+// The first record of a type in the runs of an image's store that matches; nullptr when none does.
+MapElement* FirstRecord(GameStateImage& image, uint8_t type, const RecordMatch& match) {
+    int tilesEnded = 0;
+    for (MapElement& element : image.mapElementStore) {
+        if (element.Type() == type && match(element)) return &element;
+        if (element.IsLastForTile() && ++tilesEnded == MapTileCount) break;
+    }
+    return nullptr;
+}
+
+uint8_t RideOfType(const GameStateImage& image, uint8_t type) {
+    for (int ride = 0; ride < RideCount; ride++)
+        if (image.rideArray[ride].type == type) return uint8_t(ride);
+    return NoRide;
+}
+
+Entity& FirstCar(GameStateImage& image) {
+    for (Entity& entity : image.entityArray)
+        if (entity.type == EntityTypeVehicle) return entity;
+    return image.entityArray[0];
+}
+
+} // namespace
+
+// Every field of a map record that picks an entry of a table, and those of a car, corrupted one per
+// file: each file is refused and the running game stays as it was; a sound file still loads.
+TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
+    ScratchFolder folder;
+    GameHarness game;
+    CoasterParkWithEveryKindOfRecord(game);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SaveTo(folder.File("prepared.SV4"))); // leaves the live image as files hold it
+    const auto saved = std::make_unique<GameStateImage>(GameState);
+    GameStateImage& park = *saved;
+
+    auto any = [](const MapElement&) { return true; };
+    auto ofKind = [](uint8_t kind) {
+        return [kind](const MapElement& e) { return e.EntranceKindOf() == kind; };
+    };
+    auto ofPiece = [](uint8_t piece) {
+        return [piece](const MapElement& e) { return e.TrackType() == piece; };
+    };
+    const uint8_t coaster = RideOfType(park, RideTypeWoodenRollerCoaster);
+    constexpr uint8_t QuarterTurn = 16, Platform = 1;
+    auto coasterTrack = [coaster](const MapElement& e) { return e.TrackRide() == coaster; };
+    auto pathWithAddition = [](const MapElement& e) {
+        return e.PathType() != FootpathTypeQueue && e.PathAddition() != FootpathAdditionNone;
+    };
+    // What the rows below corrupt, so that a row never edits nothing.
+    struct Needed {
+        const char* what;
+        uint8_t type;
+        RecordMatch match;
+    };
+    const Needed needed[] = {
+        {"a path with an addition", MapElementTypePath, pathWithAddition},
+        {"the coaster's track", MapElementTypeTrack, coasterTrack},
+        {"a quarter turn", MapElementTypeTrack, ofPiece(QuarterTurn)},
+        {"a platform end", MapElementTypeTrack, ofPiece(Platform)},
+        {"a maze tile", MapElementTypeTrack, ofPiece(TrackPieceMaze)},
+        {"a tree", MapElementTypeSmallScenery, any},
+        {"large scenery", MapElementTypeLargeScenery, any},
+        {"a wall", MapElementTypeWall, any},
+        {"a ride entrance", MapElementTypeEntrance, ofKind(EntranceKindRideEntrance)},
+        {"a ride exit", MapElementTypeEntrance, ofKind(EntranceKindRideExit)},
+        {"the park entrance", MapElementTypeEntrance, ofKind(EntranceKindParkEntrance)},
+    };
+    for (const Needed& n : needed)
+        ASSERT_NE(FirstRecord(park, n.type, n.match), nullptr) << n.what;
+    ASSERT_NE(coaster, NoRide);
+    ASSERT_EQ(FirstCar(park).type, EntityTypeVehicle);
+    const uint8_t unusedRide = RideOfType(park, RideTypeNone);
+
+    auto first = [](GameStateImage& g, uint8_t type, const RecordMatch& match) -> MapElement& {
+        return *FirstRecord(g, type, match);
+    };
+    using Edit = std::function<void(GameStateImage&)>;
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"as saved", [](GameStateImage&) {}, true},
+        {"surface style",
+         [&](GameStateImage& g) { first(g, MapElementTypeSurface, any).SetSurfaceStyle(SurfaceStyleCount); },
+         false},
+        {"edge style",
+         [&](GameStateImage& g) { first(g, MapElementTypeSurface, any).SetSurfaceEdgeStyle(EdgeStyleCount); },
+         false},
+        {"path type",
+         [&](GameStateImage& g) { first(g, MapElementTypePath, any).SetPathType(FootpathTypeCount); }, false},
+        {"path addition",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypePath, pathWithAddition).SetPathAddition(FootpathAdditionCount);
+         },
+         false},
+        {"track piece",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeTrack, coasterTrack).SetTrackType(TrackPieceCount);
+         },
+         false},
+        {"track of a ride not in use",
+         [&](GameStateImage& g) { first(g, MapElementTypeTrack, coasterTrack).SetTrackRide(unusedRide); },
+         false},
+        {"track of ride 255",
+         [&](GameStateImage& g) { first(g, MapElementTypeTrack, coasterTrack).SetTrackRide(NoRide); }, false},
+        {"block past the piece's last",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeTrack, ofPiece(QuarterTurn))
+                 .SetTrackSequence(uint8_t(TrackPieceBlockCount(QuarterTurn)));
+         },
+         false},
+        {"platform of a fifth station",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeTrack, ofPiece(Platform)).SetTrackPieceData(RideStationCount);
+         },
+         false},
+        {"small scenery type",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeSmallScenery, any).SetSmallSceneryType(SmallSceneryTypeCount);
+         },
+         false},
+        {"large scenery object",
+         [&](GameStateImage& g) {
+             MapElement& e = first(g, MapElementTypeLargeScenery, any);
+             e.SetLargeScenery(LargeSceneryObjectCount, 0);
+         },
+         false},
+        {"large scenery tile past the object's last",
+         [&](GameStateImage& g) {
+             MapElement& e = first(g, MapElementTypeLargeScenery, any);
+             e.SetLargeScenery(e.LargeSceneryObject(),
+                               uint8_t(LargeSceneryTileCount(e.LargeSceneryObject())));
+         },
+         false},
+        {"wall type",
+         [&](GameStateImage& g) { first(g, MapElementTypeWall, any).SetWallTypeOnEdge(0, WallTypeCount); },
+         false},
+        {"highest wall type a record can hold",
+         [&](GameStateImage& g) { first(g, MapElementTypeWall, any).SetWallTypeOnEdge(3, 59); }, false},
+        {"entrance kind",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeEntrance, ofKind(EntranceKindRideExit))
+                 .SetEntranceKind(EntranceKindCount);
+         },
+         false},
+        {"park entrance part",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeEntrance, ofKind(EntranceKindParkEntrance))
+                 .SetEntranceStationOrPart(ParkEntrancePartCount);
+         },
+         false},
+        {"ride entrance of a ride not in use",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeEntrance, ofKind(EntranceKindRideEntrance)).SetEntranceRide(unusedRide);
+         },
+         false},
+        {"ride exit of a fifth station",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeEntrance, ofKind(EntranceKindRideExit))
+                 .SetEntranceStationOrPart(RideStationCount << 4);
+         },
+         false},
+        {"record of no known type",
+         [&](GameStateImage& g) { first(g, MapElementTypeWall, any).SetType(MapElementTypeCount); }, false},
+        {"car type", [](GameStateImage& g) { VehicleOf(FirstCar(g)).vehicleType = VehicleTypeCount; }, false},
+        {"car status", [](GameStateImage& g) { VehicleOf(FirstCar(g)).status = VehicleStatusCount; }, false},
+        {"car path kind",
+         [](GameStateImage& g) { VehicleOf(FirstCar(g)).trackPathKind = VehiclePathKindCount; }, false},
+        {"car station", [](GameStateImage& g) { VehicleOf(FirstCar(g)).station = RideStationCount; }, false},
+        {"car's track piece",
+         [](GameStateImage& g) {
+             VehicleFields& car = VehicleOf(FirstCar(g));
+             car.trackTypeAndDirection = uint16_t(TrackPieceCount << 2 | (car.trackTypeAndDirection & 3));
+         },
+         false},
+        // Sound files whose fields only look out of range.
+        {"maze hedges over the block and station bits",
+         [&](GameStateImage& g) {
+             first(g, MapElementTypeTrack, ofPiece(TrackPieceMaze)).SetMazeHedgeMask(0xffff);
+         },
+         true},
+        {"a hired boat sailing free keeps its target tile for a piece",
+         [](GameStateImage& g) {
+             VehicleFields& car = VehicleOf(FirstCar(g));
+             car.status = VehicleStatusTravellingBoat;
+             car.trackTypeAndDirection = uint16_t(100 | 120 << 8); // tile x | tile y << 8
+         },
+         true},
+    };
+    const std::string path = folder.File("edited.SV4");
+    auto image = std::make_unique<GameStateImage>();
+    for (const Case& c : cases) {
+        *image = park;
+        c.edit(*image);
+        EXPECT_EQ(SavedGameImageValid(*image), c.loads) << c.name;
+        CodedFileWrite(path, image.get(), sizeof *image, ChecksumModeSavedGame);
+        GameState.parkRecord.cash = 4242; // the running game differs from every file
+        if (!c.loads) {
+            ExpectRefused(path, c.name);
+            continue;
+        }
+        ASSERT_TRUE(FileNameBufferSet(path.c_str()));
+        bool loaded = false;
+        try {
+            loaded = LoadSavedGame();
+        } catch (...) {
+            loaded = true; // a load that succeeds ends the frame
+        }
+        EXPECT_TRUE(loaded) << c.name;
+        EXPECT_EQ(
+            std::memcmp(GameState.mapElementStore, image->mapElementStore, sizeof image->mapElementStore), 0)
+            << c.name;
+        EXPECT_EQ(std::memcmp(GameState.entityArray, image->entityArray, sizeof image->entityArray), 0)
+            << c.name;
     }
 }
 
