@@ -270,7 +270,8 @@ void CarSetUp(Entity& entity, uint8_t rideIndex, const RideRecord& ride, uint8_t
     car.trackZ = int16_t(origin.z);
     car.trackProgress = uint16_t(cursor.record);
     car.remainder = cursor.remainder;
-    car.station = cursor.element->TrackStationIndex();
+    // Only a platform numbers its station: elsewhere those bits hold a brake speed or a timer.
+    car.station = TrackPieceIsStation(origin.piece) ? cursor.element->TrackStationIndex() : 0;
     entity.direction = uint8_t(origin.direction * 8);
     if (cursor.path.count > 0) {
         const VehiclePositionRecord& record = cursor.path.records[cursor.record];

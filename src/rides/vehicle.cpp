@@ -698,7 +698,8 @@ void VehicleArrivingMotion(VehicleStep& step, VehicleMotionResult result) {
     if (!(result.flags & VehicleMotionStationStop) &&
         !(bumper && car.timeAtStation >= BumperStationWaitSteps))
         return;
-    if (const MapElement* element = CarTrackElement(car)) car.station = element->TrackStationIndex();
+    const MapElement* element = CarTrackElement(car);
+    if (element != nullptr && TrackPieceIsStation(element->TrackType())) car.station = element->TrackStationIndex();
     if (car.laps != UINT8_MAX) car.laps++;
     if (car.vehicleType == VehicleTypeWhoaBellyCar && car.laps < 2) {
         SoundPlay(SoundRideLaunch, SoundWhereMapPosition, step.firstCar->x, step.firstCar->y,

@@ -225,3 +225,25 @@ TEST(TrainRuns, TwoTrainsTakeTurnsAtThePlatform) {
     EXPECT_GT(unloadings[0], 5);
     EXPECT_GT(unloadings[1], 5);
 }
+
+// A train longer than its platform reaches back onto the piece before it, whose station bits
+// hold a brake speed: its cars still belong to station 0, as a loaded game requires.
+TEST(TrainRuns, CarsStandingBehindThePlatformBelongToItsStation) {
+    std::vector<CircuitPiece> pieces = Circuit(std::vector<CircuitPiece>(4, {TrackPieceFlat}), 4);
+    pieces.back() = {Brakes, false, 14}; // a brake speed with its top station bit set
+    FlatPark(Land);
+    EntityStoreReset();
+    RideRecord& ride = MakeRide(RideTypeSteelRollerCoaster);
+    ASSERT_EQ(BuildTrack(pieces, 16).size(), pieces.size());
+    ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
+    RideVehiclesUpdateSettings(TestRide);
+    ride.trainCount = 1;
+    ride.carsPerTrain = TrainCarsMost; // more than the platform holds
+    ASSERT_TRUE(RideVehiclesCreate(TestRide, true)) << GameCommandErrorText;
+    bool behind = false;
+    for (Entity* car = &TrainHead(ride); car != nullptr; car = VehicleGet(VehicleOf(*car).nextCar)) {
+        behind |= PieceOf(VehicleOf(*car)) == Brakes;
+        EXPECT_EQ(VehicleOf(*car).station, 0);
+    }
+    EXPECT_TRUE(behind) << "the train reaches back onto the brakes";
+}
