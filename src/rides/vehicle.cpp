@@ -663,7 +663,13 @@ void VehicleTravellingMotion(VehicleStep& step, VehicleMotionResult result) {
             car.timeAtStation = TowerTopRestSteps;
             return;
         }
-        if (ride.mode == RideModeBoatHire || ride.mode == RideModeShuttle) {
+        if (ride.mode == RideModeBoatHire) {
+            // Past the platform the track runs out onto the lake.
+            VehicleStatusSet(step, VehicleStatusTravellingBoat, 0);
+            BoatOntoWater(*step.firstCar);
+            return;
+        }
+        if (ride.mode == RideModeShuttle) {
             car.trainFlags ^= VehicleFlagReversing;
             car.velocity = 0;
             car.acceleration = 0;

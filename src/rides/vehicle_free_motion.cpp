@@ -31,7 +31,6 @@ constexpr uint8_t HalfTurn = 16;
 constexpr uint8_t HeadingTurnStep = 2;
 constexpr int HeadingsPerTileDirection = 8;
 
-
 // A car that leaves the station on the water has already come this far.
 constexpr int32_t BoatLaunchDistance = 2 * VehicleStepCostLargest;
 // Sub-steps one car may take in one step; a speed or remainder from a damaged file stops there.
@@ -98,7 +97,6 @@ void PendingTurnSet(Entity& entity, int turn) {
 int32_t ClampToInt32(int64_t value) {
     return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
-
 
 bool RideHeldBySafetyCutOut(uint8_t rideIndex) {
     const RideRecord* ride = RideGet(rideIndex);
@@ -316,6 +314,7 @@ bool BoatRejoinTrack(Entity& entity, const RideRecord& ride, Spot from, int32_t 
     boat.trackProgress = 0;
     boat.remainder = 0;
     boat.status = VehicleStatusTravelling;
+    VehicleInvalidateRideWindow(entity);
     entity.direction =
         path.count > 0 ? path.records[0].direction : uint8_t(direction * HeadingsPerTileDirection);
     EntityMoveTo(entity, spot);
@@ -363,7 +362,6 @@ void BoatTurn(Entity& entity) {
     const int left = (wanted - entity.direction) & DirectionMask;
     if (std::min(left, int{DirectionMask} + 1 - left) > BoatTurnMoreThan) counter--;
 }
-
 
 } // namespace
 
@@ -479,6 +477,11 @@ void BoatHireStart(Entity& entity) {
     VehicleFields& boat = VehicleOf(entity);
     boat.stepsSinceStation = 0;
     if (RideRecord* ride = RideGet(boat.ride)) RideDepartureCountdownReload(*ride, boat.station);
+    BoatOntoWater(entity);
+}
+
+void BoatOntoWater(Entity& entity) {
+    VehicleFields& boat = VehicleOf(entity);
     const int32_t tileX = std::clamp<int32_t>(entity.x, 0, MapWorldLimit) / TileSize;
     const int32_t tileY = std::clamp<int32_t>(entity.y, 0, MapWorldLimit) / TileSize;
     const WorldDelta ahead = DirectionDeltaTable[TileDirectionOf(entity.direction)];
@@ -513,12 +516,11 @@ void BoatHireMotion(Entity& entity) {
         boat.soundFlags &= uint16_t(~SoundFlagClimbing);
         StepCounter(entity)++;
         const uint16_t target = boat.trackTypeAndDirection;
-        Spot centre = TileCentre(target & 0xff, target >> 8);
-        if (std::abs(centre.x - position.x) + std::abs(centre.y - position.y) <= BoatTargetReach) {
-            BoatChooseTarget(entity, entity.direction);
-            centre = TileCentre(boat.trackTypeAndDirection & 0xff, boat.trackTypeAndDirection >> 8);
-        }
+        const Spot centre = TileCentre(target & 0xff, target >> 8);
         WantedHeading(entity) = HeadingToward(centre.x - position.x, centre.y - position.y);
+        // The boat heads for a target it has come close to until the next sub-step.
+        if (std::abs(centre.x - position.x) + std::abs(centre.y - position.y) <= BoatTargetReach)
+            BoatChooseTarget(entity, entity.direction);
         BoatTurn(entity);
         const bool facingWanted = entity.direction == WantedHeading(entity);
 

@@ -17,6 +17,9 @@ void BumperCarsSpread(uint8_t ride);
 
 // A boat that has just left the station (status 3 in boat hire mode) goes out on the water.
 void BoatHireStart(Entity& boat);
+// A boat at the end of its track (leaving the station, or further on in status 4) turns off it
+// onto the water: its tile and the tile ahead become where it is and where it sails to.
+void BoatOntoWater(Entity& boat);
 // One step of a hired boat (status 7): its stall check and its motion; back on the track it is in
 // status 4 again.
 void VehicleStateTravellingBoat(Entity& boat);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
 #include "core/entity.h"
 #include "core/land_fixture.h"
+#include "rides/ride.h"
 #include "rides/ride_commands_fixture.h"
 #include "rides/trains.h"
 #include "rides/vehicle.h"
@@ -127,6 +129,13 @@ bool OnRideTrack(int tileX, int tileY) {
 bool TileHasWaterAt(int tileX, int tileY, int32_t height) {
     const MapElement* surface = MapTileFirst(tileX, tileY);
     return surface != nullptr && surface->SurfaceWaterLevel() * 4 == height && surface->baseHeight < height;
+}
+
+// The game's own step for vehicles and rides.
+void GameStep() {
+    GameState.stepCounter++;
+    VehiclesUpdate();
+    RidesStep();
 }
 
 } // namespace
@@ -421,10 +430,12 @@ TEST(BoatHireMotion, AtTheReturnTileTheBoatLinesUpAndWaitsForRoom) {
     }
     EXPECT_EQ(fields.subState, 1) << "coming home";
     EntityMove(other, EntityOffMap, 0, 0);
+    GameState.rideArray[ride].windowInvalidateFlags = 0;
     int step = 0;
     for (; step < 300 && fields.status == VehicleStatusTravellingBoat; step++)
         VehicleStateTravellingBoat(boat);
     EXPECT_EQ(fields.status, VehicleStatusTravelling);
+    EXPECT_TRUE(record.windowInvalidateFlags & RideWindowMain) << "the ride window shows the new status";
     EXPECT_EQ(boat.y, World(OvalY) + 16);
     EXPECT_EQ(boat.x / TileSize, ReturnTileX);
 }
@@ -543,4 +554,164 @@ TEST(BoatHireMotion, DamagedRecordsKeepTheBoatOnTheWater) {
                 << "step " << step << " tile " << tileX << "," << tileY;
         }
     }
+}
+
+// The wanted heading of a sub-step points at the target the boat had when it began; a target come
+// within reach is replaced for the sub-steps after.
+TEST(BoatHireMotion, ABoatNearItsTargetStillHeadsForItThisSubStep) {
+    constexpr int TileX = 20;
+    constexpr int TileY = 15;
+    const uint8_t ride = BoatHireOnALake();
+    Entity& boat = BoatAtTrackEnd(ride);
+    VehicleFields& fields = VehicleOf(boat);
+    BoatHireStart(boat);
+    fields.trackX = int16_t(World(TileX));
+    fields.trackY = int16_t(World(TileY));
+    const uint16_t target = TileX | TileY << 8;
+    fields.trackTypeAndDirection = target;
+    // Eight units along x and three along y from the centre: the diagonal toward -x, -y.
+    EntityMove(boat, int16_t(World(TileX) + 16 + 8), int16_t(World(TileY) + 16 + 3), boat.z);
+    boat.direction = 28;
+    fields.trackProgress = 0;
+    fields.velocity = 0;
+    fields.acceleration = 0;
+    fields.remainder = VehicleStepCostLargest; // one sub-step
+    BoatHireMotion(boat);
+    EXPECT_EQ(fields.trackProgress & 0xff, 28) << "the heading toward the target reached";
+    EXPECT_NE(fields.trackTypeAndDirection, target) << "a new target for the next sub-step";
+}
+
+// A boat hire opened through the game's commands, run by the game's vehicle step: every boat
+// leaves the platform, runs off the end of its track onto the lake, sails it, rejoins the track at
+// the return tile, comes into the station to unload and goes out again.
+TEST(BoatHireRuns, EveryBoatSailsTheLakeAndComesBackToTheStationAgainAndAgain) {
+    const uint8_t ride = BoatHireOnALake();
+    // On test the boats go out without riders.
+    ASSERT_EQ(SetStatus(ride, RideStatusClosed), 0);
+    ASSERT_EQ(SetStatus(ride, RideStatusTesting), 0) << GameCommandErrorText;
+    const RideRecord& record = GameState.rideArray[ride];
+    ASSERT_GE(record.trainCount, 2);
+    std::vector<Entity*> boats;
+    for (int train = 0; train < record.trainCount; train++)
+        boats.push_back(VehicleGet(record.vehicles[train]));
+    std::vector<std::vector<uint8_t>> traces(boats.size());
+    std::vector<std::vector<int32_t>> sailingApart(boats.size(), std::vector<int32_t>(boats.size(), -1));
+    for (int step = 0; step < 12000; step++) {
+        GameStep();
+        for (size_t i = 0; i < boats.size(); i++) {
+            Entity& boat = *boats[i];
+            const uint8_t status = VehicleOf(boat).status;
+            if (traces[i].empty() || traces[i].back() != status) traces[i].push_back(status);
+            if (status != VehicleStatusTravellingBoat) {
+                for (size_t j = i + 1; j < boats.size(); j++)
+                    sailingApart[i][j] = -1;
+                continue;
+            }
+            ASSERT_TRUE(OnRideTrack(boat.x / TileSize, boat.y / TileSize) ||
+                        TileHasWaterAt(boat.x / TileSize, boat.y / TileSize, BoatHeight))
+                << "boat " << i << " step " << step << " at " << boat.x << "," << boat.y;
+            // A boat turning off the track may come out beside one still near the track's end;
+            // two boats that touch on the water only ever draw apart.
+            for (size_t j = i + 1; j < boats.size(); j++) {
+                const int32_t apart =
+                    std::max(std::abs(boat.x - boats[j]->x), std::abs(boat.y - boats[j]->y));
+                const bool bothSailing = VehicleOf(*boats[j]).status == VehicleStatusTravellingBoat;
+                if (bothSailing && apart < CarSize && sailingApart[i][j] >= 0) {
+                    ASSERT_GE(apart, sailingApart[i][j]) << "step " << step << " boats " << i << ", " << j;
+                }
+                sailingApart[i][j] = bothSailing ? apart : -1;
+            }
+        }
+    }
+    // From its first departure on, each boat goes round the same statuses.
+    const std::vector<uint8_t> round = {VehicleStatusDeparting,
+                                        VehicleStatusTravelling,
+                                        VehicleStatusTravellingBoat,
+                                        VehicleStatusTravelling,
+                                        VehicleStatusArriving,
+                                        VehicleStatusUnloading,
+                                        VehicleStatusMovingToEndOfStation,
+                                        VehicleStatusWaitingToLoad,
+                                        VehicleStatusWaitingToDepart};
+    for (size_t i = 0; i < boats.size(); i++) {
+        SCOPED_TRACE(testing::Message() << "boat " << i);
+        const std::vector<uint8_t>& trace = traces[i];
+        size_t first = 0;
+        while (first < trace.size() && trace[first] != VehicleStatusDeparting)
+            first++;
+        for (size_t at = first; at < trace.size(); at++)
+            ASSERT_EQ(trace[at], round[(at - first) % round.size()]) << "status " << at << " of the trace";
+        EXPECT_GE((trace.size() - first) / round.size(), 2u) << "rounds";
+    }
+}
+
+// A bumper-car ride opened through the game's commands, run by the game's vehicle step: the cars
+// drive about the floor for the whole run, which lasts the ride's time setting, and at its end
+// stop where they are until the next run.
+TEST(BumperCarRuns, CarsDriveWhileTheRunLastsAndStopAtItsEnd) {
+    EmptyPark();
+    const uint8_t ride = NewRide(RideTypeBumperCars);
+    ASSERT_NE(track_fixture::Place(World(FloorTile), World(FloorTile), Land * HeightUnitWorldZ, FloorPiece, 0,
+                                   GameCommandFlagApply, false, 0, ride),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    ASSERT_NE(PlaceEntrance(ride, FloorTile - 1, FloorTile + 2, EntranceKindRideEntrance, 3),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    ASSERT_NE(PlaceEntrance(ride, FloorTile - 1, FloorTile + 1, EntranceKindRideExit, 3), GameCommandFailure)
+        << GameCommandErrorText;
+    RideRecord& record = GameState.rideArray[ride];
+    ASSERT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, 4)), 0);
+    // On test the cars go without riders.
+    ASSERT_EQ(SetStatus(ride, RideStatusTesting), 0) << GameCommandErrorText;
+    ASSERT_EQ(record.mode, RideModeBumperCar);
+    ASSERT_GE(record.trainCount, 1);
+    const int runSteps = record.operationOption * 32;
+    std::vector<Entity*> cars;
+    for (int train = 0; train < record.trainCount; train++)
+        cars.push_back(VehicleGet(record.vehicles[train]));
+
+    int runs = 0;
+    int runLength = 0;
+    int stepsMoving = 0;
+    std::vector<std::pair<int16_t, int16_t>> stoppedAt;
+    for (int step = 0; step < 3 * runSteps + 1000 && runs < 2; step++) {
+        const uint8_t before = VehicleOf(*cars[0]).status;
+        const int16_t firstX = cars[0]->x;
+        const int16_t firstY = cars[0]->y;
+        GameStep();
+        const uint8_t status = VehicleOf(*cars[0]).status;
+        if (status == VehicleStatusTravellingBumperCar) {
+            runLength++;
+            stepsMoving += cars[0]->x != firstX || cars[0]->y != firstY;
+            for (Entity* car : cars) {
+                ASSERT_EQ(VehicleOf(*car).status, VehicleStatusTravellingBumperCar)
+                    << "the cars run together";
+                ASSERT_TRUE(CarOnFloor(*car)) << "step " << step;
+            }
+        } else if (before == VehicleStatusTravellingBumperCar) {
+            // The run's end: every car stops where it is and lets its riders out.
+            EXPECT_EQ(status, VehicleStatusUnloading);
+            EXPECT_NEAR(runLength, runSteps, 2);
+            EXPECT_GT(stepsMoving, runSteps / 2) << "the car drives most of the run";
+            stepsMoving = 0;
+            runs++;
+            runLength = 0;
+            stoppedAt.clear();
+            for (Entity* car : cars) {
+                EXPECT_EQ(VehicleOf(*car).velocity, 0);
+                EXPECT_EQ(VehicleOf(*car).status, VehicleStatusUnloading);
+                stoppedAt.push_back({car->x, car->y});
+            }
+        } else if (!stoppedAt.empty()) {
+            for (size_t i = 0; i < cars.size(); i++)
+                ASSERT_EQ(std::make_pair(cars[i]->x, cars[i]->y), stoppedAt[i]) << "car " << i << " stays";
+        }
+        if (status == VehicleStatusTravellingBumperCar && runLength == runSteps / 2) {
+            // Half way through every car has driven about and is going.
+            for (Entity* car : cars)
+                EXPECT_GT(VehicleOf(*car).velocity, 0);
+        }
+    }
+    EXPECT_EQ(runs, 2);
 }

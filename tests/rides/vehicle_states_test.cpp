@@ -995,6 +995,8 @@ TEST(VehicleStates, TrackStatusesFollowTheMotion) {
          VehicleStatusDeparting, 1},
         {"a hired boat takes to the water", Departing, RideModeBoatHire, 1, 0x10000,
          VehicleMotionTrackEnd | VehicleMotionOnStation, 0, VehicleStatusTravellingBoat, 0},
+        {"a hired boat at the end of its track turns onto the water", Travelling, RideModeBoatHire, 1,
+         0x10000, VehicleMotionTrackEnd, 0, VehicleStatusTravellingBoat, 0},
         {"into the station", Travelling, Circuit, 1, 0x30000, VehicleMotionOnStation, 0,
          VehicleStatusArriving, 0},
         {"backward into the station", Travelling, Circuit, 0, -0x30000, VehicleMotionOnStation, 0,
