@@ -70,7 +70,7 @@ constexpr TrainTypeInfoRecord TrainTypeInfo[TrainTypeCount] = {
     {1, 1, TrainsFromTrack}, // 26 go karts
     {1, 1, TrainsFromTrack}, // 27 log boats
     {1, 1, TrainsFromTrack}, // 28 river rapids boats
-    {1, 1, TrainsFromTrack}, // 29 bumper cars
+    {1, 1, 12},              // 29 bumper cars: a floor holds a dozen
     {1, 1, 1},               // 30 swinging ship
     {1, 1, 1},               // 31 swinging inverter ship
     {1, 1, 1},               // 32 merry-go-round horses

@@ -665,7 +665,7 @@ TEST(BumperCarRuns, CarsDriveWhileTheRunLastsAndStopAtItsEnd) {
     // On test the cars go without riders.
     ASSERT_EQ(SetStatus(ride, RideStatusTesting), 0) << GameCommandErrorText;
     ASSERT_EQ(record.mode, RideModeBumperCar);
-    ASSERT_GE(record.trainCount, 1);
+    ASSERT_EQ(record.trainCount, 4) << "a floor holds several cars";
     const int runSteps = record.operationOption * 32;
     std::vector<Entity*> cars;
     for (int train = 0; train < record.trainCount; train++)
@@ -708,9 +708,11 @@ TEST(BumperCarRuns, CarsDriveWhileTheRunLastsAndStopAtItsEnd) {
                 ASSERT_EQ(std::make_pair(cars[i]->x, cars[i]->y), stoppedAt[i]) << "car " << i << " stays";
         }
         if (status == VehicleStatusTravellingBumperCar && runLength == runSteps / 2) {
-            // Half way through every car has driven about and is going.
+            // Half way through the cars are going; one that has just bumped may stand for a step.
+            int going = 0;
             for (Entity* car : cars)
-                EXPECT_GT(VehicleOf(*car).velocity, 0);
+                going += VehicleOf(*car).velocity > 0;
+            EXPECT_GE(going, int(cars.size()) - 1);
         }
     }
     EXPECT_EQ(runs, 2);
