@@ -619,22 +619,6 @@ Entity* VehicleCollisionCheck(Entity& carEntity, bool forward, int32_t x, int32_
     return other;
 }
 
-Entity* VehicleCollisionCheckNearby(Entity& carEntity, int32_t x, int32_t y, int32_t z) {
-    const VehicleFields& car = VehicleOf(carEntity);
-    Entity* found = nullptr;
-    for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++) {
-            const int32_t atX = x + dx * TileSize;
-            const int32_t atY = y + dy * TileSize;
-            if (found != nullptr || !WorldInMap(atX, atY)) continue;
-            EntitiesAtForEach(int16_t(atX), int16_t(atY), [&](Entity& other) {
-                if (found == nullptr && &other != &carEntity && CarsTouch(car, other, x, y, z))
-                    found = &other;
-            });
-        }
-    return found;
-}
-
 VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
     VehicleFields& first = VehicleOf(firstCar);
     if (!VehicleTypeValid(first.vehicleType)) return {VehicleMotionTrackEnd, 0};

@@ -32,8 +32,6 @@ VehicleMotionResult VehicleTrackMotion(Entity& firstCar);
 // offset included), would touch: the car ahead of it moving forward, the car behind moving
 // backward. Null when it touches none.
 Entity* VehicleCollisionCheck(Entity& car, bool forward, int32_t x, int32_t y, int32_t z);
-// The same for cars that move freely (hired boats): any other car of the ride on the tiles around.
-Entity* VehicleCollisionCheckNearby(Entity& car, int32_t x, int32_t y, int32_t z);
 
 // The vertical and lateral force on a car in hundredths of g (100 = 1 g).
 struct VehicleForces {

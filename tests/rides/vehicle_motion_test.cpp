@@ -337,28 +337,6 @@ TEST(VehicleTrackMotion, AnOpenTrackEndStopsTheTrainAndAFastArrivalCrashes) {
     }
 }
 
-TEST(VehicleCollisionCheckNearby, FindsAnotherCarOfTheRideCloseByAndNothingElse) {
-    EntityStoreReset();
-    const auto boat = [](uint8_t ride, int16_t x, int16_t y) -> Entity& {
-        Entity& entity = *EntityAllocate(0);
-        entity.type = EntityTypeVehicle;
-        VehicleFields& car = VehicleOf(entity);
-        car.ride = ride;
-        car.spacing = 0x8000;
-        car.nextCar = EntityNone;
-        EntityMove(entity, x, y, 32);
-        return entity;
-    };
-    Entity& self = boat(0, 300, 300);
-    EXPECT_EQ(VehicleCollisionCheckNearby(self, 300, 300, 32), nullptr) << "a boat never bumps into itself";
-    Entity& near = boat(0, 319, 331); // on the next tile, 2 units from the point tested
-    EXPECT_EQ(VehicleCollisionCheckNearby(self, 320, 330, 32), &near);
-    EXPECT_EQ(VehicleCollisionCheckNearby(self, 300, 300, 32), nullptr) << "far enough apart";
-    Entity& otherRide = boat(1, 200, 200);
-    EXPECT_EQ(VehicleCollisionCheckNearby(self, 201, 200, 32), nullptr) << otherRide.index;
-    EXPECT_EQ(VehicleCollisionCheckNearby(self, 2, 2, 32), nullptr) << "at the map's edge";
-}
-
 TEST(VehicleTrackMotion, ATrainHeldByASafetyCutOutStandsWhateverPushesIt) {
     RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
     Entity& head = TrainHead(ride);
