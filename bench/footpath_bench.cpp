@@ -38,12 +38,12 @@ void LongQueue(int rows) {
         for (int column = 0; column < 100; column++) {
             const int tileX = (row & 1) ? 102 - column : 3 + column;
             GameCommandArgs args = FootpathPlaceArgs(tileX, tileY, Land, FootpathTypeQueue, 0, 0);
-            GameCommandExecute(17, GameCommandFlagApply | GameCommandFlagFree, args);
+            GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply | GameCommandFlagFree, args);
         }
         if (row + 1 < rows) {
             const int tileX = (row & 1) ? 3 : 102;
             GameCommandArgs args = FootpathPlaceArgs(tileX, tileY + 1, Land, FootpathTypeQueue, 0, 0);
-            GameCommandExecute(17, GameCommandFlagApply | GameCommandFlagFree, args);
+            GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply | GameCommandFlagFree, args);
         }
     }
 }
@@ -53,9 +53,9 @@ void BM_QueueLineRelabel(benchmark::State& state) {
     LongQueue(int(state.range(0)));
     for (auto _ : state) {
         GameCommandArgs remove = FootpathRemoveArgs(3, 2, Land);
-        GameCommandExecute(18, GameCommandFlagApply | GameCommandFlagFree, remove);
+        GameCommandExecute(GameCommand::FootpathRemove, GameCommandFlagApply | GameCommandFlagFree, remove);
         GameCommandArgs place = FootpathPlaceArgs(3, 2, Land, FootpathTypeQueue, 0, 0);
-        GameCommandExecute(17, GameCommandFlagApply | GameCommandFlagFree, place);
+        GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply | GameCommandFlagFree, place);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 100);
 }

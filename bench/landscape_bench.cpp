@@ -20,7 +20,7 @@ void OwnedFlatMap() {
             *MapTileFirst(x, y) = MapElement{0, MapElementLastForTile, 40, 40, {0, 0, 1, OwnershipLandOwned}};
     }
     GameState.parkRecord.flags = 0;
-    if (GamePaused & 1) PauseToggle();
+    if (GamePausedNow()) PauseToggle();
 }
 
 GameCommandArgs Area(int tileX, int tileY, int side, uint32_t third) {
@@ -39,8 +39,8 @@ void BM_LandRaiseLowerArea(benchmark::State& state) {
     for (auto _ : state) {
         GameCommandArgs raise = Area(40, 40, 16, LandModeWholeTile);
         GameCommandArgs lower = raise;
-        benchmark::DoNotOptimize(GameCommandExecute(22, ApplyFree, raise));
-        benchmark::DoNotOptimize(GameCommandExecute(23, ApplyFree, lower));
+        benchmark::DoNotOptimize(GameCommandExecute(GameCommand::LandRaise, ApplyFree, raise));
+        benchmark::DoNotOptimize(GameCommandExecute(GameCommand::LandLower, ApplyFree, lower));
     }
 }
 BENCHMARK(BM_LandRaiseLowerArea);
@@ -51,8 +51,8 @@ void BM_LandSmoothOneTile(benchmark::State& state) {
     for (auto _ : state) {
         GameCommandArgs raise = Area(60, 60, 1, 1);
         GameCommandArgs lower = Area(60, 60, 1, uint32_t(-1));
-        benchmark::DoNotOptimize(GameCommandExecute(24, ApplyFree, raise));
-        benchmark::DoNotOptimize(GameCommandExecute(24, ApplyFree, lower));
+        benchmark::DoNotOptimize(GameCommandExecute(GameCommand::LandSmoothRaiseLower, ApplyFree, raise));
+        benchmark::DoNotOptimize(GameCommandExecute(GameCommand::LandSmoothRaiseLower, ApplyFree, lower));
     }
 }
 BENCHMARK(BM_LandSmoothOneTile);
@@ -63,8 +63,8 @@ void BM_WaterRaiseLowerArea(benchmark::State& state) {
     for (auto _ : state) {
         GameCommandArgs raise = Area(40, 40, 16, 0);
         GameCommandArgs lower = raise;
-        benchmark::DoNotOptimize(GameCommandExecute(25, ApplyFree, raise));
-        benchmark::DoNotOptimize(GameCommandExecute(26, ApplyFree, lower));
+        benchmark::DoNotOptimize(GameCommandExecute(GameCommand::WaterRaise, ApplyFree, raise));
+        benchmark::DoNotOptimize(GameCommandExecute(GameCommand::WaterLower, ApplyFree, lower));
     }
 }
 BENCHMARK(BM_WaterRaiseLowerArea);

@@ -182,7 +182,7 @@ void SupportedPiecePaint(MapElement&, uint8_t, int32_t z) {
 // On the random terrain around the map's middle: an owned square behind the park's fence with land
 // for sale around it, a lake raised over the hills, and rows of ride pieces above the ground.
 void BusyLandscapeBuild() {
-    constexpr int WaterRaise = 25;
+    constexpr GameCommand WaterRaise = GameCommand::WaterRaise;
     constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++) {

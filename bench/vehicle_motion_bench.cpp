@@ -57,7 +57,7 @@ void FlatOwnedLand() {
 
 void CoasterBuild(int tileY) {
     GameCommandArgs create = RideCommandArgs(RideTypeSteelRollerCoaster);
-    if (GameCommandExecute(6, Free, create) == GameCommandFailure) return;
+    if (GameCommandExecute(GameCommand::RideCreate, Free, create) == GameCommandFailure) return;
     const uint8_t rideIndex = uint8_t(create.output);
     int32_t x = StartTileX * TileSize;
     int32_t y = tileY * TileSize;
@@ -66,7 +66,7 @@ void CoasterBuild(int tileY) {
     for (const auto& [piece, chain] : HillCircuit()) {
         z -= TrackPieceCoordinatesTable[piece].startZ;
         GameCommandArgs place = TrackPiecePlaceArgs(x, y, z, rideIndex, piece, direction, chain);
-        if (GameCommandExecute(3, Free, place) == GameCommandFailure) return;
+        if (GameCommandExecute(GameCommand::TrackPiecePlace, Free, place) == GameCommandFailure) return;
         const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece) - 1);
         const TrackBlockRecord& block = RideTrackBlockTables[piece][lastBlock];
         const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);

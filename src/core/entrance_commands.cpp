@@ -228,10 +228,8 @@ void RideGuestsEject(uint8_t rideIndex) {
 int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = TileCorner(args.x);
     const int32_t y = TileCorner(args.y);
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     CostPositionSet(x, y, 0);
     if (!MapElementSpaceEnsure()) return GameCommandFailure;
-    if (GamePaused & 1) return GameCommandFail(TextNotAllowedWhilePaused);
     // Track designs drive this command, so every argument is checked here.
     const uint32_t rideIndex = args.values[0];
     const uint32_t kind = args.values[1];
@@ -253,7 +251,9 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
     if (existing != RideStationNone) {
         GameCommandArgs remove = RideEntranceExitRemoveArgs((existing & 0xff) * TileSize,
                                                             (existing >> 8) * TileSize, rideIndex, station);
-        if (GameCommandExecute(13, flags, remove) == GameCommandFailure) return GameCommandFailure;
+        if (GameCommandExecute(GameCommand::RideEntranceExitRemoveCommand, flags, remove) ==
+            GameCommandFailure)
+            return GameCommandFailure;
     }
 
     const uint8_t base = ride->stationHeight[station];
@@ -296,9 +296,7 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
 int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = TileCorner(args.x);
     const int32_t y = TileCorner(args.y);
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     CostPositionSet(x, y, 0);
-    if (GamePaused & 1) return GameCommandFail(TextNotAllowedWhilePaused);
     const uint32_t rideIndex = args.values[0];
     const uint32_t station = args.values[1];
     RideRecord* ride = ClosedRideStation(rideIndex, station);
@@ -323,7 +321,6 @@ int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args) {
 int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = TileCorner(args.x);
     const int32_t y = TileCorner(args.y);
-    ExpenditureCategory = ExpenditureLandPurchase * 4;
     const uint32_t direction = args.values[0];
     CostPositionSet(x, y, 0);
     if (direction > 3) return GameCommandFail(TextCannotChangeThis);
@@ -353,7 +350,7 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
         GameCommandArgs remove;
         remove.x = park.entranceX;
         remove.y = park.entranceY;
-        GameCommandExecute(36, flags, remove);
+        GameCommandExecute(GameCommand::ParkEntranceRemove, flags, remove);
     }
     for (int part = 0; part < 3; part++) {
         MapElement* element =
@@ -377,7 +374,6 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
 int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = TileCorner(args.x);
     const int32_t y = TileCorner(args.y);
-    ExpenditureCategory = ExpenditureLandPurchase * 4;
     CostPositionSet(x, y, 0);
     if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     ParkRecord& park = GameState.parkRecord;

@@ -16,11 +16,6 @@ constexpr int32_t FootpathSupportReach = 64;
 // A path below the land pays supports as if 16 units above it.
 constexpr int32_t FootpathBuriedSupportSteps = 4;
 
-int32_t Fail(uint16_t text) {
-    GameCommandErrorText = text;
-    return GameCommandFailure;
-}
-
 struct PathTarget {
     int32_t tileX;
     int32_t tileY;
@@ -34,13 +29,13 @@ int32_t WorldOf(int32_t tile) {
 // Checks shared by both commands, in their order; sets the command position and category.
 // Returns 0 when the command may go on.
 int32_t CommonChecks(uint16_t flags, const GameCommandArgs& args, PathTarget& target) {
-    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
+    if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     target = {args.x / TileSize, args.y / TileSize, 0};
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     GameCommandPosition = {int16_t(WorldOf(target.tileX) + TileSize / 2),
                            int16_t(WorldOf(target.tileY) + TileSize / 2),
                            int16_t(args.z < 0 || args.z > 255 ? 0 : args.z * HeightUnitWorldZ)};
-    if (!(flags & GameCommandFlagNoErrorWindow) && (GamePaused & 1)) return Fail(TextNotAllowedWhilePaused);
+    if (!(flags & GameCommandFlagNoErrorWindow) && GamePausedNow())
+        return GameCommandFail(TextNotAllowedWhilePaused);
     return 0;
 }
 
@@ -77,10 +72,10 @@ void AdditionStore(MapElement& path, uint8_t addition) {
 
 int32_t AdditionSet(uint16_t flags, MapElement& path, uint8_t addition) {
     if (path.PathAddition() == addition) {
-        if (flags & GameCommandFlagPathFailIfSame) return Fail(TextFootpathInTheWay);
+        if (flags & GameCommandFlagPathFailIfSame) return GameCommandFail(TextFootpathInTheWay);
         return 0;
     }
-    if (flags & GameCommandFlagPathFailIfSame) return Fail(TextFootpathInTheWay);
+    if (flags & GameCommandFlagPathFailIfSame) return GameCommandFail(TextFootpathInTheWay);
     if (!AdditionAllowed(addition, path.PathType(), path.PathSlope())) return GameCommandFailure;
     // Guests walk between the things on a path's free sides; a path joined all round has none.
     if (addition != FootpathAdditionNone && addition != FootpathAdditionFountain && path.PathEdges() == 0x0f)
@@ -90,7 +85,7 @@ int32_t AdditionSet(uint16_t flags, MapElement& path, uint8_t addition) {
 }
 
 int32_t Retype(uint16_t flags, const PathTarget& target, MapElement& path, uint8_t type, uint8_t addition) {
-    if (flags & GameCommandFlagPathFailIfSame) return Fail(TextFootpathInTheWay);
+    if (flags & GameCommandFlagPathFailIfSame) return GameCommandFail(TextFootpathInTheWay);
     // The addition must suit the path it ends up on; one that changes is paid for.
     if (!AdditionAllowed(addition, type, path.PathSlope())) return GameCommandFailure;
     const int32_t cost =
@@ -116,12 +111,12 @@ int32_t Build(uint16_t flags, const PathTarget& target, uint8_t type, uint8_t sl
     const uint8_t quarters =
         sloped ? FootpathSlopeQuarterTable[slope & FootpathSlopeDirectionMask] : MapElementQuartersMask;
     if (MapClearanceCheck(x, y, target.height, top, quarters)) return GameCommandFailure;
-    if (ClearanceResult & ClearancePartlyInWater) return Fail(TextCannotBuildUnderwater);
+    if (ClearanceResult & ClearancePartlyInWater) return GameCommandFail(TextCannotBuildUnderwater);
 
     const MapElement* surface = MapSurfaceAt(x, y);
     const int32_t landBase = surface->baseHeight;
     if (target.height + FootpathClearance - landBase > FootpathSupportReach)
-        return Fail(TextTooHighForSupports);
+        return GameCommandFail(TextTooHighForSupports);
     const int32_t supportSteps =
         target.height < landBase ? FootpathBuriedSupportSteps : (target.height - landBase) / HeightUnitWorldZ;
     // A new path's addition is checked and charged like one added later.
@@ -161,17 +156,18 @@ int32_t FootpathPlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t type = args.values[0];
     uint32_t slope = args.values[1];
     const uint32_t addition = args.values[2];
-    if (type >= FootpathTypeCount || addition >= FootpathAdditionCount) return Fail(TextCannotChangeThis);
+    if (type >= FootpathTypeCount || addition >= FootpathAdditionCount)
+        return GameCommandFail(TextCannotChangeThis);
     if (slope > (FootpathSlopeUnsuitable | FootpathSloped | FootpathSlopeDirectionMask))
-        return Fail(TextLandSlopeUnsuitable);
+        return GameCommandFail(TextLandSlopeUnsuitable);
     // A level path has no direction.
     if (!(slope & FootpathSloped)) slope &= FootpathSlopeUnsuitable;
 
     if (LandBuildRightsCheck(WorldOf(target.tileX), WorldOf(target.tileY), args.z * HeightUnitWorldZ))
         return GameCommandFailure;
-    if (slope & FootpathSlopeUnsuitable) return Fail(TextLandSlopeUnsuitable);
-    if (args.z < FootpathLowestHeight) return Fail(TextTooLow);
-    if (args.z > FootpathHighestHeight) return Fail(TextTooHigh);
+    if (slope & FootpathSlopeUnsuitable) return GameCommandFail(TextLandSlopeUnsuitable);
+    if (args.z < FootpathLowestHeight) return GameCommandFail(TextTooLow);
+    if (args.z > FootpathHighestHeight) return GameCommandFail(TextTooHigh);
     target.height = uint8_t(args.z);
     if (flags & GameCommandFlagApply) PathElementsChangedAt(target.tileX, target.tileY, target.height);
 
@@ -184,14 +180,14 @@ int32_t FootpathPlace(uint16_t flags, GameCommandArgs& args) {
 int32_t FootpathRemove(uint16_t flags, GameCommandArgs& args) {
     PathTarget target;
     if (CommonChecks(flags, args, target) == GameCommandFailure) return GameCommandFailure;
-    if (args.z < 0 || args.z > 255) return Fail(TextCannotChangeThis);
+    if (args.z < 0 || args.z > 255) return GameCommandFail(TextCannotChangeThis);
     target.height = uint8_t(args.z);
     const int32_t x = WorldOf(target.tileX);
     const int32_t y = WorldOf(target.tileY);
     if (LandBuildRightsCheck(x, y, args.z * HeightUnitWorldZ)) return GameCommandFailure;
     MapElement* path = PathAtHeight(target, false, 0);
     // Nothing to remove earns no refund.
-    if (path == nullptr) return Fail(TextCannotChangeThis);
+    if (path == nullptr) return GameCommandFail(TextCannotChangeThis);
     const int32_t result = (flags & GameCommandFlagFree) ? 0 : FootpathRemoveRefund;
     if (!(flags & GameCommandFlagApply)) return result;
 
@@ -227,12 +223,12 @@ GameCommandArgs FootpathRemoveArgs(int32_t tileX, int32_t tileY, uint8_t height)
 void FootpathRemoveClicked(int32_t x, int32_t y, const MapElement& path) {
     GameCommandErrorTitle = TextCantRemoveFootpathFromHere;
     GameCommandArgs args = FootpathRemoveArgs(x / TileSize, y / TileSize, path.baseHeight);
-    GameCommandExecute(18, GameCommandFlagApply, args);
+    GameCommandExecute(GameCommand::FootpathRemove, GameCommandFlagApply, args);
 }
 
 void FootpathAdditionRemoveClicked(int32_t x, int32_t y, const MapElement& path) {
     GameCommandErrorTitle = TextCannotRemoveThis;
     GameCommandArgs args = FootpathPlaceArgs(x / TileSize, y / TileSize, path.baseHeight, path.PathType(),
                                              path.PathSlope(), FootpathAdditionNone);
-    GameCommandExecute(17, GameCommandFlagApply, args);
+    GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply, args);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "park/finance.h"
+#include "park/pause.h"
 #include "ui/error_window.h"
 
 uint16_t GameCommandFlags;
@@ -29,21 +30,32 @@ int32_t CommandFailed(uint16_t flags, bool outermost) {
     return GameCommandFailure;
 }
 
+// Runs one pass of the handler with what the table says of the whole command applied first.
+int32_t HandlerPass(const GameCommandDefinition& definition, uint16_t flags, GameCommandArgs& args) {
+    const bool books = definition.expenditureType != GameCommandBooksNothing;
+    if (books) ExpenditureCategory = uint8_t(definition.expenditureType * 4);
+    if (definition.refusedWhilePaused && GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
+    const int32_t result = definition.handler(flags, args);
+    // Nested commands set their own category; the cost is booked under this one's.
+    if (books) ExpenditureCategory = uint8_t(definition.expenditureType * 4);
+    return result;
+}
+
 } // namespace
 
-int32_t GameCommandRun(GameCommandHandler handler, uint16_t flags, GameCommandArgs& args) {
+int32_t GameCommandRun(const GameCommandDefinition& definition, uint16_t flags, GameCommandArgs& args) {
     GameCommandFlags = flags;
     const bool outermost = GameCommandNesting == 0;
     if (outermost) GameCommandErrorText = GameCommandNoText;
     GameCommandNesting++;
 
-    if (handler == nullptr) {
+    if (definition.handler == nullptr) {
         GameCommandErrorText = CommandUnavailableText;
         return CommandFailed(flags, outermost);
     }
 
     GameCommandArgs testArgs = args;
-    int32_t cost = handler(flags & ~GameCommandFlagApply, testArgs);
+    int32_t cost = HandlerPass(definition, flags & ~GameCommandFlagApply, testArgs);
     GameCommandFlags = flags; // nested commands overwrote it
     if (cost == GameCommandFailure) return CommandFailed(flags, outermost);
 
@@ -59,7 +71,7 @@ int32_t GameCommandRun(GameCommandHandler handler, uint16_t flags, GameCommandAr
     }
 
     GameCommandArgs applyArgs = args;
-    const int32_t applyCost = handler(flags, applyArgs);
+    const int32_t applyCost = HandlerPass(definition, flags, applyArgs);
     GameCommandFlags = flags;
     // A test that passed is no promise: a failed apply pass books nothing.
     if (applyCost == GameCommandFailure) return CommandFailed(flags, outermost);
@@ -75,9 +87,8 @@ int32_t GameCommandRun(GameCommandHandler handler, uint16_t flags, GameCommandAr
     return result;
 }
 
-int32_t GameCommandExecute(int command, uint16_t flags, GameCommandArgs& args) {
-    const bool known = command >= 0 && command < GameCommandCount;
-    return GameCommandRun(known ? GameCommandTable[command] : nullptr, flags, args);
+int32_t GameCommandExecute(GameCommand command, uint16_t flags, GameCommandArgs& args) {
+    return GameCommandRun(GameCommandTable[int(command)], flags, args);
 }
 
 NamePartResult GameCommandNamePart(uint16_t flags, const GameCommandArgs& args,

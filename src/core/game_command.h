@@ -4,7 +4,60 @@
 // then, when the caller asks for it, an apply pass that makes the change.
 #include <cstdint>
 
-inline constexpr int GameCommandCount = 49;
+// The game's commands, in the order of their numbers. Code names a command only through this enum.
+enum class GameCommand : uint8_t {
+    RideSetAppearance,
+    SetLandHeightCommand,
+    PauseToggle,
+    TrackPiecePlace,
+    TrackPieceRemove,
+    LeaveGameCommand,
+    RideCreate,
+    RideDemolish,
+    RideSetStatus,
+    RideSetVehicles,
+    RideRename,
+    RideSetOperatingSetting,
+    RideEntranceExitPlaceCommand,
+    RideEntranceExitRemoveCommand,
+    SmallSceneryRemove,
+    SmallSceneryPlace,
+    WaterHeightSet,
+    FootpathPlace,
+    FootpathRemove,
+    SetSurfaceStyleCommand,
+    RideSetPrice,
+    GuestRenameCommand,
+    LandRaise,
+    LandLower,
+    LandSmoothRaiseLower,
+    WaterRaise,
+    WaterLower,
+    TrackBrakeSpeedSet,
+    StaffHireCommand,
+    StaffPatrolAreaCommand,
+    StaffFireCommand,
+    StaffSetOrdersCommand,
+    ParkRename,
+    ParkOpenSet,
+    LandRightsBuy,
+    ParkEntrancePlace,
+    ParkEntranceRemove,
+    MazeTrackSet,
+    ParkEntranceFeeSet,
+    StaffColourSet,
+    WallPlace,
+    WallRemove,
+    LargeSceneryPlace,
+    LargeSceneryRemove,
+    LoanSet,
+    ResearchFundingSet,
+    TrackDesignPlace,
+    MarketingCampaignStart,
+    MazeTrackFill,
+    Count,
+};
+inline constexpr int GameCommandCount = int(GameCommand::Count);
 // The result of a command that failed; any other result is its cost (negative: income).
 inline constexpr int32_t GameCommandFailure = INT32_MIN;
 inline constexpr uint16_t GameCommandNoText = 0xffff;
@@ -39,7 +92,19 @@ struct GameCommandPositionRecord {
     int16_t z;
 };
 
-extern const GameCommandHandler GameCommandTable[GameCommandCount];
+// What the dispatcher does around a command's handler.
+inline constexpr uint8_t GameCommandBooksNothing = 0xff;
+struct GameCommandDefinition {
+    GameCommand command;
+    GameCommandHandler handler; // nullptr: not in the game yet; the dispatcher refuses it
+    // The expenditure type the dispatcher puts in ExpenditureCategory before each pass, or
+    // GameCommandBooksNothing to leave it as it is.
+    uint8_t expenditureType;
+    // Refused with text 2029 before the handler runs while the game is paused. Commands whose
+    // refusal depends on their arguments or flags check for themselves.
+    bool refusedWhilePaused;
+};
+extern const GameCommandDefinition GameCommandTable[GameCommandCount];
 
 extern uint16_t GameCommandFlags;
 extern uint8_t GameCommandNesting; // depth of running commands; reset to 0 every frame
@@ -75,10 +140,16 @@ inline void GameCommandPositionAtViewCentre() {
     GameCommandPosition = {GameCommandPositionViewCentre, 0, 0};
 }
 
-// Runs command `command` (0..48). Returns its cost or GameCommandFailure.
-int32_t GameCommandExecute(int command, uint16_t flags, GameCommandArgs& args);
-// The dispatcher's work for one handler; GameCommandExecute runs it on the table's entry.
-int32_t GameCommandRun(GameCommandHandler handler, uint16_t flags, GameCommandArgs& args);
+// Runs `command`. Returns its cost or GameCommandFailure.
+int32_t GameCommandExecute(GameCommand command, uint16_t flags, GameCommandArgs& args);
+// The dispatcher's work for one definition; GameCommandExecute runs it on the table's entry.
+int32_t GameCommandRun(const GameCommandDefinition& definition, uint16_t flags, GameCommandArgs& args);
+// Sets the error window's title, then runs `command`: what every typed sender does.
+inline int32_t GameCommandSend(GameCommand command, uint16_t errorTitle, uint16_t flags,
+                               GameCommandArgs& args) {
+    GameCommandErrorTitle = errorTitle;
+    return GameCommandExecute(command, flags, args);
+}
 
 // Names reach the rename commands in three parts of 12 bytes: values[0] is the part number
 // (1: bytes 0-11, 2: bytes 12-23, 0: bytes 24-35 and the name is complete), values[1..3] the bytes.

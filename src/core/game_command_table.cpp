@@ -14,54 +14,65 @@
 #include "rides/track.h"
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
-const GameCommandHandler GameCommandTable[GameCommandCount] = {
-    RideSetAppearance,             // 0
-    SetLandHeightCommand,          // 1
-    PauseToggle,                   // 2
-    TrackPiecePlace,               // 3
-    TrackPieceRemove,              // 4
-    nullptr,                       // 5 LeaveGameCommand
-    RideCreate,                    // 6
-    RideDemolish,                  // 7
-    RideSetStatus,                 // 8
-    RideSetVehicles,               // 9
-    RideRename,                    // 10
-    RideSetOperatingSetting,       // 11
-    RideEntranceExitPlaceCommand,  // 12
-    RideEntranceExitRemoveCommand, // 13
-    SmallSceneryRemove,            // 14
-    SmallSceneryPlace,             // 15
-    WaterHeightSet,                // 16
-    FootpathPlace,                 // 17
-    FootpathRemove,                // 18
-    SetSurfaceStyleCommand,        // 19
-    RideSetPrice,                  // 20
-    nullptr,                       // 21 GuestRenameCommand
-    LandRaise,                     // 22
-    LandLower,                     // 23
-    LandSmoothRaiseLower,          // 24
-    WaterRaise,                    // 25
-    WaterLower,                    // 26
-    TrackBrakeSpeedSet,            // 27
-    nullptr,                       // 28 StaffHireCommand
-    nullptr,                       // 29 StaffPatrolAreaCommand
-    nullptr,                       // 30 StaffFireCommand
-    nullptr,                       // 31 StaffSetOrdersCommand
-    ParkRename,                    // 32
-    ParkOpenSet,                   // 33
-    LandRightsBuy,                 // 34
-    ParkEntrancePlace,             // 35
-    ParkEntranceRemove,            // 36
-    nullptr,                       // 37 MazeTrackSet
-    ParkEntranceFeeSet,            // 38
-    StaffColourSet,                // 39
-    WallPlace,                     // 40
-    WallRemove,                    // 41
-    LargeSceneryPlace,             // 42
-    LargeSceneryRemove,            // 43
-    LoanSet,                       // 44
-    nullptr,                       // 45 ResearchFundingSet
-    nullptr,                       // 46 TrackDesignPlace
-    MarketingCampaignStart,        // 47
-    nullptr,                       // 48 MazeTrackFill
+constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
+    {GameCommand::RideSetAppearance, RideSetAppearance, ExpenditureRideRunningCosts, false},
+    {GameCommand::SetLandHeightCommand, SetLandHeightCommand, ExpenditureLandscaping, true},
+    {GameCommand::PauseToggle, PauseToggle, GameCommandBooksNothing, false},
+    {GameCommand::TrackPiecePlace, TrackPiecePlace, ExpenditureRideConstruction, false},
+    {GameCommand::TrackPieceRemove, TrackPieceRemove, ExpenditureRideConstruction, false},
+    {GameCommand::LeaveGameCommand, nullptr, GameCommandBooksNothing, false},
+    {GameCommand::RideCreate, RideCreate, GameCommandBooksNothing, false},
+    {GameCommand::RideDemolish, RideDemolish, ExpenditureRideConstruction, false},
+    {GameCommand::RideSetStatus, RideSetStatus, ExpenditureRideRunningCosts, false},
+    {GameCommand::RideSetVehicles, RideSetVehicles, ExpenditureRideRunningCosts, false},
+    {GameCommand::RideRename, RideRename, ExpenditureRideRunningCosts, false},
+    {GameCommand::RideSetOperatingSetting, RideSetOperatingSetting, ExpenditureRideRunningCosts, false},
+    {GameCommand::RideEntranceExitPlaceCommand, RideEntranceExitPlaceCommand, ExpenditureRideConstruction,
+     true},
+    {GameCommand::RideEntranceExitRemoveCommand, RideEntranceExitRemoveCommand, ExpenditureRideConstruction,
+     true},
+    {GameCommand::SmallSceneryRemove, SmallSceneryRemove, ExpenditureLandscaping, true},
+    {GameCommand::SmallSceneryPlace, SmallSceneryPlace, ExpenditureLandscaping, true},
+    {GameCommand::WaterHeightSet, WaterHeightSet, ExpenditureLandscaping, true},
+    {GameCommand::FootpathPlace, FootpathPlace, ExpenditureLandscaping, false},
+    {GameCommand::FootpathRemove, FootpathRemove, ExpenditureLandscaping, false},
+    {GameCommand::SetSurfaceStyleCommand, SetSurfaceStyleCommand, ExpenditureLandscaping, false},
+    {GameCommand::RideSetPrice, RideSetPrice, ExpenditureRideTickets, false},
+    {GameCommand::GuestRenameCommand, nullptr, ExpenditureLandscaping, false},
+    {GameCommand::LandRaise, LandRaise, ExpenditureLandscaping, false},
+    {GameCommand::LandLower, LandLower, ExpenditureLandscaping, false},
+    {GameCommand::LandSmoothRaiseLower, LandSmoothRaiseLower, ExpenditureLandscaping, false},
+    {GameCommand::WaterRaise, WaterRaise, ExpenditureLandscaping, false},
+    {GameCommand::WaterLower, WaterLower, ExpenditureLandscaping, false},
+    {GameCommand::TrackBrakeSpeedSet, TrackBrakeSpeedSet, ExpenditureRideConstruction, false},
+    {GameCommand::StaffHireCommand, nullptr, ExpenditureStaffWages, false},
+    {GameCommand::StaffPatrolAreaCommand, nullptr, ExpenditureStaffWages, false},
+    {GameCommand::StaffFireCommand, nullptr, ExpenditureStaffWages, false},
+    {GameCommand::StaffSetOrdersCommand, nullptr, ExpenditureStaffWages, false},
+    {GameCommand::ParkRename, ParkRename, ExpenditureLandscaping, false},
+    {GameCommand::ParkOpenSet, ParkOpenSet, ExpenditureParkEntranceTickets, false},
+    {GameCommand::LandRightsBuy, LandRightsBuy, ExpenditureLandPurchase, false},
+    {GameCommand::ParkEntrancePlace, ParkEntrancePlace, ExpenditureLandPurchase, false},
+    {GameCommand::ParkEntranceRemove, ParkEntranceRemove, ExpenditureLandPurchase, false},
+    {GameCommand::MazeTrackSet, nullptr, ExpenditureRideConstruction, false},
+    {GameCommand::ParkEntranceFeeSet, ParkEntranceFeeSet, ExpenditureParkEntranceTickets, false},
+    {GameCommand::StaffColourSet, StaffColourSet, ExpenditureStaffWages, false},
+    {GameCommand::WallPlace, WallPlace, ExpenditureLandscaping, true},
+    {GameCommand::WallRemove, WallRemove, ExpenditureLandscaping, true},
+    {GameCommand::LargeSceneryPlace, LargeSceneryPlace, ExpenditureLandscaping, true},
+    {GameCommand::LargeSceneryRemove, LargeSceneryRemove, ExpenditureLandscaping, true},
+    {GameCommand::LoanSet, LoanSet, ExpenditureLoanInterest, false},
+    {GameCommand::ResearchFundingSet, nullptr, ExpenditureResearch, false},
+    {GameCommand::TrackDesignPlace, nullptr, ExpenditureRideConstruction, false},
+    {GameCommand::MarketingCampaignStart, MarketingCampaignStart, ExpenditureMarketing, false},
+    {GameCommand::MazeTrackFill, nullptr, ExpenditureRideConstruction, false},
 };
+
+namespace {
+constexpr bool TableInCommandOrder() {
+    for (int i = 0; i < GameCommandCount; i++)
+        if (int(GameCommandTable[i].command) != i) return false;
+    return true;
+}
+} // namespace
+static_assert(TableInCommandOrder(), "GameCommandTable must list the commands in the order of GameCommand");

@@ -166,7 +166,7 @@ void FrameBody() {
     const uint32_t now = GetTimeMs();
     FrameDeltaMs = static_cast<uint16_t>(std::min(now - LastFrameTime, FrameDeltaCapMs));
     LastFrameTime = now;
-    if (!(GamePaused & 1)) PlayTimeMs += FrameDeltaMs;
+    if (!GamePausedNow()) PlayTimeMs += FrameDeltaMs;
     if (InputRecordMode != 0) FrameDeltaMs = GameStepMs;
 
     GameCommandNesting = 0;
@@ -188,7 +188,7 @@ void FrameBody() {
         IntroSequence();
         LocalInputProcess();
     } else {
-        const int steps = GameStepsForFrame(FrameDeltaMs, GamePaused & 1);
+        const int steps = GameStepsForFrame(FrameDeltaMs, GamePausedNow());
         for (int step = 0; step < steps; step++) {
             GameStep();
             if (StepLoopInterrupted()) break;
@@ -225,7 +225,7 @@ void GameTick() {
 }
 
 void WorldReset() {
-    if (GamePaused & 1) PauseToggle();
+    if (GamePausedNow()) PauseToggle();
     TitleModeFlags |= 1;
     ParkNameClear();
     UserStringsReset();

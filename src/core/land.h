@@ -74,7 +74,7 @@ template <typename Visit> void MapAreaForEachTile(const MapArea& area, Visit vis
 int32_t SurfaceBaseZ(int32_t x, int32_t y);
 // The height of the top of a surface: base, + 4 when any corner is raised, + 4 more when steep.
 uint8_t SurfaceTopHeight(uint8_t baseHeight, uint8_t slope);
-// False (with the refusal's text) when the game is paused or the scenario forbids landscaping.
+// False (with text 2870) when the scenario forbids landscaping.
 bool LandscapingAllowed();
 
 // Game commands. Arguments in the order the command reads them:

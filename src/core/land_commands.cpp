@@ -44,10 +44,6 @@ const uint8_t LandLowerSlopeTable[LandModeCount][32] = {
 
 namespace {
 
-constexpr int CommandSetLandHeight = 1;
-constexpr int CommandLandRaise = 22;
-constexpr int CommandLandLower = 23;
-
 // Every corner of the tile.
 constexpr uint8_t AllQuarters = 0x0f;
 
@@ -61,11 +57,6 @@ constexpr int SmoothRingSideLongest = 16;
 // the ring's corners, and half as much along the area's sides.
 constexpr int SmoothAllowancePerRing = 8;
 constexpr int SmoothAllowanceStep = 4;
-
-int32_t Fail(uint16_t text) {
-    GameCommandErrorText = text;
-    return GameCommandFailure;
-}
 
 // The slopes land can take: one to three raised corners, two opposite ones, or a steep corner.
 bool SlopeValid(uint32_t slope) {
@@ -149,7 +140,7 @@ int32_t SetLandHeight(int32_t x, int32_t y, int32_t height, uint8_t slope, uint1
     args.y = y;
     args.values[0] = uint32_t(height);
     args.values[1] = slope;
-    return GameCommandExecute(CommandSetLandHeight, flags, args);
+    return GameCommandExecute(GameCommand::SetLandHeightCommand, flags, args);
 }
 
 // Moves the tile at x, y one step through a slope table's entry for its current slope: through
@@ -182,12 +173,11 @@ void PositionOnLand(int32_t x, int32_t y) {
 }
 
 int32_t LandRaiseOrLower(uint16_t flags, GameCommandArgs& args, bool raise) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     PositionOnLand(args.x, args.y);
     MapArea area;
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     const uint32_t mode = args.values[2];
-    if (mode >= uint32_t(LandModeCount)) return Fail(TextCannotChangeThis);
+    if (mode >= uint32_t(LandModeCount)) return GameCommandFail(TextCannotChangeThis);
     if (OutermostApply(flags))
         SoundPlay(SoundLandMoved, SoundWhereMapPosition, args.x, args.y, SurfaceBaseZ(args.x, args.y));
 
@@ -206,7 +196,6 @@ int32_t LandRaiseOrLower(uint16_t flags, GameCommandArgs& args, bool raise) {
         else if (!raise && SurfaceTopHeight(surface.baseHeight, surface.SurfaceSlope()) >= level)
             cost.Add(LandStepThroughTable(x, y, LandLowerSlopeTable[mode], -1, flags));
     });
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     PositionOnLand(args.x, args.y);
     return cost.anySucceeded ? cost.total : GameCommandFailure;
 }
@@ -314,10 +303,6 @@ uint8_t SurfaceTopHeight(uint8_t baseHeight, uint8_t slope) {
 }
 
 bool LandscapingAllowed() {
-    if (GamePaused & 1) {
-        GameCommandErrorText = TextNotAllowedWhilePaused;
-        return false;
-    }
     if (GameState.parkRecord.flags & ParkFlagLandscapeChangesForbidden) {
         GameCommandErrorText = TextForbiddenByLocalAuthority;
         return false;
@@ -329,16 +314,15 @@ int32_t SetLandHeightCommand(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = args.x, y = args.y;
     const int32_t height = int32_t(args.values[0]);
     const uint32_t slope = args.values[1];
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     // Any height reaches here unchecked: keep the product unsigned.
     GameCommandPosition = {int16_t(x), int16_t(y), int16_t(uint32_t(height) * HeightUnitWorldZ)};
     if (!LandscapingAllowed()) return GameCommandFailure;
-    if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
-    if (!SlopeValid(slope)) return Fail(TextCannotChangeThis);
-    if (height < LandHeightLowest) return Fail(TextTooLow);
+    if (!WorldInMap(x, y)) return GameCommandFail(TextOffEdgeOfMap);
+    if (!SlopeValid(slope)) return GameCommandFail(TextCannotChangeThis);
+    if (height < LandHeightLowest) return GameCommandFail(TextTooLow);
     if (height > LandHeightHighest || (height == SlopedLandHighest && slope != 0) ||
         (height == SteepLandHighest && (slope & SlopeSteep)))
-        return Fail(TextTooHigh);
+        return GameCommandFail(TextTooHigh);
     if (LandOwnedCheck(x, y)) return GameCommandFailure;
 
     MapElement* surface = MapSurfaceAt(x, y);
@@ -359,7 +343,6 @@ int32_t SetLandHeightCommand(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t SetSurfaceStyleCommand(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     MapArea area;
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     const int32_t centreX = (area.x1 + area.x2) / 2 + TileSize / 2;
@@ -368,7 +351,8 @@ int32_t SetSurfaceStyleCommand(uint16_t flags, GameCommandArgs& args) {
     const uint32_t surfaceStyle = args.values[2], edgeStyle = args.values[3];
     if ((surfaceStyle >= uint32_t(SurfaceStyleCount) && surfaceStyle != StyleKeep) ||
         (edgeStyle >= uint32_t(EdgeStyleCount) && edgeStyle != StyleKeep))
-        return Fail(TextCannotChangeThis);
+        return GameCommandFail(TextCannotChangeThis);
+    if (GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
     if (!LandscapingAllowed()) return GameCommandFailure;
 
     const bool apply = flags & GameCommandFlagApply;
@@ -402,12 +386,11 @@ int32_t LandLower(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     PositionOnLand(args.x, args.y);
     MapArea area;
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     const int32_t direction = int32_t(args.values[2]);
-    if (direction != 1 && direction != -1) return Fail(TextCannotChangeThis);
+    if (direction != 1 && direction != -1) return GameCommandFail(TextCannotChangeThis);
     if (OutermostApply(flags))
         SoundPlay(SoundLandMoved, SoundWhereMapPosition, args.x, args.y, SurfaceBaseZ(args.x, args.y));
 
@@ -418,7 +401,8 @@ int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
         areaArgs.y = args.y;
         MapAreaPack(areaArgs, area.x1, area.y1, area.x2, area.y2);
         areaArgs.values[2] = LandModeWholeTile;
-        cost.Add(GameCommandExecute(raise ? CommandLandRaise : CommandLandLower, flags, areaArgs));
+        cost.Add(
+            GameCommandExecute(raise ? GameCommand::LandRaise : GameCommand::LandLower, flags, areaArgs));
     };
     auto firstTileSloped = [&] { return MapSurfaceAt(area.x1, area.y1)->SurfaceSlope() != 0; };
     wholeArea(direction > 0);
@@ -429,7 +413,6 @@ int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
     }
     if (smooth) LandSmoother{area, flags, cost}.Rings();
 
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     PositionOnLand(args.x, args.y);
     // Nothing moved at all: say why instead of succeeding at no cost.
     if (!cost.anySucceeded) return GameCommandFailure;

@@ -8,11 +8,6 @@
 
 namespace {
 
-int32_t Fail(uint16_t text) {
-    GameCommandErrorText = text;
-    return GameCommandFailure;
-}
-
 // The fence bits of the tile and of its four neighbours follow its ownership.
 void FencesAroundUpdate(int32_t x, int32_t y) {
     ParkFenceUpdate(x, y);
@@ -27,11 +22,10 @@ void FencesAroundUpdate(int32_t x, int32_t y) {
 int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = args.x & ~(TileSize - 1), y = args.y & ~(TileSize - 1);
     const uint32_t operation = args.values[0];
-    ExpenditureCategory = ExpenditureLandPurchase * 4;
     const int32_t centreX = x + TileSize / 2, centreY = y + TileSize / 2;
     GameCommandPosition = {int16_t(centreX), int16_t(centreY), int16_t(SurfaceBaseZ(centreX, centreY))};
-    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
-    if (operation >= LandRightsOperationCount) return Fail(TextCannotChangeThis);
+    if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
+    if (operation >= LandRightsOperationCount) return GameCommandFail(TextCannotChangeThis);
 
     MapElement& surface = *MapSurfaceAt(x, y);
     const uint8_t ownership = surface.SurfaceOwnership();
@@ -40,7 +34,7 @@ int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args) {
     switch (operation) {
     case LandRightsBuyLand:
         if (ownership & OwnershipLandOwned) return 0;
-        if (!(ownership & OwnershipLandForSale)) return Fail(TextLandNotForSale);
+        if (!(ownership & OwnershipLandForSale)) return GameCommandFail(TextLandNotForSale);
         if (apply) {
             surface.SetSurfaceOwnership(ownership | OwnershipLandOwned);
             FencesAroundUpdate(x, y);
@@ -54,7 +48,7 @@ int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args) {
         return 0;
     case LandRightsBuyConstructionRights:
         if (ownership & (OwnershipLandOwned | OwnershipConstructionRightsOwned)) return 0;
-        if (!(ownership & OwnershipConstructionRightsForSale)) return Fail(TextRightsNotForSale);
+        if (!(ownership & OwnershipConstructionRightsForSale)) return GameCommandFail(TextRightsNotForSale);
         if (apply) surface.SetSurfaceOwnership(ownership | OwnershipConstructionRightsOwned);
         return park.constructionRightsPrice;
     case LandRightsGiveUpConstructionRights:

@@ -97,7 +97,7 @@ int32_t LargeSceneryPlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t secondary = args.values[3];
     if (direction > 3 || object >= uint32_t(LargeSceneryObjectCount) || primary >= ColourLimit ||
         secondary >= ColourLimit)
-        return SceneryCommandFail(TextCannotConstructThisHere);
+        return GameCommandFail(TextCannotConstructThisHere);
     const LargeSceneryTile* tiles = LargeSceneryTileTable[object];
     const int tileCount = LargeSceneryTileCount(uint16_t(object));
 
@@ -135,10 +135,10 @@ int32_t LargeSceneryPlace(uint16_t flags, GameCommandArgs& args) {
 int32_t LargeSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     SceneryCommandTile tile;
     if (!SceneryCommandBegin(args, tile)) return GameCommandFailure;
-    if (args.z < 0 || args.z > 0xff) return SceneryCommandFail(TextCannotRemoveThis);
+    if (args.z < 0 || args.z > 0xff) return GameCommandFail(TextCannotRemoveThis);
     const MapElement* found = LargeSceneryRecordAt(tile.x, tile.y, uint8_t(args.z));
     const LargeSceneryTile* foundTile = found == nullptr ? nullptr : LargeSceneryTileOf(*found);
-    if (foundTile == nullptr) return SceneryCommandFail(TextCannotRemoveThis);
+    if (foundTile == nullptr) return GameCommandFail(TextCannotRemoveThis);
     const uint16_t object = found->LargeSceneryObject();
     const uint8_t direction = found->Direction();
     const LargeSceneryOffset offset = LargeSceneryOffsetRotate(foundTile->x, foundTile->y, direction);
@@ -169,5 +169,5 @@ void LargeSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
     args.y = y;
     args.z = record.baseHeight;
     GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandExecute(43, GameCommandFlagApply, args);
+    GameCommandExecute(GameCommand::LargeSceneryRemove, GameCommandFlagApply, args);
 }

@@ -15,12 +15,9 @@ struct SceneryCommandTile {
     int32_t y;
 };
 
-// Books under landscaping, shows the cost at the tile's centre on the land, and refuses while the
-// game is paused (text 2029) or when the tile lies off the map (text 1112). The tile is written to
-// `tile`.
+// Shows the cost at the tile's centre on the land and refuses a tile off the map (text 1112).
+// The tile is written to `tile`.
 bool SceneryCommandBegin(const GameCommandArgs& args, SceneryCommandTile& tile);
-// Stores the message and returns the failure result.
-int32_t SceneryCommandFail(uint16_t text);
 
 // The first record of the tile at world x, y for which `match` holds, or nullptr.
 template <typename Match> MapElement* TileRecordFind(int32_t x, int32_t y, Match match) {

@@ -40,7 +40,7 @@ int32_t SmallSceneryPlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t objectType = args.values[0];
     const uint32_t quarter = args.values[1];
     if (objectType >= uint32_t(SmallSceneryTypeCount) || quarter > 3)
-        return SceneryCommandFail(TextCannotConstructThisHere);
+        return GameCommandFail(TextCannotConstructThisHere);
     const SmallSceneryObject& object = SmallSceneryObjectTable[objectType];
     const bool fullTile = (object.flags & SmallSceneryFullTile) != 0;
 
@@ -56,9 +56,9 @@ int32_t SmallSceneryPlace(uint16_t flags, GameCommandArgs& args) {
     if (flags & GameCommandFlagApply) LitterRemoveAt(pointX, pointY, z);
     const MapElement& surface = *MapSurfaceAt(tile.x, tile.y);
     if (surface.SurfaceWaterLevel() * WaterLevelWorldZ - 1 > z)
-        return SceneryCommandFail(TextCannotBuildUnderwater);
+        return GameCommandFail(TextCannotBuildUnderwater);
     if ((object.flags & SmallSceneryNeedsLevelLand) && surface.SurfaceSlope() != 0)
-        return SceneryCommandFail(TextLevelLandRequired);
+        return GameCommandFail(TextLevelLandRequired);
 
     const uint8_t quarters = fullTile ? MapElementQuartersMask : QuarterBitOf(uint8_t(quarter));
     const uint8_t base = uint8_t(z / HeightUnitWorldZ);
@@ -89,14 +89,14 @@ int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     if (!SceneryCommandBegin(args, tile)) return GameCommandFailure;
     const uint8_t objectType = uint8_t(args.values[1]);
     if (objectType >= SmallSceneryTypeCount || args.values[0] > 0xff || args.z < 0 || args.z > 0xff)
-        return SceneryCommandFail(TextCannotRemoveThis);
+        return GameCommandFail(TextCannotRemoveThis);
     if ((GameState.parkRecord.flags & ParkFlagLandscapeChangesForbidden) &&
         SmallSceneryObjectTable[objectType].height > SmallSceneryProtectedHeight)
-        return SceneryCommandFail(TextForbiddenByLocalAuthority);
+        return GameCommandFail(TextForbiddenByLocalAuthority);
     if (LandOwnedCheck(tile.x, tile.y)) return GameCommandFailure;
     MapElement* element =
         SmallSceneryRecordAt(tile.x, tile.y, uint8_t(args.values[0]), uint8_t(args.z), args.values[1]);
-    if (element == nullptr) return SceneryCommandFail(TextCannotRemoveThis);
+    if (element == nullptr) return GameCommandFail(TextCannotRemoveThis);
     if (flags & GameCommandFlagApply) MapElementRemove(element);
     return SmallSceneryPriceTable[objectType].removalPrice * SceneryPriceUnit;
 }
@@ -109,5 +109,5 @@ void SmallSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
     args.values[0] = record.typeAndDirection;
     args.values[1] = PropertyWord(record);
     GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandExecute(14, GameCommandFlagApply, args);
+    GameCommandExecute(GameCommand::SmallSceneryRemove, GameCommandFlagApply, args);
 }

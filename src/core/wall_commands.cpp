@@ -36,14 +36,14 @@ int32_t WallPlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t type = args.values[1];
     const uint32_t colour = args.values[2];
     if (edge > 3 || type >= uint32_t(WallTypeCount) || (colour >= WallColourLimit && colour != WallNoColour))
-        return SceneryCommandFail(TextCannotConstructThisHere);
+        return GameCommandFail(TextCannotConstructThisHere);
     const bool coloured = colour != WallNoColour && (WallTypeFlags[type] & WallTypeColourable);
 
     const MapElement& surface = *MapSurfaceAt(tile.x, tile.y);
     const int32_t waterZ = surface.SurfaceWaterLevel() * WaterLevelWorldZ;
     if (waterZ != 0 && (WallCornerZ(surface, uint8_t((edge + 2) & 3)) < waterZ ||
                         WallCornerZ(surface, uint8_t((edge + 3) & 3)) < waterZ))
-        return SceneryCommandFail(TextCannotBuildUnderwater);
+        return GameCommandFail(TextCannotBuildUnderwater);
 
     const uint8_t slope = surface.SurfaceSlope();
     int32_t bottom = surface.baseHeight;
@@ -86,7 +86,7 @@ int32_t WallRemove(uint16_t flags, GameCommandArgs& args) {
     if (!SceneryCommandBegin(args, tile)) return GameCommandFailure;
     if (LandOwnedCheck(tile.x, tile.y)) return GameCommandFailure;
     const uint32_t edge = args.values[0];
-    if (edge > 3) return SceneryCommandFail(TextCannotRemoveThis);
+    if (edge > 3) return GameCommandFail(TextCannotRemoveThis);
     MapElement* wall = WallRecordAt(tile.x, tile.y);
     if (wall == nullptr || wall->WallTypeOnEdge(uint8_t(edge)) == WallNoType) return 0;
     if (flags & GameCommandFlagApply) {
@@ -102,5 +102,5 @@ void WallRemoveClicked(int32_t x, int32_t y, uint8_t slot) {
     args.y = y;
     args.values[0] = uint8_t((slot - CurrentRotation) & 3);
     GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandExecute(41, GameCommandFlagApply, args);
+    GameCommandExecute(GameCommand::WallRemove, GameCommandFlagApply, args);
 }

@@ -15,15 +15,8 @@
 
 namespace {
 
-constexpr int CommandWaterHeightSet = 16;
-
 // Every quarter of the tile, without the ground test: water fills the whole tile above the land.
 constexpr uint8_t AllQuartersNoGroundTest = 0xff;
-
-int32_t Fail(uint16_t text) {
-    GameCommandErrorText = text;
-    return GameCommandFailure;
-}
 
 int32_t WaterHeightOf(const MapElement& surface) {
     return surface.SurfaceWaterLevel() * WaterStep;
@@ -55,7 +48,7 @@ int32_t WaterAreaChange(uint16_t flags, const MapArea& area, NewHeight newHeight
         args.x = x;
         args.y = y;
         args.values[0] = uint32_t(height);
-        const int32_t cost = GameCommandExecute(CommandWaterHeightSet, flags, args);
+        const int32_t cost = GameCommandExecute(GameCommand::WaterHeightSet, flags, args);
         if (cost == GameCommandFailure)
             failed = true;
         else
@@ -66,7 +59,6 @@ int32_t WaterAreaChange(uint16_t flags, const MapArea& area, NewHeight newHeight
 
 // The cost shows, and the water sounds, over the centre of the area.
 int32_t WaterAreaFinish(uint16_t flags, const MapArea& area, int32_t total) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     if (total == GameCommandFailure) return GameCommandFailure;
     const int32_t x = (area.x1 + area.x2) / 2 + TileSize / 2;
     const int32_t y = (area.y1 + area.y2) / 2 + TileSize / 2;
@@ -84,14 +76,13 @@ int32_t WaterAreaFinish(uint16_t flags, const MapArea& area, int32_t total) {
 int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
     const int32_t x = args.x, y = args.y;
     const int32_t height = int32_t(args.values[0]);
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     // Any position and height reach here unchecked: keep the sums unsigned.
     GameCommandPosition = {int16_t(uint32_t(x) + TileSize / 2), int16_t(uint32_t(y) + TileSize / 2),
                            int16_t(uint32_t(height) * HeightUnitWorldZ)};
     if (!LandscapingAllowed()) return GameCommandFailure;
-    if (height < LandHeightLowest) return Fail(TextTooLow);
-    if (height >= WaterHeightLimit) return Fail(TextTooHigh);
-    if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
+    if (height < LandHeightLowest) return GameCommandFail(TextTooLow);
+    if (height >= WaterHeightLimit) return GameCommandFail(TextTooHigh);
+    if (!WorldInMap(x, y)) return GameCommandFail(TextOffEdgeOfMap);
     if (LandOwnedCheck(x, y)) return GameCommandFailure;
 
     MapElement* surface = MapSurfaceAt(x, y);
@@ -115,7 +106,6 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t WaterRaise(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     MapArea area;
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     // Each tile's level is its water surface, or its land where it is dry; the lowest one rises.
@@ -133,7 +123,6 @@ int32_t WaterRaise(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t WaterLower(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     MapArea area;
     if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
     int32_t highest = 0;

@@ -54,6 +54,11 @@ void CashSpend(int32_t amount) {
     FinanceWindowInvalidate();
 }
 
+void CashSpendAs(ExpenditureType type, int32_t amount) {
+    ExpenditureCategory = uint8_t(type * 4);
+    CashSpend(amount);
+}
+
 void MoneyEffectShow(int32_t cost) {
     const GameCommandPositionRecord position = GameCommandPosition;
     // The land point under the main view's centre needs the main view; without one nothing shows.
@@ -86,8 +91,7 @@ void FinanceMonthShift() {
 }
 
 void LoanInterestCharge() {
-    ExpenditureCategory = ExpenditureLoanInterest * 4;
-    CashSpend(static_cast<int32_t>(static_cast<uint32_t>(Park().loan) / 2400));
+    CashSpendAs(ExpenditureLoanInterest, static_cast<int32_t>(static_cast<uint32_t>(Park().loan) / 2400));
 }
 
 void MarketingStep() {

@@ -61,6 +61,8 @@ inline constexpr uint16_t TextBankRefusesLoan = 2392;
 int32_t CashCheck(int32_t cost);
 // Pays `amount` (negative: takes income) under the running ExpenditureCategory.
 void CashSpend(int32_t amount);
+// Pays `amount` under `type`, outside any command (wages, running costs, interest, sales).
+void CashSpendAs(ExpenditureType type, int32_t amount);
 // Shows the floating cost of a command at GameCommandPosition.
 void MoneyEffectShow(int32_t cost);
 

@@ -6,7 +6,6 @@
 #include "ui/status_bar.h"
 
 int32_t LoanSet(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureLoanInterest * 4;
     GameCommandPositionAtViewCentre();
     ParkRecord& park = GameState.parkRecord;
     // Paying back more than is owed only clears the loan.
@@ -30,7 +29,6 @@ int32_t LoanSet(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t MarketingCampaignStart(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureMarketing * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t type = args.values[0];
     const uint32_t weeks = args.values[1];

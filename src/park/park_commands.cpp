@@ -24,7 +24,6 @@ void ParkNameFormat(char (&name)[TextBufferSize]) {
 } // namespace
 
 int32_t ParkRename(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     GameCommandPositionAtViewCentre();
     char name[GameCommandNameLength + 1];
     switch (GameCommandNamePart(flags, args, name)) {
@@ -55,7 +54,6 @@ int32_t ParkRename(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureParkEntranceTickets * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t open = args.values[0];
     if (open > 1) return GameCommandFail(GameCommandNoText);
@@ -72,7 +70,6 @@ int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureParkEntranceTickets * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t fee = args.values[0];
     if (fee > EntranceFeeHighest) return GameCommandFail(GameCommandNoText);
@@ -84,7 +81,6 @@ int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t StaffColourSet(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureStaffWages * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t staffType = args.values[0];
     const uint32_t colour = args.values[1];

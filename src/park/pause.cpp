@@ -5,8 +5,8 @@
 uint8_t GamePaused;
 
 void PauseToggle() {
-    GamePaused ^= 1;
-    if (GamePaused & 1)
+    GamePaused ^= GamePausedFlag;
+    if (GamePausedNow())
         SoundPause();
     else
         SoundResume();

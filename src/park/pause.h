@@ -3,7 +3,11 @@
 
 #include "core/game_command.h"
 
-extern uint8_t GamePaused; // bit 0: the game is paused
+extern uint8_t GamePaused;
+inline constexpr uint8_t GamePausedFlag = 0x01;
+inline bool GamePausedNow() {
+    return (GamePaused & GamePausedFlag) != 0;
+}
 
 // The pause command's work: toggles the pause and pauses or resumes the sounds.
 void PauseToggle();

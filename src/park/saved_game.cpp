@@ -99,7 +99,7 @@ bool GameWrite(uint8_t checksumMode) {
     return true;
 }
 
-void NameSend(int command, int32_t ride, const char* name) {
+void NameSend(GameCommand command, int32_t ride, const char* name) {
     GameCommandArgs parts[3];
     GameCommandNameSplit(name, parts);
     for (GameCommandArgs& part : parts) {
@@ -159,10 +159,10 @@ void ScenarioFixups() {
     for (const FixedName& fixed : ScenarioFixedNames) {
         if (fixed.scenario != GameState.scenarioNumber) continue;
         if (fixed.ride < 0) {
-            NameSend(GameCommandParkRename, 0, fixed.name);
+            NameSend(GameCommand::ParkRename, 0, fixed.name);
         } else if (GameState.rideArray[fixed.ride].type != RideTypeNone) {
             // A scenario edited since it shipped may no longer have the ride.
-            NameSend(GameCommandRideRename, fixed.ride, fixed.name);
+            NameSend(GameCommand::RideRename, fixed.ride, fixed.name);
         }
     }
 }

@@ -9,8 +9,6 @@ inline constexpr uint32_t SaveFormatVersion = 0x0001a68c;
 inline constexpr uint16_t TextGameSaveFailed = 1121;
 inline constexpr uint16_t TextLoadFailed = 1122;
 inline constexpr uint16_t TextFileInvalidData = 1123;
-inline constexpr int GameCommandRideRename = 10;
-inline constexpr int GameCommandParkRename = 32;
 
 // The file that the next save or load works on.
 extern char FileNameBuffer[FileNameBufferSize];

@@ -433,8 +433,7 @@ void RidesRunningCostsCharge() {
         int32_t profit;
         if (!__builtin_sub_overflow(int32_t{ride->totalProfit}, cost, &profit)) ride->totalProfit = profit;
         ride->windowInvalidateFlags |= RideWindowIncome;
-        ExpenditureCategory = ExpenditureRideRunningCosts * 4;
-        CashSpend(cost);
+        CashSpendAs(ExpenditureRideRunningCosts, cost);
     }
     for (int number = 0; number < RideCount; number++) {
         RideRecord* ride = RideGet(static_cast<uint8_t>(number));

@@ -408,8 +408,8 @@ int32_t RideTrackRemoveAll(uint8_t ride) {
                 GameCommandArgs args =
                     TrackPieceRemoveArgs(x, y, element->baseHeight * HeightUnitWorldZ, element->TrackType(),
                                          element->Direction(), element->TrackSequence());
-                const int32_t cost =
-                    GameCommandExecute(4, GameCommandFlagApply | GameCommandFlagNoErrorWindow, args);
+                const int32_t cost = GameCommandExecute(
+                    GameCommand::TrackPieceRemove, GameCommandFlagApply | GameCommandFlagNoErrorWindow, args);
                 if (cost != GameCommandFailure) {
                     refund += cost;
                     continue;
@@ -426,7 +426,6 @@ int32_t RideTrackRemoveAll(uint8_t ride) {
 }
 
 int32_t RideSetAppearance(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideRunningCosts * 4;
     GameCommandPositionAtViewCentre();
     RideRecord* ride = RideArgument(args.values[0]);
     const uint32_t which = args.values[1];
@@ -469,7 +468,6 @@ int32_t RideSetAppearance(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t RideCreate(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t rideType = args.values[0];
     if (!RideTypeValid(uint8_t(rideType)) || rideType > 0xff) return GameCommandFail(TextCannotChangeThis);
@@ -484,7 +482,6 @@ int32_t RideCreate(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     RideRecord* ride = RideArgument(args.values[0]);
     if (ride == nullptr) return GameCommandFail(TextCannotChangeThis);
     const uint8_t number = uint8_t(args.values[0]);
@@ -497,7 +494,7 @@ int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
                     int16_t(MapSurfaceAt(x, y)->baseHeight * HeightUnitWorldZ)};
     }
     GameCommandPosition = position;
-    if (GamePaused & 1) return GameCommandFail(TextNotAllowedWhilePaused);
+    if (GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
     if (!(flags & GameCommandFlagApply)) return 0;
 
     CampaignsAboutRideEnd(number);
@@ -509,12 +506,10 @@ int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
     UserStringFree(ride->name);
     ride->type = RideTypeNone;
     GameCommandPosition = position;
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     return refund;
 }
 
 int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideRunningCosts * 4;
     GameCommandPositionAtViewCentre();
     RideRecord* ride = RideArgument(args.values[0]);
     const uint32_t which = args.values[1];
@@ -564,7 +559,6 @@ int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t RideRename(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideRunningCosts * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t number = uint32_t(args.x);
     RideRecord* ride = RideArgument(number);
@@ -596,7 +590,6 @@ int32_t RideRename(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t RideSetOperatingSetting(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideRunningCosts * 4;
     GameCommandPositionAtViewCentre();
     RideRecord* ride = RideArgument(args.values[0]);
     const uint32_t which = args.values[1];
@@ -643,7 +636,6 @@ int32_t RideSetOperatingSetting(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t RideSetPrice(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideTickets * 4;
     GameCommandPositionAtViewCentre();
     RideRecord* ride = RideArgument(args.values[0]);
     const uint32_t which = args.values[1];

@@ -282,7 +282,6 @@ uint16_t RideOpenChecks(uint8_t number, const RideRecord& ride, RideOpenFindings
 } // namespace
 
 int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideRunningCosts * 4;
     GameCommandPositionAtViewCentre();
     const uint32_t status = args.values[1];
     RideRecord* ride = args.values[0] < uint32_t(RideCount) ? RideGet(uint8_t(args.values[0])) : nullptr;

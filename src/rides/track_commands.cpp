@@ -29,11 +29,6 @@ constexpr uint8_t ThreeCornersRaised[] = {7, 11, 13, 14};
 constexpr int32_t RefundTenths = 10;
 constexpr int32_t OpenedRefundTenths = 7;
 
-int32_t Fail(uint16_t text) {
-    GameCommandErrorText = text;
-    return GameCommandFailure;
-}
-
 struct BlockPlace {
     int32_t x;
     int32_t y;
@@ -159,10 +154,10 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     const int32_t y = args.y;
     const int32_t z = int16_t(args.z & 0xffff);
     const uint8_t speed = uint8_t(args.z >> 16);
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     CostPositionSet(x, y, z);
     if (!MapElementSpaceEnsure()) return GameCommandFailure;
-    if (!(flags & GameCommandFlagNoErrorWindow) && (GamePaused & 1)) return Fail(TextNotAllowedWhilePaused);
+    if (!(flags & GameCommandFlagNoErrorWindow) && GamePausedNow())
+        return GameCommandFail(TextNotAllowedWhilePaused);
 
     // Track designs drive this command, so every argument is checked here.
     const uint32_t rideIndex = args.values[0];
@@ -170,20 +165,21 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
     const uint32_t direction = args.values[2];
     const bool chainLift = args.values[3] != 0;
     if (rideIndex >= uint32_t(RideCount) || !TrackPieceValid(piece) || direction > 3)
-        return Fail(TextCannotConstructThisHere);
-    if (!WorldInMap(x, y)) return Fail(TextOffEdgeOfMap);
+        return GameCommandFail(TextCannotConstructThisHere);
+    if (!WorldInMap(x, y)) return GameCommandFail(TextOffEdgeOfMap);
     RideRecord& ride = GameState.rideArray[rideIndex];
     const uint8_t rideType = ride.type;
-    if (!RideTypeValid(rideType)) return Fail(TextCannotConstructThisHere);
+    if (!RideTypeValid(rideType)) return GameCommandFail(TextCannotConstructThisHere);
     const uint16_t pieceFlags = TrackPieceFlags[piece];
 
     const int32_t heightStep = ((z % 16) + 16) % 16;
-    if (heightStep != ((pieceFlags & TrackPieceFlagHalfHeight) ? 8 : 0)) return Fail(GameCommandNoText);
+    if (heightStep != ((pieceFlags & TrackPieceFlagHalfHeight) ? 8 : 0))
+        return GameCommandFail(GameCommandNoText);
     if (piece == TrackPieceOnRidePhoto && (ride.lifecycleFlags & RideLifecycleOnRidePhoto))
-        return Fail(TextOneOnRidePhoto);
+        return GameCommandFail(TextOneOnRidePhoto);
     if (chainLift && (pieceFlags & TrackPieceFlagSteepForLift) &&
         !(RideTypeTrackFlags[rideType] & RideTypeTrackFlagSteepChainLift))
-        return Fail(TextTooSteepForLiftHill);
+        return GameCommandFail(TextTooSteepForLiftHill);
 
     const bool apply = (flags & GameCommandFlagApply) != 0;
     if (apply) QueueRideListReset();
@@ -198,21 +194,21 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
             if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
             return result;
         };
-        if (place.z < TrackLowestZ) return refuse(Fail(TextTooLow));
+        if (place.z < TrackLowestZ) return refuse(GameCommandFail(TextTooLow));
         const int32_t base = place.z / HeightUnitWorldZ;
         const int32_t top =
             base + (block.clearance + RideTypeLimits[rideType].clearanceAdded) / HeightUnitWorldZ;
-        if (top > TrackHighestTop) return refuse(Fail(TextTooHigh));
+        if (top > TrackHighestTop) return refuse(GameCommandFail(TextTooHigh));
         if (BlockRefused(flags, place, uint8_t(base), uint8_t(top), uint8_t(piece), previousGround))
             return refuse(GameCommandFailure);
         if (RideOnWater(rideType) && OnWaterRefused(place, uint8_t(base)))
-            return refuse(Fail(TextOnlyOnWater));
+            return refuse(GameCommandFail(TextOnlyOnWater));
         const bool station = index == 0 && TrackPieceIsStation(uint8_t(piece));
         if (station && TrackStationPlaceCheck(place.x, place.y, uint8_t(base), uint8_t(direction),
                                               uint8_t(rideIndex), uint16_t(flags & ~GameCommandFlagApply)))
             return refuse(GameCommandFailure);
         const int32_t steps = SupportSteps(place, uint8_t(base), uint8_t(top), rideType);
-        if (steps < 0) return refuse(Fail(TextTooHighForSupports));
+        if (steps < 0) return refuse(GameCommandFail(TextTooHighForSupports));
         supportCost += steps * RideTypePriceTable[rideType].supportPriceFactor;
         if (!apply) continue;
 
@@ -245,17 +241,17 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
-    ExpenditureCategory = ExpenditureRideConstruction * 4;
     CostPositionSet(args.x, args.y, args.z);
-    if (!(flags & GameCommandFlagNoErrorWindow) && (GamePaused & 1)) return Fail(TextNotAllowedWhilePaused);
+    if (!(flags & GameCommandFlagNoErrorWindow) && GamePausedNow())
+        return GameCommandFail(TextNotAllowedWhilePaused);
     const uint32_t piece = args.values[0];
     const uint32_t direction = args.values[1];
     const uint32_t clickedBlock = args.values[2];
     if (!TrackPieceValid(piece) || direction > 3 ||
         clickedBlock >= uint32_t(TrackPieceBlockCount(uint8_t(piece))) || args.z < 0 ||
         args.z > 0xff * HeightUnitWorldZ || args.z % HeightUnitWorldZ != 0)
-        return Fail(TextCannotRemoveThis);
-    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
+        return GameCommandFail(TextCannotRemoveThis);
+    if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     const MapElement* clicked =
         TrackRecordAt(args.x, args.y, uint8_t(args.z / HeightUnitWorldZ), [&](const MapElement& track) {
             return track.TrackType() == piece && track.Direction() == direction &&
@@ -263,11 +259,11 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         });
     TrackPieceOrigin origin;
     if (clicked == nullptr || !TrackPieceOriginOf(args.x, args.y, *clicked, origin))
-        return Fail(GameCommandNoText);
+        return GameCommandFail(GameCommandNoText);
     const uint8_t rideIndex = clicked->TrackRide();
     RideRecord& ride = GameState.rideArray[rideIndex];
     const uint8_t rideType = ride.type;
-    if (!RideTypeValid(rideType)) return Fail(GameCommandNoText);
+    if (!RideTypeValid(rideType)) return GameCommandFail(GameCommandNoText);
 
     const int blockCount = TrackPieceBlockCount(uint8_t(piece));
     int32_t supportCost = 0;
@@ -277,7 +273,7 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         const uint8_t base = uint8_t(place.z / HeightUnitWorldZ);
         const MapElement* element = TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction),
                                                    uint8_t(index), rideIndex);
-        if (element == nullptr) return Fail(GameCommandNoText);
+        if (element == nullptr) return GameCommandFail(GameCommandNoText);
         if (index == 0 && TrackPieceIsStation(uint8_t(piece)) &&
             TrackStationCheck(place.x, place.y, base, uint8_t(direction), rideIndex,
                               uint16_t(flags & ~GameCommandFlagApply)))
@@ -319,11 +315,11 @@ int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args) {
     // Only brakes and boosters keep a speed there; other pieces keep their station number.
     if ((piece != TrackPieceBrakes && piece != TrackPieceBooster) || args.z < 0 ||
         args.z > 0xff * HeightUnitWorldZ)
-        return Fail(TextCannotChangeThis);
-    if (!WorldInMap(args.x, args.y)) return Fail(TextOffEdgeOfMap);
+        return GameCommandFail(TextCannotChangeThis);
+    if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
     MapElement* element = TrackRecordAt(args.x, args.y, uint8_t(args.z / HeightUnitWorldZ),
                                         [&](const MapElement& track) { return track.TrackType() == piece; });
-    if (element == nullptr) return Fail(GameCommandNoText);
+    if (element == nullptr) return GameCommandFail(GameCommandNoText);
     if (flags & GameCommandFlagApply) {
         element->SetTrackPieceData(uint8_t((args.values[1] >> 1) & 0x0f));
         MapPositionInvalidate(args.x, args.y);

@@ -32,7 +32,6 @@ namespace {
 constexpr uint8_t NewsTypeRide = 1;
 constexpr uint16_t TextStationPlatform = 2880;
 constexpr uint16_t TextTrainTypeNameFirst = 994;
-constexpr int GameCommandRideSetStatus = 8;
 
 constexpr uint8_t SoundCrash = 0x0e;
 constexpr uint8_t SoundCrashInWater = 0x10;
@@ -335,7 +334,7 @@ bool RideCrashRecord(Entity& firstCar) {
         GameCommandArgs args;
         args.values[0] = rideIndex;
         args.values[1] = RideStatusClosed;
-        GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply | GameCommandFlagNoErrorWindow,
+        GameCommandExecute(GameCommand::RideSetStatus, GameCommandFlagApply | GameCommandFlagNoErrorWindow,
                            args);
         // A crashed ride never stays open, whatever the command made of it.
         ride->status = RideStatusClosed;

@@ -17,8 +17,8 @@ using namespace effects_fixture;
 
 namespace {
 
-constexpr int CommandFootpathPlace = 17;
-constexpr int CommandFootpathRemove = 18;
+constexpr GameCommand CommandFootpathPlace = GameCommand::FootpathPlace;
+constexpr GameCommand CommandFootpathRemove = GameCommand::FootpathRemove;
 constexpr uint8_t Tarmac = 1;
 constexpr uint8_t FountainAddition = PathAdditionFountain;
 constexpr uint8_t TestRide = 3;

@@ -119,7 +119,9 @@ TEST(Effects, ACommandCostingMoneyShowsItRisingFromTheCommandPosition) {
         GameCommandPosition = {CentreX, CentreY, LandZ};
         return 250;
     };
-    ASSERT_EQ(GameCommandRun(handler, GameCommandFlagApply, args), 250);
+    ASSERT_EQ(GameCommandRun({GameCommand::Count, handler, GameCommandBooksNothing, false},
+                             GameCommandFlagApply, args),
+              250);
     std::vector<Entity*> money = Effects(EffectKindMoney);
     ASSERT_EQ(money.size(), 1u);
     Entity& effect = *money[0];

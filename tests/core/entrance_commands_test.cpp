@@ -79,7 +79,9 @@ TEST(RideEntranceExitPlace, AQueueLineBehindTheEntranceJoinsItAndTakesItsRide) {
     const uint8_t ride = ClosedOvalWithoutEntrances();
     ASSERT_EQ(PlaceEntrance(ride, OvalX - 1, OvalY + 1, EntranceKindRideEntrance, 3), 0);
     for (int tileY : {OvalY + 2, OvalY + 3})
-        ASSERT_NE(RunCommand(17, FootpathPlaceArgs(OvalX - 1, tileY, StationHeight, 0, 0, 0)), GameCommandFailure);
+        ASSERT_NE(RunCommand(GameCommand::FootpathPlace,
+                             FootpathPlaceArgs(OvalX - 1, tileY, StationHeight, 0, 0, 0)),
+                  GameCommandFailure);
     for (int tileY : {OvalY + 2, OvalY + 3}) {
         const MapElement* queue = MapTileFirst(OvalX - 1, tileY) + 1;
         ASSERT_EQ(queue->Type(), MapElementTypePath);
@@ -131,7 +133,7 @@ TEST(RideEntranceExitPlace, RefusalsNameTheirCheckAndChangeNothing) {
             EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
         }
         EXPECT_TRUE(before.Unchanged()) << test.name;
-        if (GamePaused & 1) PauseToggle();
+        if (GamePausedNow()) PauseToggle();
     }
 }
 
@@ -139,11 +141,12 @@ TEST(RideEntranceExitPlace, TheHeightProbeOnlyTests) {
     EmptyPark();
     GameCommandArgs args = RideEntranceExitPlaceArgs(World(20), World(20), 2, 0, EntranceHeightProbe, 0);
     const GameStateSnapshot before;
-    EXPECT_EQ(GameCommandExecute(12, 0, args), 0);
-    EXPECT_EQ(GameCommandExecute(12, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitPlaceCommand, 0, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitPlaceCommand, GameCommandFlagApply, args),
+              GameCommandFailure);
     EXPECT_TRUE(before.Unchanged());
     args.values[0] = 60; // z 960
-    EXPECT_EQ(GameCommandExecute(12, 0, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitPlaceCommand, 0, args), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextTooHigh);
 }
 
@@ -171,21 +174,22 @@ TEST(RideEntranceExitRemove, TakesTheRecordAndTheSlot) {
     OvalEntranceAndExit(ride);
     GameCommandArgs args = RideEntranceExitRemoveArgs(World(OvalX - 2), World(OvalY + 1), ride, 0);
     const GameStateSnapshot before;
-    EXPECT_EQ(GameCommandExecute(13, 0, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitRemoveCommand, 0, args), 0);
     EXPECT_TRUE(before.Unchanged());
-    EXPECT_EQ(GameCommandExecute(13, GameCommandFlagApply, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitRemoveCommand, GameCommandFlagApply, args), 0);
     EXPECT_EQ(EntranceRecordsOn(OvalX - 2, OvalY + 1), 0);
     EXPECT_EQ(uint16_t{GameState.rideArray[ride].stationExit[0]}, RideStationNone);
     EXPECT_EQ(uint16_t{GameState.rideArray[ride].stationEntrance[0]}, (OvalX - 1) | (OvalY + 1) << 8);
 
     // Nothing there any more: nothing happens.
     const int records = RecordsOfRide(ride);
-    EXPECT_EQ(GameCommandExecute(13, GameCommandFlagApply, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitRemoveCommand, GameCommandFlagApply, args), 0);
     EXPECT_EQ(RecordsOfRide(ride), records);
     EXPECT_EQ(uint16_t{GameState.rideArray[ride].stationEntrance[0]}, (OvalX - 1) | (OvalY + 1) << 8);
 
     GameState.rideArray[ride].status = RideStatusOpen;
-    EXPECT_EQ(GameCommandExecute(13, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideEntranceExitRemoveCommand, GameCommandFlagApply, args),
+              GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextMustBeClosedFirst);
 }
 
@@ -207,9 +211,9 @@ TEST(ParkEntrancePlace, BuildsThreePartsAndMovesAnOldEntrance) {
     EmptyPark();
     GameCommandArgs args = ParkEntrancePlaceArgs(World(20), World(20), 1, 1);
     const GameStateSnapshot before;
-    EXPECT_EQ(GameCommandExecute(35, 0, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::ParkEntrancePlace, 0, args), 0);
     EXPECT_TRUE(before.Unchanged());
-    ASSERT_EQ(GameCommandExecute(35, GameCommandFlagApply, args), 0);
+    ASSERT_EQ(GameCommandExecute(GameCommand::ParkEntrancePlace, GameCommandFlagApply, args), 0);
     // Direction 1: the parts stand at -x and +x of the middle.
     for (int tileX : {19, 20, 21}) {
         const MapElement* part = EntranceRecordOn(tileX, 20);
@@ -230,7 +234,8 @@ TEST(ParkEntrancePlace, BuildsThreePartsAndMovesAnOldEntrance) {
 
     // Placed again one tile along, over part of the old one: the old one goes first.
     GameCommandArgs moved = ParkEntrancePlaceArgs(World(21), World(20), 1, 1);
-    ASSERT_EQ(GameCommandExecute(35, GameCommandFlagApply, moved), 0) << GameCommandErrorText;
+    ASSERT_EQ(GameCommandExecute(GameCommand::ParkEntrancePlace, GameCommandFlagApply, moved), 0)
+        << GameCommandErrorText;
     EXPECT_EQ(EntranceRecordsOn(19, 20), 0);
     for (int tileX : {20, 21, 22})
         EXPECT_EQ(EntranceRecordsOn(tileX, 20), 1) << tileX;
@@ -239,13 +244,13 @@ TEST(ParkEntrancePlace, BuildsThreePartsAndMovesAnOldEntrance) {
     GameCommandArgs remove;
     remove.x = World(21);
     remove.y = World(20);
-    EXPECT_EQ(GameCommandExecute(36, GameCommandFlagApply, remove), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::ParkEntranceRemove, GameCommandFlagApply, remove), 0);
     for (int tileX : {20, 21, 22})
         EXPECT_EQ(EntranceRecordsOn(tileX, 20), 0) << tileX;
     EXPECT_EQ(park.entranceX, EntranceNone);
     // With no entrance there is nothing to remove.
     const GameStateSnapshot empty;
-    EXPECT_EQ(GameCommandExecute(36, GameCommandFlagApply, remove), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::ParkEntranceRemove, GameCommandFlagApply, remove), 0);
     EXPECT_TRUE(empty.Unchanged());
 }
 
@@ -274,7 +279,9 @@ TEST(ParkEntrancePlace, EveryPartIsCheckedBeforeAnythingIsBuilt) {
         GameCommandArgs args =
             ParkEntrancePlaceArgs(World(test.tileX), World(test.tileY), test.height, test.direction);
         GameCommandErrorText = GameCommandNoText;
-        EXPECT_EQ(GameCommandExecute(35, GameCommandFlagApply, args), GameCommandFailure) << test.name;
+        EXPECT_EQ(GameCommandExecute(GameCommand::ParkEntrancePlace, GameCommandFlagApply, args),
+                  GameCommandFailure)
+            << test.name;
         EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
         EXPECT_TRUE(before.Unchanged()) << test.name;
     }
@@ -283,13 +290,14 @@ TEST(ParkEntrancePlace, EveryPartIsCheckedBeforeAnythingIsBuilt) {
 TEST(ParkEntranceRemove, OnlyTheMiddleTileRemovesIt) {
     EmptyPark();
     GameCommandArgs place = ParkEntrancePlaceArgs(World(20), World(20), 1, 1);
-    ASSERT_EQ(GameCommandExecute(35, GameCommandFlagApply, place), 0);
+    ASSERT_EQ(GameCommandExecute(GameCommand::ParkEntrancePlace, GameCommandFlagApply, place), 0);
     const GameStateSnapshot before;
     for (const int tileX : {19, 21, 25}) {
         GameCommandArgs remove;
         remove.x = World(tileX);
         remove.y = World(20);
-        EXPECT_EQ(GameCommandExecute(36, GameCommandFlagApply, remove), 0) << tileX;
+        EXPECT_EQ(GameCommandExecute(GameCommand::ParkEntranceRemove, GameCommandFlagApply, remove), 0)
+            << tileX;
         EXPECT_TRUE(before.Unchanged()) << tileX;
     }
 }

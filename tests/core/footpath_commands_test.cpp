@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int CommandFootpathPlace = 17;
-constexpr int CommandFootpathRemove = 18;
+constexpr GameCommand CommandFootpathPlace = GameCommand::FootpathPlace;
+constexpr GameCommand CommandFootpathRemove = GameCommand::FootpathRemove;
 constexpr uint8_t Land = 14;
 constexpr uint8_t Tarmac = 1;
 constexpr uint8_t Dirt = 2;
@@ -574,7 +574,7 @@ TEST(FootpathCommands, QueueWalkEndsOnLoops) {
 TEST(FootpathCommands, TestPassChangesNothingAndApplyCostsTheSame) {
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         std::vector<PlannedPath> before;
         PlannedPath target;
         int32_t cost;
@@ -631,7 +631,7 @@ TEST(FootpathCommands, TestPassChangesNothingAndApplyCostsTheSame) {
 TEST(FootpathCommands, OutOfRangeArgumentsFailAndChangeNothing) {
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         int32_t x;
         int32_t y;
         int32_t z;

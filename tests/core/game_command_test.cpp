@@ -15,6 +15,7 @@
 #include "park/finance.h"
 #include "park/pause.h"
 #include "rides/ride_commands_fixture.h"
+#include "support/game_command_print.h"
 #include "support/state_snapshot.h"
 #include "ui/error_window.h"
 
@@ -32,8 +33,12 @@ struct FixtureCommand {
 };
 FixtureCommand Fixture;
 
+// A command of the tests' own, booked under landscaping as most construction is.
+GameCommandDefinition TestDefinition(GameCommandHandler handler) {
+    return {GameCommand::Count, handler, ExpenditureLandscaping, false};
+}
+
 int32_t FixtureHandler(uint16_t flags, GameCommandArgs&) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     GameCommandPosition = {64, 64, 8};
     if (!(flags & GameCommandFlagApply)) {
         Fixture.testPasses++;
@@ -84,7 +89,7 @@ TEST(GameCommand, CashCheckAndBookingFollowTheFlags) {
         ErrorWindowLast = {};
         GameCommandErrorTitle = AnyTitle;
         GameCommandArgs args;
-        EXPECT_EQ(GameCommandRun(FixtureHandler, c.flags, args), c.result) << c.flags;
+        EXPECT_EQ(GameCommandRun(TestDefinition(FixtureHandler), c.flags, args), c.result) << c.flags;
         EXPECT_EQ(int32_t{GameState.parkRecord.cash}, c.cashAfter) << c.flags;
         EXPECT_EQ(GameCommandErrorText, c.text) << c.flags;
         EXPECT_EQ(ErrorWindowLast.count, c.windows) << c.flags;
@@ -121,7 +126,8 @@ TEST(GameCommand, ApplyPassCostIsBoundedByTheTestAndAFailedApplyBooksNothing) {
         Fixture = {.testCost = c.testCost, .applyCost = c.applyCost, .applyFails = c.applyFails};
         ErrorWindowLast = {};
         GameCommandArgs args;
-        EXPECT_EQ(GameCommandRun(FixtureHandler, GameCommandFlagApply, args), c.result) << c.applyCost;
+        EXPECT_EQ(GameCommandRun(TestDefinition(FixtureHandler), GameCommandFlagApply, args), c.result)
+            << c.applyCost;
         EXPECT_EQ(BookedLandscaping(), c.booked) << c.applyCost;
         EXPECT_EQ(int32_t{GameState.parkRecord.cash}, 1000 + c.booked) << c.applyCost;
         EXPECT_EQ(ErrorWindowLast.count, c.applyFails ? 1u : 0u);
@@ -133,7 +139,7 @@ TEST(GameCommand, ZeroCostSkipsTheCashCheckEvenWhenInDebt) {
     ParkWithCash(-5000);
     Fixture = {.testCost = 0, .applyCost = 0};
     GameCommandArgs args;
-    EXPECT_EQ(GameCommandRun(FixtureHandler, GameCommandFlagApply, args), 0);
+    EXPECT_EQ(GameCommandRun(TestDefinition(FixtureHandler), GameCommandFlagApply, args), 0);
     EXPECT_EQ(int32_t{GameState.parkRecord.cash}, -5000);
     EXPECT_EQ(uint16_t{GameState.parkRecord.entranceFee}, 1234);
 }
@@ -142,12 +148,11 @@ namespace {
 
 // Landscaping for 100 that starts a one-week park advertising campaign on the way.
 int32_t OuterHandler(uint16_t flags, GameCommandArgs&) {
-    ExpenditureCategory = ExpenditureLandscaping * 4;
     GameCommandArgs campaign;
     campaign.values[0] = CampaignParkAdvertising;
     campaign.values[1] = 1;
-    if (GameCommandExecute(47, flags, campaign) == GameCommandFailure) return GameCommandFailure;
-    ExpenditureCategory = ExpenditureLandscaping * 4;
+    if (GameCommandExecute(GameCommand::MarketingCampaignStart, flags, campaign) == GameCommandFailure)
+        return GameCommandFailure;
     return 100;
 }
 
@@ -155,7 +160,7 @@ int32_t OuterHandler(uint16_t flags, GameCommandArgs&) {
 int32_t FailingOuterHandler(uint16_t flags, GameCommandArgs&) {
     GameCommandArgs loan;
     loan.values[0] = 0x7fffffff;
-    return GameCommandExecute(44, flags | GameCommandFlagApply, loan);
+    return GameCommandExecute(GameCommand::LoanSet, flags | GameCommandFlagApply, loan);
 }
 
 } // namespace
@@ -164,7 +169,7 @@ TEST(GameCommand, OnlyTheOutermostCommandBooksAndReports) {
     ParkWithCash(1000);
     GameCommandArgs args;
     // The inner campaign costs 3,500, more than the cash: nested calls make no cash check.
-    EXPECT_EQ(GameCommandRun(OuterHandler, GameCommandFlagApply, args), 100);
+    EXPECT_EQ(GameCommandRun(TestDefinition(OuterHandler), GameCommandFlagApply, args), 100);
     EXPECT_EQ(int32_t{GameState.parkRecord.cash}, 900);
     EXPECT_EQ(int32_t{GameState.parkRecord.expenditureTable[0][ExpenditureMarketing]}, 0);
     EXPECT_EQ(BookedLandscaping(), -100);
@@ -173,20 +178,24 @@ TEST(GameCommand, OnlyTheOutermostCommandBooksAndReports) {
 
     ErrorWindowLast = {};
     GameCommandErrorTitle = AnyTitle;
-    EXPECT_EQ(GameCommandRun(FailingOuterHandler, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandRun(TestDefinition(FailingOuterHandler), GameCommandFlagApply, args),
+              GameCommandFailure);
     // One window, from the outer call, carrying the inner check's message.
     EXPECT_EQ(ErrorWindowLast.count, 1u);
     EXPECT_EQ(ErrorWindowLast.text, TextBankRefusesLoan);
     EXPECT_EQ(GameCommandNesting, 0);
 }
 
-TEST(GameCommand, CommandNumbersWithoutAHandlerFailCleanly) {
+TEST(GameCommand, CommandsWithoutAHandlerFailCleanly) {
     ParkWithCash(1000);
-    for (int command : {-1, 1, 5, 17, 48, 49, 255, 100000}) {
+    for (const GameCommandDefinition& definition : GameCommandTable) {
+        if (definition.handler != nullptr) continue;
+        const int command = int(definition.command);
         ErrorWindowLast = {};
         GameCommandErrorTitle = AnyTitle;
         GameCommandArgs args;
-        EXPECT_EQ(GameCommandExecute(command, GameCommandFlagApply, args), GameCommandFailure) << command;
+        EXPECT_EQ(GameCommandExecute(definition.command, GameCommandFlagApply, args), GameCommandFailure)
+            << command;
         EXPECT_NE(GameCommandErrorText, GameCommandNoText) << command;
         EXPECT_EQ(ErrorWindowLast.count, 1u) << command;
         EXPECT_EQ(GameCommandNesting, 0) << command;
@@ -221,7 +230,7 @@ constexpr uint8_t BrakesRide = 1;
 
 std::vector<PlacedPiece> OvalPlaced;
 
-void MustBuild(int command, GameCommandArgs args) {
+void MustBuild(GameCommand command, GameCommandArgs args) {
     ASSERT_NE(RunCommand(command, args), GameCommandFailure)
         << "building with command " << command << ": text " << GameCommandErrorText;
 }
@@ -247,17 +256,18 @@ void SmallBuiltPark() {
     ASSERT_NE(BuildOval(OvalRide, OvalPieces, &OvalPlaced), GameCommandFailure);
     OvalEntranceAndExit(OvalRide);
     ASSERT_EQ(NewRide(), BrakesRide);
-    MustBuild(3, TrackPiecePlaceArgs(World(BrakesX), World(BrakesY), TrackZ, BrakesRide, TrackPieceBrakes, 0,
-                                     false, 20));
+    MustBuild(GameCommand::TrackPiecePlace, TrackPiecePlaceArgs(World(BrakesX), World(BrakesY), TrackZ,
+                                                                BrakesRide, TrackPieceBrakes, 0, false, 20));
     for (int x = 12; x <= 16; x++)
-        MustBuild(17, FootpathPlaceArgs(x, PathRow, Land, 1, 0, 0));
-    MustBuild(15, WorldArgs(OakX, PathRow, 0, {Oak, 0}));
-    MustBuild(40, WorldArgs(WallX, PathRow, 0, {0, 0, WallNoColour}));
-    MustBuild(42, WorldArgs(ColonnadeX, PathRow, 0, {0, Colonnade, 7, 21}));
-    MustBuild(22, AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile));
-    MustBuild(25, AreaArgs(PondX, PondY, PondX + 1, PondY + 1));
-    MustBuild(35, ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY), Land / 4, 1));
-    MustBuild(34, TileArgs(ForSaleX, PathRow, LandRightsOfferLandForSale));
+        MustBuild(GameCommand::FootpathPlace, FootpathPlaceArgs(x, PathRow, Land, 1, 0, 0));
+    MustBuild(GameCommand::SmallSceneryPlace, WorldArgs(OakX, PathRow, 0, {Oak, 0}));
+    MustBuild(GameCommand::WallPlace, WorldArgs(WallX, PathRow, 0, {0, 0, WallNoColour}));
+    MustBuild(GameCommand::LargeSceneryPlace, WorldArgs(ColonnadeX, PathRow, 0, {0, Colonnade, 7, 21}));
+    MustBuild(GameCommand::LandRaise, AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile));
+    MustBuild(GameCommand::WaterRaise, AreaArgs(PondX, PondY, PondX + 1, PondY + 1));
+    MustBuild(GameCommand::ParkEntrancePlace,
+              ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY), Land / 4, 1));
+    MustBuild(GameCommand::LandRightsBuy, TileArgs(ForSaleX, PathRow, LandRightsOfferLandForSale));
     // The building was paid for: start the books afresh.
     FinanceReset();
     GameState.parkRecord.cash = 900000;
@@ -265,7 +275,7 @@ void SmallBuiltPark() {
 }
 
 // The last of a name's three parts, the first two stored by their own calls as the windows send them.
-GameCommandArgs NameSentBefore(int command, const char* name, int32_t x = 0) {
+GameCommandArgs NameSentBefore(GameCommand command, const char* name, int32_t x = 0) {
     GameCommandArgs parts[3];
     GameCommandNameSplit(name, parts);
     for (GameCommandArgs& part : parts)
@@ -293,100 +303,115 @@ GameCommandArgs SmallSceneryRemoveArgs(int tileX, int tileY) {
 TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         std::function<GameCommandArgs()> arguments; // made once the park stands
         bool refundsOnApply = false;                // priced 0 when tested, refunds what it removes
         bool changesSavedGame = true;
     };
     const uint8_t type = track_fixture::TrackRideType();
     const Case cases[] = {
-        {"track colour", 0, [] { return RideCommandArgs(OvalRide, RideAppearanceTrackMain, 13); }},
-        {"land height", 1, [] { return TileArgs(PondX, PathRow - 3, Land + LandStep, 0); }},
-        {"pause", 2, [] { return GameCommandArgs{}; }, false, false},
-        {"track piece", 3,
+        {"track colour", GameCommand::RideSetAppearance,
+         [] { return RideCommandArgs(OvalRide, RideAppearanceTrackMain, 13); }},
+        {"land height", GameCommand::SetLandHeightCommand,
+         [] { return TileArgs(PondX, PathRow - 3, Land + LandStep, 0); }},
+        {"pause", GameCommand::PauseToggle, [] { return GameCommandArgs{}; }, false, false},
+        {"track piece", GameCommand::TrackPiecePlace,
          [] {
              return TrackPiecePlaceArgs(World(BrakesX), World(BrakesY + 2), TrackZ, BrakesRide,
                                         TrackPieceFlat, 0, false, 0);
          }},
-        {"oval piece removed", 4,
+        {"oval piece removed", GameCommand::TrackPieceRemove,
          [] {
              const PlacedPiece& piece = OvalPlaced[3];
              return TrackPieceRemoveArgs(piece.x, piece.y, piece.z, piece.piece, piece.direction, 0);
          }},
-        {"new ride", 6, [type] { return RideCommandArgs(type); }},
-        {"demolish", 7, [] { return RideCommandArgs(OvalRide); }, true},
-        {"open", 8, [] { return RideCommandArgs(OvalRide, RideStatusOpen); }},
-        {"trains", 9, [] { return RideCommandArgs(OvalRide, RideVehicleSettingTrains, 2); }},
-        {"ride name", 10, [] { return NameSentBefore(10, "Ridge Runner", OvalRide); }},
-        {"minimum wait", 11, [] { return RideCommandArgs(OvalRide, RideOperatingMinimumWait, 20); }},
-        {"exit moved", 12,
+        {"new ride", GameCommand::RideCreate, [type] { return RideCommandArgs(type); }},
+        {"demolish", GameCommand::RideDemolish, [] { return RideCommandArgs(OvalRide); }, true},
+        {"open", GameCommand::RideSetStatus, [] { return RideCommandArgs(OvalRide, RideStatusOpen); }},
+        {"trains", GameCommand::RideSetVehicles,
+         [] { return RideCommandArgs(OvalRide, RideVehicleSettingTrains, 2); }},
+        {"ride name", GameCommand::RideRename,
+         [] { return NameSentBefore(GameCommand::RideRename, "Ridge Runner", OvalRide); }},
+        {"minimum wait", GameCommand::RideSetOperatingSetting,
+         [] { return RideCommandArgs(OvalRide, RideOperatingMinimumWait, 20); }},
+        {"exit moved", GameCommand::RideEntranceExitPlaceCommand,
          [] {
              return RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), OvalRide, EntranceKindRideExit,
                                               0, 3);
          }},
-        {"entrance removed", 13,
+        {"entrance removed", GameCommand::RideEntranceExitRemoveCommand,
          [] { return RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), OvalRide, 0); }},
-        {"tree felled", 14, [] { return SmallSceneryRemoveArgs(OakX, PathRow); }},
-        {"shrub", 15,
+        {"tree felled", GameCommand::SmallSceneryRemove,
+         [] { return SmallSceneryRemoveArgs(OakX, PathRow); }},
+        {"shrub", GameCommand::SmallSceneryPlace,
          [] {
              return WorldArgs(OakX + 1, PathRow, 0, {BoxShrub, 2});
          }},
-        {"water level", 16, [] { return WorldArgs(PondX + 3, PondY, 0, {Land + 2 * WaterStep}); }},
-        {"path", 17, [] { return FootpathPlaceArgs(17, PathRow, Land, 1, 0, 0); }},
-        {"path removed", 18, [] { return FootpathRemoveArgs(12, PathRow, Land); }},
-        {"surface style", 19, [] { return AreaArgs(12, 26, 13, 27, 1, StyleKeep); }},
-        {"price", 20, [] { return RideCommandArgs(OvalRide, 0, 30); }},
-        {"land raised", 22, [] { return AreaArgs(30, 26, 31, 27, LandModeWholeTile); }},
-        {"hill lowered", 23, [] { return AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile); }},
-        {"land smoothed", 24, [] { return AreaArgs(30, 26, 31, 27, 1); }},
-        {"water raised", 25, [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
-        {"water lowered", 26, [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
-        {"brake speed", 27,
+        {"water level", GameCommand::WaterHeightSet,
+         [] { return WorldArgs(PondX + 3, PondY, 0, {Land + 2 * WaterStep}); }},
+        {"path", GameCommand::FootpathPlace, [] { return FootpathPlaceArgs(17, PathRow, Land, 1, 0, 0); }},
+        {"path removed", GameCommand::FootpathRemove, [] { return FootpathRemoveArgs(12, PathRow, Land); }},
+        {"surface style", GameCommand::SetSurfaceStyleCommand,
+         [] { return AreaArgs(12, 26, 13, 27, 1, StyleKeep); }},
+        {"price", GameCommand::RideSetPrice, [] { return RideCommandArgs(OvalRide, 0, 30); }},
+        {"land raised", GameCommand::LandRaise, [] { return AreaArgs(30, 26, 31, 27, LandModeWholeTile); }},
+        {"hill lowered", GameCommand::LandLower,
+         [] { return AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile); }},
+        {"land smoothed", GameCommand::LandSmoothRaiseLower, [] { return AreaArgs(30, 26, 31, 27, 1); }},
+        {"water raised", GameCommand::WaterRaise,
+         [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
+        {"water lowered", GameCommand::WaterLower,
+         [] { return AreaArgs(PondX, PondY, PondX + 1, PondY + 1); }},
+        {"brake speed", GameCommand::TrackBrakeSpeedSet,
          [] {
              return WorldArgs(BrakesX, BrakesY, TrackZ, {TrackPieceBrakes, 12});
          }},
-        {"park name", 32, [] { return NameSentBefore(32, "Meadowbrook Gardens"); }},
-        {"park opened", 33, [] { return WorldArgs(0, 0, 0, {1}); }},
-        {"land bought", 34, [] { return TileArgs(ForSaleX, PathRow, LandRightsBuyLand); }},
-        {"park entrance moved", 35,
+        {"park name", GameCommand::ParkRename,
+         [] { return NameSentBefore(GameCommand::ParkRename, "Meadowbrook Gardens"); }},
+        {"park opened", GameCommand::ParkOpenSet, [] { return WorldArgs(0, 0, 0, {1}); }},
+        {"land bought", GameCommand::LandRightsBuy,
+         [] { return TileArgs(ForSaleX, PathRow, LandRightsBuyLand); }},
+        {"park entrance moved", GameCommand::ParkEntrancePlace,
          [] { return ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY + 3), Land / 4, 1); }},
-        {"park entrance removed", 36, [] { return WorldArgs(ParkEntranceX, ParkEntranceY, 0, {}); }},
-        {"entrance fee", 38, [] { return WorldArgs(0, 0, 0, {150}); }},
-        {"uniform colour", 39,
+        {"park entrance removed", GameCommand::ParkEntranceRemove,
+         [] { return WorldArgs(ParkEntranceX, ParkEntranceY, 0, {}); }},
+        {"entrance fee", GameCommand::ParkEntranceFeeSet, [] { return WorldArgs(0, 0, 0, {150}); }},
+        {"uniform colour", GameCommand::StaffColourSet,
          [] {
              return WorldArgs(0, 0, 0, {1, 5});
          }},
-        {"wall", 40,
+        {"wall", GameCommand::WallPlace,
          [] {
              return WorldArgs(WallX, PathRow + 1, 0, {2, 0, 9});
          }},
-        {"wall removed", 41, [] { return WorldArgs(WallX, PathRow, 0, {0}); }},
-        {"temple", 42,
+        {"wall removed", GameCommand::WallRemove, [] { return WorldArgs(WallX, PathRow, 0, {0}); }},
+        {"temple", GameCommand::LargeSceneryPlace,
          [] {
              return WorldArgs(ColonnadeX + 3, PathRow, 0, {0, JungleTemple, 7, 21});
          }},
-        {"colonnade removed", 43, [] { return WorldArgs(ColonnadeX, PathRow + 1, Land, {}); }},
-        {"borrow", 44, [] { return WorldArgs(0, 0, 0, {1500000}); }},
-        {"pay back", 44, [] { return WorldArgs(0, 0, 0, {400000}); }},
-        {"free entry", 47,
+        {"colonnade removed", GameCommand::LargeSceneryRemove,
+         [] { return WorldArgs(ColonnadeX, PathRow + 1, Land, {}); }},
+        {"borrow", GameCommand::LoanSet, [] { return WorldArgs(0, 0, 0, {1500000}); }},
+        {"pay back", GameCommand::LoanSet, [] { return WorldArgs(0, 0, 0, {400000}); }},
+        {"free entry", GameCommand::MarketingCampaignStart,
          [] {
              return WorldArgs(0, 0, 0, {CampaignFreeEntry, 3});
          }},
-        {"ride advertising", 47,
+        {"ride advertising", GameCommand::MarketingCampaignStart,
          [] {
              return WorldArgs(0, 0, 0, {CampaignRideAdvertising, 6, OvalRide});
          }},
-        {"free drinks", 47,
+        {"free drinks", GameCommand::MarketingCampaignStart,
          [] {
              return WorldArgs(0, 0, 0, {CampaignFreeFoodOrDrink, 1, 5});
          }},
     };
 
-    for (int command = 0; command < GameCommandCount; command++) {
-        if (GameCommandTable[command] == nullptr) continue;
+    for (const GameCommandDefinition& definition : GameCommandTable) {
+        if (definition.handler == nullptr) continue;
         const bool listed = std::any_of(std::begin(cases), std::end(cases),
-                                        [command](const Case& c) { return c.command == command; });
-        EXPECT_TRUE(listed) << "command " << command << " has no case";
+                                        [&](const Case& c) { return c.command == definition.command; });
+        EXPECT_TRUE(listed) << "command " << int(definition.command) << " has no case";
     }
 
     for (const Case& c : cases) {
@@ -413,31 +438,31 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         const int32_t cashChange = GameState.parkRecord.cash - before.image->parkRecord.cash;
         const int32_t loanChange = GameState.parkRecord.loan - before.image->parkRecord.loan;
         EXPECT_EQ(cashChange - loanChange, -applied);
-        if (GamePaused & 1) PauseToggle();
+        if (GamePausedNow()) PauseToggle();
     }
 }
 
 // Arguments of all zeros reach every command, built or not: whether the command takes them or not,
 // its test pass changes nothing.
 TEST(GameCommand, TestPassWithZeroArgumentsChangesNothing) {
-    for (int command = 0; command < GameCommandCount; command++) {
+    for (const GameCommandDefinition& definition : GameCommandTable) {
         SmallBuiltPark();
         if (HasFatalFailure()) return;
         GameCommandArgs args;
         const GameStateSnapshot before;
-        GameCommandExecute(command, 0, args);
-        EXPECT_TRUE(before.Unchanged()) << "command " << command;
+        GameCommandExecute(definition.command, 0, args);
+        EXPECT_TRUE(before.Unchanged()) << "command " << int(definition.command);
     }
 }
 
 TEST(GameCommand, PauseCommandTogglesOnlyOnApply) {
     GameCommandArgs args;
-    EXPECT_EQ(GameCommandExecute(2, 0, args), 0);
-    EXPECT_EQ(GamePaused & 1, 0);
-    EXPECT_EQ(GameCommandExecute(2, GameCommandFlagApply, args), 0);
-    EXPECT_EQ(GamePaused & 1, 1);
-    EXPECT_EQ(GameCommandExecute(2, GameCommandFlagApply, args), 0);
-    EXPECT_EQ(GamePaused & 1, 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::PauseToggle, 0, args), 0);
+    EXPECT_EQ(GamePausedNow(), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::PauseToggle, GameCommandFlagApply, args), 0);
+    EXPECT_EQ(GamePausedNow(), 1);
+    EXPECT_EQ(GameCommandExecute(GameCommand::PauseToggle, GameCommandFlagApply, args), 0);
+    EXPECT_EQ(GamePausedNow(), 0);
 }
 
 TEST(GameCommand, NamesArriveInThreePartsAndAreCutToThirtyOneCharacters) {

@@ -11,15 +11,10 @@
 #include "core/walls.h"
 #include "gfx/text_format.h"
 #include "land_fixture.h"
+#include "support/game_command_print.h"
 #include "support/state_snapshot.h"
 
 namespace {
-
-constexpr int SetLandHeight = 1;
-constexpr int SurfaceStyleSet = 19;
-constexpr int Raise = 22;
-constexpr int Lower = 23;
-constexpr int Smooth = 24;
 
 constexpr uint8_t PathRecord = MapElementTypePath << 2;
 constexpr uint8_t TrackRecord = MapElementTypeTrack << 2;
@@ -44,24 +39,42 @@ TEST(LandCommands, RaisingAndLoweringOneTileFollowsTheSlopeTablesAndTheHeightLim
     struct Case {
         const char* name;
         LandState before;
-        int command;
+        GameCommand command;
         uint8_t mode;
         LandState after;
         int32_t result;
         uint16_t text;
     };
     const Case cases[] = {
-        {"flat at 120 raised", {120, 0}, Raise, 4, {124, 0}, 200, 0},
-        {"flat at 124 raised", {124, 0}, Raise, 4, {124, 0}, GameCommandFailure, TextTooHigh},
-        {"a corner raised at 124", {124, 0}, Raise, 0, {124, 0}, GameCommandFailure, TextTooHigh},
-        {"steep at 120", {120, 0x0b}, Raise, 0, {120, 0x0b}, GameCommandFailure, TextTooHigh},
-        {"steep at 116", {116, 0x0b}, Raise, 0, {116, 0x1b}, 200, 0},
-        {"flat at 4 lowered", {4, 0}, Lower, 4, {4, 0}, GameCommandFailure, TextTooLow},
-        {"a corner lowered", {16, 0}, Lower, 0, {12, 0x0e}, 200, 0},
-        {"one raised corner lowered whole", {16, 0x01}, Lower, 4, {16, 0}, 200, 0},
-        {"steep raised whole", {16, 0x1b}, Raise, 4, {20, 0x01}, 200, 0},
-        {"two corners raised whole", {16, 0x03}, Raise, 4, {20, 0}, 200, 0},
-        {"corner 2 raised", {16, 0}, Raise, 2, {16, 0x04}, 200, 0},
+        {"flat at 120 raised", {120, 0}, GameCommand::LandRaise, 4, {124, 0}, 200, 0},
+        {"flat at 124 raised",
+         {124, 0},
+         GameCommand::LandRaise,
+         4,
+         {124, 0},
+         GameCommandFailure,
+         TextTooHigh},
+        {"a corner raised at 124",
+         {124, 0},
+         GameCommand::LandRaise,
+         0,
+         {124, 0},
+         GameCommandFailure,
+         TextTooHigh},
+        {"steep at 120",
+         {120, 0x0b},
+         GameCommand::LandRaise,
+         0,
+         {120, 0x0b},
+         GameCommandFailure,
+         TextTooHigh},
+        {"steep at 116", {116, 0x0b}, GameCommand::LandRaise, 0, {116, 0x1b}, 200, 0},
+        {"flat at 4 lowered", {4, 0}, GameCommand::LandLower, 4, {4, 0}, GameCommandFailure, TextTooLow},
+        {"a corner lowered", {16, 0}, GameCommand::LandLower, 0, {12, 0x0e}, 200, 0},
+        {"one raised corner lowered whole", {16, 0x01}, GameCommand::LandLower, 4, {16, 0}, 200, 0},
+        {"steep raised whole", {16, 0x1b}, GameCommand::LandRaise, 4, {20, 0x01}, 200, 0},
+        {"two corners raised whole", {16, 0x03}, GameCommand::LandRaise, 4, {20, 0}, 200, 0},
+        {"corner 2 raised", {16, 0}, GameCommand::LandRaise, 2, {16, 0x04}, 200, 0},
     };
     for (const Case& c : cases) {
         FlatPark();
@@ -84,15 +97,15 @@ TEST(LandCommands, AnAreaMovesOnlyItsLowestOrHighestLand) {
     SetLand(20, 21, 20);
     SetLand(21, 21, 24, 0x01);
     struct Step {
-        int command;
+        GameCommand command;
         int32_t cost;
         LandState after[4]; // (20,20), (21,20), (20,21), (21,21)
     };
     const Step steps[] = {
-        {Raise, 400, {{24, 0}, {24, 0}, {24, 0}, {24, 0x01}}},
-        {Lower, 200, {{24, 0}, {24, 0}, {24, 0}, {24, 0}}},
-        {Raise, 800, {{28, 0}, {28, 0}, {28, 0}, {28, 0}}},
-        {Lower, 800, {{24, 0}, {24, 0}, {24, 0}, {24, 0}}},
+        {GameCommand::LandRaise, 400, {{24, 0}, {24, 0}, {24, 0}, {24, 0x01}}},
+        {GameCommand::LandLower, 200, {{24, 0}, {24, 0}, {24, 0}, {24, 0}}},
+        {GameCommand::LandRaise, 800, {{28, 0}, {28, 0}, {28, 0}, {28, 0}}},
+        {GameCommand::LandLower, 800, {{24, 0}, {24, 0}, {24, 0}, {24, 0}}},
     };
     int32_t spent = 0;
     for (const Step& step : steps) {
@@ -111,12 +124,13 @@ TEST(LandCommands, AnAreaMovesOnlyItsLowestOrHighestLand) {
 TEST(LandCommands, AnAreaChangesOnlyOwnedLandAndFailsWhenNoneIsOwned) {
     FlatPark();
     // Columns 40 and 41: only 40 is owned.
-    EXPECT_EQ(Command(Raise, AreaArgs(OwnedLast, 20, OwnedLast + 1, 21, 4)), 400);
+    EXPECT_EQ(Command(GameCommand::LandRaise, AreaArgs(OwnedLast, 20, OwnedLast + 1, 21, 4)), 400);
     EXPECT_EQ(LandAt(OwnedLast, 21).height, FlatLand + 4);
     EXPECT_EQ(LandAt(OwnedLast + 1, 21).height, FlatLand);
 
     GameStateSnapshot before;
-    EXPECT_EQ(Command(Raise, AreaArgs(OwnedLast + 1, 20, OwnedLast + 3, 22, 4)), GameCommandFailure);
+    EXPECT_EQ(Command(GameCommand::LandRaise, AreaArgs(OwnedLast + 1, 20, OwnedLast + 3, 22, 4)),
+              GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextLandNotOwned);
     EXPECT_TRUE(before.Unchanged());
 }
@@ -151,7 +165,9 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
         FlatPark();
         c.setup();
         const int tileX = c.name == std::string("on the map's edge") ? 127 : 20;
-        EXPECT_EQ(Command(SetLandHeight, TileArgs(tileX, 20, c.height, c.slope)), c.result) << c.name;
+        EXPECT_EQ(Command(GameCommand::SetLandHeightCommand, TileArgs(tileX, 20, c.height, c.slope)),
+                  c.result)
+            << c.name;
         if (c.result == GameCommandFailure) {
             EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
             EXPECT_EQ(LandAt(tileX, 20).height, FlatLand) << c.name;
@@ -192,14 +208,17 @@ TEST(LandCommands, ARefusedChangeKeepsTheTilesLitterAndWalls) {
         EntityStoreReset();
         GameCommandArgs wall = TileArgs(20, 20, 0, 0);
         wall.values[2] = WallNoColour;
-        ASSERT_NE(Command(40, wall), GameCommandFailure) << c.name;
-        ASSERT_NE(Command(17, FootpathPlaceArgs(20, 20, FlatLand, 0, 0, 0)), GameCommandFailure) << c.name;
+        ASSERT_NE(Command(GameCommand::WallPlace, wall), GameCommandFailure) << c.name;
+        ASSERT_NE(Command(GameCommand::FootpathPlace, FootpathPlaceArgs(20, 20, FlatLand, 0, 0, 0)),
+                  GameCommandFailure)
+            << c.name;
         LitterCreate(20 * TileSize + 16, 20 * TileSize + 16, FlatLand * HeightUnitWorldZ, 0, 0);
         ASSERT_EQ(GameState.entityListCounts[EntityListLitter / 2], 1) << c.name;
         c.setup();
         const GameStateSnapshot before;
 
-        const int32_t result = Command(SetLandHeight, TileArgs(20, 20, c.height, c.slope));
+        const int32_t result =
+            Command(GameCommand::SetLandHeightCommand, TileArgs(20, 20, c.height, c.slope));
         if (c.text != GameCommandNoText) {
             EXPECT_EQ(result, GameCommandFailure) << c.name;
             EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
@@ -221,9 +240,9 @@ TEST(LandCommands, ARefusedChangeKeepsTheTilesLitterAndWalls) {
 TEST(LandCommands, WaterStaysAboveTheLandAndAFloatingRideKeepsItsWater) {
     FlatPark();
     SetLand(20, 20, 16, 0, 6); // water surface at 24
-    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 20)), 200);
+    EXPECT_EQ(Command(GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)), 200);
     EXPECT_EQ(Surface(20, 20).SurfaceWaterLevel(), 6);
-    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 24)), 200);
+    EXPECT_EQ(Command(GameCommand::SetLandHeightCommand, TileArgs(20, 20, 24)), 200);
     EXPECT_EQ(Surface(20, 20).SurfaceWaterLevel(), 0);
 
     // A boat ride's track on the water: the land must stay a step below the water surface.
@@ -232,8 +251,8 @@ TEST(LandCommands, WaterStaysAboveTheLandAndAFloatingRideKeepsItsWater) {
     Surface(20, 20).typeAndDirection |= WaterRideTrackOnTile;
     GameState.rideArray[3].type = 8;
     AddRecord(20, 20, {TrackRecord, AllQuarters, 24, 28, {0, 0, 0, 3}});
-    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 20)), 200);
-    EXPECT_EQ(Command(SetLandHeight, TileArgs(20, 20, 20, 0x01)), GameCommandFailure);
+    EXPECT_EQ(Command(GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)), 200);
+    EXPECT_EQ(Command(GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20, 0x01)), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextNamedThingInTheWay);
     EXPECT_EQ(FormatArgs[0] | FormatArgs[1] << 8, TextRideTypeNameFirst + 8);
     EXPECT_EQ(LandAt(20, 20).slope, 0);
@@ -265,7 +284,9 @@ TEST(LandCommands, PaintingSurfacesCostsOnlyWhatChanges) {
             Surface(20 + i, 20).SetSurfaceStyle(c.surfaceBefore[i]);
             Surface(20 + i, 20).SetSurfaceEdgeStyle(c.edgeBefore);
         }
-        EXPECT_EQ(Command(SurfaceStyleSet, AreaArgs(20, 20, 22, 20, c.surface, c.edge)), c.cost) << c.name;
+        EXPECT_EQ(Command(GameCommand::SetSurfaceStyleCommand, AreaArgs(20, 20, 22, 20, c.surface, c.edge)),
+                  c.cost)
+            << c.name;
         for (int i = 0; i < 3; i++) {
             EXPECT_EQ(Surface(20 + i, 20).SurfaceStyle(), c.surface == Keep ? c.surfaceBefore[i] : c.surface)
                 << c.name;
@@ -278,7 +299,8 @@ TEST(LandCommands, PaintingSurfacesCostsOnlyWhatChanges) {
     FlatPark();
     Surface(OwnedLast, 20).SetSurfaceGrassLength(6);
     Surface(OwnedLast + 1, 20).SetSurfaceStyle(1);
-    EXPECT_EQ(Command(SurfaceStyleSet, AreaArgs(OwnedLast, 20, OwnedLast + 1, 20, 0, 1)), 100);
+    EXPECT_EQ(Command(GameCommand::SetSurfaceStyleCommand, AreaArgs(OwnedLast, 20, OwnedLast + 1, 20, 0, 1)),
+              100);
     EXPECT_EQ(Surface(OwnedLast, 20).SurfaceGrassLength(), 1);
     EXPECT_EQ(Surface(OwnedLast + 1, 20).SurfaceStyle(), 1);
     EXPECT_EQ(Surface(OwnedLast + 1, 20).SurfaceEdgeStyle(), 0);
@@ -287,7 +309,7 @@ TEST(LandCommands, PaintingSurfacesCostsOnlyWhatChanges) {
 TEST(LandCommands, SmoothingRaisesTheNeighboursCornersToMeetTheArea) {
     FlatPark();
     // The test pass cannot see the ring's changes, so the player pays four times the area's cost.
-    EXPECT_EQ(Command(Smooth, AreaArgs(25, 25, 25, 25, 1)), 4 * 200);
+    EXPECT_EQ(Command(GameCommand::LandSmoothRaiseLower, AreaArgs(25, 25, 25, 25, 1)), 4 * 200);
     const struct {
         int x, y;
         LandState land;
@@ -305,7 +327,7 @@ TEST(LandCommands, SmoothingRaisesTheNeighboursCornersToMeetTheArea) {
 TEST(LandCommands, SmoothingAOneTileAreaWalksEightRings) {
     FlatPark();
     SetLand(25, 25, 80);
-    EXPECT_NE(Command(Smooth, AreaArgs(25, 25, 25, 25, 1)), GameCommandFailure);
+    EXPECT_NE(Command(GameCommand::LandSmoothRaiseLower, AreaArgs(25, 25, 25, 25, 1)), GameCommandFailure);
     EXPECT_EQ(LandAt(25, 25).height, 84);
     for (int distance = 1; distance <= 8; distance++)
         EXPECT_NE(LandAt(25 - distance, 25).slope, 0) << distance;
@@ -315,27 +337,30 @@ TEST(LandCommands, SmoothingAOneTileAreaWalksEightRings) {
     // Lowering works the same way down.
     FlatPark();
     SetLand(25, 25, 80);
-    EXPECT_NE(Command(Smooth, AreaArgs(25, 25, 25, 25, uint32_t(-1))), GameCommandFailure);
+    EXPECT_NE(Command(GameCommand::LandSmoothRaiseLower, AreaArgs(25, 25, 25, 25, uint32_t(-1))),
+              GameCommandFailure);
     EXPECT_EQ(LandAt(25, 25).height, 76);
 }
 
 TEST(LandCommands, SmoothingWhereNothingCanMoveFailsWithTheReason) {
     FlatPark();
     GameStateSnapshot before;
-    EXPECT_EQ(Command(Smooth, AreaArgs(60, 60, 61, 61, 1)), GameCommandFailure);
+    EXPECT_EQ(Command(GameCommand::LandSmoothRaiseLower, AreaArgs(60, 60, 61, 61, 1)), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextLandNotOwned);
     EXPECT_TRUE(before.Unchanged());
 }
 
 TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
     struct Case {
-        int command;
+        GameCommand command;
         GameCommandArgs args;
     };
     const Case cases[] = {
-        {SetLandHeight, TileArgs(20, 20, 20)}, {SurfaceStyleSet, AreaArgs(20, 20, 21, 21, 1, StyleKeep)},
-        {Raise, AreaArgs(20, 20, 21, 21, 4)},  {Lower, AreaArgs(20, 20, 21, 21, 4)},
-        {Smooth, AreaArgs(20, 20, 21, 21, 1)},
+        {GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)},
+        {GameCommand::SetSurfaceStyleCommand, AreaArgs(20, 20, 21, 21, 1, StyleKeep)},
+        {GameCommand::LandRaise, AreaArgs(20, 20, 21, 21, 4)},
+        {GameCommand::LandLower, AreaArgs(20, 20, 21, 21, 4)},
+        {GameCommand::LandSmoothRaiseLower, AreaArgs(20, 20, 21, 21, 1)},
     };
     for (const Case& c : cases) {
         FlatPark();

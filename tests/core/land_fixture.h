@@ -34,7 +34,7 @@ inline void FlatPark(uint8_t height = FlatLand) {
     GameState.parkRecord.flags = 0;
     GameState.parkRecord.landPrice = 300;
     GameState.parkRecord.constructionRightsPrice = 120;
-    if (GamePaused & 1) PauseToggle();
+    if (GamePausedNow()) PauseToggle();
 }
 
 inline void SetLand(int tileX, int tileY, uint8_t height, uint8_t slope = 0, uint8_t waterLevel = 0) {
@@ -88,6 +88,6 @@ inline GameCommandArgs AreaArgs(int tileX1, int tileY1, int tileX2, int tileY2, 
     return args;
 }
 
-inline int32_t Command(int command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
+inline int32_t Command(GameCommand command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
     return GameCommandExecute(command, flags, args);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int LandRightsCommand = 34;
+constexpr GameCommand LandRightsCommand = GameCommand::LandRightsBuy;
 constexpr uint8_t EntranceRecord = MapElementTypeEntrance << 2;
 
 uint8_t Ownership(int x, int y) {

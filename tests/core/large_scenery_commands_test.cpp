@@ -28,7 +28,7 @@ int32_t Place(uint16_t object, uint8_t direction, int tileX = Origin, int tileY 
     args.values[1] = object;
     args.values[2] = 7;
     args.values[3] = 21;
-    return GameCommandExecute(42, flags, args);
+    return GameCommandExecute(GameCommand::LargeSceneryPlace, flags, args);
 }
 
 int32_t Remove(int tileX, int tileY, uint8_t base) {
@@ -36,7 +36,7 @@ int32_t Remove(int tileX, int tileY, uint8_t base) {
     args.x = World(tileX);
     args.y = World(tileY);
     args.z = base;
-    return GameCommandExecute(43, 1, args);
+    return GameCommandExecute(GameCommand::LargeSceneryRemove, 1, args);
 }
 
 int32_t WallAt(int tileX, int tileY, uint8_t edge, uint8_t type = 0) {
@@ -46,7 +46,7 @@ int32_t WallAt(int tileX, int tileY, uint8_t edge, uint8_t type = 0) {
     args.values[0] = edge;
     args.values[1] = type;
     args.values[2] = WallNoColour;
-    return GameCommandExecute(40, 1, args);
+    return GameCommandExecute(GameCommand::WallPlace, 1, args);
 }
 
 struct TileAt {

@@ -18,7 +18,7 @@ namespace {
 
 struct CommandCase {
     const char* name;
-    int command;
+    GameCommand command;
     int32_t x;
     int32_t y;
     int32_t z;
@@ -40,9 +40,9 @@ GameCommandArgs ArgsOf(const CommandCase& c) {
 void ParkWithScenery() {
     FlatOwnedPark();
     const CommandCase builds[] = {
-        {"shrub", 15, 160, 160, 0, {0x28, 0}},
-        {"colonnade", 42, 256, 256, 0, {0, 3, 1, 2}},
-        {"fence", 40, 384, 384, 0, {1, 0, WallNoColour}},
+        {"shrub", GameCommand::SmallSceneryPlace, 160, 160, 0, {0x28, 0}},
+        {"colonnade", GameCommand::LargeSceneryPlace, 256, 256, 0, {0, 3, 1, 2}},
+        {"fence", GameCommand::WallPlace, 384, 384, 0, {1, 0, WallNoColour}},
     };
     for (const CommandCase& c : builds) {
         GameCommandArgs args = ArgsOf(c);
@@ -65,19 +65,20 @@ TEST(SceneryCommands, EveryTestPassChangesNothingAndTheApplyPassCostsTheSame) {
         int32_t cost;
     };
     const Case cases[] = {
-        {{"place a tree", 15, 320, 320, 0, {0x00, 0}}, 70},
-        {{"place a shrub beside the first", 15, 160, 160, 0, {0x28, 2}}, 20},
-        {{"remove the shrub", 14, 160, 160, LandBase, {0, 0x28}}, 0},
-        {{"place a temple", 42, 448, 160, 0, {2, 2, 0, 0}}, 1200},
-        {{"remove the colonnade by its last tile", 43, 256, 320, LandBase, {}}, -180},
-        {{"place a fence", 40, 384, 384, 0, {3, 12, WallNoColour}}, 40},
-        {{"replace a fence", 40, 384, 384, 0, {1, 5, 4}}, 50},
-        {{"remove a fence", 41, 384, 384, 0, {1}}, 0},
+        {{"place a tree", GameCommand::SmallSceneryPlace, 320, 320, 0, {0x00, 0}}, 70},
+        {{"place a shrub beside the first", GameCommand::SmallSceneryPlace, 160, 160, 0, {0x28, 2}}, 20},
+        {{"remove the shrub", GameCommand::SmallSceneryRemove, 160, 160, LandBase, {0, 0x28}}, 0},
+        {{"place a temple", GameCommand::LargeSceneryPlace, 448, 160, 0, {2, 2, 0, 0}}, 1200},
+        {{"remove the colonnade by its last tile", GameCommand::LargeSceneryRemove, 256, 320, LandBase, {}},
+         -180},
+        {{"place a fence", GameCommand::WallPlace, 384, 384, 0, {3, 12, WallNoColour}}, 40},
+        {{"replace a fence", GameCommand::WallPlace, 384, 384, 0, {1, 5, 4}}, 50},
+        {{"remove a fence", GameCommand::WallRemove, 384, 384, 0, {1}}, 0},
     };
     for (const Case& c : cases) {
         ParkWithScenery();
         GameCommandArgs args = ArgsOf(c.command);
-        if (c.command.command == 14) args.values[0] = ShrubByte0();
+        if (c.command.command == GameCommand::SmallSceneryRemove) args.values[0] = ShrubByte0();
         GameStateSnapshot before;
         EXPECT_EQ(GameCommandExecute(c.command.command, 0, args), c.cost) << c.command.name;
         EXPECT_TRUE(before.Unchanged()) << c.command.name;
@@ -92,33 +93,53 @@ TEST(SceneryCommands, EveryTestPassChangesNothingAndTheApplyPassCostsTheSame) {
 
 TEST(SceneryCommands, ArgumentsOutOfRangeFailCleanly) {
     const CommandCase cases[] = {
-        {"small scenery: x below the map", 15, -32, 160, 0, {0x00, 0}},
-        {"small scenery: x past the map", 15, 4096, 160, 0, {0x00, 0}},
-        {"small scenery: y far past the map", 15, 160, 0x7fffffff, 0, {0x00, 0}},
-        {"small scenery: unknown type", 15, 320, 320, 0, {138, 0}},
-        {"small scenery: huge type", 15, 320, 320, 0, {0xffffffff, 0}},
-        {"small scenery: quarter 4", 15, 320, 320, 0, {0x28, 4}},
-        {"remove small scenery: unknown type", 14, 160, 160, LandBase, {0x0c, 200}},
-        {"remove small scenery: base past 255", 14, 160, 160, 256 + LandBase, {0x0c, 0x28}},
-        {"remove small scenery: negative base", 14, 160, 160, -1, {0x0c, 0x28}},
-        {"remove small scenery: byte 0 past 255", 14, 160, 160, LandBase, {0x10c, 0x28}},
-        {"remove small scenery: off the map", 14, 4096, 160, LandBase, {0x0c, 0x28}},
-        {"wall: edge 4", 40, 384, 384, 0, {4, 0, WallNoColour}},
-        {"wall: type 37", 40, 384, 384, 0, {0, 37, WallNoColour}},
-        {"wall: colour 32", 40, 384, 384, 0, {0, 5, 32}},
-        {"wall: off the map", 40, -1, 384, 0, {0, 0, WallNoColour}},
-        {"remove wall: edge 4", 41, 384, 384, 0, {4}},
-        {"remove wall: huge edge", 41, 384, 384, 0, {0xffffffff}},
-        {"remove wall: off the map", 41, 384, 4096, 0, {1}},
-        {"large scenery: direction 4", 42, 320, 320, 0, {4, 0, 0, 0}},
-        {"large scenery: object 11", 42, 320, 320, 0, {0, 11, 0, 0}},
-        {"large scenery: primary colour 32", 42, 320, 320, 0, {0, 0, 32, 0}},
-        {"large scenery: secondary colour 99", 42, 320, 320, 0, {0, 0, 0, 99}},
-        {"large scenery: off the map", 42, 4096, 320, 0, {0, 0, 0, 0}},
-        {"remove large scenery: base 256", 43, 256, 256, 256 + LandBase, {}},
-        {"remove large scenery: negative base", 43, 256, 256, -4, {}},
-        {"remove large scenery: off the map", 43, -32, 256, LandBase, {}},
-        {"remove large scenery: nothing there", 43, 320, 320, LandBase, {}},
+        {"small scenery: x below the map", GameCommand::SmallSceneryPlace, -32, 160, 0, {0x00, 0}},
+        {"small scenery: x past the map", GameCommand::SmallSceneryPlace, 4096, 160, 0, {0x00, 0}},
+        {"small scenery: y far past the map", GameCommand::SmallSceneryPlace, 160, 0x7fffffff, 0, {0x00, 0}},
+        {"small scenery: unknown type", GameCommand::SmallSceneryPlace, 320, 320, 0, {138, 0}},
+        {"small scenery: huge type", GameCommand::SmallSceneryPlace, 320, 320, 0, {0xffffffff, 0}},
+        {"small scenery: quarter 4", GameCommand::SmallSceneryPlace, 320, 320, 0, {0x28, 4}},
+        {"remove small scenery: unknown type",
+         GameCommand::SmallSceneryRemove,
+         160,
+         160,
+         LandBase,
+         {0x0c, 200}},
+        {"remove small scenery: base past 255",
+         GameCommand::SmallSceneryRemove,
+         160,
+         160,
+         256 + LandBase,
+         {0x0c, 0x28}},
+        {"remove small scenery: negative base", GameCommand::SmallSceneryRemove, 160, 160, -1, {0x0c, 0x28}},
+        {"remove small scenery: byte 0 past 255",
+         GameCommand::SmallSceneryRemove,
+         160,
+         160,
+         LandBase,
+         {0x10c, 0x28}},
+        {"remove small scenery: off the map",
+         GameCommand::SmallSceneryRemove,
+         4096,
+         160,
+         LandBase,
+         {0x0c, 0x28}},
+        {"wall: edge 4", GameCommand::WallPlace, 384, 384, 0, {4, 0, WallNoColour}},
+        {"wall: type 37", GameCommand::WallPlace, 384, 384, 0, {0, 37, WallNoColour}},
+        {"wall: colour 32", GameCommand::WallPlace, 384, 384, 0, {0, 5, 32}},
+        {"wall: off the map", GameCommand::WallPlace, -1, 384, 0, {0, 0, WallNoColour}},
+        {"remove wall: edge 4", GameCommand::WallRemove, 384, 384, 0, {4}},
+        {"remove wall: huge edge", GameCommand::WallRemove, 384, 384, 0, {0xffffffff}},
+        {"remove wall: off the map", GameCommand::WallRemove, 384, 4096, 0, {1}},
+        {"large scenery: direction 4", GameCommand::LargeSceneryPlace, 320, 320, 0, {4, 0, 0, 0}},
+        {"large scenery: object 11", GameCommand::LargeSceneryPlace, 320, 320, 0, {0, 11, 0, 0}},
+        {"large scenery: primary colour 32", GameCommand::LargeSceneryPlace, 320, 320, 0, {0, 0, 32, 0}},
+        {"large scenery: secondary colour 99", GameCommand::LargeSceneryPlace, 320, 320, 0, {0, 0, 0, 99}},
+        {"large scenery: off the map", GameCommand::LargeSceneryPlace, 4096, 320, 0, {0, 0, 0, 0}},
+        {"remove large scenery: base 256", GameCommand::LargeSceneryRemove, 256, 256, 256 + LandBase, {}},
+        {"remove large scenery: negative base", GameCommand::LargeSceneryRemove, 256, 256, -4, {}},
+        {"remove large scenery: off the map", GameCommand::LargeSceneryRemove, -32, 256, LandBase, {}},
+        {"remove large scenery: nothing there", GameCommand::LargeSceneryRemove, 320, 320, LandBase, {}},
     };
     for (const CommandCase& c : cases) {
         ParkWithScenery();
@@ -201,9 +222,9 @@ TEST(SceneryCommands, AFullStoreRefusesNewRecords) {
     ASSERT_EQ(MapElementsEnd, uint32_t(MapElementCount));
 
     const CommandCase cases[] = {
-        {"small scenery", 15, 320, 320, 0, {0x00, 0}},
-        {"large scenery", 42, 320, 320, 0, {0, 3, 0, 0}},
-        {"a tile's first wall", 40, 320, 320, 0, {0, 0, WallNoColour}},
+        {"small scenery", GameCommand::SmallSceneryPlace, 320, 320, 0, {0x00, 0}},
+        {"large scenery", GameCommand::LargeSceneryPlace, 320, 320, 0, {0, 3, 0, 0}},
+        {"a tile's first wall", GameCommand::WallPlace, 320, 320, 0, {0, 0, WallNoColour}},
     };
     // Making room runs the store's compaction, which moves its cursor on; the records stay.
     for (const CommandCase& c : cases) {

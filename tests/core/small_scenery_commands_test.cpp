@@ -24,7 +24,7 @@ int32_t Place(uint8_t type, uint8_t quarter, int tileX = Tile, int tileY = Tile,
     args.y = World(tileY);
     args.values[0] = type;
     args.values[1] = quarter;
-    return GameCommandExecute(15, flags, args);
+    return GameCommandExecute(GameCommand::SmallSceneryPlace, flags, args);
 }
 
 GameCommandArgs RemoveArgsFor(const MapElement& record, int tileX, int tileY) {
@@ -164,20 +164,20 @@ TEST(SmallSceneryCommands, RemovalPaysItsPriceAndHonoursTheLocalAuthority) {
     GameState.parkRecord.flags |= 0x04;
     GameCommandArgs args = RemoveArgsFor(oak, Tile, Tile);
     GameStateSnapshot before;
-    EXPECT_EQ(GameCommandExecute(14, 1, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryRemove, 1, args), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextForbiddenByLocalAuthority);
     EXPECT_TRUE(before.Unchanged());
     args = RemoveArgsFor(tulips, Tile + 1, Tile);
-    EXPECT_EQ(GameCommandExecute(14, 1, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryRemove, 1, args), 0);
     EXPECT_TRUE(TileRecords(Tile + 1, Tile).empty());
 
     GameState.parkRecord.flags &= ~0x04u;
     const int32_t cash = Cash();
     args = RemoveArgsFor(oak, Tile, Tile);
-    EXPECT_EQ(GameCommandExecute(14, 1, args), 10);
+    EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryRemove, 1, args), 10);
     EXPECT_TRUE(TileRecords(Tile, Tile).empty());
     args = RemoveArgsFor(fountain, Tile + 2, Tile);
-    EXPECT_EQ(GameCommandExecute(14, 1, args), -50);
+    EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryRemove, 1, args), -50);
     EXPECT_EQ(Cash(), cash - 10 + 50);
 }
 
@@ -205,7 +205,7 @@ TEST(SmallSceneryCommands, RemovalFindsOnlyTheExactRecord) {
         const uint8_t ownership = Surface(Tile, Tile).SurfaceOwnership();
         c.change(args);
         GameStateSnapshot before;
-        EXPECT_EQ(GameCommandExecute(14, 1, args), GameCommandFailure) << c.name;
+        EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryRemove, 1, args), GameCommandFailure) << c.name;
         EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
         EXPECT_TRUE(before.Unchanged()) << c.name;
         Surface(Tile, Tile).SetSurfaceOwnership(ownership);
@@ -213,7 +213,7 @@ TEST(SmallSceneryCommands, RemovalFindsOnlyTheExactRecord) {
     }
 
     GameCommandArgs args = RemoveArgsFor(second, Tile, Tile);
-    EXPECT_EQ(GameCommandExecute(14, 1, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryRemove, 1, args), 0);
     const std::vector<MapElement> left = TileRecords(Tile, Tile);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].SmallSceneryQuarterIndex(), 0);

@@ -20,7 +20,7 @@ int32_t Place(uint8_t edge, uint8_t type, uint32_t colour = WallNoColour, int ti
     args.values[0] = edge;
     args.values[1] = type;
     args.values[2] = colour;
-    return GameCommandExecute(40, 1, args);
+    return GameCommandExecute(GameCommand::WallPlace, 1, args);
 }
 
 int32_t Remove(uint8_t edge, int tileX = Tile) {
@@ -28,7 +28,7 @@ int32_t Remove(uint8_t edge, int tileX = Tile) {
     args.x = World(tileX);
     args.y = World(Tile);
     args.values[0] = edge;
-    return GameCommandExecute(41, 1, args);
+    return GameCommandExecute(GameCommand::WallRemove, 1, args);
 }
 
 const MapElement* Wall() {
@@ -163,7 +163,7 @@ TEST(WallCommands, WallsNeverBlockOtherConstruction) {
     tree.x = World(Tile);
     tree.y = World(Tile);
     tree.values[0] = 0x00; // a full-tile tree
-    EXPECT_EQ(GameCommandExecute(15, 1, tree), 70);
+    EXPECT_EQ(GameCommandExecute(GameCommand::SmallSceneryPlace, 1, tree), 70);
     EXPECT_EQ(TileRecords(Tile, Tile).size(), 2u);
 }
 

@@ -6,10 +6,6 @@
 #include "support/state_snapshot.h"
 
 namespace {
-
-constexpr int WaterSet = 16;
-constexpr int WaterUp = 25;
-constexpr int WaterDown = 26;
 constexpr uint8_t PathRecord = MapElementTypePath << 2;
 constexpr uint8_t TrackRecord = MapElementTypeTrack << 2;
 
@@ -26,17 +22,19 @@ TEST(WaterCommands, RaisingFillsTheLowestLevelFirstOverMixedHeights) {
     SetLand(21, 20, 20);
     SetLand(22, 20, 28);
     struct Step {
-        int command;
+        GameCommand command;
         int32_t cost;
         int water[3];
     };
     const Step steps[] = {
-        {WaterUp, 250, {24, 24, 0}},   // only B, the lowest level, fills
-        {WaterUp, 500, {28, 28, 0}},   // A and B rise together; C's land is higher
-        {WaterUp, 750, {32, 32, 32}},  // C's land is now the level: all three
-        {WaterDown, 750, {28, 28, 0}}, // water at C's land height is no water
-        {WaterDown, 500, {24, 24, 0}}, {WaterDown, 500, {20, 0, 0}}, // B's water sinks to its land and goes
-        {WaterDown, 250, {0, 0, 0}},   {WaterDown, 0, {0, 0, 0}},    // nothing to lower
+        {GameCommand::WaterRaise, 250, {24, 24, 0}},  // only B, the lowest level, fills
+        {GameCommand::WaterRaise, 500, {28, 28, 0}},  // A and B rise together; C's land is higher
+        {GameCommand::WaterRaise, 750, {32, 32, 32}}, // C's land is now the level: all three
+        {GameCommand::WaterLower, 750, {28, 28, 0}},  // water at C's land height is no water
+        {GameCommand::WaterLower, 500, {24, 24, 0}},
+        {GameCommand::WaterLower, 500, {20, 0, 0}}, // B's water sinks to its land and goes
+        {GameCommand::WaterLower, 250, {0, 0, 0}},
+        {GameCommand::WaterLower, 0, {0, 0, 0}}, // nothing to lower
     };
     int32_t spent = 0;
     for (size_t i = 0; i < std::size(steps); i++) {
@@ -52,7 +50,7 @@ TEST(WaterCommands, RaisingFillsTheLowestLevelFirstOverMixedHeights) {
 TEST(WaterCommands, DryLandGetsOneStepOfWater) {
     FlatPark();
     SetLand(20, 20, 20);
-    EXPECT_EQ(Command(WaterUp, AreaArgs(20, 20, 20, 20)), WaterHeightSetCost);
+    EXPECT_EQ(Command(GameCommand::WaterRaise, AreaArgs(20, 20, 20, 20)), WaterHeightSetCost);
     EXPECT_EQ(WaterHeight(20, 20), 24);
     // Tiles at 20 and 28: only those at 20 get water.
     FlatPark();
@@ -60,7 +58,7 @@ TEST(WaterCommands, DryLandGetsOneStepOfWater) {
     SetLand(21, 20, 28);
     SetLand(20, 21, 20);
     SetLand(21, 21, 20);
-    EXPECT_EQ(Command(WaterUp, AreaArgs(20, 20, 21, 21)), 3 * WaterHeightSetCost);
+    EXPECT_EQ(Command(GameCommand::WaterRaise, AreaArgs(20, 20, 21, 21)), 3 * WaterHeightSetCost);
     EXPECT_EQ(WaterHeight(21, 20), 0);
     EXPECT_EQ(WaterHeight(20, 21), 24);
     EXPECT_EQ(WaterHeight(21, 21), 24);
@@ -69,14 +67,14 @@ TEST(WaterCommands, DryLandGetsOneStepOfWater) {
 TEST(WaterCommands, OneTileThatRefusesStopsTheWholeArea) {
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         uint8_t water;
         uint16_t text;
     };
     const Case cases[] = {
-        {"unowned tile, raising", WaterUp, 0, TextLandNotOwned},
-        {"unowned tile, lowering", WaterDown, 6, TextLandNotOwned},
-        {"water too high", WaterUp, 28, TextTooHigh},
+        {"unowned tile, raising", GameCommand::WaterRaise, 0, TextLandNotOwned},
+        {"unowned tile, lowering", GameCommand::WaterLower, 6, TextLandNotOwned},
+        {"water too high", GameCommand::WaterRaise, 28, TextTooHigh},
     };
     for (const Case& c : cases) {
         FlatPark();
@@ -95,11 +93,11 @@ TEST(WaterCommands, WhatStandsBetweenTheOldAndTheNewWaterSurfaceBlocks) {
     SetLand(20, 20, 16, 0, 5); // water at 20
     AddRecord(20, 20, {PathRecord, 0x0f, 20, 24, {}});
     GameStateSnapshot before;
-    EXPECT_EQ(Command(WaterSet, TileArgs(20, 20, 24)), GameCommandFailure);
+    EXPECT_EQ(Command(GameCommand::WaterHeightSet, TileArgs(20, 20, 24)), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextFootpathInTheWay);
     EXPECT_TRUE(before.Unchanged());
     // Lowering under the path leaves it alone.
-    EXPECT_EQ(Command(WaterSet, TileArgs(20, 20, 16)), WaterHeightSetCost);
+    EXPECT_EQ(Command(GameCommand::WaterHeightSet, TileArgs(20, 20, 16)), WaterHeightSetCost);
     EXPECT_EQ(WaterHeight(20, 20), 0);
 
     // A boat ride's track on the tile holds its water and says so.
@@ -108,7 +106,7 @@ TEST(WaterCommands, WhatStandsBetweenTheOldAndTheNewWaterSurfaceBlocks) {
     Surface(20, 20).typeAndDirection |= 0x40;
     GameState.rideArray[3].type = 8;
     AddRecord(20, 20, {TrackRecord, 0x0f, 24, 28, {0, 0, 0, 3}});
-    EXPECT_EQ(Command(WaterSet, TileArgs(20, 20, 20)), GameCommandFailure);
+    EXPECT_EQ(Command(GameCommand::WaterHeightSet, TileArgs(20, 20, 20)), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextNamedThingInTheWay);
     EXPECT_EQ(WaterHeight(20, 20), 24);
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int SmoothRaiseLower = 24;
-
 // World z of a surface's corner 0 (31, 31), 1 (31, 0), 2 (0, 0) or 3 (0, 31).
 int32_t CornerZ(int tileX, int tileY, int corner) {
     const MapElement& surface = Surface(tileX, tileY);
@@ -28,7 +26,7 @@ TEST(LandHeightTerrain, IsContinuousAcrossTilesOfRandomLandToolTerrain) {
         const int x = OwnedFirst + 4 + int(RandomNext() % 20), y = OwnedFirst + 4 + int(RandomNext() % 20);
         const int size = int(RandomNext() % 3);
         const uint32_t direction = (RandomNext() & 1) ? 1 : uint32_t(-1);
-        Command(SmoothRaiseLower, AreaArgs(x, y, x + size, y + size, direction),
+        Command(GameCommand::LandSmoothRaiseLower, AreaArgs(x, y, x + size, y + size, direction),
                 GameCommandFlagApply | GameCommandFlagFree);
     }
     int joined = 0, sloped = 0;

@@ -19,12 +19,6 @@
 #include "ui/map_selection.h"
 
 namespace land_paint_fixture {
-
-inline constexpr int SetLandHeight = 1;
-inline constexpr int SurfaceStyleSet = 19;
-inline constexpr int LandLower = 23;
-inline constexpr int SmoothRaiseLower = 24;
-inline constexpr int WaterRaise = 25;
 inline constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 
 // The middle of the fixture, where the views look.
@@ -34,18 +28,18 @@ inline void FixtureLandPark() {
     FlatPark();
     // A hill: raised smoothly three times around two tiles.
     for (int i = 0; i < 3; i++)
-        Command(SmoothRaiseLower, AreaArgs(20, 20, 21, 21, 1), Free);
+        Command(GameCommand::LandSmoothRaiseLower, AreaArgs(20, 20, 21, 21, 1), Free);
     // A plateau with cliffs on all four sides.
     for (int y = 26; y <= 28; y++)
         for (int x = 18; x <= 20; x++)
-            Command(SetLandHeight, TileArgs(x, y, 28), Free);
+            Command(GameCommand::SetLandHeightCommand, TileArgs(x, y, 28), Free);
     // A pond: land lowered twice, then filled up to the old ground.
     for (int i = 0; i < 2; i++)
-        Command(LandLower, AreaArgs(26, 20, 28, 22, 4), Free);
+        Command(GameCommand::LandLower, AreaArgs(26, 20, 28, 22, 4), Free);
     for (int i = 0; i < 2; i++)
-        Command(WaterRaise, AreaArgs(26, 20, 28, 22), Free);
-    Command(SurfaceStyleSet, AreaArgs(26, 26, 28, 28, 5, 1), Free);
-    Command(SurfaceStyleSet, AreaArgs(22, 26, 24, 28, 1, 2), Free);
+        Command(GameCommand::WaterRaise, AreaArgs(26, 20, 28, 22), Free);
+    Command(GameCommand::SetSurfaceStyleCommand, AreaArgs(26, 26, 28, 28, 5, 1), Free);
+    Command(GameCommand::SetSurfaceStyleCommand, AreaArgs(22, 26, 24, 28, 1, 2), Free);
     // The park ends at y = 30: land for sale beyond, behind the park's fence.
     for (int y = 31; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)

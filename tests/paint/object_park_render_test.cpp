@@ -25,10 +25,10 @@ namespace {
 using namespace object_paint;
 namespace fs = std::filesystem;
 
-constexpr int CommandSmallSceneryPlace = 15;
-constexpr int CommandFootpathPlace = 17;
-constexpr int CommandWallPlace = 40;
-constexpr int CommandLargeSceneryPlace = 42;
+constexpr GameCommand CommandSmallSceneryPlace = GameCommand::SmallSceneryPlace;
+constexpr GameCommand CommandFootpathPlace = GameCommand::FootpathPlace;
+constexpr GameCommand CommandWallPlace = GameCommand::WallPlace;
+constexpr GameCommand CommandLargeSceneryPlace = GameCommand::LargeSceneryPlace;
 constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 
 void PathPlace(int tileX, int tileY, uint8_t height, uint8_t type, uint8_t addition = 0) {

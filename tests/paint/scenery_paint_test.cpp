@@ -10,9 +10,9 @@ namespace {
 
 using namespace object_paint;
 
-constexpr int CommandSmallSceneryPlace = 15;
-constexpr int CommandWallPlace = 40;
-constexpr int CommandLargeSceneryPlace = 42;
+constexpr GameCommand CommandSmallSceneryPlace = GameCommand::SmallSceneryPlace;
+constexpr GameCommand CommandWallPlace = GameCommand::WallPlace;
+constexpr GameCommand CommandLargeSceneryPlace = GameCommand::LargeSceneryPlace;
 constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 constexpr int TileX = 10, TileY = 10;
 

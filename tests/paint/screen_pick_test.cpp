@@ -14,9 +14,6 @@
 #include "support/game_data.h"
 
 namespace {
-
-constexpr int Raise = 22;
-constexpr int Lower = 23;
 constexpr int RaiseWholeTile = 4;
 constexpr uint8_t SmallSceneryRecord = MapElementTypeSmallScenery << 2;
 constexpr int16_t ScreenLeft = 20;
@@ -36,9 +33,12 @@ class ScreenPickTest : public ::testing::Test {
         InstallPaintImages();
         FlatPark();
         EntityStoreReset();
-        ASSERT_NE(Command(Raise, AreaArgs(20, 20, 25, 25, RaiseWholeTile)), GameCommandFailure);
-        ASSERT_NE(Command(Raise, AreaArgs(22, 21, 24, 23, RaiseWholeTile)), GameCommandFailure);
-        ASSERT_NE(Command(Lower, AreaArgs(30, 14, 33, 16, RaiseWholeTile)), GameCommandFailure);
+        ASSERT_NE(Command(GameCommand::LandRaise, AreaArgs(20, 20, 25, 25, RaiseWholeTile)),
+                  GameCommandFailure);
+        ASSERT_NE(Command(GameCommand::LandRaise, AreaArgs(22, 21, 24, 23, RaiseWholeTile)),
+                  GameCommandFailure);
+        ASSERT_NE(Command(GameCommand::LandLower, AreaArgs(30, 14, 33, 16, RaiseWholeTile)),
+                  GameCommandFailure);
         savedSurface = MapElementPaintTable[MapElementTypeSurface];
         savedScenery = MapElementPaintTable[MapElementTypeSmallScenery];
         MapElementPaintTable[MapElementTypeSurface] = DiamondSurfacePaint;
@@ -262,7 +262,6 @@ TEST_F(ScreenPickTest, ZoomKeepsTheCentreAndStopsAtItsLimits) {
 // images: every tile centre that the view shows picks back as its own tile, and the terrain
 // conversion finds the point again, in every rotation and zoom.
 TEST(ScreenPickTerrain, RandomLandToolTerrainPicksBackInEveryRotationAndZoom) {
-    constexpr int SmoothRaiseLower = 24;
     LoadGameDataForTest();
     FlatPark();
     EntityStoreReset();
@@ -271,7 +270,7 @@ TEST(ScreenPickTerrain, RandomLandToolTerrainPicksBackInEveryRotationAndZoom) {
         const int x = OwnedFirst + 4 + int(RandomNext() % 20), y = OwnedFirst + 4 + int(RandomNext() % 20);
         const int size = int(RandomNext() % 3);
         const uint32_t direction = (RandomNext() & 1) ? 1 : uint32_t(-1);
-        Command(SmoothRaiseLower, AreaArgs(x, y, x + size, y + size, direction),
+        Command(GameCommand::LandSmoothRaiseLower, AreaArgs(x, y, x + size, y + size, direction),
                 GameCommandFlagApply | GameCommandFlagFree);
     }
     int slopedTiles = 0;

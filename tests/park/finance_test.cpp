@@ -42,7 +42,7 @@ int32_t Spend(ExpenditureType type, int32_t amount) {
 int32_t LoanCommand(int32_t newLoan, uint16_t flags = GameCommandFlagApply) {
     GameCommandArgs args;
     args.values[0] = static_cast<uint32_t>(newLoan);
-    return GameCommandExecute(44, flags, args);
+    return GameCommandExecute(GameCommand::LoanSet, flags, args);
 }
 
 int32_t CampaignCommand(uint32_t type, uint32_t weeks, uint32_t subject = 0,
@@ -51,7 +51,7 @@ int32_t CampaignCommand(uint32_t type, uint32_t weeks, uint32_t subject = 0,
     args.values[0] = type;
     args.values[1] = weeks;
     args.values[2] = subject;
-    return GameCommandExecute(47, flags, args);
+    return GameCommandExecute(GameCommand::MarketingCampaignStart, flags, args);
 }
 
 void RunUntilWeek() {

@@ -6,15 +6,13 @@
 #include "gfx/user_strings.h"
 #include "park/finance.h"
 #include "park_fixture.h"
+#include "support/game_command_print.h"
 #include "support/state_snapshot.h"
 #include "ui/error_window.h"
 
 namespace {
 
-constexpr int RenameCommand = 32;
-constexpr int OpenCommand = 33;
-constexpr int FeeCommand = 38;
-constexpr int StaffColourCommand = 39;
+constexpr GameCommand RenameCommand = GameCommand::ParkRename;
 
 void NewPark() {
     EmptyPark();
@@ -29,7 +27,7 @@ GameCommandArgs Values(uint32_t first, uint32_t second = 0) {
     return args;
 }
 
-int32_t Command(int command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
+int32_t Command(GameCommand command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
     return GameCommandExecute(command, flags, args);
 }
 
@@ -107,19 +105,19 @@ TEST(ParkCommands, RenameRefusesEmptyAndTakenNamesAndAcceptsTheSameName) {
 TEST(ParkCommands, OpenFeeAndUniformColourChangeOnlyWhatTheyName) {
     NewPark();
     Park().flags = ParkFlagObjectiveAchieved;
-    EXPECT_EQ(Command(OpenCommand, Values(1)), 0);
+    EXPECT_EQ(Command(GameCommand::ParkOpenSet, Values(1)), 0);
     EXPECT_EQ(uint32_t{Park().flags}, ParkFlagOpen | ParkFlagObjectiveAchieved);
-    EXPECT_EQ(Command(OpenCommand, Values(1)), 0);
+    EXPECT_EQ(Command(GameCommand::ParkOpenSet, Values(1)), 0);
     EXPECT_EQ(uint32_t{Park().flags}, ParkFlagOpen | ParkFlagObjectiveAchieved);
-    EXPECT_EQ(Command(OpenCommand, Values(0)), 0);
+    EXPECT_EQ(Command(GameCommand::ParkOpenSet, Values(0)), 0);
     EXPECT_EQ(uint32_t{Park().flags}, ParkFlagObjectiveAchieved);
 
-    EXPECT_EQ(Command(FeeCommand, Values(0)), 0);
+    EXPECT_EQ(Command(GameCommand::ParkEntranceFeeSet, Values(0)), 0);
     EXPECT_EQ(uint16_t{Park().entranceFee}, 0);
-    EXPECT_EQ(Command(FeeCommand, Values(EntranceFeeHighest)), 0);
+    EXPECT_EQ(Command(GameCommand::ParkEntranceFeeSet, Values(EntranceFeeHighest)), 0);
     EXPECT_EQ(uint16_t{Park().entranceFee}, EntranceFeeHighest);
 
-    EXPECT_EQ(Command(StaffColourCommand, Values(2, 26)), 0);
+    EXPECT_EQ(Command(GameCommand::StaffColourSet, Values(2, 26)), 0);
     EXPECT_EQ(Park().staffUniformColours[0], 24);
     EXPECT_EQ(Park().staffUniformColours[1], 6);
     EXPECT_EQ(Park().staffUniformColours[2], 26);
@@ -135,13 +133,13 @@ TEST(ParkCommands, TestPassesLeaveTheGameAsItWas) {
         EXPECT_TRUE(before.Unchanged());
     }
     struct Case {
-        int command;
+        GameCommand command;
         GameCommandArgs args;
     };
     const Case cases[] = {
-        {OpenCommand, Values(1)},
-        {FeeCommand, Values(500)},
-        {StaffColourCommand, Values(0, 3)},
+        {GameCommand::ParkOpenSet, Values(1)},
+        {GameCommand::ParkEntranceFeeSet, Values(500)},
+        {GameCommand::StaffColourSet, Values(0, 3)},
     };
     for (const Case& c : cases) {
         GameStateSnapshot before;
@@ -155,17 +153,17 @@ TEST(ParkCommands, OutOfRangeArgumentsFailAndChangeNothing) {
     GameCommandArgs badPart = Values(3);
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         GameCommandArgs args;
     };
     const Case cases[] = {
         {"name part 3", RenameCommand, badPart},
-        {"open 2", OpenCommand, Values(2)},
-        {"fee above the highest", FeeCommand, Values(EntranceFeeHighest + 1)},
-        {"fee that would wrap", FeeCommand, Values(0x10064)},
-        {"entertainers wear no uniform", StaffColourCommand, Values(3, 5)},
-        {"staff type past the table", StaffColourCommand, Values(0xffffffff, 5)},
-        {"no such colour", StaffColourCommand, Values(1, UniformColourCount)},
+        {"open 2", GameCommand::ParkOpenSet, Values(2)},
+        {"fee above the highest", GameCommand::ParkEntranceFeeSet, Values(EntranceFeeHighest + 1)},
+        {"fee that would wrap", GameCommand::ParkEntranceFeeSet, Values(0x10064)},
+        {"entertainers wear no uniform", GameCommand::StaffColourSet, Values(3, 5)},
+        {"staff type past the table", GameCommand::StaffColourSet, Values(0xffffffff, 5)},
+        {"no such colour", GameCommand::StaffColourSet, Values(1, UniformColourCount)},
     };
     for (const Case& c : cases) {
         GameStateSnapshot before;

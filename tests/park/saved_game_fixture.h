@@ -78,12 +78,12 @@ inline void SmallParkBuild() {
     FlatPark();
     GameState.parkRecord.cash = 500000;
     for (int x = OwnedLast + 1; x <= OwnedLast + 4; x++) {
-        Command(34, TileArgs(x, PathRow, LandRightsOfferLandForSale));
-        Command(34, TileArgs(x, PathRow, LandRightsBuyLand));
+        Command(GameCommand::LandRightsBuy, TileArgs(x, PathRow, LandRightsOfferLandForSale));
+        Command(GameCommand::LandRightsBuy, TileArgs(x, PathRow, LandRightsBuyLand));
     }
     for (int x = OwnedFirst; x <= OwnedLast + 4; x++) {
         GameCommandArgs args = FootpathPlaceArgs(x, PathRow, FlatLand, 1, 0, 0);
-        Command(17, args);
+        Command(GameCommand::FootpathPlace, args);
     }
     for (int i = 0; i < 12; i++)
         LitterCreate((OwnedFirst + i) * TileSize + 8, PathRow * TileSize + 16, FlatLand * HeightUnitWorldZ,

@@ -339,7 +339,8 @@ constexpr uint8_t NoRide = RideCount;
 
 // Runs a command on the first tile of the map, row by row, where the park may build what
 // `argsAt` asks for; false when no tile takes it.
-bool BuildOnFirstTileThatTakesIt(int command, const std::function<GameCommandArgs(int, int)>& argsAt) {
+bool BuildOnFirstTileThatTakesIt(GameCommand command,
+                                 const std::function<GameCommandArgs(int, int)>& argsAt) {
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++) {
             GameCommandArgs args = argsAt(x, y);
@@ -362,21 +363,21 @@ void CoasterParkWithEveryKindOfRecord(GameHarness& game) {
     game.RunFrames(200);
     ASSERT_TRUE(TrainsRunning());
     constexpr uint8_t ColourableWall = 5, WallColour = 12;
-    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(40, [](int x, int y) {
+    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(GameCommand::WallPlace, [](int x, int y) {
         GameCommandArgs args = TileArgs(x, y, 2, ColourableWall);
         args.values[2] = WallColour;
         return args;
     }));
-    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(42, [](int x, int y) {
+    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(GameCommand::LargeSceneryPlace, [](int x, int y) {
         GameCommandArgs args = TileArgs(x, y, 1, LargeSceneryObjectCount - 1);
         args.values[2] = 3;
         args.values[3] = 7;
         return args;
     }));
     GameCommandArgs newRide = RideCommandArgs(RideTypeHedgeMaze);
-    ASSERT_NE(GameCommandExecute(6, BuildFlags, newRide), GameCommandFailure);
+    ASSERT_NE(GameCommandExecute(GameCommand::RideCreate, BuildFlags, newRide), GameCommandFailure);
     const uint8_t maze = uint8_t(newRide.output);
-    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(3, [maze](int x, int y) {
+    ASSERT_TRUE(BuildOnFirstTileThatTakesIt(GameCommand::TrackPiecePlace, [maze](int x, int y) {
         return TrackPiecePlaceArgs(x * TileSize, y * TileSize, LandZ(x, y), maze, TrackPieceMaze, 0);
     }));
 }

@@ -35,14 +35,14 @@ inline void EmptyPark() {
     GameState.parkRecord.cash = 1000000;
 }
 
-inline int32_t RunCommand(int command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
+inline int32_t RunCommand(GameCommand command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
     return GameCommandExecute(command, flags, args);
 }
 
 // A new ride of the type through command 6; its number.
 inline uint8_t NewRide(uint8_t type = track_fixture::TrackRideType()) {
     GameCommandArgs args = RideCommandArgs(type);
-    EXPECT_NE(GameCommandExecute(6, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_NE(GameCommandExecute(GameCommand::RideCreate, GameCommandFlagApply, args), GameCommandFailure);
     return uint8_t(args.output);
 }
 
@@ -83,8 +83,9 @@ inline int32_t BuildLine(uint8_t ride, const std::vector<uint8_t>& pieces) {
 
 inline int32_t PlaceEntrance(uint8_t ride, int tileX, int tileY, uint8_t kind, uint8_t direction,
                              uint8_t station = 0, uint16_t flags = GameCommandFlagApply) {
-    return RunCommand(
-        12, RideEntranceExitPlaceArgs(World(tileX), World(tileY), ride, kind, station, direction), flags);
+    return RunCommand(GameCommand::RideEntranceExitPlaceCommand,
+                      RideEntranceExitPlaceArgs(World(tileX), World(tileY), ride, kind, station, direction),
+                      flags);
 }
 
 // The entrance and exit of the oval's station, on the side away from the circuit.
@@ -111,7 +112,7 @@ inline void EntrancesForEveryStation(uint8_t ride) {
 }
 
 inline int32_t SetStatus(uint8_t ride, uint8_t status, uint16_t flags = GameCommandFlagApply) {
-    return RunCommand(8, RideCommandArgs(ride, status), flags);
+    return RunCommand(GameCommand::RideSetStatus, RideCommandArgs(ride, status), flags);
 }
 
 // Every map record that belongs to the ride: track pieces, entrances and exits.

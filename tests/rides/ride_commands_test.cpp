@@ -250,9 +250,10 @@ TEST(RideDemolish, RefundsInFullBeforeOpeningAndSeventyPercentAfter) {
         const int32_t cash = GameState.parkRecord.cash;
 
         const GameStateSnapshot before;
-        EXPECT_EQ(RunCommand(7, RideCommandArgs(ride), 0), 0);
+        EXPECT_EQ(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride), 0), 0);
         EXPECT_TRUE(before.Unchanged());
-        EXPECT_EQ(RunCommand(7, RideCommandArgs(ride)), expected) << "opened " << opened;
+        EXPECT_EQ(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), expected)
+            << "opened " << opened;
         EXPECT_EQ(GameState.parkRecord.cash - cash, -expected);
         EXPECT_EQ(GameState.rideArray[ride].type, RideTypeNone);
         EXPECT_EQ(RecordsOfRide(ride), 0);
@@ -269,7 +270,7 @@ TEST(RideDemolish, RecordsTheTrackCommandRefusesGoToo) {
     AddRecord(12, 12, {MapElementTypeTrack << 2, 0x0f, 8, 12, {16, 3, 0, ride}});
     AddRecord(13, 12, {MapElementTypeTrack << 2, 0x0f, 8, 12, {TrackPieceCount, 0, 0, ride}});
     AddRecord(14, 12, {MapElementTypeEntrance << 2, 0x0f, 8, 20, {EntranceKindRideExit, 0, 0, ride}});
-    EXPECT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure);
+    EXPECT_NE(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), GameCommandFailure);
     EXPECT_EQ(RecordsOfRide(ride), 0);
 }
 
@@ -277,7 +278,7 @@ TEST(RideDemolish, RefusedWhilePaused) {
     const uint8_t ride = ClosedOval();
     PauseToggle();
     const GameStateSnapshot before;
-    EXPECT_EQ(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure);
+    EXPECT_EQ(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextNotAllowedWhilePaused);
     EXPECT_TRUE(before.Unchanged());
     PauseToggle();
@@ -292,7 +293,7 @@ TEST(RideCreate, NamesAreNumberedAndAFreedNumberIsReused) {
 
     const GameStateSnapshot before;
     GameCommandArgs args = RideCommandArgs(type);
-    EXPECT_EQ(GameCommandExecute(6, 0, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideCreate, 0, args), 0);
     EXPECT_TRUE(before.Unchanged());
 
     const uint8_t first = NewRide(type);
@@ -306,7 +307,7 @@ TEST(RideCreate, NamesAreNumberedAndAFreedNumberIsReused) {
     GameCommandNameSplit("Thunder", parts);
     for (GameCommandArgs& part : parts) {
         part.x = first;
-        ASSERT_EQ(GameCommandExecute(10, GameCommandFlagApply, part), 0);
+        ASSERT_EQ(GameCommandExecute(GameCommand::RideRename, GameCommandFlagApply, part), 0);
     }
     EXPECT_EQ(RideName(first), "Thunder");
     const uint8_t third = NewRide(type);
@@ -359,7 +360,7 @@ TEST(RideCreate, TheStoreHoldsNoMoreThan255Rides) {
         ride.type = 0;
     const GameStateSnapshot before;
     GameCommandArgs args = RideCommandArgs(1);
-    EXPECT_EQ(GameCommandExecute(6, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::RideCreate, GameCommandFlagApply, args), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextTooManyRides);
     EXPECT_TRUE(before.Unchanged());
 }
@@ -373,7 +374,7 @@ TEST(RideRename, TheSameNameIsNoChangeAndAnEmptyNameIsRefused) {
         int32_t result = 0;
         for (GameCommandArgs& part : parts) {
             part.x = ride;
-            result = GameCommandExecute(10, flags, part);
+            result = GameCommandExecute(GameCommand::RideRename, flags, part);
         }
         return result;
     };
@@ -403,7 +404,9 @@ TEST(RideSetOperatingSetting, WaitingTimesKeepTheirOrder) {
     for (const Case& test : cases) {
         EmptyPark();
         const uint8_t ride = NewRide();
-        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, test.which, test.value)), 0);
+        EXPECT_EQ(
+            RunCommand(GameCommand::RideSetOperatingSetting, RideCommandArgs(ride, test.which, test.value)),
+            0);
         EXPECT_EQ(GameState.rideArray[ride].minimumWaitingTime, test.minimum)
             << int(test.which) << " " << test.value;
         EXPECT_EQ(GameState.rideArray[ride].maximumWaitingTime, test.maximum)
@@ -430,15 +433,22 @@ TEST(RideSetOperatingSetting, TheModeAndTrainsChangeOnlyOnAStoppedRide) {
         record.status = test.status;
         record.lifecycleFlags = test.lifecycle;
         const GameStateSnapshot before;
-        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingMode, record.mode)), GameCommandFailure)
+        EXPECT_EQ(RunCommand(GameCommand::RideSetOperatingSetting,
+                             RideCommandArgs(ride, RideOperatingMode, record.mode)),
+                  GameCommandFailure)
             << test.name;
         EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
-        EXPECT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, 3)), GameCommandFailure)
+        EXPECT_EQ(
+            RunCommand(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 3)),
+            GameCommandFailure)
             << test.name;
         EXPECT_EQ(GameCommandErrorText, test.text) << test.name;
         EXPECT_TRUE(before.Unchanged()) << test.name;
         // Other settings change at any time.
-        EXPECT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingInspectionInterval, 4)), 0) << test.name;
+        EXPECT_EQ(RunCommand(GameCommand::RideSetOperatingSetting,
+                             RideCommandArgs(ride, RideOperatingInspectionInterval, 4)),
+                  0)
+            << test.name;
         EXPECT_EQ(record.inspectionInterval, 4) << test.name;
     }
 }
@@ -447,7 +457,7 @@ TEST(RideSetOperatingSetting, TheModeAndTrainsChangeOnlyOnAStoppedRide) {
 TEST(RideCommands, TestPassChangesNothingAndApplyCostsAsTested) {
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         GameCommandArgs args;
     };
     const uint8_t ride = 0;
@@ -457,33 +467,41 @@ TEST(RideCommands, TestPassChangesNothingAndApplyCostsAsTested) {
     GameCommandNameSplit("Corkscrew", rename);
     rename[2].x = ride;
     const Case cases[] = {
-        {"track colour", 0, RideCommandArgs(ride, RideAppearanceTrackMain, 7)},
-        {"trim of train 11", 0, RideCommandArgs(ride, RideAppearanceTrim, 3, 11)},
-        {"colour scheme", 0, RideCommandArgs(ride, RideAppearanceColourScheme, 2)},
-        {"create", 6, RideCommandArgs(type)},
-        {"open", 8, RideCommandArgs(ride, RideStatusOpen)},
-        {"test", 8, RideCommandArgs(ride, RideStatusTesting)},
-        {"close", 8, RideCommandArgs(ride, RideStatusClosed)},
-        {"trains", 9, RideCommandArgs(ride, RideVehicleSettingTrains, 4)},
-        {"cars", 9, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 2)},
-        {"train type", 9, RideCommandArgs(ride, RideVehicleSettingTrainType, trainType)},
-        {"rename", 10, rename[2]},
-        {"mode", 11, RideCommandArgs(ride, RideOperatingMode, RideTypeAllowedModes(type)[0])},
-        {"depart flags", 11, RideCommandArgs(ride, RideOperatingDepartFlags, 0x40)},
-        {"operation option", 11, RideCommandArgs(ride, RideOperatingOption, 3)},
-        {"move the entrance", 12,
+        {"track colour", GameCommand::RideSetAppearance, RideCommandArgs(ride, RideAppearanceTrackMain, 7)},
+        {"trim of train 11", GameCommand::RideSetAppearance,
+         RideCommandArgs(ride, RideAppearanceTrim, 3, 11)},
+        {"colour scheme", GameCommand::RideSetAppearance,
+         RideCommandArgs(ride, RideAppearanceColourScheme, 2)},
+        {"create", GameCommand::RideCreate, RideCommandArgs(type)},
+        {"open", GameCommand::RideSetStatus, RideCommandArgs(ride, RideStatusOpen)},
+        {"test", GameCommand::RideSetStatus, RideCommandArgs(ride, RideStatusTesting)},
+        {"close", GameCommand::RideSetStatus, RideCommandArgs(ride, RideStatusClosed)},
+        {"trains", GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 4)},
+        {"cars", GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 2)},
+        {"train type", GameCommand::RideSetVehicles,
+         RideCommandArgs(ride, RideVehicleSettingTrainType, trainType)},
+        {"rename", GameCommand::RideRename, rename[2]},
+        {"mode", GameCommand::RideSetOperatingSetting,
+         RideCommandArgs(ride, RideOperatingMode, RideTypeAllowedModes(type)[0])},
+        {"depart flags", GameCommand::RideSetOperatingSetting,
+         RideCommandArgs(ride, RideOperatingDepartFlags, 0x40)},
+        {"operation option", GameCommand::RideSetOperatingSetting,
+         RideCommandArgs(ride, RideOperatingOption, 3)},
+        {"move the entrance", GameCommand::RideEntranceExitPlaceCommand,
          RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, EntranceKindRideEntrance, 0, 3)},
-        {"height probe", 12, RideEntranceExitPlaceArgs(World(20), World(30), 2, 0, EntranceHeightProbe, 0)},
-        {"remove the exit", 13, RideEntranceExitRemoveArgs(World(OvalX - 2), World(OvalY + 1), ride, 0)},
-        {"price", 20, RideCommandArgs(ride, 0, 50)},
-        {"second price", 20, RideCommandArgs(ride, 1, 20)},
+        {"height probe", GameCommand::RideEntranceExitPlaceCommand,
+         RideEntranceExitPlaceArgs(World(20), World(30), 2, 0, EntranceHeightProbe, 0)},
+        {"remove the exit", GameCommand::RideEntranceExitRemoveCommand,
+         RideEntranceExitRemoveArgs(World(OvalX - 2), World(OvalY + 1), ride, 0)},
+        {"price", GameCommand::RideSetPrice, RideCommandArgs(ride, 0, 50)},
+        {"second price", GameCommand::RideSetPrice, RideCommandArgs(ride, 1, 20)},
     };
     for (const Case& test : cases) {
         ASSERT_EQ(ClosedOval(), ride);
         // The rename's first two parts are stored by their own calls.
         for (int part = 0; part < 2; part++) {
             rename[part].x = ride;
-            RunCommand(10, rename[part]);
+            RunCommand(GameCommand::RideRename, rename[part]);
         }
         const GameStateSnapshot before;
         GameCommandArgs args = test.args;
@@ -501,7 +519,7 @@ TEST(RideCommands, TestPassChangesNothingAndApplyCostsAsTested) {
 TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
     struct Case {
         const char* name;
-        int command;
+        GameCommand command;
         GameCommandArgs args;
     };
     const uint8_t ride = 0;
@@ -509,73 +527,107 @@ TEST(RideCommands, ArgumentsOutOfRangeFailWithATextAndChangeNothing) {
     GameCommandNameSplit("Corkscrew", renameFreeRide);
     renameFreeRide[2].x = 9;
     const Case cases[] = {
-        {"appearance of a free ride", 0, RideCommandArgs(9, RideAppearanceTrackMain, 1)},
-        {"appearance of a ride past the store", 0, RideCommandArgs(RideCount, RideAppearanceTrackMain, 1)},
-        {"appearance kind 6", 0, RideCommandArgs(ride, 6, 1)},
-        {"body of vehicle 12", 0, RideCommandArgs(ride, RideAppearanceBody, 1, 12)},
-        {"trim of a huge vehicle", 0, RideCommandArgs(ride, RideAppearanceTrim, 1, 0x80000000)},
-        {"colour 32", 0, RideCommandArgs(ride, RideAppearanceSupports, 32)},
-        {"colour scheme 4", 0, RideCommandArgs(ride, RideAppearanceColourScheme, 4)},
-        {"ride type 49", 6, RideCommandArgs(RideTypeCount)},
-        {"ride type 0x100", 6, RideCommandArgs(0x100)},
-        {"demolish a free ride", 7, RideCommandArgs(9)},
-        {"status 3", 8, RideCommandArgs(ride, 3)},
-        {"status of a free ride", 8, RideCommandArgs(9, RideStatusOpen)},
-        {"no trains", 9, RideCommandArgs(ride, RideVehicleSettingTrains, 0)},
-        {"13 trains", 9, RideCommandArgs(ride, RideVehicleSettingTrains, 13)},
-        {"no cars", 9, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 0)},
-        {"16 cars", 9, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 16)},
-        {"train type past the tables", 9, RideCommandArgs(ride, RideVehicleSettingTrainType, TrainTypeCount)},
-        {"vehicle setting 3", 9, RideCommandArgs(ride, 3, 1)},
-        {"rename a free ride", 10, renameFreeRide[2]},
-        {"setting 6", 11, RideCommandArgs(ride, 6, 1)},
-        {"mode past the list", 11, RideCommandArgs(ride, RideOperatingMode, RideModeCount)},
-        {"waiting time 256", 11, RideCommandArgs(ride, RideOperatingMaximumWait, 256)},
-        {"inspection interval 7", 11, RideCommandArgs(ride, RideOperatingInspectionInterval, 7)},
-        {"entrance for a ride past the store", 12,
+        {"appearance of a free ride", GameCommand::RideSetAppearance,
+         RideCommandArgs(9, RideAppearanceTrackMain, 1)},
+        {"appearance of a ride past the store", GameCommand::RideSetAppearance,
+         RideCommandArgs(RideCount, RideAppearanceTrackMain, 1)},
+        {"appearance kind 6", GameCommand::RideSetAppearance, RideCommandArgs(ride, 6, 1)},
+        {"body of vehicle 12", GameCommand::RideSetAppearance,
+         RideCommandArgs(ride, RideAppearanceBody, 1, 12)},
+        {"trim of a huge vehicle", GameCommand::RideSetAppearance,
+         RideCommandArgs(ride, RideAppearanceTrim, 1, 0x80000000)},
+        {"colour 32", GameCommand::RideSetAppearance, RideCommandArgs(ride, RideAppearanceSupports, 32)},
+        {"colour scheme 4", GameCommand::RideSetAppearance,
+         RideCommandArgs(ride, RideAppearanceColourScheme, 4)},
+        {"ride type 49", GameCommand::RideCreate, RideCommandArgs(RideTypeCount)},
+        {"ride type 0x100", GameCommand::RideCreate, RideCommandArgs(0x100)},
+        {"demolish a free ride", GameCommand::RideDemolish, RideCommandArgs(9)},
+        {"status 3", GameCommand::RideSetStatus, RideCommandArgs(ride, 3)},
+        {"status of a free ride", GameCommand::RideSetStatus, RideCommandArgs(9, RideStatusOpen)},
+        {"no trains", GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 0)},
+        {"13 trains", GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 13)},
+        {"no cars", GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 0)},
+        {"16 cars", GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, 16)},
+        {"train type past the tables", GameCommand::RideSetVehicles,
+         RideCommandArgs(ride, RideVehicleSettingTrainType, TrainTypeCount)},
+        {"vehicle setting 3", GameCommand::RideSetVehicles, RideCommandArgs(ride, 3, 1)},
+        {"rename a free ride", GameCommand::RideRename, renameFreeRide[2]},
+        {"setting 6", GameCommand::RideSetOperatingSetting, RideCommandArgs(ride, 6, 1)},
+        {"mode past the list", GameCommand::RideSetOperatingSetting,
+         RideCommandArgs(ride, RideOperatingMode, RideModeCount)},
+        {"waiting time 256", GameCommand::RideSetOperatingSetting,
+         RideCommandArgs(ride, RideOperatingMaximumWait, 256)},
+        {"inspection interval 7", GameCommand::RideSetOperatingSetting,
+         RideCommandArgs(ride, RideOperatingInspectionInterval, 7)},
+        {"entrance for a ride past the store", GameCommand::RideEntranceExitPlaceCommand,
          RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), RideCount, 0, 0, 3)},
-        {"entrance for station 4", 12,
+        {"entrance for station 4", GameCommand::RideEntranceExitPlaceCommand,
          RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 4, 3)},
-        {"entrance kind 2", 12, RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 2, 0, 3)},
-        {"entrance direction 4", 12,
+        {"entrance kind 2", GameCommand::RideEntranceExitPlaceCommand,
+         RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 2, 0, 3)},
+        {"entrance direction 4", GameCommand::RideEntranceExitPlaceCommand,
          RideEntranceExitPlaceArgs(World(OvalX), World(OvalY + 1), ride, 0, 0, 4)},
-        {"entrance off the map", 12, RideEntranceExitPlaceArgs(-TileSize, World(OvalY + 1), ride, 0, 0, 3)},
-        {"probe far too high", 12, RideEntranceExitPlaceArgs(World(20), World(30), 0x40000000, 0, 0xffff, 0)},
-        {"remove for a free ride", 13, RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), 9, 0)},
-        {"remove for station 4", 13, RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), ride, 4)},
-        {"price kind 2", 20, RideCommandArgs(ride, 2, 10)},
-        {"price past 16 bits", 20, RideCommandArgs(ride, 0, 0x10000)},
+        {"entrance off the map", GameCommand::RideEntranceExitPlaceCommand,
+         RideEntranceExitPlaceArgs(-TileSize, World(OvalY + 1), ride, 0, 0, 3)},
+        {"probe far too high", GameCommand::RideEntranceExitPlaceCommand,
+         RideEntranceExitPlaceArgs(World(20), World(30), 0x40000000, 0, 0xffff, 0)},
+        {"remove for a free ride", GameCommand::RideEntranceExitRemoveCommand,
+         RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), 9, 0)},
+        {"remove for station 4", GameCommand::RideEntranceExitRemoveCommand,
+         RideEntranceExitRemoveArgs(World(OvalX - 1), World(OvalY + 1), ride, 4)},
+        {"price kind 2", GameCommand::RideSetPrice, RideCommandArgs(ride, 2, 10)},
+        {"price past 16 bits", GameCommand::RideSetPrice, RideCommandArgs(ride, 0, 0x10000)},
         // Place: ride, piece, direction.
-        {"piece for a ride past the store", 3, RawArgs(World(20), World(30), TrackZ, {RideCount, 0, 0})},
-        {"piece for a free ride", 3, RawArgs(World(20), World(30), TrackZ, {9, 0, 0})},
-        {"piece past the tables", 3, RawArgs(World(20), World(30), TrackZ, {ride, TrackPieceCount, 0})},
-        {"piece far past the tables", 3, RawArgs(World(20), World(30), TrackZ, {ride, 0x100, 0})},
-        {"piece direction 4", 3, RawArgs(World(20), World(30), TrackZ, {ride, 0, 4})},
-        {"piece far off the map", 3, RawArgs(INT32_MAX, World(30), TrackZ, {ride, 0, 0})},
-        {"piece off the map below", 3, RawArgs(INT32_MIN, World(30), TrackZ, {ride, 0, 0})},
+        {"piece for a ride past the store", GameCommand::TrackPiecePlace,
+         RawArgs(World(20), World(30), TrackZ, {RideCount, 0, 0})},
+        {"piece for a free ride", GameCommand::TrackPiecePlace,
+         RawArgs(World(20), World(30), TrackZ, {9, 0, 0})},
+        {"piece past the tables", GameCommand::TrackPiecePlace,
+         RawArgs(World(20), World(30), TrackZ, {ride, TrackPieceCount, 0})},
+        {"piece far past the tables", GameCommand::TrackPiecePlace,
+         RawArgs(World(20), World(30), TrackZ, {ride, 0x100, 0})},
+        {"piece direction 4", GameCommand::TrackPiecePlace,
+         RawArgs(World(20), World(30), TrackZ, {ride, 0, 4})},
+        {"piece far off the map", GameCommand::TrackPiecePlace,
+         RawArgs(INT32_MAX, World(30), TrackZ, {ride, 0, 0})},
+        {"piece off the map below", GameCommand::TrackPiecePlace,
+         RawArgs(INT32_MIN, World(30), TrackZ, {ride, 0, 0})},
         // Remove: piece, direction, block of the oval's first station piece.
-        {"remove a piece past the tables", 4,
+        {"remove a piece past the tables", GameCommand::TrackPieceRemove,
          RawArgs(World(OvalX), World(OvalY), TrackZ, {TrackPieceCount, 0, 0})},
-        {"remove in direction 4", 4, RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 4, 0})},
-        {"remove a block past the piece", 4, RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 0, 1})},
-        {"remove below the map", 4, RawArgs(World(OvalX), World(OvalY), -TrackZ, {1, 0, 0})},
-        {"remove between heights", 4, RawArgs(World(OvalX), World(OvalY), TrackZ + 3, {1, 0, 0})},
-        {"remove far too high", 4, RawArgs(World(OvalX), World(OvalY), 0x40000000, {1, 0, 0})},
-        {"remove off the map", 4, RawArgs(-TileSize, World(OvalY), TrackZ, {1, 0, 0})},
+        {"remove in direction 4", GameCommand::TrackPieceRemove,
+         RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 4, 0})},
+        {"remove a block past the piece", GameCommand::TrackPieceRemove,
+         RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 0, 1})},
+        {"remove below the map", GameCommand::TrackPieceRemove,
+         RawArgs(World(OvalX), World(OvalY), -TrackZ, {1, 0, 0})},
+        {"remove between heights", GameCommand::TrackPieceRemove,
+         RawArgs(World(OvalX), World(OvalY), TrackZ + 3, {1, 0, 0})},
+        {"remove far too high", GameCommand::TrackPieceRemove,
+         RawArgs(World(OvalX), World(OvalY), 0x40000000, {1, 0, 0})},
+        {"remove off the map", GameCommand::TrackPieceRemove,
+         RawArgs(-TileSize, World(OvalY), TrackZ, {1, 0, 0})},
         // Brake speed: piece, speed.
-        {"speed of a station piece", 27, RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 8})},
-        {"speed of a piece past the tables", 27,
+        {"speed of a station piece", GameCommand::TrackBrakeSpeedSet,
+         RawArgs(World(OvalX), World(OvalY), TrackZ, {1, 8})},
+        {"speed of a piece past the tables", GameCommand::TrackBrakeSpeedSet,
          RawArgs(World(OvalX), World(OvalY), TrackZ, {TrackPieceCount, 8})},
-        {"speed below the map", 27, RawArgs(World(OvalX), World(OvalY), -TrackZ, {TrackPieceBrakes, 8})},
-        {"speed far too high", 27, RawArgs(World(OvalX), World(OvalY), 0x40000000, {TrackPieceBrakes, 8})},
-        {"speed off the map", 27, RawArgs(INT32_MIN, World(OvalY), TrackZ, {TrackPieceBrakes, 8})},
+        {"speed below the map", GameCommand::TrackBrakeSpeedSet,
+         RawArgs(World(OvalX), World(OvalY), -TrackZ, {TrackPieceBrakes, 8})},
+        {"speed far too high", GameCommand::TrackBrakeSpeedSet,
+         RawArgs(World(OvalX), World(OvalY), 0x40000000, {TrackPieceBrakes, 8})},
+        {"speed off the map", GameCommand::TrackBrakeSpeedSet,
+         RawArgs(INT32_MIN, World(OvalY), TrackZ, {TrackPieceBrakes, 8})},
         // Park entrance removal: the middle tile.
-        {"park entrance off the map", 36, RawArgs(-TileSize, World(30), 0, {})},
-        {"park entrance far off the map", 36, RawArgs(World(21), INT32_MAX, 0, {})},
+        {"park entrance off the map", GameCommand::ParkEntranceRemove, RawArgs(-TileSize, World(30), 0, {})},
+        {"park entrance far off the map", GameCommand::ParkEntranceRemove,
+         RawArgs(World(21), INT32_MAX, 0, {})},
     };
     for (const Case& test : cases) {
         ASSERT_EQ(ClosedOval(), ride);
-        ASSERT_EQ(RunCommand(35, ParkEntrancePlaceArgs(World(20), World(30), 1, 1)), 0) << GameCommandErrorText;
+        ASSERT_EQ(
+            RunCommand(GameCommand::ParkEntrancePlace, ParkEntrancePlaceArgs(World(20), World(30), 1, 1)), 0)
+            << GameCommandErrorText;
         const GameStateSnapshot before;
         GameCommandArgs args = test.args;
         GameCommandErrorText = GameCommandNoText;
@@ -621,7 +673,7 @@ TEST(RideSetVehicles, RequestsTheTrainsAndCarsWithinWhatTheTrackTakes) {
     const Case cases[] = {{RideVehicleSettingTrains, 2}, {RideVehicleSettingCarsPerTrain, 2}};
     for (const Case& test : cases) {
         const uint8_t ride = ClosedOval();
-        ASSERT_EQ(RunCommand(9, RideCommandArgs(ride, test.which, test.value)), 0);
+        ASSERT_EQ(RunCommand(GameCommand::RideSetVehicles, RideCommandArgs(ride, test.which, test.value)), 0);
         const RideRecord& record = GameState.rideArray[ride];
         const uint8_t requested = test.which == RideVehicleSettingTrains ? record.requestedTrainCount
                                                                          : record.requestedCarsPerTrain;
@@ -659,12 +711,14 @@ TEST(RideSetStatus, ClosingTakesTheTrainsAwayUnlessBrokenDownOrJustCrashing) {
 TEST(RideSetAppearance, AColourSchemeCopiesTheFirstTrainsColours) {
     EmptyPark();
     const uint8_t ride = NewRide();
-    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceBody, 9, 0)), 0);
-    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceTrim, 4, 0)), 0);
-    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceTrim, 17, 11)), 0);
+    ASSERT_EQ(RunCommand(GameCommand::RideSetAppearance, RideCommandArgs(ride, RideAppearanceBody, 9, 0)), 0);
+    ASSERT_EQ(RunCommand(GameCommand::RideSetAppearance, RideCommandArgs(ride, RideAppearanceTrim, 4, 0)), 0);
+    ASSERT_EQ(RunCommand(GameCommand::RideSetAppearance, RideCommandArgs(ride, RideAppearanceTrim, 17, 11)),
+              0);
     const RideRecord& record = GameState.rideArray[ride];
     EXPECT_EQ(record.vehicleColours[11].trim, 17);
-    ASSERT_EQ(RunCommand(0, RideCommandArgs(ride, RideAppearanceColourScheme, 1)), 0);
+    ASSERT_EQ(
+        RunCommand(GameCommand::RideSetAppearance, RideCommandArgs(ride, RideAppearanceColourScheme, 1)), 0);
     EXPECT_EQ(record.vehicleColourScheme & 3, 1);
     for (const RideVehicleColour& colours : record.vehicleColours) {
         EXPECT_EQ(colours.body, 9);
@@ -680,20 +734,21 @@ TEST(RideDemolish, EndsItsCampaignsAndFreesItsName) {
     GameCommandNameSplit("Thunder", parts);
     for (GameCommandArgs& part : parts) {
         part.x = ride;
-        ASSERT_EQ(GameCommandExecute(10, GameCommandFlagApply, part), 0);
+        ASSERT_EQ(GameCommandExecute(GameCommand::RideRename, GameCommandFlagApply, part), 0);
     }
     ParkRecord& park = GameState.parkRecord;
     park.marketingCampaignWeeks[1] = 3;
     park.marketingCampaignSubject[1] = other;
     park.marketingCampaignWeeks[5] = 4;
     park.marketingCampaignSubject[5] = ride;
-    ASSERT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure);
+    ASSERT_NE(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), GameCommandFailure);
     EXPECT_EQ(park.marketingCampaignWeeks[1], 3);
     EXPECT_EQ(park.marketingCampaignWeeks[5], 0);
     // The name is free for another ride.
     for (GameCommandArgs& part : parts) {
         part.x = other;
-        ASSERT_EQ(GameCommandExecute(10, GameCommandFlagApply, part), 0) << GameCommandErrorText;
+        ASSERT_EQ(GameCommandExecute(GameCommand::RideRename, GameCommandFlagApply, part), 0)
+            << GameCommandErrorText;
     }
     EXPECT_EQ(RideName(other), "Thunder");
 }
@@ -727,12 +782,14 @@ TEST(RideCommands, DamagedRecordsNeitherCrashNorOutliveDemolition) {
         }
         for (const uint8_t status : {RideStatusOpen, RideStatusTesting, RideStatusClosed})
             SetStatus(ride, status);
-        RunCommand(12, RideEntranceExitPlaceArgs(World(int(next() % 40)), World(int(next() % 40)), ride,
-                                                 next() % 2, next() % 4, next() % 4));
-        RunCommand(13, RideEntranceExitRemoveArgs(World(int(next() % 40)), World(int(next() % 40)), ride,
-                                                  next() % 4));
+        RunCommand(GameCommand::RideEntranceExitPlaceCommand,
+                   RideEntranceExitPlaceArgs(World(int(next() % 40)), World(int(next() % 40)), ride,
+                                             next() % 2, next() % 4, next() % 4));
+        RunCommand(
+            GameCommand::RideEntranceExitRemoveCommand,
+            RideEntranceExitRemoveArgs(World(int(next() % 40)), World(int(next() % 40)), ride, next() % 4));
         record.status = RideStatusClosed;
-        ASSERT_NE(RunCommand(7, RideCommandArgs(ride)), GameCommandFailure) << round;
+        ASSERT_NE(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), GameCommandFailure) << round;
         EXPECT_EQ(RecordsOfRide(ride), 0) << round;
     }
 }
@@ -780,13 +837,15 @@ TEST(RideEntranceExitCommands, TrainsStayUnlessAnEntranceOrExitReallyChanges) {
     const GameCommandArgs removeNothing = RideEntranceExitRemoveArgs(World(OvalX + 3), World(OvalY + 1), ride, 0);
 
     // Open: refused on either pass.
-    const std::pair<int, GameCommandArgs> commands[] = {{12, moveEntrance}, {13, removeExit}};
+    const std::pair<GameCommand, GameCommandArgs> commands[] = {
+        {GameCommand::RideEntranceExitPlaceCommand, moveEntrance},
+        {GameCommand::RideEntranceExitRemoveCommand, removeExit}};
     for (const auto& [number, command] : commands) {
         for (const uint16_t flags : {uint16_t(0), uint16_t(GameCommandFlagApply)}) {
             const GameStateSnapshot before;
-            EXPECT_EQ(RunCommand(number, command, flags), GameCommandFailure) << number;
-            EXPECT_EQ(GameCommandErrorText, TextMustBeClosedFirst) << number;
-            EXPECT_TRUE(before.Unchanged()) << number << " flags " << flags;
+            EXPECT_EQ(RunCommand(number, command, flags), GameCommandFailure) << int(number);
+            EXPECT_EQ(GameCommandErrorText, TextMustBeClosedFirst) << int(number);
+            EXPECT_TRUE(before.Unchanged()) << int(number) << " flags " << flags;
         }
     }
 
@@ -799,13 +858,15 @@ TEST(RideEntranceExitCommands, TrainsStayUnlessAnEntranceOrExitReallyChanges) {
     ASSERT_NE(VehicleGet(train), nullptr);
     {
         const GameStateSnapshot before;
-        EXPECT_EQ(RunCommand(12, moveEntrance, 0), 0) << GameCommandErrorText;
-        EXPECT_EQ(RunCommand(13, removeExit, 0), 0) << GameCommandErrorText;
+        EXPECT_EQ(RunCommand(GameCommand::RideEntranceExitPlaceCommand, moveEntrance, 0), 0)
+            << GameCommandErrorText;
+        EXPECT_EQ(RunCommand(GameCommand::RideEntranceExitRemoveCommand, removeExit, 0), 0)
+            << GameCommandErrorText;
         EXPECT_TRUE(before.Unchanged()) << "test passes";
-        EXPECT_EQ(RunCommand(13, removeNothing), 0);
+        EXPECT_EQ(RunCommand(GameCommand::RideEntranceExitRemoveCommand, removeNothing), 0);
         EXPECT_TRUE(before.Unchanged()) << "removing where there is no exit";
     }
-    ASSERT_EQ(RunCommand(13, removeExit), 0);
+    ASSERT_EQ(RunCommand(GameCommand::RideEntranceExitRemoveCommand, removeExit), 0);
     EXPECT_EQ(uint16_t{record.stationExit[0]}, RideStationNone);
     EXPECT_FALSE(record.lifecycleFlags & RideLifecycleTrainsExist);
     EXPECT_EQ(VehicleGet(train), nullptr);

@@ -6,7 +6,7 @@
 
 // Land may not sink so far below a ride's track that its supports would pass the type's limit.
 TEST(RideSupportHeight, LandUnderTrackKeepsWithinTheTypesSupportLimit) {
-    constexpr int SetLandHeight = 1;
+    constexpr GameCommand SetLandHeight = GameCommand::SetLandHeightCommand;
     constexpr uint8_t TrackTop = 64;
     struct Case {
         uint8_t rideType;

@@ -113,7 +113,9 @@ TEST(TrackPiecePlace, ArgumentsFromADesignFileAreRangeChecked) {
         args.values[0] = test.ride;
         args.values[1] = test.piece;
         args.values[2] = test.direction;
-        EXPECT_EQ(GameCommandExecute(3, GameCommandFlagApply, args), GameCommandFailure) << test.name;
+        EXPECT_EQ(GameCommandExecute(GameCommand::TrackPiecePlace, GameCommandFlagApply, args),
+                  GameCommandFailure)
+            << test.name;
     }
     EXPECT_TRUE(TrackRecords().empty());
 }
@@ -217,7 +219,7 @@ TEST(TrackPiecePlace, BrakesAndBoostersKeepTheirSpeed) {
     args.z = TrackZ;
     args.values[0] = TrackPieceBrakes;
     args.values[1] = 0xffff; // only the field's bits are kept
-    EXPECT_EQ(GameCommandExecute(27, GameCommandFlagApply, args), 0);
+    EXPECT_EQ(GameCommandExecute(GameCommand::TrackBrakeSpeedSet, GameCommandFlagApply, args), 0);
     EXPECT_EQ(brakes->TrackPieceData(), 15);
     EXPECT_EQ(brakes->TrackType(), TrackPieceBrakes);
     EXPECT_EQ(brakes->TrackRide(), TestRide);
@@ -227,11 +229,13 @@ TEST(TrackPiecePlace, BrakesAndBoostersKeepTheirSpeed) {
     args.x = World(Row - 3);
     args.values[0] = TrackPieceStationEnd;
     args.values[1] = 8;
-    EXPECT_EQ(GameCommandExecute(27, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::TrackBrakeSpeedSet, GameCommandFlagApply, args),
+              GameCommandFailure);
     EXPECT_EQ(BlockAt(World(Row - 3), World(Row), TrackZ, TrackPieceStationEnd, 0)->TrackPieceData(), 0);
     // Nothing there.
     args.values[0] = TrackPieceBooster;
-    EXPECT_EQ(GameCommandExecute(27, GameCommandFlagApply, args), GameCommandFailure);
+    EXPECT_EQ(GameCommandExecute(GameCommand::TrackBrakeSpeedSet, GameCommandFlagApply, args),
+              GameCommandFailure);
 }
 
 TEST(TrackPieceRemove, AnyBlockRemovesTheWholePiece) {
@@ -365,7 +369,7 @@ TEST(TrackPieceEdges, WallsStandBesideTrackButNotAcrossIt) {
     auto wall = [](uint8_t edge) {
         GameCommandArgs args = TileArgs(Row, Row, edge, 0);
         args.values[2] = WallNoColour;
-        return GameCommandExecute(40, GameCommandFlagApply, args);
+        return GameCommandExecute(GameCommand::WallPlace, GameCommandFlagApply, args);
     };
     // Direction 1 runs along +y: walls on the -x and +x edges, none on the -y and +y ones.
     const bool allowedOnSide =
@@ -381,9 +385,10 @@ TEST(TrackPieceEdges, APathJoinsAStallAtItsFrontOnly) {
     ASSERT_NE(Place(World(Row), World(Row), 16, 118, 1), GameCommandFailure);
     // Direction 1: the front faces +y.
     GameCommandArgs front = FootpathPlaceArgs(Row, Row + 1, Land, 1, 0, 0);
-    ASSERT_NE(GameCommandExecute(17, GameCommandFlagApply, front), GameCommandFailure);
+    ASSERT_NE(GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply, front),
+              GameCommandFailure);
     GameCommandArgs side = FootpathPlaceArgs(Row + 1, Row, Land, 1, 0, 0);
-    ASSERT_NE(GameCommandExecute(17, GameCommandFlagApply, side), GameCommandFailure);
+    ASSERT_NE(GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply, side), GameCommandFailure);
     const MapElement* frontPath = MapTileFirst(Row, Row + 1) + 1;
     const MapElement* sidePath = MapTileFirst(Row + 1, Row) + 1;
     ASSERT_EQ(frontPath->Type(), MapElementTypePath);
@@ -401,13 +406,15 @@ TEST(TrackPiecePlace, ArbitraryArgumentsLeaveOnlyWholePieces) {
         return seed >> 8;
     };
     for (int round = 0; round < 3000; round++) {
-        const int command = round % 3 == 0 ? 4 : round % 7 == 0 ? 27 : 3;
+        const GameCommand command = round % 3 == 0   ? GameCommand::TrackPieceRemove
+                                    : round % 7 == 0 ? GameCommand::TrackBrakeSpeedSet
+                                                     : GameCommand::TrackPiecePlace;
         GameCommandArgs args;
         args.x = int32_t(World(Row - 6) + next() % 400) - (round % 50 == 0 ? 0x40000000 : 0);
         args.y = int32_t(World(Row - 6) + next() % 400);
         args.z = int32_t(next() % 1200) | int32_t(next() % 2 ? (next() & 0xff) << 16 : 0);
-        args.values[0] = command == 3 ? next() % 2 : next() % 180;
-        args.values[1] = command == 3 ? next() % 180 : next() % 6;
+        args.values[0] = command == GameCommand::TrackPiecePlace ? next() % 2 : next() % 180;
+        args.values[1] = command == GameCommand::TrackPiecePlace ? next() % 180 : next() % 6;
         args.values[2] = next() % 20;
         args.values[3] = next() % 2;
         GameCommandExecute(command, GameCommandFlagApply, args);

@@ -46,13 +46,13 @@ inline int32_t Place(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t dir
                      uint16_t flags = GameCommandFlagApply, bool chainLift = false, uint8_t speed = 0,
                      uint8_t ride = TestRide) {
     GameCommandArgs args = TrackPiecePlaceArgs(x, y, z, ride, piece, direction, chainLift, speed);
-    return GameCommandExecute(3, flags, args);
+    return GameCommandExecute(GameCommand::TrackPiecePlace, flags, args);
 }
 
 inline int32_t Remove(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction, uint8_t block = 0,
                       uint16_t flags = GameCommandFlagApply) {
     GameCommandArgs args = TrackPieceRemoveArgs(x, y, z, piece, direction, block);
-    return GameCommandExecute(4, flags, args);
+    return GameCommandExecute(GameCommand::TrackPieceRemove, flags, args);
 }
 
 // The record of block `block` of a piece placed with its origin at world x, y, z.

@@ -54,7 +54,9 @@ std::vector<Entity*> BumperCarRide(int cars) {
               GameCommandFailure)
         << GameCommandErrorText;
     RideRecord& record = GameState.rideArray[ride];
-    EXPECT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, uint32_t(cars))), 0);
+    EXPECT_EQ(RunCommand(GameCommand::RideSetVehicles,
+                         RideCommandArgs(ride, RideVehicleSettingTrains, uint32_t(cars))),
+              0);
     record.trainCount = uint8_t(cars);
     EXPECT_TRUE(RideVehiclesCreate(ride, true)) << GameCommandErrorText;
     std::vector<Entity*> result;
@@ -96,7 +98,8 @@ constexpr int PondY = 14;
 // its return tile at (OvalX, OvalY) through a two-tile station toward -x, opened by the player.
 uint8_t BoatHireOnALake() {
     EmptyPark();
-    EXPECT_NE(Command(25, AreaArgs(LakeFirstX, LakeFirstY, LakeLastX, LakeLastY)), GameCommandFailure);
+    EXPECT_NE(Command(GameCommand::WaterRaise, AreaArgs(LakeFirstX, LakeFirstY, LakeLastX, LakeLastY)),
+              GameCommandFailure);
     EXPECT_EQ(Surface(20, 15).SurfaceWaterLevel() * 4, BoatHeight);
     SetLand(IslandX, IslandY, 12);
     SetLand(PondX, PondY, 4, 0, 3);
@@ -661,7 +664,8 @@ TEST(BumperCarRuns, CarsDriveWhileTheRunLastsAndStopAtItsEnd) {
     ASSERT_NE(PlaceEntrance(ride, FloorTile - 1, FloorTile + 1, EntranceKindRideExit, 3), GameCommandFailure)
         << GameCommandErrorText;
     RideRecord& record = GameState.rideArray[ride];
-    ASSERT_EQ(RunCommand(9, RideCommandArgs(ride, RideVehicleSettingTrains, 4)), 0);
+    ASSERT_EQ(RunCommand(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 4)),
+              0);
     // On test the cars go without riders.
     ASSERT_EQ(SetStatus(ride, RideStatusTesting), 0) << GameCommandErrorText;
     ASSERT_EQ(record.mode, RideModeBumperCar);

@@ -68,17 +68,17 @@ constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, Towards
 struct Builder {
     const char* scenario;
 
-    int32_t Run(int command, GameCommandArgs args, const char* what) const {
+    int32_t Run(GameCommand command, GameCommandArgs args, const char* what) const {
         GameCommandErrorText = GameCommandNoText;
         const int32_t result = GameCommandExecute(command, BuildFlags, args);
         if (result == GameCommandFailure) Fail(scenario, what);
         return result;
     }
     // Whether the command would succeed; nothing changes.
-    bool Fits(int command, GameCommandArgs args) const {
+    bool Fits(GameCommand command, GameCommandArgs args) const {
         return GameCommandExecute(command, GameCommandFlagFree, args) != GameCommandFailure;
     }
-    uint32_t RunForOutput(int command, GameCommandArgs args, const char* what) const {
+    uint32_t RunForOutput(GameCommand command, GameCommandArgs args, const char* what) const {
         GameCommandErrorText = GameCommandNoText;
         if (GameCommandExecute(command, BuildFlags, args) == GameCommandFailure) Fail(scenario, what);
         return args.output;
@@ -124,8 +124,9 @@ void WorldStart(uint32_t seed) {
 void LandFrameTake(const Builder& build) {
     for (int y = LandForSale.y1; y <= LandForSale.y2; y++)
         for (int x = LandForSale.x1; x <= LandForSale.x2; x++) {
-            build.Run(34, TileArgs(x, y, LandRightsOfferLandForSale), "offering land");
-            build.Run(34, TileArgs(x, y, LandRightsBuyLand), "buying land");
+            build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsOfferLandForSale),
+                      "offering land");
+            build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsBuyLand), "buying land");
         }
 }
 
@@ -134,9 +135,10 @@ void LandFrameFinish(const Builder& build) {
         for (int x = RightsForSale.x1; x <= RightsForSale.x2; x++) {
             if (OwnedLand.Holds(x, y)) continue;
             if (LandForSale.Holds(x, y)) {
-                build.Run(34, TileArgs(x, y, LandRightsGiveUpLand), "giving up land");
+                build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsGiveUpLand), "giving up land");
             } else {
-                build.Run(34, TileArgs(x, y, LandRightsOfferConstructionRightsForSale), "offering rights");
+                build.Run(GameCommand::LandRightsBuy,
+                          TileArgs(x, y, LandRightsOfferConstructionRightsForSale), "offering rights");
             }
         }
 }
@@ -145,18 +147,20 @@ void LandFrameFinish(const Builder& build) {
 void LandLevel(const Builder& build, uint8_t height) {
     for (int y = LandForSale.y1; y <= LandForSale.y2; y++)
         for (int x = LandForSale.x1; x <= LandForSale.x2; x++)
-            build.Run(1, TileArgs(x, y, height, 0), "levelling land");
+            build.Run(GameCommand::SetLandHeightCommand, TileArgs(x, y, height, 0), "levelling land");
 }
 
 void Path(const Builder& build, int tileX, int tileY, uint8_t height, uint8_t type = PathTarmac,
           uint8_t addition = 0) {
-    build.Run(17, FootpathPlaceArgs(tileX, tileY, height, type, 0, addition), "building a path");
+    build.Run(GameCommand::FootpathPlace, FootpathPlaceArgs(tileX, tileY, height, type, 0, addition),
+              "building a path");
 }
 
 // The entrance, the road to the map's edge where guests arrive, and the park's walks.
 void EntranceAndWalks(const Builder& build, uint8_t land) {
-    build.Run(35, ParkEntrancePlaceArgs(EntranceTileX * TileSize, EntranceTileY * TileSize, land / 4,
-                                        ParkEntranceFacingOut),
+    build.Run(GameCommand::ParkEntrancePlace,
+              ParkEntrancePlaceArgs(EntranceTileX * TileSize, EntranceTileY * TileSize, land / 4,
+                                    ParkEntranceFacingOut),
               "placing the park entrance");
     for (int y = EntranceTileY + 1; y <= RoadEndTileY; y++)
         Path(build, EntranceTileX, y, land);
@@ -187,13 +191,17 @@ void QueueLine(const Builder& build, int tileX, int tileY, uint8_t direction, in
 // A flat ride on its 3 x 3 base around (tileX, tileY), entrance and exit on its +y side facing it,
 // the queue and the exit path running to the cross walk. Opened.
 uint8_t FlatRide(const Builder& build, uint8_t type, int tileX, int tileY, uint8_t land) {
-    const uint8_t ride = uint8_t(build.RunForOutput(6, RideCommandArgs(type), "creating a flat ride"));
-    build.Run(3, TrackPiecePlaceArgs(tileX * TileSize, tileY * TileSize, land * HeightUnitWorldZ, ride, 123, 0),
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a flat ride"));
+    build.Run(GameCommand::TrackPiecePlace,
+              TrackPiecePlaceArgs(tileX * TileSize, tileY * TileSize, land * HeightUnitWorldZ, ride, 123, 0),
               "placing the flat ride");
     const int sideY = tileY + 2;
-    build.Run(12, RideEntranceExitPlaceArgs((tileX - 1) * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs((tileX - 1) * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
               "placing the flat ride's entrance");
-    build.Run(12, RideEntranceExitPlaceArgs((tileX + 1) * TileSize, sideY * TileSize, ride, 1, 0, TowardsMinusY),
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs((tileX + 1) * TileSize, sideY * TileSize, ride, 1, 0, TowardsMinusY),
               "placing the flat ride's exit");
     const int queueLength = CrossRowY - 1 - sideY;
     QueueLine(build, tileX - 1, sideY, TowardsMinusY, queueLength, land);
@@ -207,7 +215,7 @@ void RideName(const Builder& build, uint8_t ride, const char* name) {
     GameCommandNameSplit(name, parts);
     for (GameCommandArgs& part : parts) {
         part.x = ride;
-        build.Run(10, part, "naming a ride");
+        build.Run(GameCommand::RideRename, part, "naming a ride");
     }
 }
 
@@ -215,11 +223,11 @@ void ParkName(const Builder& build, const char* name) {
     GameCommandArgs parts[3];
     GameCommandNameSplit(name, parts);
     for (GameCommandArgs& part : parts)
-        build.Run(32, part, "naming the park");
+        build.Run(GameCommand::ParkRename, part, "naming the park");
 }
 
 void RideOpen(const Builder& build, uint8_t ride) {
-    build.Run(8, RideCommandArgs(ride, RideStatusOpen), "opening a ride");
+    build.Run(GameCommand::RideSetStatus, RideCommandArgs(ride, RideStatusOpen), "opening a ride");
 }
 
 // Trees on the park's free land, away from the walks: a tile takes one when it is free.
@@ -229,7 +237,8 @@ void Trees(const Builder& build, const TileBox& area, int spacing, uint32_t seed
             const uint32_t hash = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u) ^ seed;
             if (hash % uint32_t(spacing) != 0) continue;
             const GameCommandArgs args = TileArgs(x, y, hash / 7 % 0x1e);
-            if (build.Fits(15, args)) build.Run(15, args, "planting a tree");
+            if (build.Fits(GameCommand::SmallSceneryPlace, args))
+                build.Run(GameCommand::SmallSceneryPlace, args, "planting a tree");
         }
 }
 
@@ -249,7 +258,7 @@ void ParkSettings(const Builder& build, const char* parkName, const Objective& o
     park.objectiveParkValue = objective.parkValue;
     park.landPrice = landPrice;
     park.constructionRightsPrice = uint16_t(landPrice / 3);
-    build.Run(38, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
+    build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
 }
 
 // The frame, levelled land, the entrance and walks. Returns the land height.
@@ -287,14 +296,18 @@ void HillsAndLakeBuild() {
     const uint8_t land = ParkBase(build, 0x6c616b65, 28);
     // Hills: areas raised step by step, each smaller than the one below, then smoothed.
     for (int step = 0; step < 4; step++)
-        build.Run(24, AreaArgs(50 + step, 94 + step, 54 - step, 104 - step, 1), "raising a hill");
+        build.Run(GameCommand::LandSmoothRaiseLower, AreaArgs(50 + step, 94 + step, 54 - step, 104 - step, 1),
+                  "raising a hill");
     for (int step = 0; step < 3; step++)
-        build.Run(24, AreaArgs(45 + step, 111 + step, 48 - step, 117 - step, 1), "raising a hill");
+        build.Run(GameCommand::LandSmoothRaiseLower,
+                  AreaArgs(45 + step, 111 + step, 48 - step, 117 - step, 1), "raising a hill");
     // The lake: land lowered twice, then water raised to the old land's level.
     for (int step = 0; step < 2; step++)
-        build.Run(23, AreaArgs(69 + step, 97 + step, 78 - step, 105 - step, LandModeWholeTile), "digging the lake");
-    build.Run(25, AreaArgs(69, 97, 78, 105), "filling the lake");
-    build.Run(25, AreaArgs(69, 97, 78, 105), "filling the lake");
+        build.Run(GameCommand::LandLower,
+                  AreaArgs(69 + step, 97 + step, 78 - step, 105 - step, LandModeWholeTile),
+                  "digging the lake");
+    build.Run(GameCommand::WaterRaise, AreaArgs(69, 97, 78, 105), "filling the lake");
+    build.Run(GameCommand::WaterRaise, AreaArgs(69, 97, 78, 105), "filling the lake");
     const uint8_t ride = FlatRide(build, RideTypeScrambledEggs, 59, 101, land);
     RideName(build, ride, "Lakeside Twist");
     RideOpen(build, ride);
@@ -306,8 +319,8 @@ void HillsAndLakeBuild() {
 
 // Park 3: a roller coaster circuit (station, lift hill, a drop, four turns) and a flat ride.
 uint8_t CoasterBuild(const Builder& build, uint8_t land) {
-    const uint8_t ride =
-        uint8_t(build.RunForOutput(6, RideCommandArgs(RideTypeWoodenRollerCoaster), "creating the coaster"));
+    const uint8_t ride = uint8_t(build.RunForOutput(
+        GameCommand::RideCreate, RideCommandArgs(RideTypeWoodenRollerCoaster), "creating the coaster"));
     struct Piece {
         uint8_t type;
         bool lift;
@@ -323,7 +336,8 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     for (const Piece& piece : pieces) {
         // The walk gives the height where the next piece begins; a piece's origin may lie below that.
         z -= TrackPieceCoordinatesTable[piece.type].startZ;
-        build.Run(3, TrackPiecePlaceArgs(x, y, z, ride, piece.type, direction, piece.lift), "placing track");
+        build.Run(GameCommand::TrackPiecePlace,
+                  TrackPiecePlaceArgs(x, y, z, ride, piece.type, direction, piece.lift), "placing track");
         const int blocks = TrackPieceBlockCount(piece.type);
         const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
         const TrackOffset offset = TrackOffsetRotate(last.x, last.y, direction);
@@ -339,15 +353,18 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     // Entrance and exit beside the station's ends on its +y side, facing it; the queue and the exit
     // path run to the cross walk.
     const int sideY = StationTileY + 1;
-    build.Run(12, RideEntranceExitPlaceArgs(StationTileX * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(StationTileX * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
               "placing the coaster's entrance");
-    build.Run(12, RideEntranceExitPlaceArgs((StationTileX - 2) * TileSize, sideY * TileSize, ride, 1, 0,
-                                            TowardsMinusY),
-              "placing the coaster's exit");
+    build.Run(
+        GameCommand::RideEntranceExitPlaceCommand,
+        RideEntranceExitPlaceArgs((StationTileX - 2) * TileSize, sideY * TileSize, ride, 1, 0, TowardsMinusY),
+        "placing the coaster's exit");
     QueueLine(build, StationTileX, sideY, TowardsMinusY, CrossRowY - 1 - sideY, land);
     for (int py = sideY + 1; py < CrossRowY; py++)
         Path(build, StationTileX - 2, py, land);
-    build.Run(9, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1),
+              "setting one train");
     RideName(build, ride, "Gyro Twister");
     RideOpen(build, ride);
     return ride;
@@ -370,9 +387,11 @@ void BonusParkBuild() {
     const Builder build{"Crystal Cove"};
     const uint8_t land = ParkBase(build, 0x636f7665, 32);
     for (int step = 0; step < 3; step++)
-        build.Run(23, AreaArgs(49 + step, 93 + step, 59 - step, 104 - step, LandModeWholeTile), "digging the cove");
+        build.Run(GameCommand::LandLower,
+                  AreaArgs(49 + step, 93 + step, 59 - step, 104 - step, LandModeWholeTile),
+                  "digging the cove");
     for (int step = 0; step < 3; step++)
-        build.Run(25, AreaArgs(49, 93, 59, 104), "filling the cove");
+        build.Run(GameCommand::WaterRaise, AreaArgs(49, 93, 59, 104), "filling the cove");
     const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 70, 102, land);
     RideName(build, ride, "Cove Carousel");
     RideOpen(build, ride);

@@ -1,0 +1,21 @@
+# Pins the state of each stand-in scenario after 10,000 frames. A change that is meant to change how
+# the parks play updates these hashes and says so; a refactor must leave them as they are.
+set(expected_hashes
+    "SC0.SC4=3d1b8d9a781c17fc"
+    "SC1.SC4=2b12f2c04fa894b6"
+    "SC2.SC4=3c4cb2c252a9a4b4")
+foreach(entry ${expected_hashes})
+  string(REPLACE "=" ";" pair "${entry}")
+  list(GET pair 0 scenario)
+  list(GET pair 1 expected)
+  execute_process(COMMAND ${GYROVALE} --headless --scenario ${SCENARIOS}/${scenario} --frames 10000 --state-hash
+                  RESULT_VARIABLE exit_code OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT exit_code EQUAL 0)
+    message(FATAL_ERROR "${scenario}: exit ${exit_code}: ${errors}")
+  endif()
+  string(STRIP "${output}" output)
+  string(REGEX MATCH "[^\n]*$" hash "${output}")
+  if(NOT hash STREQUAL expected)
+    message(FATAL_ERROR "${scenario}: state hash after 10,000 frames is ${hash}, expected ${expected}")
+  endif()
+endforeach()
