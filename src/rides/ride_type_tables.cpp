@@ -391,15 +391,17 @@ namespace {
 
 constexpr uint8_t End = RideTypeListEnd;
 
-// Allowed operating modes, one list per type in type order, the default first.
+// Allowed operating modes, one list per type in type order, the default first. Shuttle Mode is
+// for the trains that drive themselves either way: at the end of the line they turn their motor
+// round and come back.
 constexpr uint8_t ModeLists[] = {
     RideModeContinuousCircuit, End,                                               // 0
     RideModeContinuousCircuit, End,                                               // 1
     RideModeContinuousCircuit, End,                                               // 2
     RideModeContinuousCircuit, End,                                               // 3
     RideModeContinuousCircuit, End,                                               // 4
-    RideModeContinuousCircuit, RideModeStationToStation, End,                     // 5
-    RideModeContinuousCircuit, RideModeStationToStation, End,                     // 6
+    RideModeContinuousCircuit, RideModeShuttle, RideModeStationToStation, End,    // 5
+    RideModeContinuousCircuit, RideModeShuttle, RideModeStationToStation, End,    // 6
     RideModeContinuousCircuit, End,                                               // 7
     RideModeBoatHire, End,                                                        // 8
     RideModeContinuousCircuit, End,                                               // 9

@@ -429,7 +429,8 @@ inline constexpr auto TrackPieceShapeTable = [] {
     s[129] = Reversed(SteepToVertical);
     s[130] = VerticalToSteep;
     s[131] = Reversed(VerticalToSteep);
-    s[132] = level;
+    // The holding brake stands where level track tips over into a 60-degree drop.
+    s[132] = s[64];
     s[133] = EighthLeftToDiagonal;
     s[134] = Mirrored(EighthLeftToDiagonal);
     s[135] = Reversed(s[134]);

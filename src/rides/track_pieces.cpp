@@ -162,7 +162,7 @@ constexpr PieceRow PieceRows[TrackPieceCount] = {
     {0x00, 0, 0, 18, 8, 0, 0, 0, 0x0020, 1.75, 0, PropertiesNone},         // 129
     {0x00, 0, 0, 10, 4, 0, 0, 0, 0x0040, 1.75, 0, PropertiesNone},         // 130
     {0x00, 0, 0, 8, 18, 0, 0, 0, 0x0020, 1.75, 0, PropertiesNone},         // 131
-    {0xac, 148, 148, 0, 0, 0, 0, 0, 0x0000, 2.0, 2914, PropertiesNone},    // 132 Holding Brake for Drop
+    {0xac, 0, 0, 0, 8, 0, 0, 0, 0x0420, 2.0, 2914, PropertiesNone},        // 132 Holding Brake for Drop
     {0x00, 7, 7, 0, 0, 0, 0, 0, 0x0002, 2.75, 0, PropertiesNone},          // 133
     {0x00, 8, 8, 0, 0, 0, 0, 0, 0x0004, 2.75, 0, PropertiesNone},          // 134
     {0x00, 7, 7, 0, 0, 0, 0, 0, 0x0002, 2.75, 0, PropertiesNone},          // 135

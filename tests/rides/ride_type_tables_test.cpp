@@ -4,6 +4,7 @@
 
 #include "people/shop_items.h"
 #include "rides/ride_type.h"
+#include "rides/vehicle_types.h"
 
 namespace {
 
@@ -115,6 +116,36 @@ TEST(RideTypeTables, ModeAndTrainListsEndAndHoldKnownValues) {
     EXPECT_EQ(RideTypeAllowedModes(RideTypeCount), nullptr);
     EXPECT_EQ(RideTypeAllowedTrainTypes(0xff), nullptr);
     EXPECT_FALSE(RideTypeListHas(nullptr, 1));
+}
+
+// A mode the trains can run that no ride type offers could never be chosen. Modes 11 and 15 have
+// neither a name nor a way of running.
+TEST(RideTypeTables, EveryModeTheTrainsRunIsOfferedBySomeType) {
+    for (int mode = 0; mode < RideModeCount; mode++) {
+        if (mode == 11 || mode == 15) continue;
+        bool offered = false;
+        for (int type = 0; type < RideTypeCount; type++)
+            offered = offered || RideTypeListHas(RideTypeAllowedModes(type), uint8_t(mode));
+        EXPECT_TRUE(offered) << "mode " << mode;
+    }
+}
+
+// A shuttle turns round at the end of its line by turning its motor round: every car of every
+// train of a type that offers it has one.
+TEST(RideTypeTables, ShuttlesAreOfferedOnlyToTrainsThatDriveThemselves) {
+    int shuttleTypes = 0;
+    for (int type = 0; type < RideTypeCount; type++) {
+        if (!RideTypeListHas(RideTypeAllowedModes(type), RideModeShuttle)) continue;
+        SCOPED_TRACE(type);
+        shuttleTypes++;
+        for (const uint8_t* train = RideTypeAllowedTrainTypes(type); *train != RideTypeListEnd; train++)
+            for (int car = 0; car < TrainCarsMost; car++) {
+                const uint8_t vehicle = TrainTypeCarVehicleType(*train, car, TrainCarsMost);
+                EXPECT_TRUE(VehicleTypeInfo[vehicle].flags & VehicleTypeFlagPowered)
+                    << "train type " << int(*train) << " car " << car;
+            }
+    }
+    EXPECT_GT(shuttleTypes, 0);
 }
 
 TEST(RideTypeTables, TrackFeaturesMatchTheTypeKind) {

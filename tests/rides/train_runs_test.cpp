@@ -15,6 +15,7 @@ using namespace circuit_fixture;
 using ride_commands_fixture::EmptyPark;
 using ride_commands_fixture::NewRide;
 using ride_commands_fixture::PlaceEntrance;
+using ride_commands_fixture::RunCommand;
 using ride_commands_fixture::SetStatus;
 
 namespace {
@@ -31,8 +32,8 @@ std::vector<CircuitPiece> HillCircuitWithBrakes() {
     return pieces;
 }
 
-// The ride of the type on the pieces, with an entrance and exit beside its platform, opened.
-uint8_t OpenRideOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, uint8_t trains, uint8_t cars) {
+// The ride of the type on the pieces, with an entrance and exit beside its platform.
+uint8_t RideBuiltOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, uint8_t trains, uint8_t cars) {
     EmptyPark();
     const uint8_t ride = NewRide(rideType);
     EXPECT_EQ(ride, TestRide);
@@ -47,6 +48,12 @@ uint8_t OpenRideOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, ui
     record.requestedTrainCount = trains;
     record.requestedCarsPerTrain = cars;
     RideVehiclesUpdateSettings(ride);
+    return ride;
+}
+
+// The same, opened.
+uint8_t OpenRideOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, uint8_t trains, uint8_t cars) {
+    const uint8_t ride = RideBuiltOn(rideType, pieces, trains, cars);
     EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
     return ride;
 }
@@ -246,4 +253,51 @@ TEST(TrainRuns, CarsStandingBehindThePlatformBelongToItsStation) {
         EXPECT_EQ(VehicleOf(*car).station, 0);
     }
     EXPECT_TRUE(behind) << "the train reaches back onto the brakes";
+}
+
+// A line that ends: the platform and a straight out to a dead end, no circuit. Set to Shuttle
+// Mode a railroad or a monorail opens on it, and its train runs out to the end, turns round,
+// comes back to the platform backwards, and sets out again, trip after trip.
+TEST(TrainRuns, AShuttleRunsOutToTheEndOfItsLineAndBack) {
+    constexpr int LineTiles = 6;
+    std::vector<CircuitPiece> line(3, {TrackPieceStationEnd});
+    line.insert(line.end(), LineTiles, {TrackPieceFlat});
+    for (const uint8_t rideType : {RideTypeMiniatureRailroad, RideTypeMonorail}) {
+        SCOPED_TRACE(int(rideType));
+        const uint8_t ride = RideBuiltOn(rideType, line, 1, 3);
+        const RideRecord& record = GameState.rideArray[ride];
+        EXPECT_EQ(SetStatus(ride, RideStatusOpen), GameCommandFailure);
+        EXPECT_EQ(GameCommandErrorText, TextNotCompleteCircuit);
+        ASSERT_EQ(RunCommand(11, RideCommandArgs(ride, RideOperatingMode, RideModeShuttle)), 0)
+            << GameCommandErrorText;
+        EXPECT_EQ(record.mode, RideModeShuttle);
+        EXPECT_EQ(record.maximumTrains, 1);
+        ASSERT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+
+        const VehicleFields& train = Train(record);
+        const int16_t endX = int16_t(World(StartTileX - 2 - LineTiles));
+        int trips = 0;
+        bool reachedEnd = false;
+        bool cameBackBackwards = false;
+        uint8_t previousStatus = train.status;
+        for (int step = 0; step < 40000 && trips < 3; step++) {
+            GameStep();
+            ASSERT_NE(train.status, VehicleStatusCrashing) << "step " << step;
+            ASSERT_NE(train.status, VehicleStatusCrashed) << "step " << step;
+            if (train.trackX == endX) reachedEnd = true;
+            if (train.status == VehicleStatusArriving && previousStatus != VehicleStatusArriving)
+                cameBackBackwards = train.velocity < 0;
+            if (train.status == VehicleStatusUnloading && previousStatus != VehicleStatusUnloading) {
+                EXPECT_TRUE(reachedEnd) << "trip " << trips << " turned back before the end";
+                EXPECT_TRUE(cameBackBackwards) << "trip " << trips;
+                trips++;
+                reachedEnd = false;
+                cameBackBackwards = false;
+            }
+            previousStatus = train.status;
+        }
+        EXPECT_EQ(trips, 3) << "the train stopped in status " << int(train.status) << " on piece "
+                            << int(PieceOf(train)) << " at x " << train.trackX;
+        EXPECT_FALSE(record.lifecycleFlags & RideLifecycleStallReported);
+    }
 }

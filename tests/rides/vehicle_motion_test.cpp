@@ -143,39 +143,64 @@ TEST(VehicleTrackMotion, BrakesThatFailedHoldNothingUntilTheMechanicIsThere) {
     }
 }
 
-TEST(VehicleTrackMotion, TheHoldingBrakeHoldsNinetyStepsThenLetsGo) {
-    const std::vector<CircuitPiece> back{{TrackPieceFlat}, {VehiclePathHoldingBrakePiece}, {TrackPieceFlat}};
-    RideRecord& ride = RideOnTrack(RideTypeVerticalRollerCoaster, Circuit(back, 3), 1, 2);
+namespace {
+
+// A vertical coaster's circuit: a chain up to a level top, the holding brake tipping over into a
+// 60-degree drop, and down to the level again.
+std::vector<CircuitPiece> HoldingBrakeCircuit() {
+    constexpr uint8_t SteepDownToFlat = 65;
+    const std::vector<CircuitPiece> back{{FlatToUp, true}, {Up, true},       {Up, true},
+                                         {UpToFlat, true}, {TrackPieceFlat}, {VehiclePathHoldingBrakePiece},
+                                         {SteepDownToFlat}};
+    return Circuit(back, int(back.size()));
+}
+
+} // namespace
+
+TEST(VehicleTrackMotion, TheHoldingBrakeHoldsNinetyStepsThenLetsTheTrainDrop) {
+    RideRecord& ride = RideOnTrack(RideTypeVerticalRollerCoaster, HoldingBrakeCircuit(), 1, 2);
     Entity& head = TrainHead(ride);
     VehicleFields& train = Train(ride);
-    train.velocity = 0x40000;
+    train.velocity = StationSpeed;
     int step = 0;
     while (!(train.trainFlags & VehicleFlagHoldingBrake) && step++ < 5000)
-        VehicleTrackMotion(head);
+        DriveStep(head);
     ASSERT_TRUE(train.trainFlags & VehicleFlagHoldingBrake);
     EXPECT_EQ(PieceOf(train), VehiclePathHoldingBrakePiece);
     EXPECT_EQ(train.trackProgress, VehiclePathHoldingBrakeHold);
     EXPECT_EQ(train.holdingBrakeCountdown, 90);
+    // Held over the drop, where gravity pulls.
+    EXPECT_GT(VehiclePitchGravityTable[VehiclePitch(head)], 0);
 
     // Whatever pushes the train, it stands for 90 steps.
     const int16_t x = head.x;
+    const int16_t z = head.z;
     for (int held = 0; held < 90; held++) {
         train.acceleration = 0x4000;
-        VehicleTrackMotion(head);
+        DriveStep(head);
         ASSERT_EQ(train.velocity, 0) << "held step " << held;
         ASSERT_EQ(head.x, x);
+        ASSERT_EQ(head.z, z);
     }
-    train.acceleration = 0x4000;
-    VehicleTrackMotion(head);
-    EXPECT_EQ(train.velocity, 0x4000) << "let go after 90 steps";
-    // It is not caught again while it leaves; once gone the brake is ready for the next train.
-    for (int leaving = 0; leaving < 69; leaving++) {
-        EXPECT_TRUE(train.trainFlags & VehicleFlagHoldingBrake);
-        train.velocity = 0x30000;
-        train.acceleration = 0;
-        VehicleTrackMotion(head);
+
+    // Let go, it falls by itself: off the brake before the brake could take it again, and fast.
+    DriveStep(head);
+    EXPECT_GT(train.velocity, 0) << "let go after 90 steps";
+    int falling = 0;
+    while (PieceOf(train) == VehiclePathHoldingBrakePiece && falling++ < 69) {
+        DriveStep(head);
+        ASSERT_GE(train.velocity, 0) << "falling step " << falling;
     }
-    EXPECT_NE(PieceOf(train), VehiclePathHoldingBrakePiece);
+    EXPECT_NE(PieceOf(train), VehiclePathHoldingBrakePiece)
+        << "still on the brake at progress " << train.trackProgress;
+    EXPECT_LT(head.z, z);
+    int32_t fastest = 0;
+    for (int run = 0; run < 100; run++) {
+        DriveStep(head);
+        fastest = std::max(fastest, train.velocity);
+    }
+    EXPECT_GT(fastest, 0x40000) << "the drop speeds the train up";
+    // Once gone, the brake is ready for the next train.
     EXPECT_FALSE(train.trainFlags & VehicleFlagHoldingBrake);
 }
 
