@@ -31,6 +31,20 @@ GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, u
 GameCommandArgs RideEntranceExitRemoveArgs(int32_t x, int32_t y, uint32_t ride, uint32_t station);
 GameCommandArgs ParkEntrancePlaceArgs(int32_t x, int32_t y, int32_t height, uint32_t direction);
 
+inline constexpr uint16_t TextCantBuildEntranceHere =
+    1197; // "Can't build/move entrance for this ride/attraction..."
+inline constexpr uint16_t TextCantBuildExitHere = 1198; // "Can't build/move exit for this ride/attraction..."
+// The entrance and exit tool's senders. kind: 0 entrance, 1 exit (its title follows).
+int32_t RideEntranceExitPlaceSend(int32_t x, int32_t y, uint8_t ride, uint8_t kind, uint8_t station,
+                                  uint8_t direction, uint16_t flags = GameCommandFlagApply);
+int32_t RideEntranceExitRemoveSend(int32_t x, int32_t y, uint8_t ride, uint8_t station,
+                                   uint16_t flags = GameCommandFlagApply);
+// height: in units of 4 height units.
+int32_t ParkEntrancePlaceSend(int32_t x, int32_t y, int32_t height, uint8_t direction, uint16_t errorTitle,
+                              uint16_t flags = GameCommandFlagApply);
+int32_t ParkEntranceRemoveSend(int32_t x, int32_t y, uint16_t errorTitle,
+                               uint16_t flags = GameCommandFlagApply);
+
 // Moves the guests on the ride out to the first station's exit.
 void RideGuestsEject(uint8_t ride);
 // A maze piece in front of an entrance record on the tile at world x, y opens its hedges towards

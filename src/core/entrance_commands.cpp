@@ -397,30 +397,36 @@ int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args) {
 
 GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind,
                                           uint32_t station, uint32_t direction) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.values[0] = ride;
-    args.values[1] = kind;
-    args.values[2] = station;
-    args.values[3] = direction;
-    return args;
+    return GameCommandArgsAt(x, y, 0, ride, kind, station, direction);
 }
 
 GameCommandArgs RideEntranceExitRemoveArgs(int32_t x, int32_t y, uint32_t ride, uint32_t station) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.values[0] = ride;
-    args.values[1] = station;
-    return args;
+    return GameCommandArgsAt(x, y, 0, ride, station);
 }
 
 GameCommandArgs ParkEntrancePlaceArgs(int32_t x, int32_t y, int32_t height, uint32_t direction) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.z = height;
-    args.values[0] = direction;
-    return args;
+    return GameCommandArgsAt(x, y, height, direction);
+}
+
+int32_t RideEntranceExitPlaceSend(int32_t x, int32_t y, uint8_t ride, uint8_t kind, uint8_t station,
+                                  uint8_t direction, uint16_t flags) {
+    GameCommandArgs args = RideEntranceExitPlaceArgs(x, y, ride, kind, station, direction);
+    return GameCommandSend(GameCommand::RideEntranceExitPlaceCommand,
+                           kind == 0 ? TextCantBuildEntranceHere : TextCantBuildExitHere, flags, args);
+}
+
+int32_t RideEntranceExitRemoveSend(int32_t x, int32_t y, uint8_t ride, uint8_t station, uint16_t flags) {
+    GameCommandArgs args = RideEntranceExitRemoveArgs(x, y, ride, station);
+    return GameCommandSend(GameCommand::RideEntranceExitRemoveCommand, TextCannotRemoveThis, flags, args);
+}
+
+int32_t ParkEntrancePlaceSend(int32_t x, int32_t y, int32_t height, uint8_t direction, uint16_t errorTitle,
+                              uint16_t flags) {
+    GameCommandArgs args = ParkEntrancePlaceArgs(x, y, height, direction);
+    return GameCommandSend(GameCommand::ParkEntrancePlace, errorTitle, flags, args);
+}
+
+int32_t ParkEntranceRemoveSend(int32_t x, int32_t y, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0);
+    return GameCommandSend(GameCommand::ParkEntranceRemove, errorTitle, flags, args);
 }

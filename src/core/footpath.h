@@ -75,6 +75,12 @@ int32_t FootpathRemove(uint16_t flags, GameCommandArgs& args);
 GameCommandArgs FootpathPlaceArgs(int32_t tileX, int32_t tileY, uint8_t height, uint8_t type, uint8_t slope,
                                   uint8_t addition);
 GameCommandArgs FootpathRemoveArgs(int32_t tileX, int32_t tileY, uint8_t height);
+// The footpath window's and tools' senders (titles 1240 "Can't build footpath here..." and 1241).
+int32_t FootpathPlaceSend(int32_t tileX, int32_t tileY, uint8_t height, uint8_t type, uint8_t slope,
+                          uint8_t addition, uint16_t flags = GameCommandFlagApply,
+                          uint16_t errorTitle = TextCantBuildFootpathHere);
+int32_t FootpathRemoveSend(int32_t tileX, int32_t tileY, uint8_t height,
+                           uint16_t flags = GameCommandFlagApply);
 
 // The view's remove clicks: the path at world x, y goes, or only its addition.
 void FootpathRemoveClicked(int32_t x, int32_t y, const MapElement& path);

@@ -202,33 +202,29 @@ int32_t FootpathRemove(uint16_t flags, GameCommandArgs& args) {
 
 GameCommandArgs FootpathPlaceArgs(int32_t tileX, int32_t tileY, uint8_t height, uint8_t type, uint8_t slope,
                                   uint8_t addition) {
-    GameCommandArgs args;
-    args.x = tileX * TileSize;
-    args.y = tileY * TileSize;
-    args.z = height;
-    args.values[0] = type;
-    args.values[1] = slope;
-    args.values[2] = addition;
-    return args;
+    return GameCommandArgsAt(tileX * TileSize, tileY * TileSize, height, type, slope, addition);
 }
 
 GameCommandArgs FootpathRemoveArgs(int32_t tileX, int32_t tileY, uint8_t height) {
-    GameCommandArgs args;
-    args.x = tileX * TileSize;
-    args.y = tileY * TileSize;
-    args.z = height;
-    return args;
+    return GameCommandArgsAt(tileX * TileSize, tileY * TileSize, height);
 }
 
 void FootpathRemoveClicked(int32_t x, int32_t y, const MapElement& path) {
-    GameCommandErrorTitle = TextCantRemoveFootpathFromHere;
-    GameCommandArgs args = FootpathRemoveArgs(x / TileSize, y / TileSize, path.baseHeight);
-    GameCommandExecute(GameCommand::FootpathRemove, GameCommandFlagApply, args);
+    FootpathRemoveSend(x / TileSize, y / TileSize, path.baseHeight);
 }
 
 void FootpathAdditionRemoveClicked(int32_t x, int32_t y, const MapElement& path) {
-    GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandArgs args = FootpathPlaceArgs(x / TileSize, y / TileSize, path.baseHeight, path.PathType(),
-                                             path.PathSlope(), FootpathAdditionNone);
-    GameCommandExecute(GameCommand::FootpathPlace, GameCommandFlagApply, args);
+    FootpathPlaceSend(x / TileSize, y / TileSize, path.baseHeight, path.PathType(), path.PathSlope(),
+                      FootpathAdditionNone, GameCommandFlagApply, TextCannotRemoveThis);
+}
+
+int32_t FootpathPlaceSend(int32_t tileX, int32_t tileY, uint8_t height, uint8_t type, uint8_t slope,
+                          uint8_t addition, uint16_t flags, uint16_t errorTitle) {
+    GameCommandArgs args = FootpathPlaceArgs(tileX, tileY, height, type, slope, addition);
+    return GameCommandSend(GameCommand::FootpathPlace, errorTitle, flags, args);
+}
+
+int32_t FootpathRemoveSend(int32_t tileX, int32_t tileY, uint8_t height, uint16_t flags) {
+    GameCommandArgs args = FootpathRemoveArgs(tileX, tileY, height);
+    return GameCommandSend(GameCommand::FootpathRemove, TextCantRemoveFootpathFromHere, flags, args);
 }

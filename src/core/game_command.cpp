@@ -134,3 +134,15 @@ void GameCommandNameSplit(const char* name, GameCommandArgs (&parts)[3]) {
         }
     }
 }
+
+int32_t GameCommandNameSend(GameCommand command, uint16_t errorTitle, int32_t subject, const char* name) {
+    GameCommandArgs parts[3];
+    GameCommandNameSplit(name, parts);
+    int32_t result = GameCommandFailure;
+    for (GameCommandArgs& part : parts) {
+        part.x = subject;
+        result = GameCommandSend(command, errorTitle, GameCommandFlagApply, part);
+        if (result == GameCommandFailure) break;
+    }
+    return result;
+}

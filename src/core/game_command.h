@@ -144,7 +144,21 @@ inline void GameCommandPositionAtViewCentre() {
 int32_t GameCommandExecute(GameCommand command, uint16_t flags, GameCommandArgs& args);
 // The dispatcher's work for one definition; GameCommandExecute runs it on the table's entry.
 int32_t GameCommandRun(const GameCommandDefinition& definition, uint16_t flags, GameCommandArgs& args);
-// Sets the error window's title, then runs `command`: what every typed sender does.
+// The arguments of a command at world x, y, z with its values in order.
+inline GameCommandArgs GameCommandArgsAt(int32_t x, int32_t y, int32_t z, uint32_t value0 = 0,
+                                         uint32_t value1 = 0, uint32_t value2 = 0, uint32_t value3 = 0) {
+    GameCommandArgs args;
+    args.x = x;
+    args.y = y;
+    args.z = z;
+    args.values[0] = value0;
+    args.values[1] = value1;
+    args.values[2] = value2;
+    args.values[3] = value3;
+    return args;
+}
+// Sets the error window's title, then runs `command`: what every typed sender does. The typed
+// senders beside each command's handler are the only callers outside the dispatcher.
 inline int32_t GameCommandSend(GameCommand command, uint16_t errorTitle, uint16_t flags,
                                GameCommandArgs& args) {
     GameCommandErrorTitle = errorTitle;
@@ -162,3 +176,5 @@ NamePartResult GameCommandNamePart(uint16_t flags, const GameCommandArgs& args,
                                    char (&name)[GameCommandNameLength + 1]);
 // Packs a name into the three parts' values, part 1 first, as the rename windows send it.
 void GameCommandNameSplit(const char* name, GameCommandArgs (&parts)[3]);
+// Sends a name in its three parts with x = `subject`; the result of the last part.
+int32_t GameCommandNameSend(GameCommand command, uint16_t errorTitle, int32_t subject, const char* name);

@@ -87,3 +87,15 @@ int32_t LandRaise(uint16_t flags, GameCommandArgs& args);
 int32_t LandLower(uint16_t flags, GameCommandArgs& args);
 // 24: x, y the position; values[0..1] area; values[2] direction, 1 raise or -1 (0xffffffff) lower.
 int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args);
+
+// The land tool's senders. Areas are in world units, corners inclusive; (x, y) is where the cost
+// shows and the sound plays.
+int32_t SetSurfaceStyleSend(const MapArea& area, uint8_t surfaceStyle, uint8_t edgeStyle, uint16_t errorTitle,
+                            uint16_t flags = GameCommandFlagApply);
+int32_t LandRaiseSend(int32_t x, int32_t y, const MapArea& area, uint8_t mode, uint16_t errorTitle,
+                      uint16_t flags = GameCommandFlagApply);
+int32_t LandLowerSend(int32_t x, int32_t y, const MapArea& area, uint8_t mode, uint16_t errorTitle,
+                      uint16_t flags = GameCommandFlagApply);
+// direction: 1 raise, -1 lower.
+int32_t LandSmoothRaiseLowerSend(int32_t x, int32_t y, const MapArea& area, int32_t direction,
+                                 uint16_t errorTitle, uint16_t flags = GameCommandFlagApply);

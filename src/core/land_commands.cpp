@@ -418,3 +418,37 @@ int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
     if (!cost.anySucceeded) return GameCommandFailure;
     return LandSmoothCostFactor * cost.total;
 }
+
+namespace {
+GameCommandArgs AreaArgs(int32_t x, int32_t y, const MapArea& area, uint32_t value2, uint32_t value3 = 0) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0);
+    MapAreaPack(args, area.x1, area.y1, area.x2, area.y2);
+    args.values[2] = value2;
+    args.values[3] = value3;
+    return args;
+}
+} // namespace
+
+int32_t SetSurfaceStyleSend(const MapArea& area, uint8_t surfaceStyle, uint8_t edgeStyle, uint16_t errorTitle,
+                            uint16_t flags) {
+    GameCommandArgs args = AreaArgs(0, 0, area, surfaceStyle, edgeStyle);
+    return GameCommandSend(GameCommand::SetSurfaceStyleCommand, errorTitle, flags, args);
+}
+
+int32_t LandRaiseSend(int32_t x, int32_t y, const MapArea& area, uint8_t mode, uint16_t errorTitle,
+                      uint16_t flags) {
+    GameCommandArgs args = AreaArgs(x, y, area, mode);
+    return GameCommandSend(GameCommand::LandRaise, errorTitle, flags, args);
+}
+
+int32_t LandLowerSend(int32_t x, int32_t y, const MapArea& area, uint8_t mode, uint16_t errorTitle,
+                      uint16_t flags) {
+    GameCommandArgs args = AreaArgs(x, y, area, mode);
+    return GameCommandSend(GameCommand::LandLower, errorTitle, flags, args);
+}
+
+int32_t LandSmoothRaiseLowerSend(int32_t x, int32_t y, const MapArea& area, int32_t direction,
+                                 uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = AreaArgs(x, y, area, uint32_t(direction));
+    return GameCommandSend(GameCommand::LandSmoothRaiseLower, errorTitle, flags, args);
+}

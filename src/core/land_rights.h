@@ -46,6 +46,12 @@ void ParkFenceUpdate(int32_t x, int32_t y);
 // Game command 34: x, y the tile (world); values[0] the operation. Buying costs the park record's
 // price; every other operation is free.
 int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args);
+inline constexpr uint16_t TextCantBuyLand = 1701;               // "Can't buy land..."
+inline constexpr uint16_t TextCantBuyConstructionRights = 1704; // "Can't buy construction rights here..."
+// The park window's tools send operations LandRightsBuyLand and LandRightsBuyConstructionRights,
+// each with its own title; the other operations are the scenario editor's.
+int32_t LandRightsBuySend(int32_t x, int32_t y, uint8_t operation, uint16_t errorTitle,
+                          uint16_t flags = GameCommandFlagApply);
 
 // Users of the main view's markers on owned land and on construction rights. Run-time counters:
 // the first user switches the markers on, the last one off.

@@ -62,3 +62,8 @@ int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args) {
         return 0;
     }
 }
+
+int32_t LandRightsBuySend(int32_t x, int32_t y, uint8_t operation, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0, operation);
+    return GameCommandSend(GameCommand::LandRightsBuy, errorTitle, flags, args);
+}

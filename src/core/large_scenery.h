@@ -65,5 +65,11 @@ bool LargeSceneryNeedsLevelLand(const MapElement& element);
 int32_t LargeSceneryPlace(uint16_t flags, GameCommandArgs& args);
 // x, y: any tile of the object; z: the base height of that tile's record.
 int32_t LargeSceneryRemove(uint16_t flags, GameCommandArgs& args);
+int32_t LargeSceneryPlaceSend(int32_t x, int32_t y, uint8_t direction, uint8_t object, uint8_t primaryColour,
+                              uint8_t secondaryColour, uint16_t errorTitle,
+                              uint16_t flags = GameCommandFlagApply);
+// Removes the object one of whose tiles is at world x, y with its record at `baseHeight`.
+int32_t LargeSceneryRemoveSend(int32_t x, int32_t y, uint8_t baseHeight,
+                               uint16_t flags = GameCommandFlagApply);
 // The view's remove click on a large scenery record of the tile at world x, y.
 void LargeSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record);

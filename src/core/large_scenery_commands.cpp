@@ -163,11 +163,17 @@ int32_t LargeSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     return LargeSceneryObjectTable[object].removalPrice * SceneryPriceUnit;
 }
 
+int32_t LargeSceneryPlaceSend(int32_t x, int32_t y, uint8_t direction, uint8_t object, uint8_t primaryColour,
+                              uint8_t secondaryColour, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0, direction, object, primaryColour, secondaryColour);
+    return GameCommandSend(GameCommand::LargeSceneryPlace, errorTitle, flags, args);
+}
+
+int32_t LargeSceneryRemoveSend(int32_t x, int32_t y, uint8_t baseHeight, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, baseHeight);
+    return GameCommandSend(GameCommand::LargeSceneryRemove, TextCannotRemoveThis, flags, args);
+}
+
 void LargeSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.z = record.baseHeight;
-    GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandExecute(GameCommand::LargeSceneryRemove, GameCommandFlagApply, args);
+    LargeSceneryRemoveSend(x, y, record.baseHeight);
 }

@@ -66,5 +66,11 @@ uint16_t SmallSceneryNameText(uint8_t objectType);
 int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args);
 // x, y: the tile; values[0]: object type; values[1]: quarter 0..3 (quarter objects only).
 int32_t SmallSceneryPlace(uint16_t flags, GameCommandArgs& args);
+// The scenery tool's sender; quarter only for quarter-tile objects.
+int32_t SmallSceneryPlaceSend(int32_t x, int32_t y, uint8_t objectType, uint8_t quarter, uint16_t errorTitle,
+                              uint16_t flags = GameCommandFlagApply);
+// Removes exactly `record` of the tile at world x, y.
+int32_t SmallSceneryRemoveSend(int32_t x, int32_t y, const MapElement& record,
+                               uint16_t flags = GameCommandFlagApply);
 // The view's remove click on a small scenery record of the tile at world x, y.
 void SmallSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record);

@@ -101,13 +101,18 @@ int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args) {
     return SmallSceneryPriceTable[objectType].removalPrice * SceneryPriceUnit;
 }
 
+int32_t SmallSceneryPlaceSend(int32_t x, int32_t y, uint8_t objectType, uint8_t quarter, uint16_t errorTitle,
+                              uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0, objectType, quarter);
+    return GameCommandSend(GameCommand::SmallSceneryPlace, errorTitle, flags, args);
+}
+
+int32_t SmallSceneryRemoveSend(int32_t x, int32_t y, const MapElement& record, uint16_t flags) {
+    GameCommandArgs args =
+        GameCommandArgsAt(x, y, record.baseHeight, record.typeAndDirection, PropertyWord(record));
+    return GameCommandSend(GameCommand::SmallSceneryRemove, TextCannotRemoveThis, flags, args);
+}
+
 void SmallSceneryRemoveClicked(int32_t x, int32_t y, const MapElement& record) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.z = record.baseHeight;
-    args.values[0] = record.typeAndDirection;
-    args.values[1] = PropertyWord(record);
-    GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandExecute(GameCommand::SmallSceneryRemove, GameCommandFlagApply, args);
+    SmallSceneryRemoveSend(x, y, record);
 }

@@ -96,11 +96,17 @@ int32_t WallRemove(uint16_t flags, GameCommandArgs& args) {
     return 0;
 }
 
+int32_t WallPlaceSend(int32_t x, int32_t y, uint8_t edge, uint8_t type, uint8_t colour, uint16_t errorTitle,
+                      uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0, edge, type, colour);
+    return GameCommandSend(GameCommand::WallPlace, errorTitle, flags, args);
+}
+
+int32_t WallRemoveSend(int32_t x, int32_t y, uint8_t edge, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, 0, edge);
+    return GameCommandSend(GameCommand::WallRemove, TextCannotRemoveThis, flags, args);
+}
+
 void WallRemoveClicked(int32_t x, int32_t y, uint8_t slot) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.values[0] = uint8_t((slot - CurrentRotation) & 3);
-    GameCommandErrorTitle = TextCannotRemoveThis;
-    GameCommandExecute(GameCommand::WallRemove, GameCommandFlagApply, args);
+    WallRemoveSend(x, y, uint8_t((slot - CurrentRotation) & 3));
 }

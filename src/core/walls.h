@@ -60,5 +60,8 @@ void WallsRemoveInHeightRange(int32_t x, int32_t y, int32_t z);
 int32_t WallPlace(uint16_t flags, GameCommandArgs& args);
 // x, y: the tile; values[0]: edge 0..3.
 int32_t WallRemove(uint16_t flags, GameCommandArgs& args);
+int32_t WallPlaceSend(int32_t x, int32_t y, uint8_t edge, uint8_t type, uint8_t colour, uint16_t errorTitle,
+                      uint16_t flags = GameCommandFlagApply);
+int32_t WallRemoveSend(int32_t x, int32_t y, uint8_t edge, uint16_t flags = GameCommandFlagApply);
 // The view's remove click on the wall drawn in slot 0..3 of the tile at world x, y.
 void WallRemoveClicked(int32_t x, int32_t y, uint8_t slot);

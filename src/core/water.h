@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/land.h"
 
 inline constexpr int32_t WaterHeightSetCost = 250;
 // Water surfaces stand below this height.
@@ -18,6 +19,10 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args);
 // 25 and 26: values[0..1] the area (core/land.h: MapAreaPack).
 int32_t WaterRaise(uint16_t flags, GameCommandArgs& args);
 int32_t WaterLower(uint16_t flags, GameCommandArgs& args);
+
+// The water tool's senders; the area in world units, corners inclusive.
+int32_t WaterRaiseSend(const MapArea& area, uint16_t errorTitle, uint16_t flags = GameCommandFlagApply);
+int32_t WaterLowerSend(const MapArea& area, uint16_t errorTitle, uint16_t flags = GameCommandFlagApply);
 
 // Users of the main view's flag 0x80 (the water, footpath, staff, park and construction windows
 // while they are open). A run-time counter: the first user sets the flag, the last one clears it.

@@ -146,3 +146,15 @@ void ViewFlagBit7Acquire() {
 void ViewFlagBit7Release() {
     if (ViewFlagBit7Count > 0) ViewFlagBit7Count--;
 }
+
+int32_t WaterRaiseSend(const MapArea& area, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args;
+    MapAreaPack(args, area.x1, area.y1, area.x2, area.y2);
+    return GameCommandSend(GameCommand::WaterRaise, errorTitle, flags, args);
+}
+
+int32_t WaterLowerSend(const MapArea& area, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args;
+    MapAreaPack(args, area.x1, area.y1, area.x2, area.y2);
+    return GameCommandSend(GameCommand::WaterLower, errorTitle, flags, args);
+}

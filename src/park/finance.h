@@ -77,3 +77,9 @@ void FinanceWindowInvalidate();
 // Game commands 44 and 47.
 int32_t LoanSet(uint16_t flags, GameCommandArgs& args);                // values[0]: the new loan
 int32_t MarketingCampaignStart(uint16_t flags, GameCommandArgs& args); // values: type, weeks, subject
+inline constexpr uint16_t TextCantBorrowMore = 1982;                   // "Can't borrow any more money!"
+inline constexpr uint16_t TextCantPayBackLoan = 1984;                  // "Can't pay back loan!"
+// The finances window's senders; the loan's title follows whether it grows or shrinks.
+int32_t LoanSetSend(int32_t loan, uint16_t flags = GameCommandFlagApply);
+int32_t MarketingCampaignStartSend(uint8_t type, uint8_t weeks, uint8_t subject, uint16_t errorTitle,
+                                   uint16_t flags = GameCommandFlagApply);

@@ -47,3 +47,15 @@ int32_t MarketingCampaignStart(uint16_t flags, GameCommandArgs& args) {
     }
     return MarketingWeeklyCost[type] * static_cast<int32_t>(weeks);
 }
+
+int32_t LoanSetSend(int32_t loan, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(0, 0, 0, uint32_t(loan));
+    const uint16_t title = loan > GameState.parkRecord.loan ? TextCantBorrowMore : TextCantPayBackLoan;
+    return GameCommandSend(GameCommand::LoanSet, title, flags, args);
+}
+
+int32_t MarketingCampaignStartSend(uint8_t type, uint8_t weeks, uint8_t subject, uint16_t errorTitle,
+                                   uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(0, 0, 0, type, weeks, subject);
+    return GameCommandSend(GameCommand::MarketingCampaignStart, errorTitle, flags, args);
+}

@@ -71,3 +71,9 @@ int32_t ParkRename(uint16_t flags, GameCommandArgs& args);         // three name
 int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args);        // values[0]: 1 open, 0 close
 int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args); // values[0]: the fee
 int32_t StaffColourSet(uint16_t flags, GameCommandArgs& args);     // values: staff type, colour
+// The park and staff windows' senders.
+int32_t ParkRenameSend(const char* name, uint16_t errorTitle);
+int32_t ParkOpenSetSend(bool open, uint16_t errorTitle, uint16_t flags = GameCommandFlagApply);
+int32_t ParkEntranceFeeSetSend(uint16_t fee, uint16_t errorTitle, uint16_t flags = GameCommandFlagApply);
+int32_t StaffColourSetSend(uint8_t staffType, uint8_t colour, uint16_t errorTitle,
+                           uint16_t flags = GameCommandFlagApply);

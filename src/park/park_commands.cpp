@@ -93,3 +93,22 @@ int32_t StaffColourSet(uint16_t flags, GameCommandArgs& args) {
     }
     return 0;
 }
+
+int32_t ParkRenameSend(const char* name, uint16_t errorTitle) {
+    return GameCommandNameSend(GameCommand::ParkRename, errorTitle, 0, name);
+}
+
+int32_t ParkOpenSetSend(bool open, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(0, 0, 0, open ? 1 : 0);
+    return GameCommandSend(GameCommand::ParkOpenSet, errorTitle, flags, args);
+}
+
+int32_t ParkEntranceFeeSetSend(uint16_t fee, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(0, 0, 0, fee);
+    return GameCommandSend(GameCommand::ParkEntranceFeeSet, errorTitle, flags, args);
+}
+
+int32_t StaffColourSetSend(uint8_t staffType, uint8_t colour, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(0, 0, 0, staffType, colour);
+    return GameCommandSend(GameCommand::StaffColourSet, errorTitle, flags, args);
+}

@@ -16,3 +16,8 @@ int32_t PauseToggle(uint16_t flags, GameCommandArgs&) {
     if (flags & GameCommandFlagApply) PauseToggle();
     return 0;
 }
+
+int32_t PauseToggleSend() {
+    GameCommandArgs args;
+    return GameCommandSend(GameCommand::PauseToggle, GameCommandNoText, GameCommandFlagApply, args);
+}

@@ -13,3 +13,5 @@ inline bool GamePausedNow() {
 void PauseToggle();
 // Game command 2: the same toggle on the apply pass. Costs nothing.
 int32_t PauseToggle(uint16_t flags, GameCommandArgs& args);
+// The toolbar's pause button.
+int32_t PauseToggleSend();

@@ -11,9 +11,11 @@
 #include "core/scenery_tool.h"
 #include "paint/paint_run.h"
 #include "park/file_codec.h"
+#include "park/park.h"
 #include "park/saved_game_validate.h"
 #include "platform/files.h"
 #include "platform/main_loop.h"
+#include "rides/ride_commands.h"
 #include "ui/dirty_blocks.h"
 #include "ui/main_view.h"
 #include "ui/window_manager.h"
@@ -99,15 +101,6 @@ bool GameWrite(uint8_t checksumMode) {
     return true;
 }
 
-void NameSend(GameCommand command, int32_t ride, const char* name) {
-    GameCommandArgs parts[3];
-    GameCommandNameSplit(name, parts);
-    for (GameCommandArgs& part : parts) {
-        part.x = ride;
-        GameCommandExecute(command, GameCommandFlagApply, part);
-    }
-}
-
 } // namespace
 
 bool FileNameBufferSet(const char* path) {
@@ -159,10 +152,10 @@ void ScenarioFixups() {
     for (const FixedName& fixed : ScenarioFixedNames) {
         if (fixed.scenario != GameState.scenarioNumber) continue;
         if (fixed.ride < 0) {
-            NameSend(GameCommand::ParkRename, 0, fixed.name);
+            ParkRenameSend(fixed.name, GameCommandNoText);
         } else if (GameState.rideArray[fixed.ride].type != RideTypeNone) {
             // A scenario edited since it shipped may no longer have the ride.
-            NameSend(GameCommand::RideRename, fixed.ride, fixed.name);
+            RideRenameSend(uint8_t(fixed.ride), fixed.name);
         }
     }
 }

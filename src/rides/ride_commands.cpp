@@ -1,6 +1,7 @@
 #include "rides/ride_commands.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/entrance.h"
 #include "core/footpath.h"
@@ -346,12 +347,7 @@ void EntrancesReassign(uint8_t rideIndex, RideRecord& ride) {
 } // namespace
 
 GameCommandArgs RideCommandArgs(uint32_t ride, uint32_t which, uint32_t value, uint32_t extra) {
-    GameCommandArgs args;
-    args.values[0] = ride;
-    args.values[1] = which;
-    args.values[2] = value;
-    args.values[3] = extra;
-    return args;
+    return GameCommandArgsAt(0, 0, 0, ride, which, value, extra);
 }
 
 void RideNameFormat(uint8_t number, char* output, size_t outputSize) {
@@ -647,4 +643,52 @@ int32_t RideSetPrice(uint16_t flags, GameCommandArgs& args) {
     else
         ride->secondPrice = uint16_t(value);
     return 0;
+}
+
+int32_t RideSetAppearanceSend(uint8_t ride, uint8_t which, uint8_t value, uint8_t vehicle, uint16_t flags) {
+    GameCommandArgs args = RideCommandArgs(ride, which, value, vehicle);
+    return GameCommandSend(GameCommand::RideSetAppearance, TextCannotChangeThis, flags, args);
+}
+
+int32_t RideCreateSend(uint8_t rideType, uint8_t& ride, uint16_t flags) {
+    GameCommandArgs args = RideCommandArgs(rideType);
+    const int32_t result = GameCommandSend(GameCommand::RideCreate, TextCantCreateRide, flags, args);
+    if (result != GameCommandFailure) ride = uint8_t(args.output);
+    return result;
+}
+
+int32_t RideDemolishSend(uint8_t ride, uint16_t flags) {
+    GameCommandArgs args = RideCommandArgs(ride);
+    return GameCommandSend(GameCommand::RideDemolish, TextCantDemolishRide, flags, args);
+}
+
+int32_t RideSetStatusSend(uint8_t ride, uint8_t status, uint16_t flags) {
+    // "Can't close ...", "Can't open ...", "Can't test ..."
+    constexpr uint16_t Titles[] = {985, 983, 984};
+    GameCommandArgs args = RideCommandArgs(ride, status);
+    const uint16_t title = status < std::size(Titles) ? Titles[status] : TextCannotChangeThis;
+    return GameCommandSend(GameCommand::RideSetStatus, title, flags, args);
+}
+
+int32_t RideSetVehiclesSend(uint8_t ride, uint8_t which, uint8_t value, uint16_t flags) {
+    // "Can't change number of trains...", "... cars per train...", "Can't make changes..."
+    constexpr uint16_t Titles[] = {1104, 1103, TextCantMakeChanges};
+    GameCommandArgs args = RideCommandArgs(ride, which, value);
+    const uint16_t title = which < std::size(Titles) ? Titles[which] : TextCantMakeChanges;
+    return GameCommandSend(GameCommand::RideSetVehicles, title, flags, args);
+}
+
+int32_t RideRenameSend(uint8_t ride, const char* name) {
+    return GameCommandNameSend(GameCommand::RideRename, TextCantRenameRide, ride, name);
+}
+
+int32_t RideSetOperatingSettingSend(uint8_t ride, uint8_t which, uint8_t value, uint16_t errorTitle,
+                                    uint16_t flags) {
+    GameCommandArgs args = RideCommandArgs(ride, which, value);
+    return GameCommandSend(GameCommand::RideSetOperatingSetting, errorTitle, flags, args);
+}
+
+int32_t RideSetPriceSend(uint8_t ride, uint8_t which, uint16_t price, uint16_t errorTitle, uint16_t flags) {
+    GameCommandArgs args = RideCommandArgs(ride, which, price);
+    return GameCommandSend(GameCommand::RideSetPrice, errorTitle, flags, args);
 }

@@ -68,6 +68,28 @@ int32_t RideSetPrice(uint16_t flags, GameCommandArgs& args);
 
 GameCommandArgs RideCommandArgs(uint32_t ride, uint32_t which = 0, uint32_t value = 0, uint32_t extra = 0);
 
+inline constexpr uint16_t TextCantCreateRide = 970;    // "Can't create new ride/attraction..."
+inline constexpr uint16_t TextCantDemolishRide = 2061; // "Can't demolish ride/attraction..."
+inline constexpr uint16_t TextCantChangeOperatingMode = 1101;
+inline constexpr uint16_t TextCantMakeChanges = 1102;
+inline constexpr uint16_t TextCantRenameRide = 1132;
+// The ride windows' senders. Status titles 983-985 and vehicle titles 1102-1104 follow the argument;
+// the caller puts the ride's name in the format arguments first.
+int32_t RideSetAppearanceSend(uint8_t ride, uint8_t which, uint8_t value, uint8_t vehicle,
+                              uint16_t flags = GameCommandFlagApply);
+// The new ride's number goes to `ride` on success.
+int32_t RideCreateSend(uint8_t rideType, uint8_t& ride, uint16_t flags = GameCommandFlagApply);
+int32_t RideDemolishSend(uint8_t ride, uint16_t flags = GameCommandFlagApply);
+int32_t RideSetStatusSend(uint8_t ride, uint8_t status, uint16_t flags = GameCommandFlagApply);
+int32_t RideSetVehiclesSend(uint8_t ride, uint8_t which, uint8_t value,
+                            uint16_t flags = GameCommandFlagApply);
+int32_t RideRenameSend(uint8_t ride, const char* name);
+int32_t RideSetOperatingSettingSend(uint8_t ride, uint8_t which, uint8_t value, uint16_t errorTitle,
+                                    uint16_t flags = GameCommandFlagApply);
+// which: 0 the first price, 1 the second.
+int32_t RideSetPriceSend(uint8_t ride, uint8_t which, uint16_t price, uint16_t errorTitle,
+                         uint16_t flags = GameCommandFlagApply);
+
 // The ride's name as the player sees it.
 void RideNameFormat(uint8_t ride, char* output, size_t outputSize);
 // Removes every track piece of the ride; returns the sum of the refunds.

@@ -82,3 +82,14 @@ GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t rid
                                     uint8_t direction, bool chainLift = false, uint8_t speed = 0);
 GameCommandArgs TrackPieceRemoveArgs(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction,
                                      uint8_t block = 0);
+
+inline constexpr uint16_t TextCantRemoveTrack = 944;       // "Can't remove this..."
+inline constexpr uint16_t TextCantConstructThisHere = 945; // "Can't construct this here..."
+inline constexpr uint16_t TextCantChangeSpeed = 1408;      // "Can't change speed..."
+// The construction window's senders.
+int32_t TrackPiecePlaceSend(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece, uint8_t direction,
+                            bool chainLift, uint8_t speed, uint16_t flags = GameCommandFlagApply);
+int32_t TrackPieceRemoveSend(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction, uint8_t block,
+                             uint16_t flags = GameCommandFlagApply);
+int32_t TrackBrakeSpeedSetSend(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t speed,
+                               uint16_t flags = GameCommandFlagApply);

@@ -329,25 +329,29 @@ int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args) {
 
 GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece,
                                     uint8_t direction, bool chainLift, uint8_t speed) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.z = int32_t(uint32_t(z & 0xffff) | (uint32_t(speed) << 16));
-    args.values[0] = ride;
-    args.values[1] = piece;
-    args.values[2] = direction;
-    args.values[3] = chainLift ? 1 : 0;
-    return args;
+    return GameCommandArgsAt(x, y, int32_t(uint32_t(z & 0xffff) | (uint32_t(speed) << 16)), ride, piece,
+                             direction, chainLift ? 1 : 0);
 }
 
 GameCommandArgs TrackPieceRemoveArgs(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction,
                                      uint8_t block) {
-    GameCommandArgs args;
-    args.x = x;
-    args.y = y;
-    args.z = z;
-    args.values[0] = piece;
-    args.values[1] = direction;
-    args.values[2] = block;
-    return args;
+    return GameCommandArgsAt(x, y, z, piece, direction, block);
+}
+
+int32_t TrackPiecePlaceSend(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece, uint8_t direction,
+                            bool chainLift, uint8_t speed, uint16_t flags) {
+    GameCommandArgs args = TrackPiecePlaceArgs(x, y, z, ride, piece, direction, chainLift, speed);
+    return GameCommandSend(GameCommand::TrackPiecePlace, TextCantConstructThisHere, flags, args);
+}
+
+int32_t TrackPieceRemoveSend(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t direction, uint8_t block,
+                             uint16_t flags) {
+    GameCommandArgs args = TrackPieceRemoveArgs(x, y, z, piece, direction, block);
+    return GameCommandSend(GameCommand::TrackPieceRemove, TextCantRemoveTrack, flags, args);
+}
+
+int32_t TrackBrakeSpeedSetSend(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t speed,
+                               uint16_t flags) {
+    GameCommandArgs args = GameCommandArgsAt(x, y, z, piece, speed);
+    return GameCommandSend(GameCommand::TrackBrakeSpeedSet, TextCantChangeSpeed, flags, args);
 }

@@ -1,4 +1,5 @@
 #include "rides/trains.h"
+#include "rides/ride_commands.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -331,11 +332,7 @@ bool RideCrashRecord(Entity& firstCar) {
     RideCrashNews(firstCar);
     if (!first) return true;
     if (ride->status != RideStatusClosed) {
-        GameCommandArgs args;
-        args.values[0] = rideIndex;
-        args.values[1] = RideStatusClosed;
-        GameCommandExecute(GameCommand::RideSetStatus, GameCommandFlagApply | GameCommandFlagNoErrorWindow,
-                           args);
+        RideSetStatusSend(rideIndex, RideStatusClosed, GameCommandFlagApply | GameCommandFlagNoErrorWindow);
         // A crashed ride never stays open, whatever the command made of it.
         ride->status = RideStatusClosed;
     }
