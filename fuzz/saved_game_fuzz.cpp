@@ -70,7 +70,8 @@ void Boot() {
         frames++;
     } while (IntroState != IntroGameRuns && frames < BootFrameLimit);
     if (ErrorReportPending || IntroState != IntroGameRuns) {
-        std::fprintf(stderr, "saved_game_fuzz: the game did not boot; is the stand-in data beside the build?\n");
+        std::fprintf(stderr,
+                     "saved_game_fuzz: the game did not boot; is the stand-in data beside the build?\n");
         std::abort();
     }
     std::memcpy(&TitleWorld, &GameState, sizeof TitleWorld);
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileNameBufferSet(InputPath().c_str());
     bool loaded = false;
     try {
-        loaded = scenario ? ScenarioLoad() : LoadSavedGame();
+        loaded = (scenario ? ScenarioLoad() : LoadSavedGame()) == FileResult::Done;
     } catch (...) {
         loaded = true; // a saved game that loads ends the frame
     }
