@@ -39,7 +39,7 @@ void BM_ScenarioSave(benchmark::State& state) {
     const std::string path = BenchFile();
     FileNameBufferSet(path.c_str());
     for (auto _ : state)
-        if (!ScenarioSave()) state.SkipWithError("the save failed");
+        if (ScenarioSave() != FileResult::Done) state.SkipWithError("the save failed");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(GameStateImage)));
     std::remove(path.c_str());
 }
@@ -51,7 +51,7 @@ void BM_ScenarioLoad(benchmark::State& state) {
     FileNameBufferSet(path.c_str());
     ScenarioSave();
     for (auto _ : state)
-        if (!ScenarioLoad()) state.SkipWithError("the load failed");
+        if (ScenarioLoad() != FileResult::Done) state.SkipWithError("the load failed");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(GameStateImage)));
     std::remove(path.c_str());
 }

@@ -4,15 +4,13 @@
 // a game whose checks pass and that plays on for a few steps; one it refuses must leave the game
 // exactly as it was.
 //
-// The game boots once on the headless host with the stand-in data of the build tree (the fuzz
-// build writes it beside the targets' folder). The build also writes a seed corpus from real
-// files into fuzz/saved_game_corpus; run it as
+// The game boots once (fuzz_game.h). The build writes a seed corpus from real files into
+// fuzz/saved_game_corpus; run it as
 //   build/fuzz/fuzz/saved_game_fuzz build/fuzz/fuzz/saved_game_corpus -max_total_time=60
 // and see fuzz/saved_game_seeds.sh for how the seeds are made.
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,25 +18,16 @@
 
 #include "core/entity.h"
 #include "core/game_state_image.h"
-#include "core/game_tick.h"
-#include "core/intro.h"
 #include "core/map.h"
+#include "fuzz_game.h"
 #include "park/file_codec.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
-#include "platform/error_report.h"
 #include "platform/files.h"
-#include "platform/host/headless/headless_host.h"
-#include "platform/input_events.h"
 #include "platform/main_loop.h"
 
 namespace {
 
-constexpr int BootFrameLimit = 5000;
-// Frames played after a load: enough for every part of the game step to see the loaded image.
-constexpr int FramesAfterLoad = 4;
-
-GameStateImage TitleWorld;
 GameStateImage Before;
 
 const std::string& InputPath() {
@@ -55,38 +44,10 @@ void Sign(std::vector<uint8_t>& file, uint32_t adjustment) {
         file.push_back(uint8_t(value >> (8 * i)));
 }
 
-// Boots to the title world once; every input then starts from that world.
-void Boot() {
-    static bool booted = false;
-    if (booted) return;
-    booted = true;
-    Host = HeadlessHost();
-    HeadlessReset();
-    ErrorReportReset();
-    InputEventsReset();
-    int frames = 0;
-    do {
-        RunMainLoop(1);
-        frames++;
-    } while (IntroState != IntroGameRuns && frames < BootFrameLimit);
-    if (ErrorReportPending || IntroState != IntroGameRuns) {
-        std::fprintf(stderr, "saved_game_fuzz: the game did not boot; is the stand-in data beside the build?\n");
-        std::abort();
-    }
-    std::memcpy(&TitleWorld, &GameState, sizeof TitleWorld);
-}
-
-void TitleWorldRestore() {
-    std::memcpy(&GameState, &TitleWorld, sizeof GameState);
-    TilePointersRebuild();
-    EntitySpatialRebuild();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    Boot();
     const bool scenario = data[0] & 1;
     std::vector<uint8_t> file(data + 1, data + size);
     if (data[0] & 2) Sign(file, scenario ? 0u - ChecksumAdjustment : ChecksumAdjustment);
@@ -94,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileWrite(handle, file.data(), uint32_t(file.size()));
     FileClose(handle);
 
-    TitleWorldRestore();
+    FuzzTitleWorldRestore();
     std::memcpy(&Before, &GameState, sizeof Before);
     FileNameBufferSet(InputPath().c_str());
     bool loaded = false;
     try {
-        loaded = scenario ? ScenarioLoad() : LoadSavedGame();
+        loaded = (scenario ? ScenarioLoad() : LoadSavedGame()) == FileResult::Done;
     } catch (...) {
         loaded = true; // a saved game that loads ends the frame
     }
@@ -111,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MapElementsDefragment();
     EntityFreeListClear();
     if (!SavedGameImageValid(GameState)) std::abort();
-    RunMainLoop(FramesAfterLoad);
+    RunMainLoop(FuzzFramesAfterLoad);
     return 0;
 }

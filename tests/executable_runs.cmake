@@ -84,8 +84,8 @@ set(bad_scenario "${CMAKE_CURRENT_BINARY_DIR}/executable_bad_scenario.SC4")
 file(WRITE "${bad_scenario}" "not a scenario, only some words in a file")
 run_game(badscenario badscenario_exit --headless --frames 10 --scenario "${bad_scenario}")
 file(REMOVE "${bad_scenario}")
-if(NOT badscenario_exit EQUAL 1 OR NOT last_errors MATCHES "did not load")
-  message(FATAL_ERROR "a scenario that does not load must say so and fail with exit 1, got ${badscenario_exit}")
+if(NOT badscenario_exit EQUAL 1 OR NOT last_errors MATCHES "did not load: it is not a scenario")
+  message(FATAL_ERROR "a scenario that does not load must say why and fail with exit 1, got ${badscenario_exit}: ${last_errors}")
 endif()
 
 # A screenshot of a stand-in park shows the park: a picture ImageMagick reads at the screen's size,

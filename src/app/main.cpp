@@ -10,6 +10,7 @@
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
 #include "paint/park_view.h"
+#include "park/install_files.h"
 #include "park/saved_game.h"
 #include "park/scenario_start.h"
 #include "platform/error_report.h"
@@ -65,7 +66,7 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             i++;
         } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0 ||
                    std::strcmp(arg, "--screenshot") == 0) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == 0) {
                 std::fprintf(stderr, "gyrovale: %s needs a file path\n", arg);
                 return 2;
             }
@@ -83,6 +84,9 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
         } else if (options->path != nullptr) {
             std::fprintf(stderr, "gyrovale: only one file may be given\n");
             return 2;
+        } else if (arg[0] == 0) {
+            std::fprintf(stderr, "gyrovale: the file path is empty\n");
+            return 2;
         } else {
             options->path = arg;
         }
@@ -95,22 +99,26 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
 }
 
 // A scenario or file given at start-up is taken in the first frame, which is not one of --frames.
-// False when it did not load.
+// False, with the reason on stderr, when it did not load.
 bool StartupFileLoad(const HostOptions& options) {
     const char* file = options.scenario != nullptr ? options.scenario : options.path;
     if (file == nullptr) return true;
     RunMainLoop(1);
     if (ErrorReportPending || !(TitleModeFlags & 1)) return true;
-    std::fprintf(stderr, "gyrovale: %s did not load\n", file);
+    const FileResult result = options.scenario != nullptr ? RequestedScenarioResult : PendingFileResult;
+    std::fprintf(stderr, "gyrovale: %s did not load: %s\n", file, FileResultText(result));
     return false;
 }
 
+void SaveFailureReport(const char* path, FileResult result) {
+    std::fprintf(stderr, "gyrovale: could not save the game to %s: %s\n", path, FileResultText(result));
+}
+
 int SaveAtExit(const char* path) {
-    if (!FileNameBufferSet(path) || !SaveGame()) {
-        std::fprintf(stderr, "gyrovale: could not save the game to %s\n", path);
-        return 1;
-    }
-    return 0;
+    const FileResult result = FileNameBufferSet(path) ? SaveGame() : FileResult::PathTooLong;
+    if (result == FileResult::Done) return 0;
+    SaveFailureReport(path, result);
+    return 1;
 }
 
 } // namespace
@@ -119,6 +127,11 @@ int main(int argc, char** argv) {
     HostOptions options;
     int exitCode = ParseOptions(argc, argv, &options);
     if (exitCode >= 0) return exitCode;
+    // Known before the game runs, so no run is played for a save that cannot be made.
+    if (options.save != nullptr && !FileNameFits(options.save)) {
+        SaveFailureReport(options.save, FileResult::PathTooLong);
+        return 1;
+    }
 
     if (!options.headless) {
         std::fprintf(stderr, "gyrovale: the game window is not built yet; run with --headless\n");
@@ -130,12 +143,9 @@ int main(int argc, char** argv) {
     if (options.path != nullptr) CommandLine = options.path;
     if (options.scenario != nullptr) ScenarioStartRequest(options.scenario);
 
-    exitCode = 0;
-    if (StartupFileLoad(options)) {
-        RunMainLoop(options.frames);
-    } else {
-        exitCode = 1;
-    }
+    const bool started = StartupFileLoad(options);
+    exitCode = started ? 0 : 1;
+    if (started) RunMainLoop(options.frames);
 
     if (ErrorReportPending) ShowErrorReport();
     if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
@@ -147,6 +157,7 @@ int main(int argc, char** argv) {
             if (exitCode == 0) exitCode = 1;
         }
     }
-    if (options.stateHash) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
+    // After a failed load the state is not the one asked for: no hash that could be taken for it.
+    if (options.stateHash && started) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
     return ErrorReportPending ? 1 : exitCode;
 }

@@ -2,7 +2,6 @@
 
 #include <strings.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "park/saved_game.h"
@@ -10,6 +9,7 @@
 #include "ui/error_window.h"
 
 char PendingFilePath[PendingFilePathSize];
+FileResult PendingFileResult = FileResult::Done;
 
 namespace {
 
@@ -21,7 +21,15 @@ bool ExtensionIs(const char* path, const char* extension) {
 } // namespace
 
 void PendingFileRemember(const char* path) {
-    std::snprintf(PendingFilePath, sizeof PendingFilePath, "%s", path != nullptr ? path : "");
+    static_assert(PendingFilePathSize == FileNameBufferSize);
+    PendingFilePath[0] = 0;
+    PendingFileResult = FileResult::Done;
+    if (path == nullptr) return;
+    if (!FileNameFits(path)) {
+        PendingFileResult = FileResult::PathTooLong;
+        return;
+    }
+    std::strcpy(PendingFilePath, path);
 }
 
 void InstallNewFiles() {
@@ -32,12 +40,14 @@ void InstallNewFiles() {
     char path[PendingFilePathSize];
     std::memcpy(path, PendingFilePath, sizeof path);
     PendingFilePath[0] = 0;
-    const char* name = path;
-    while (*name == ' ')
-        name++;
-    if (ExtensionIs(name, ".SV4")) {
-        // The game goes on as it was; the player learns why nothing happened.
-        if (!FileNameBufferSet(name) || !LoadSavedGame())
-            ErrorWindowOpen(TextLoadFailed, TextFileInvalidData);
+    // The path is taken whole: our hosts hand over one argument or one dropped file, with no
+    // separators around it, and a name may begin with a blank.
+    if (!ExtensionIs(path, ".SV4")) {
+        PendingFileResult = FileResult::NotSavedGame;
+        return;
     }
+    PendingFileResult = FileResult::Done; // stays when the load works and ends the frame
+    PendingFileResult = FileNameBufferSet(path) ? LoadSavedGame() : FileResult::PathTooLong;
+    // The game goes on as it was; the player learns why nothing happened.
+    ErrorWindowOpen(TextLoadFailed, TextFileInvalidData);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "core/entity.h"
 #include "core/game_command.h"
@@ -46,6 +47,21 @@ constexpr FixedName ScenarioFixedNames[] = {
     {17, 1, "Chairlift 2"},       {18, 3, "Force Nine"},          {18, 0, "Monorail 1"},
 };
 
+constexpr const char* FileResultTexts[] = {
+    "done",
+    "the path is longer than the game's 259 characters",
+    "there is no such file",
+    "the file cannot be read",
+    "it is not a saved game",
+    "it is not a scenario",
+    "its checksum does not match: the file is damaged",
+    "it holds data the game refuses",
+    "there is no park to save",
+    "the file cannot be written",
+};
+static_assert(std::size(FileResultTexts) == size_t(FileResult::Count));
+static_assert(FileNameBufferSize == 260, "the text of FileResult::PathTooLong names the limit");
+
 // Codes the live image into FileNameBuffer through a temporary file beside it.
 bool ImageWrite(uint8_t checksumMode) {
     char temporary[FileNameBufferSize + sizeof TemporarySuffix];
@@ -64,18 +80,34 @@ bool ImageWrite(uint8_t checksumMode) {
     return true;
 }
 
+// Decodes an open file into the staging image. A file whose trailer is that of the other kind, or
+// whose bytes do not decode to a whole image, is not of this kind; one that decodes whole but
+// fails its sum is one of this kind that has been damaged.
+FileResult ImageDecode(int32_t handle, uint8_t checksumMode) {
+    uint8_t first = 0;
+    if (FileRead(handle, &first, 1) == FileFailed || FileSeekSet(handle, 0) != 0)
+        return FileResult::Unreadable;
+    const bool savedGame = checksumMode == ChecksumModeSavedGame;
+    const FileResult otherKind = savedGame ? FileResult::NotSavedGame : FileResult::NotScenario;
+    const bool summed = ChecksumVerify(handle, checksumMode);
+    if (!summed && ChecksumVerify(handle, savedGame ? ChecksumModeScenario : ChecksumModeSavedGame))
+        return otherKind;
+    FileCodec.checksumMode = checksumMode;
+    if (!FileDecodeInit(handle) || !RleReadBlock(&StagingImage, sizeof StagingImage) ||
+        !FileDecodeAtTrailer())
+        return otherKind;
+    return summed ? FileResult::Done : FileResult::Checksum;
+}
+
 // Decodes FileNameBuffer into the staging image and checks it; the live game is not touched.
-bool ImageRead(uint8_t checksumMode) {
+FileResult ImageRead(uint8_t checksumMode) {
     const int32_t handle = FileOpenRead(FileNameBuffer);
-    if (handle == FileFailed) return false;
-    bool good = ChecksumVerify(handle, checksumMode);
-    if (good) {
-        FileCodec.checksumMode = checksumMode;
-        good = FileDecodeInit(handle) && RleReadBlock(&StagingImage, sizeof StagingImage) &&
-               FileDecodeAtTrailer();
-    }
+    if (handle == FileFailed)
+        return FileMissing(FileNameBuffer) ? FileResult::Missing : FileResult::Unreadable;
+    const FileResult decoded = ImageDecode(handle, checksumMode);
     FileClose(handle);
-    return good && SavedGameImageValid(StagingImage);
+    if (decoded != FileResult::Done) return decoded;
+    return SavedGameImageValid(StagingImage) ? FileResult::Done : FileResult::RefusedData;
 }
 
 void SavedViewCentreFill() {
@@ -93,23 +125,30 @@ void SavePrepare() {
     SavedViewCentreFill();
 }
 
-bool GameWrite(uint8_t checksumMode) {
+FileResult GameWrite(uint8_t checksumMode) {
     SavePrepare();
-    if (!ImageWrite(checksumMode)) return false;
+    if (!ImageWrite(checksumMode)) return FileResult::Unwritable;
     ScreenInvalidateAll();
     StepsSinceReset = 0;
-    return true;
+    return FileResult::Done;
 }
 
 } // namespace
 
+const char* FileResultText(FileResult result) {
+    return result < FileResult::Count ? FileResultTexts[size_t(result)] : "";
+}
+
+bool FileNameFits(const char* path) {
+    return path != nullptr && std::strlen(path) < sizeof FileNameBuffer;
+}
+
 bool FileNameBufferSet(const char* path) {
-    const size_t length = path != nullptr ? std::strlen(path) : 0;
-    if (path == nullptr || length >= sizeof FileNameBuffer) {
+    if (!FileNameFits(path)) {
         FileNameBuffer[0] = 0;
         return false;
     }
-    std::memcpy(FileNameBuffer, path, length + 1);
+    std::memcpy(FileNameBuffer, path, std::strlen(path) + 1);
     return true;
 }
 
@@ -125,27 +164,29 @@ void SaveInfoFill() {
     std::memcpy(park.playerName, DefaultUserName, strnlen(DefaultUserName, sizeof park.playerName - 1));
 }
 
-bool SaveGame() {
-    if (GameState.scenarioNumber == ScenarioNumberNone) return false;
+FileResult SaveGame() {
+    if (GameState.scenarioNumber == ScenarioNumberNone) return FileResult::NothingToSave;
     return GameWrite(ChecksumModeSavedGame);
 }
 
-bool ScenarioSave() {
+FileResult ScenarioSave() {
     return GameWrite(ChecksumModeScenario);
 }
 
-bool LoadSavedGame() {
-    if (!ImageRead(ChecksumModeSavedGame)) return false;
+FileResult LoadSavedGame() {
+    const FileResult result = ImageRead(ChecksumModeSavedGame);
+    if (result != FileResult::Done) return result;
     std::memcpy(&GameState, &StagingImage, sizeof GameState);
     LoadedGameRebuild();
     FrameAbandon();
 }
 
-bool ScenarioLoad() {
-    if (!ImageRead(ChecksumModeScenario)) return false;
+FileResult ScenarioLoad() {
+    const FileResult result = ImageRead(ChecksumModeScenario);
+    if (result != FileResult::Done) return result;
     std::memcpy(&GameState, &StagingImage, sizeof GameState);
     ScenarioFixups();
-    return true;
+    return FileResult::Done;
 }
 
 void ScenarioFixups() {

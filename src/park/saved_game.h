@@ -10,9 +10,28 @@ inline constexpr uint16_t TextGameSaveFailed = 1121;
 inline constexpr uint16_t TextLoadFailed = 1122;
 inline constexpr uint16_t TextFileInvalidData = 1123;
 
+// What came of loading or saving a file: Done, or why not.
+enum class FileResult : uint8_t {
+    Done,
+    PathTooLong, // longer than FileNameBuffer holds
+    Missing,
+    Unreadable,
+    NotSavedGame, // not coded as one, or a scenario
+    NotScenario,  // not coded as one, or a saved game
+    Checksum,     // decodes, but its trailer does not match: the file is damaged
+    RefusedData,  // decodes and matches, but the checks of the image refuse it
+    NothingToSave,
+    Unwritable,
+    Count,
+};
+// The reason in a few words for the player, e.g. "there is no such file".
+const char* FileResultText(FileResult result);
+
 // The file that the next save or load works on.
 extern char FileNameBuffer[FileNameBufferSize];
 
+// Whether a path fits FileNameBuffer whole.
+bool FileNameFits(const char* path);
 // Puts a path in FileNameBuffer; false (and an empty buffer) when it does not fit, so that a cut
 // name never reaches another file.
 bool FileNameBufferSet(const char* path);
@@ -24,15 +43,15 @@ void SaveInfoFill();
 
 // Saves the live game to FileNameBuffer. Refused when no scenario is loaded. The file is written
 // beside its target and then put in its place, so a failed save keeps the old file.
-bool SaveGame();
+FileResult SaveGame();
 // The same as a scenario, whether or not one is loaded.
-bool ScenarioSave();
+FileResult ScenarioSave();
 // Reads FileNameBuffer as a saved game. On success the game is replaced and the frame ends (no
-// return); on failure the running game is left exactly as it was and false comes back.
-bool LoadSavedGame();
+// return); on failure the running game is left exactly as it was and the reason comes back.
+FileResult LoadSavedGame();
 // Reads FileNameBuffer as a scenario; on success the game is replaced and the scenario's fixed
 // names applied. On failure the running game is left exactly as it was.
-bool ScenarioLoad();
+FileResult ScenarioLoad();
 // Fixed ride and park names of certain shipped scenarios, by scenario number.
 void ScenarioFixups();
 // What a loaded game needs that the image does not hold: tile pointers, entity index, title mode

@@ -6,7 +6,6 @@
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "park/news.h"
-#include "park/saved_game.h"
 #include "platform/main_loop.h"
 #include "ui/dirty_blocks.h"
 
@@ -16,10 +15,14 @@ std::string RequestedScenario;
 
 } // namespace
 
-bool ScenarioFileStart(const char* path) {
+FileResult RequestedScenarioResult = FileResult::Done;
+
+FileResult ScenarioFileStart(const char* path) {
     // The clock makes every start of the same scenario a different game.
     const RandomStateRecord prepared{GetTimeMs() ^ GameState.randomState.s0, GameState.randomState.s1};
-    if (!FileNameBufferSet(path) || !ScenarioLoad()) return false;
+    if (!FileNameBufferSet(path)) return FileResult::PathTooLong;
+    const FileResult result = ScenarioLoad();
+    if (result != FileResult::Done) return result;
     LoadedGameRebuild();
     GameState.randomState = prepared;
     NewsReset();
@@ -36,5 +39,6 @@ void ScenarioStartRequested() {
     if (RequestedScenario.empty()) return;
     const std::string path = std::move(RequestedScenario);
     RequestedScenario.clear();
-    ScenarioFileStart(path.c_str());
+    RequestedScenarioResult = FileResult::Done; // stays when the start works and ends the frame
+    RequestedScenarioResult = ScenarioFileStart(path.c_str());
 }

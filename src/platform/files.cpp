@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,6 +88,12 @@ int32_t FileClose(int32_t handle) {
 
 int32_t FileDelete(const char* path) {
     return unlink(LocalPath(path).c_str()) == 0 ? 0 : FileFailed;
+}
+
+bool FileMissing(const char* path) {
+    struct stat info;
+    if (stat(LocalPath(path).c_str(), &info) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 int32_t FileRename(const char* from, const char* to) {

@@ -23,6 +23,8 @@ int32_t FileSeekEnd(int32_t handle, int32_t offset);
 int32_t FileClose(int32_t handle);
 // 0, or FileFailed.
 int32_t FileDelete(const char* path);
+// True when nothing is at the path; a file that is there but cannot be opened is not missing.
+bool FileMissing(const char* path);
 // Puts `from` in the place of `to` in one step, so that `to` is either the old or the new file.
 // 0, or FileFailed.
 int32_t FileRename(const char* from, const char* to);

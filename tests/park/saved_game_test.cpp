@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -34,10 +32,9 @@
 #include "rides/vehicle_types.h"
 #include "saved_game_fixture.h"
 #include "support/harness.h"
+#include "support/program_run.h"
 #include "support/state_snapshot.h"
 #include "ui/error_window.h"
-
-extern char** environ;
 
 using namespace saved_game_fixture;
 
@@ -52,7 +49,7 @@ Bytes ImageBytes(const GameStateImage& image) {
 }
 
 bool SaveTo(const std::string& path) {
-    return FileNameBufferSet(path.c_str()) && SaveGame();
+    return FileNameBufferSet(path.c_str()) && SaveGame() == FileResult::Done;
 }
 
 // A dropped file, taken by the next frame.
@@ -61,37 +58,17 @@ void Drop(GameHarness& game, const std::string& path) {
     game.RunFrames(1);
 }
 
-std::string BesideTests(const char* name) {
-    char buffer[4096];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, size_t(length > 0 ? length : 0));
-    path = path.substr(0, path.rfind('/'));
-    return path.substr(0, path.rfind('/') + 1) + name;
-}
-
-int ProgramRun(const std::vector<std::string>& arguments, char** environment = environ) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environment) != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Loading the file fails and leaves the running game exactly as it was.
-void ExpectRefused(const std::string& path, const char* name) {
+// Loading the file fails for the reason expected and leaves the running game exactly as it was.
+void ExpectRefused(const std::string& path, const char* name, FileResult expected) {
     const GameStateSnapshot before;
     ASSERT_TRUE(FileNameBufferSet(path.c_str()));
-    bool loaded = true;
+    FileResult result = FileResult::Done;
     try {
-        loaded = LoadSavedGame();
+        result = LoadSavedGame();
     } catch (...) {
         // A load that succeeds ends the frame.
     }
-    EXPECT_FALSE(loaded) << name;
+    EXPECT_EQ(FileResultText(result), std::string(FileResultText(expected))) << name;
     EXPECT_TRUE(before.Unchanged()) << name;
 }
 
@@ -170,13 +147,13 @@ TEST(SavedGames, SavedGamesAndScenariosAreNotTakenForEachOther) {
     const std::string savedGame = folder.File("park.SV4");
     const std::string scenario = folder.File("park.SC4");
     ASSERT_TRUE(SaveTo(savedGame));
-    ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
+    ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave() == FileResult::Done);
     const GameStateSnapshot before;
 
     ASSERT_TRUE(FileNameBufferSet(scenario.c_str()));
-    EXPECT_FALSE(LoadSavedGame());
+    EXPECT_EQ(LoadSavedGame(), FileResult::NotSavedGame);
     ASSERT_TRUE(FileNameBufferSet(savedGame.c_str()));
-    EXPECT_FALSE(ScenarioLoad());
+    EXPECT_EQ(ScenarioLoad(), FileResult::NotScenario);
     EXPECT_TRUE(before.Unchanged());
 }
 
@@ -191,41 +168,46 @@ TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
     ASSERT_GT(size, 100u);
 
     // Each case edits the file; "signed" cases then give it a matching trailer, so that only the
-    // decoder or the checks of the image can refuse it.
+    // decoder or the checks of the image can refuse it. A file that still decodes to a whole image
+    // is a damaged saved game; one that does not is no saved game.
     struct Case {
         const char* name;
         std::function<void(Bytes&)> edit;
         bool sign;
+        FileResult result;
     };
+    constexpr FileResult Damaged = FileResult::Checksum;
+    constexpr FileResult NotOne = FileResult::NotSavedGame;
     const Case cases[] = {
-        {"first byte flipped", [](Bytes& f) { f[0] ^= 0x01; }, false},
-        {"middle byte flipped", [](Bytes& f) { f[f.size() / 2] ^= 0x80; }, false},
-        {"last coded byte flipped", [](Bytes& f) { f[f.size() - 5] ^= 0x10; }, false},
-        {"trailer byte flipped", [](Bytes& f) { f[f.size() - 1] ^= 0x01; }, false},
-        {"one byte cut", [](Bytes& f) { f.pop_back(); }, false},
-        {"half cut", [](Bytes& f) { f.resize(f.size() / 2); }, false},
-        {"seven bytes left", [](Bytes& f) { f.resize(7); }, false},
-        {"empty", [](Bytes& f) { f.clear(); }, false},
-        {"one byte added", [](Bytes& f) { f.push_back(0); }, false},
-        {"coded stream cut short", [](Bytes& f) { f.erase(f.end() - 6, f.end() - 4); }, true},
+        {"first byte flipped", [](Bytes& f) { f[0] ^= 0x01; }, false, NotOne},
+        {"a run's byte flipped", [](Bytes& f) { f[1] ^= 0x20; }, false, Damaged},
+        {"middle byte flipped", [](Bytes& f) { f[f.size() / 2] ^= 0x80; }, false, NotOne},
+        {"last coded byte flipped", [](Bytes& f) { f[f.size() - 5] ^= 0x10; }, false, Damaged},
+        {"trailer byte flipped", [](Bytes& f) { f[f.size() - 1] ^= 0x01; }, false, Damaged},
+        {"one byte cut", [](Bytes& f) { f.pop_back(); }, false, NotOne},
+        {"half cut", [](Bytes& f) { f.resize(f.size() / 2); }, false, NotOne},
+        {"seven bytes left", [](Bytes& f) { f.resize(7); }, false, NotOne},
+        {"empty", [](Bytes& f) { f.clear(); }, false, NotOne},
+        {"one byte added", [](Bytes& f) { f.push_back(0); }, false, NotOne},
+        {"coded stream cut short", [](Bytes& f) { f.erase(f.end() - 6, f.end() - 4); }, true, NotOne},
         {"coded stream cut to its first half",
-         [](Bytes& f) { f.erase(f.begin() + std::ptrdiff_t(f.size() / 2), f.end() - 4); }, true},
+         [](Bytes& f) { f.erase(f.begin() + std::ptrdiff_t(f.size() / 2), f.end() - 4); }, true, NotOne},
         {"a run after the image",
          [](Bytes& f) {
              f.insert(f.end() - 4, {0x00, 0x07});
          },
-         true},
+         true, NotOne},
         {"a long run after the image",
          [](Bytes& f) {
              f.insert(f.end() - 4, {0x80, 0x00, 0x80, 0x00});
          },
-         true},
+         true, NotOne},
         {"only the trailer",
          [](Bytes& f) {
              f.erase(f.begin(), f.end() - 4);
              f.resize(8, 0);
          },
-         true},
+         true, NotOne},
     };
     const std::string bad = folder.File("bad.SV4");
     for (const Case& c : cases) {
@@ -234,7 +216,7 @@ TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
         if (c.sign && file.size() >= ChecksumTrailerSize) TrailerSet(file, ChecksumAdjustment);
         FileBytesWrite(bad, file);
         GameState.parkRecord.cash = 4242; // the running game differs from the file
-        ExpectRefused(bad, c.name);
+        ExpectRefused(bad, c.name, c.result);
     }
 }
 
@@ -327,7 +309,7 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
         *image = GameState;
         c.edit(*image);
         CodedFileWrite(path, image.get(), sizeof *image, ChecksumModeSavedGame);
-        ExpectRefused(path, c.name);
+        ExpectRefused(path, c.name, FileResult::RefusedData);
     }
 }
 
@@ -584,13 +566,13 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
         CodedFileWrite(path, image.get(), sizeof *image, ChecksumModeSavedGame);
         GameState.parkRecord.cash = 4242; // the running game differs from every file
         if (!c.loads) {
-            ExpectRefused(path, c.name);
+            ExpectRefused(path, c.name, FileResult::RefusedData);
             continue;
         }
         ASSERT_TRUE(FileNameBufferSet(path.c_str()));
         bool loaded = false;
         try {
-            loaded = LoadSavedGame();
+            LoadSavedGame();
         } catch (...) {
             loaded = true; // a load that succeeds ends the frame
         }
@@ -643,12 +625,23 @@ TEST(SavedGames, ADroppedFileThatFailsShowsTheErrorAndKeepsTheGame) {
     const uint16_t scenario = GameState.scenarioNumber;
     const uint32_t shown = ErrorWindowLast.count;
 
-    Drop(game, "  " + path);
+    Drop(game, path);
+    EXPECT_EQ(PendingFileResult, FileResult::NotSavedGame);
     EXPECT_EQ(ErrorWindowLast.count, shown + 1);
     EXPECT_EQ(ErrorWindowLast.title, TextLoadFailed);
     EXPECT_EQ(ErrorWindowLast.text, TextFileInvalidData);
     EXPECT_EQ(GameState.scenarioNumber, scenario);
     EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
+
+    // A path is taken whole: with blanks before it, it names another file, here none.
+    Drop(game, "  " + path);
+    EXPECT_EQ(PendingFileResult, FileResult::Missing);
+    EXPECT_EQ(ErrorWindowLast.count, shown + 2);
+    // One too long for the buffer is refused, never cut to a name that may be another file.
+    Drop(game, path + std::string(FileNameBufferSize, 'x'));
+    EXPECT_EQ(PendingFileResult, FileResult::PathTooLong);
+    EXPECT_EQ(PendingFilePath[0], 0);
+    EXPECT_EQ(GameState.scenarioNumber, scenario);
 }
 
 TEST(Scenarios, AScenarioStartsAsChoosingItWould) {
@@ -656,7 +649,7 @@ TEST(Scenarios, AScenarioStartsAsChoosingItWould) {
     GameHarness game;
     BootIntoSmallPark(game);
     const std::string path = folder.File("Meadows.SC4");
-    ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave());
+    ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave() == FileResult::Done);
     auto map = std::make_unique<GameStateImage>(GameState);
 
     WorldReset();
@@ -693,8 +686,8 @@ TEST(Scenarios, CertainShippedScenariosGetTheirFixedNames) {
     for (const Case& c : cases) {
         GameState.scenarioNumber = c.scenario;
         const uint16_t ownName = GameState.parkRecord.nameTextId;
-        ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave());
-        ASSERT_TRUE(ScenarioLoad()) << c.scenario;
+        ASSERT_TRUE(FileNameBufferSet(path.c_str()) && ScenarioSave() == FileResult::Done);
+        ASSERT_EQ(ScenarioLoad(), FileResult::Done) << c.scenario;
         if (c.parkName != nullptr) {
             EXPECT_STREQ(UserStringText(GameState.parkRecord.nameTextId), c.parkName) << c.scenario;
         } else {
@@ -823,7 +816,7 @@ TEST(SavedGameExecutable, ScenarioRunSaveLoadAndRepeat) {
     {
         GameHarness game;
         BootIntoSmallPark(game);
-        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave());
+        ASSERT_TRUE(FileNameBufferSet(scenario.c_str()) && ScenarioSave() == FileResult::Done);
     }
     ExpectScenarioRunSaveLoadAndRepeat(gyrovale, scenario, folder);
 

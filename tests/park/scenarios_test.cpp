@@ -145,7 +145,7 @@ TEST(StandInScenarios, TheLakeParkHasWaterAndTheMeadowNone) {
     StartupPaths();
     for (const StandInScenario& scenario : {StandInScenarios[0], StandInScenarios[1]}) {
         ASSERT_TRUE(FileNameBufferSet(ScenarioPath(scenario.fileName).c_str()));
-        ASSERT_TRUE(ScenarioLoad()) << scenario.fileName;
+        ASSERT_EQ(ScenarioLoad(), FileResult::Done) << scenario.fileName;
         TilePointersRebuild();
         const MapCounts map = CountMap();
         if (scenario.number == 1) {
@@ -269,14 +269,14 @@ TEST_F(BonusScenarioInstallTest, TheDataFileBecomesTheBonusScenario) {
     const std::string path = folder_.File("Scenarios/SC21.SC4");
     ASSERT_EQ(FileBytes(path).size(), dataFile_.size());
     ASSERT_TRUE(FileNameBufferSet(path.c_str()));
-    ASSERT_TRUE(ScenarioLoad());
+    ASSERT_EQ(ScenarioLoad(), FileResult::Done);
     EXPECT_EQ(GameState.scenarioNumber, BonusScenarioNumber);
     EXPECT_STREQ(GameState.scenarioName, "Crystal Cove");
     EXPECT_TRUE(SavedGameImageValid(GameState));
 
     // The data file as it stands is no scenario.
     FileBytesWrite(path, dataFile_);
-    EXPECT_FALSE(ScenarioLoad());
+    EXPECT_EQ(ScenarioLoad(), FileResult::NotScenario);
 }
 
 TEST_F(BonusScenarioInstallTest, AnInstalledFileIsKeptAndAMissingDataFileInstallsNothing) {

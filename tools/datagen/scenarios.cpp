@@ -275,7 +275,7 @@ bool ScenarioWrite(const std::string& path, uint16_t number, const char* name) {
     std::memset(GameState.scenarioName, 0, sizeof GameState.scenarioName);
     std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", name);
     SaveInfoFill();
-    return FileNameBufferSet(path.c_str()) && ScenarioSave();
+    return FileNameBufferSet(path.c_str()) && ScenarioSave() == FileResult::Done;
 }
 
 // Park 1: a flat meadow with a merry-go-round by the cross walk.

@@ -1,0 +1,187 @@
+// Writes the seed corpora of the fuzz targets whose inputs are edits, not files:
+//   fuzz_seeds entity-table FOLDER         byte edits of entity_table_fuzz's store
+//   fuzz_seeds game-image FOLDER           patches of game_image_fuzz's scenario image
+//   fuzz_seeds sprite-data DATA FOLDER     images of the stand-in graphics files in DATA, in the
+//                                          form sprite_data_fuzz reads
+// The fuzz build runs it; each seed names what it changes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "gfx/sprite.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+bool SeedWrite(const std::string& folder, const std::string& name, const Bytes& bytes) {
+    std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
+}
+
+Bytes FileRead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// entity_table_fuzz: 4 bytes an edit, the record (EntityCount: the list tables), a byte of its head
+// and the value put there.
+struct EntityEdits {
+    Bytes bytes;
+    void Put(uint16_t record, size_t byte, uint8_t value) {
+        bytes.insert(bytes.end(), {uint8_t(record), uint8_t(record >> 8), uint8_t(byte), value});
+    }
+    void Put16(uint16_t record, size_t byte, uint16_t value) {
+        Put(record, byte, uint8_t(value));
+        Put(record, byte + 1, uint8_t(value >> 8));
+    }
+};
+
+bool EntityTableSeeds(const std::string& folder) {
+    EntityEdits moved, linked, heads, types, lists, offMap;
+    for (uint16_t record = 0; record < 8; record++) {
+        moved.Put16(record, offsetof(Entity, x), uint16_t(record * 700));
+        moved.Put16(record, offsetof(Entity, y), uint16_t(4000 - record * 300));
+        moved.Put16(record, offsetof(Entity, z), uint16_t(record * 16));
+        types.Put(uint16_t(record * 5), offsetof(Entity, type), uint8_t(record));
+        lists.Put(uint16_t(record * 3 + 1), offsetof(Entity, list), uint8_t(record % EntityListCount));
+    }
+    offMap.Put16(4, offsetof(Entity, x), uint16_t(EntityOffMap));
+    offMap.Put16(9, offsetof(Entity, screenLeft), uint16_t(EntityOffMap));
+    linked.Put16(5, offsetof(Entity, nextInList), 9);
+    linked.Put16(9, offsetof(Entity, previousInList), 5);
+    linked.Put16(6, offsetof(Entity, nextInBucket), 6);
+    linked.Put16(7, offsetof(Entity, index), 8);
+    for (int list = 0; list < EntityListCount; list++) {
+        heads.Put16(EntityCount, size_t(list) * 2, uint16_t(list * 4));
+        heads.Put16(EntityCount, EntityListCount * 2 + size_t(list) * 2, uint16_t(10 - list));
+    }
+    return SeedWrite(folder, "as_made", {}) && SeedWrite(folder, "moved", moved.bytes) &&
+           SeedWrite(folder, "moved_off_map", offMap.bytes) && SeedWrite(folder, "linked", linked.bytes) &&
+           SeedWrite(folder, "list_heads_and_counts", heads.bytes) &&
+           SeedWrite(folder, "types", types.bytes) && SeedWrite(folder, "lists", lists.bytes);
+}
+
+// game_image_fuzz: 4 bytes a patch, a 24-bit offset into the image and the byte put there.
+struct ImagePatches {
+    Bytes bytes;
+    void Put(size_t offset, uint8_t value) {
+        bytes.insert(bytes.end(), {uint8_t(offset), uint8_t(offset >> 8), uint8_t(offset >> 16), value});
+    }
+    void Put32(size_t offset, uint32_t value) {
+        for (int i = 0; i < 4; i++)
+            Put(offset + size_t(i), uint8_t(value >> (8 * i)));
+    }
+};
+
+bool GameImageSeeds(const std::string& folder) {
+    constexpr size_t Park = offsetof(GameStateImage, parkRecord);
+    constexpr size_t View = offsetof(GameStateImage, savedViewCentre);
+    constexpr size_t Rides = offsetof(GameStateImage, rideArray);
+    constexpr size_t Entities = offsetof(GameStateImage, entityArray);
+    constexpr size_t Map = offsetof(GameStateImage, mapElementStore);
+    ImagePatches cash, view, ride, entity, map, date, weather, news, name;
+    cash.Put32(Park + offsetof(ParkRecord, cash), 0x7ffffff0);
+    cash.Put32(Park + offsetof(ParkRecord, loan), 2000000);
+    view.Put(View + offsetof(SavedViewCentreRecord, rotation), 3);
+    view.Put(View + offsetof(SavedViewCentreRecord, zoom), 2);
+    for (size_t byte = 0; byte < 16; byte++)
+        ride.Put(Rides + byte * 7, uint8_t(byte * 17));
+    for (size_t record = 0; record < 4; record++) {
+        entity.Put(Entities + record * sizeof(Entity) + offsetof(Entity, x), 0x40);
+        entity.Put(Entities + record * sizeof(Entity) + offsetof(Entity, direction), uint8_t(record * 8));
+        entity.Put(Entities + record * sizeof(Entity) + sizeof(Entity) / 2, 0xff);
+    }
+    for (size_t byte = 0; byte < 3 * sizeof(MapElement); byte++)
+        map.Put(Map + byte * 5, uint8_t(byte * 3));
+    date.Put(offsetof(GameStateImage, dateMonth), 7);
+    date.Put(offsetof(GameStateImage, dateMonthProgress) + 1, 0xff);
+    weather.Put32(offsetof(GameStateImage, weatherState), 0x03020104);
+    news.Put(offsetof(GameStateImage, newsItemQueue), 1);
+    news.Put(offsetof(GameStateImage, newsItemQueue) + 2, 0);
+    for (size_t byte = 0; byte < ScenarioNameSize; byte++)
+        name.Put(offsetof(GameStateImage, scenarioName) + byte, 'A');
+    return SeedWrite(folder, "as_loaded", {}) && SeedWrite(folder, "cash_and_loan", cash.bytes) &&
+           SeedWrite(folder, "view_turned_and_zoomed", view.bytes) &&
+           SeedWrite(folder, "first_ride", ride.bytes) && SeedWrite(folder, "first_entities", entity.bytes) &&
+           SeedWrite(folder, "first_map_elements", map.bytes) && SeedWrite(folder, "date", date.bytes) &&
+           SeedWrite(folder, "weather", weather.bytes) && SeedWrite(folder, "news", news.bytes) &&
+           SeedWrite(folder, "scenario_name_unterminated", name.bytes);
+}
+
+// sprite_data_fuzz: up to 8 index records, then the data their offsets point into. For each kind of
+// image in the stand-in set (by its flags) a small one, alone and all together.
+bool SpriteDataSeeds(const std::string& dataFolder, const std::string& folder) {
+    constexpr size_t FuzzedImages = 8;
+    constexpr uint32_t LargestData = 2048;
+    const Bytes indexFile = FileRead(dataFolder + "/KVG1I.DAT");
+    const Bytes data = FileRead(dataFolder + "/KVG1.DAT");
+    if (indexFile.size() != SpriteIndexFileSize || data.empty()) return false;
+    std::vector<SpriteElement> index(SpriteCount);
+    std::memcpy(index.data(), indexFile.data(), indexFile.size());
+    // An image's data ends where the next one's begins.
+    std::vector<uint32_t> starts;
+    for (const SpriteElement& element : index)
+        starts.push_back(element.data);
+    starts.push_back(uint32_t(data.size()));
+    std::sort(starts.begin(), starts.end());
+
+    std::vector<SpriteElement> chosen;
+    Bytes together;
+    std::vector<uint16_t> kinds;
+    for (const SpriteElement& element : index) {
+        if (chosen.size() == FuzzedImages) break;
+        if (element.width == 0 || std::find(kinds.begin(), kinds.end(), element.flags) != kinds.end())
+            continue;
+        const uint32_t end = *std::upper_bound(starts.begin(), starts.end(), element.data);
+        if (element.data >= data.size() || end - element.data > LargestData) continue;
+        kinds.push_back(element.flags);
+        const Bytes pixels(data.begin() + element.data, data.begin() + end);
+
+        SpriteElement alone = element;
+        alone.data = 0;
+        Bytes seed(reinterpret_cast<const uint8_t*>(&alone), reinterpret_cast<const uint8_t*>(&alone + 1));
+        seed.resize(FuzzedImages * sizeof(SpriteElement), 0);
+        seed.insert(seed.end(), pixels.begin(), pixels.end());
+        if (!SeedWrite(folder, "flags_" + std::to_string(element.flags), seed)) return false;
+
+        SpriteElement inTogether = element;
+        inTogether.data = uint32_t(together.size());
+        chosen.push_back(inTogether);
+        together.insert(together.end(), pixels.begin(), pixels.end());
+    }
+    chosen.resize(FuzzedImages, SpriteElement{});
+    Bytes seed(reinterpret_cast<const uint8_t*>(chosen.data()),
+               reinterpret_cast<const uint8_t*>(chosen.data() + chosen.size()));
+    seed.insert(seed.end(), together.begin(), together.end());
+    return !kinds.empty() && SeedWrite(folder, "every_kind", seed);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    bool written = false;
+    if (mode == "entity-table" && argc == 3) {
+        written = EntityTableSeeds(argv[2]);
+    } else if (mode == "game-image" && argc == 3) {
+        written = GameImageSeeds(argv[2]);
+    } else if (mode == "sprite-data" && argc == 4) {
+        written = SpriteDataSeeds(argv[2], argv[3]);
+    } else {
+        std::fprintf(stderr,
+                     "usage: fuzz_seeds entity-table FOLDER | game-image FOLDER | sprite-data DATA FOLDER\n");
+        return 2;
+    }
+    if (!written) std::fprintf(stderr, "fuzz_seeds: the %s seeds were not written\n", mode.c_str());
+    return written ? 0 : 1;
+}
