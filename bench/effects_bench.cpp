@@ -17,7 +17,7 @@ void FlatOwnedMap() {
         GameState.mapElementStore[i] =
             MapElement{0, MapElementLastForTile, LandBase, LandBase, {0, 0, 1, OwnershipLandOwned}};
     for (int i = MapTileCount; i < MapElementCount; i++)
-        GameState.mapElementStore[i].typeAndDirection = MapElementFreeSlot;
+        GameState.mapElementStore[i].SetFree();
     TilePointersRebuild();
 }
 

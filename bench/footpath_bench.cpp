@@ -29,9 +29,7 @@ void LongQueue(int rows) {
     for (uint16_t& tile : GameState.rideArray[Ride].stationEntrance)
         tile = TilePositionNone;
     MapElement* entrance = MapElementInsert(2 * TileSize, 2 * TileSize, Land, MapElementQuartersMask);
-    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | 2);
-    entrance->clearanceHeight = Land + 20;
-    entrance->SetEntranceRide(Ride);
+    entrance->EntranceInit({.direction = 2, .clearanceHeight = Land + 20, .ride = Ride});
     GameState.rideArray[Ride].stationEntrance[0] = uint16_t(2 | (2 << 8));
     for (int row = 0; row < rows; row++) {
         const int tileY = 2 + row * 2;

@@ -53,7 +53,7 @@ constexpr int EdgeDeltas[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 MapElement* Add(int tileX, int tileY, uint8_t type, uint8_t base, uint8_t clearance, uint8_t quarters) {
     MapElement* element = MapElementInsert(tileX * TileSize, tileY * TileSize, base, quarters);
     if (element == nullptr) return nullptr;
-    element->typeAndDirection = uint8_t(type << 2);
+    element->SetType(type);
     element->baseHeight = base;
     element->clearanceHeight = clearance;
     return element;

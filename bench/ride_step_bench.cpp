@@ -15,7 +15,7 @@ void FullRideStore() {
     for (int i = 0; i < MapTileCount; i++)
         GameState.mapElementStore[i] = MapElement{0, MapElementLastForTile, LandBase, LandBase, {}};
     for (int i = MapTileCount; i < MapElementCount; i++)
-        GameState.mapElementStore[i].typeAndDirection = MapElementFreeSlot;
+        GameState.mapElementStore[i].SetFree();
     TilePointersRebuild();
     RideStoreReset();
     for (int number = 0; number < RideCount; number++) {

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint8_t EntranceTypeBits = MapElementTypeEntrance << 2;
 constexpr int RideEntranceKinds = 2;
 constexpr uint8_t EntranceClearances[RideEntranceKinds] = {RideEntranceClearance, RideExitClearance};
 // World z above which the height probe refuses an entrance.
@@ -272,11 +271,11 @@ int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args) {
 
     MapElement* element = MapElementInsert(x, y, base, MapElementQuartersMask);
     if (element == nullptr) return GameCommandFailure;
-    element->typeAndDirection = uint8_t(EntranceTypeBits | direction);
-    element->clearanceHeight = uint8_t(top);
-    element->SetEntranceKind(uint8_t(kind));
-    element->SetEntranceStationOrPart(uint8_t(station << 4));
-    element->SetEntranceRide(uint8_t(rideIndex));
+    element->EntranceInit({.direction = uint8_t(direction),
+                           .clearanceHeight = uint8_t(top),
+                           .kind = uint8_t(kind),
+                           .station = uint8_t(station),
+                           .ride = uint8_t(rideIndex)});
     if (kind == EntranceKindRideEntrance) {
         ride->stationEntrance[station] = PackedTile(x, y);
         ride->queueLast[station] = EntityNone;
@@ -356,10 +355,10 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
         MapElement* element =
             MapElementInsert(tiles.x[part], tiles.y[part], uint8_t(base), MapElementQuartersMask);
         if (element == nullptr) return GameCommandFailure;
-        element->typeAndDirection = uint8_t(EntranceTypeBits | direction);
-        element->clearanceHeight = uint8_t(base + ParkEntranceClearance);
-        element->SetEntranceKind(EntranceKindParkEntrance);
-        element->SetEntranceStationOrPart(uint8_t(part));
+        element->EntranceInit({.direction = uint8_t(direction),
+                               .clearanceHeight = uint8_t(base + ParkEntranceClearance),
+                               .kind = EntranceKindParkEntrance,
+                               .part = uint8_t(part)});
         ParkFenceUpdate(tiles.x[part], tiles.y[part]);
         MapPositionInvalidate(tiles.x[part], tiles.y[part]);
         if (part == 0) MapAnimationAdd(x, y, uint8_t(base), MapAnimationParkEntrance);

@@ -87,7 +87,7 @@ bool SlopedAcross(const MapElement& path, uint8_t direction) {
 bool EntranceOpensTowards(const MapElement& entrance, uint8_t direction) {
     const uint8_t kind = entrance.EntranceKindOf();
     if (kind > EntranceKindParkEntrance) return false;
-    const uint8_t part = entrance.EntranceStationOrPart() & 0x0f;
+    const uint8_t part = entrance.ParkEntrancePart();
     const uint8_t side = TurnedBy(direction, -entrance.Direction());
     return (EntranceConnectionTable[kind][part] & (1 << side)) != 0;
 }
@@ -161,7 +161,7 @@ void ChainWalk(TilePosition tile, uint8_t height, uint8_t direction, uint8_t rid
     }
     if (ride == FootpathQueueRideNone || last == nullptr) return;
     last->SetPathHasQueueBanner(true);
-    last->SetTypeFlags(lastDirection);
+    last->SetPathQueueBannerDirection(lastDirection);
     MapAnimationAdd(lastTile.x * TileSize, lastTile.y * TileSize, last->baseHeight,
                     MapAnimationQueueLine);
 }
@@ -231,10 +231,13 @@ void CornersFill(TilePosition tile, MapElement& record) {
         MapElement* diagonalPath = TileFind(diagonal.x, diagonal.y, flat);
         MapElement* besidePath = TileFind(beside.x, beside.y, flat);
         if (aheadPath == nullptr || diagonalPath == nullptr || besidePath == nullptr) continue;
-        record.SetPathEdgesAndCorners(record.properties[2] | CornerBit(direction));
-        aheadPath->SetPathEdgesAndCorners(aheadPath->properties[2] | CornerBit(TurnedBy(direction, 1)));
-        diagonalPath->SetPathEdgesAndCorners(diagonalPath->properties[2] | CornerBit(TurnedBy(direction, 2)));
-        besidePath->SetPathEdgesAndCorners(besidePath->properties[2] | CornerBit(TurnedBy(direction, 3)));
+        record.SetPathEdgesAndCorners(record.PathEdgesAndCorners() | CornerBit(direction));
+        aheadPath->SetPathEdgesAndCorners(aheadPath->PathEdgesAndCorners() |
+                                          CornerBit(TurnedBy(direction, 1)));
+        diagonalPath->SetPathEdgesAndCorners(diagonalPath->PathEdgesAndCorners() |
+                                             CornerBit(TurnedBy(direction, 2)));
+        besidePath->SetPathEdgesAndCorners(besidePath->PathEdgesAndCorners() |
+                                           CornerBit(TurnedBy(direction, 3)));
     }
 }
 
@@ -258,8 +261,7 @@ void QueueRideListProcess() {
             const MapElement* entrance = TileFind(tile.x, tile.y, [&](const MapElement& element) {
                 return element.Type() == MapElementTypeEntrance &&
                        element.EntranceKindOf() == EntranceKindRideEntrance &&
-                       element.EntranceRide() == ride &&
-                       ((element.EntranceStationOrPart() >> 4) & 7) == station;
+                       element.EntranceRide() == ride && element.EntranceStation() == station;
             });
             if (entrance == nullptr) continue;
             const uint8_t side = EntranceQueueSide(entrance->Direction());
@@ -288,7 +290,7 @@ void FootpathNeighboursUpdate(int32_t x, int32_t y, MapElement& record) {
             const uint8_t back = TurnedBy(direction, 2);
             const uint8_t cleared =
                 uint8_t((1 << back) | CornerBit(TurnedBy(direction, 1)) | CornerBit(back));
-            path->SetPathEdgesAndCorners(path->properties[2] & ~cleared);
+            path->SetPathEdgesAndCorners(path->PathEdgesAndCorners() & ~cleared);
             if (IsQueue(*path)) QueueRideListAdd(path->PathQueueRide());
         }
         const TilePosition diagonal = Neighbour(ahead, TurnedBy(direction, 1));
@@ -296,7 +298,7 @@ void FootpathNeighboursUpdate(int32_t x, int32_t y, MapElement& record) {
             return IsPath(element) && !IsSloped(element) && element.baseHeight == height;
         });
         if (diagonalPath != nullptr)
-            diagonalPath->SetPathEdgesAndCorners(diagonalPath->properties[2] &
+            diagonalPath->SetPathEdgesAndCorners(diagonalPath->PathEdgesAndCorners() &
                                                  ~CornerBit(TurnedBy(direction, 2)));
     }
     if (IsPath(record)) record.SetPathEdgesAndCorners(0);
@@ -335,7 +337,7 @@ void QueueConnectionsUpdate(int32_t x, int32_t y, MapElement& record) {
         const TilePosition ahead = Neighbour(tile, candidate.direction);
         const uint8_t neighbourHeight = neighbour.baseHeight;
         if (IsPath(neighbour)) {
-            neighbour.SetPathEdgesAndCorners(neighbour.properties[2] |
+            neighbour.SetPathEdgesAndCorners(neighbour.PathEdgesAndCorners() |
                                              (1 << TurnedBy(candidate.direction, 2)));
             if (IsQueue(neighbour)) QueueRideListAdd(neighbour.PathQueueRide());
         }
@@ -343,7 +345,8 @@ void QueueConnectionsUpdate(int32_t x, int32_t y, MapElement& record) {
         if (neighbour.Type() == MapElementTypeEntrance &&
             neighbour.EntranceKindOf() == EntranceKindRideEntrance)
             QueueRideListAdd(neighbour.EntranceRide());
-        if (IsPath(record)) record.SetPathEdgesAndCorners(record.properties[2] | (1 << candidate.direction));
+        if (IsPath(record))
+            record.SetPathEdgesAndCorners(record.PathEdgesAndCorners() | (1 << candidate.direction));
         PathElementsChangedAt(ahead.x, ahead.y, neighbourHeight);
         // Removing a wall moves the neighbour's later records; it is not touched again.
         WallsRemoveInHeightRange(ahead.x, ahead.y, neighbourHeight * HeightUnitWorldZ);

@@ -133,13 +133,11 @@ int32_t Build(uint16_t flags, const PathTarget& target, uint8_t type, uint8_t sl
         uint8_t(MapElementQuartersMask | ((flags & GameCommandFlagGhost) ? MapElementGhost : 0));
     MapElement* path = MapElementInsert(x, y, target.height, recordFlags);
     if (path == nullptr) return GameCommandFailure;
-    path->SetType(MapElementTypePath);
-    path->clearanceHeight = top;
-    path->SetPathSlope(slope);
-    path->SetPathType(type);
-    path->SetPathAddition(addition);
-    path->SetPathEdgesAndCorners(0);
-    path->SetPathQueueRide(FootpathQueueRideNone);
+    path->PathInit({.clearanceHeight = top,
+                    .slope = slope,
+                    .type = type,
+                    .addition = addition,
+                    .queueRide = FootpathQueueRideNone});
 
     QueueRideListReset();
     FootpathNeighboursUpdate(x, y, *path);

@@ -122,10 +122,9 @@ bool LandChangeBlocked(MapElement& surface, int32_t x, int32_t y, uint8_t newHei
         return true;
     }
 
-    const uint8_t unmarked = surface.typeAndDirection;
-    surface.typeAndDirection |= MapElementMarked;
+    surface.SetMarked(true);
     const bool boxBlocked = MapClearanceCheck(x, y, newHeight, newTop, AllQuarters);
-    surface.typeAndDirection = unmarked;
+    surface.SetMarked(false);
     if (boxBlocked) return true;
 
     return ForEachRecordAfter(surface, [&](const MapElement& element) {

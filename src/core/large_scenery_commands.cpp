@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t LargeSceneryTypeAndDirection = MapElementTypeLargeScenery << 2;
 constexpr uint32_t ColourLimit = 32;
 
 struct TilePlace {
@@ -124,10 +123,13 @@ int32_t LargeSceneryPlace(uint16_t flags, GameCommandArgs& args) {
             TilesRemove(uint16_t(object), index, origin.x, origin.y, landTop, uint8_t(direction));
             return GameCommandFailure;
         }
-        element->typeAndDirection = uint8_t(LargeSceneryTypeAndDirection | direction);
-        element->clearanceHeight = uint8_t(base + tiles[index].clearance / HeightUnitWorldZ);
-        element->SetLargeScenery(uint16_t(object), uint8_t(index));
-        element->SetLargeSceneryColours(uint8_t(primary), uint8_t(secondary));
+        element->LargeSceneryInit(
+            {.direction = uint8_t(direction),
+             .clearanceHeight = uint8_t(base + tiles[index].clearance / HeightUnitWorldZ),
+             .object = uint16_t(object),
+             .tile = uint8_t(index),
+             .primaryColour = uint8_t(primary),
+             .secondaryColour = uint8_t(secondary)});
     }
     return LargeSceneryObjectTable[object].price * SceneryPriceUnit;
 }

@@ -103,7 +103,7 @@ MapElement* MapElementInsert(int32_t x, int32_t y, uint8_t baseHeight, uint8_t f
     bool tileEnded = false;
     while (!tileEnded && (source == first || store[source].baseHeight <= baseHeight)) {
         store[target] = store[source];
-        store[source].typeAndDirection = MapElementFreeSlot;
+        store[source].SetFree();
         tileEnded = store[target].IsLastForTile();
         source++;
         target++;
@@ -119,7 +119,7 @@ MapElement* MapElementInsert(int32_t x, int32_t y, uint8_t baseHeight, uint8_t f
 
     while (!tileEnded) {
         store[target] = store[source];
-        store[source].typeAndDirection = MapElementFreeSlot;
+        store[source].SetFree();
         tileEnded = store[target].IsLastForTile();
         source++;
         target++;
@@ -141,7 +141,7 @@ void MapElementRemove(MapElement* element) {
         slot++;
     }
     store[slot - 1].SetLastForTile(true);
-    store[slot].typeAndDirection = MapElementFreeSlot;
+    store[slot].SetFree();
     if (slot + 1 == MapElementsEnd) MapElementsEnd--;
 }
 
@@ -160,7 +160,7 @@ void MapCompactStep() {
     bool tileEnded = false;
     while (!tileEnded && source < uint32_t(MapElementCount)) {
         store[target] = store[source];
-        store[source].typeAndDirection = MapElementFreeSlot;
+        store[source].SetFree();
         tileEnded = store[target].IsLastForTile();
         source++;
         target++;
@@ -211,7 +211,7 @@ bool MapElementStoreValid(const MapElement (&store)[MapElementCount]) {
     for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
         if (position >= uint32_t(MapElementCount)) return false;
         const MapElement& surface = store[position];
-        if (surface.IsFree() || surface.typeAndDirection & MapElementTypeMask) return false;
+        if (surface.IsFree() || surface.Type() != MapElementTypeSurface) return false;
         uint32_t length = RunLength(store, position);
         if (length == 0) return false;
         for (uint32_t i = position; i < position + length; i++) {

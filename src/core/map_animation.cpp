@@ -105,7 +105,7 @@ AnimationResult SmallSceneryAnimation(const MapAnimation& animation) {
 AnimationResult ParkEntranceAnimation(const MapAnimation& animation) {
     const MapElement* entrance = AnimatedRecordFind(
         animation.x, animation.y, animation.baseHeight, MapElementTypeEntrance, [](const MapElement& e) {
-            return e.EntranceKindOf() == EntranceKindParkEntrance && (e.EntranceStationOrPart() & 0x0f) == 0;
+            return e.EntranceKindOf() == EntranceKindParkEntrance && e.ParkEntrancePart() == 0;
         });
     if (entrance == nullptr) return AnimationResult::Remove;
     const int32_t base = animation.baseHeight * HeightUnitWorldZ;

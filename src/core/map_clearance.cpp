@@ -126,7 +126,7 @@ bool MapClearanceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t clearan
     if (!InsideBuildableArea(x, y)) return Fail(TextOffEdgeOfMap);
     uint8_t quarters = quarterByte & MapElementQuartersMask;
     return ForEachTileRecord(x, y, [&](const MapElement& element) {
-        if ((element.typeAndDirection & MapElementTypeMask) == 0) {
+        if (element.Type() == MapElementTypeSurface) {
             return SurfaceBlocks(element, baseHeight, clearanceHeight, quarterByte);
         }
         if (element.IsMarked() || element.IsGhost() || !OverlapsHeight(element, baseHeight, clearanceHeight))

@@ -8,6 +8,7 @@
 #include "core/map.h"
 #include "core/random.h"
 #include "core/weather.h"
+#include "paint/land_height.h"
 
 namespace {
 
@@ -94,11 +95,12 @@ void SurfaceFromCorners(MapElement& surface, uint8_t a, uint8_t b, uint8_t c, ui
                             (corners[1] & 1));
     uint8_t base = uint8_t(lowest * 4);
     uint8_t clearance = base;
-    if (slope & 0x0f) clearance += 4;
-    if (slope & 0x10) clearance += 4;
+    if (slope & SlopeCornerBits) clearance += 4;
+    if (slope & SlopeSteepBit) clearance += 4;
     surface.baseHeight = base;
     surface.clearanceHeight = clearance;
-    surface.properties[0] = slope;
+    surface.SetSurfaceSlope(slope);
+    surface.SetSurfaceEdgeStyle(0);
 }
 
 } // namespace
@@ -108,7 +110,9 @@ void MapReset() {
     GameState.mapAnimationCount = 0;
     GameState.mapCompactCursor = 0;
     for (int i = 0; i < MapTileCount; i++) {
-        GameState.mapElementStore[i] = MapElement{0, MapElementLastForTile, EdgeTileHeight, 0, {0, 0, 1, 0}};
+        MapElement& surface = GameState.mapElementStore[i];
+        surface.flags = MapElementLastForTile;
+        surface.SurfaceInit({.baseHeight = EdgeTileHeight, .grassLength = 1});
     }
     GameState.mapTileStepCursor = 0;
     TilePointersRebuild();
@@ -162,7 +166,10 @@ void MapWaterInit() {
     for (int y = 1; y < MapSize - 1; y++) {
         for (int x = 1; x < MapSize - 1; x++) {
             MapElement& surface = *MapTileFirst(x, y);
-            if (surface.baseHeight < InitialWaterHeight) surface.properties[1] = InitialWaterLevel;
+            if (surface.baseHeight < InitialWaterHeight) {
+                surface.SetSurfaceWaterLevel(InitialWaterLevel);
+                surface.SetSurfaceStyle(0);
+            }
         }
     }
 }

@@ -14,20 +14,13 @@
 
 namespace {
 
-constexpr uint8_t SmallSceneryTypeAndDirection = MapElementTypeSmallScenery << 2;
-
-// Bytes 4-7 of a record as one word, byte 4 lowest, as command 14 takes them.
-uint32_t PropertyWord(const MapElement& element) {
-    return uint32_t(element.properties[0]) | uint32_t(element.properties[1]) << 8 |
-           uint32_t(element.properties[2]) << 16 | uint32_t(element.properties[3]) << 24;
-}
-
 // The small scenery record on the tile with exactly this byte 0, base and bytes 4-7.
-MapElement* SmallSceneryRecordAt(int32_t x, int32_t y, uint8_t typeAndDirection, uint8_t baseHeight,
-                                 uint32_t properties) {
+MapElement* SmallSceneryRecordAt(int32_t x, int32_t y, uint8_t firstByte, uint8_t baseHeight,
+                                 uint32_t propertyWord) {
     return TileRecordFind(x, y, [&](const MapElement& element) {
-        return element.Type() == MapElementTypeSmallScenery && element.typeAndDirection == typeAndDirection &&
-               element.baseHeight == baseHeight && PropertyWord(element) == properties;
+        return element.Type() == MapElementTypeSmallScenery &&
+               element.SmallSceneryTypeAndDirection() == firstByte && element.baseHeight == baseHeight &&
+               element.SmallSceneryPropertyWord() == propertyWord;
     });
 }
 
@@ -72,12 +65,11 @@ int32_t SmallSceneryPlace(uint16_t flags, GameCommandArgs& args) {
             (object.flags & SmallSceneryDirectional) ? SceneryRotation : uint8_t(RandomNext() >> 8);
         MapElement* element = MapElementInsert(tile.x, tile.y, base, quarters);
         if (element == nullptr) return GameCommandFailure;
-        element->typeAndDirection = SmallSceneryTypeAndDirection;
-        element->SetDirection(uint8_t((facing - CurrentRotation) & 3));
-        element->SetSmallSceneryQuarterIndex(uint8_t(quarter));
-        element->clearanceHeight = clearance;
-        element->SetSmallSceneryType(uint8_t(objectType));
-        element->SetSmallSceneryAge(0);
+        element->SmallSceneryInit({.direction = uint8_t((facing - CurrentRotation) & 3),
+                                   .quarterIndex = uint8_t(quarter),
+                                   .clearanceHeight = clearance,
+                                   .type = uint8_t(objectType),
+                                   .age = 0});
         if (object.flags & SmallSceneryAnimated)
             MapAnimationAdd(tile.x, tile.y, base, MapAnimationSmallScenery);
     }
@@ -109,7 +101,8 @@ int32_t SmallSceneryPlaceSend(int32_t x, int32_t y, uint8_t objectType, uint8_t 
 
 int32_t SmallSceneryRemoveSend(int32_t x, int32_t y, const MapElement& record, uint16_t flags) {
     GameCommandArgs args =
-        GameCommandArgsAt(x, y, record.baseHeight, record.typeAndDirection, PropertyWord(record));
+        GameCommandArgsAt(x, y, record.baseHeight, record.SmallSceneryTypeAndDirection(),
+                          record.SmallSceneryPropertyWord());
     return GameCommandSend(GameCommand::SmallSceneryRemove, TextCannotRemoveThis, flags, args);
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t WallTypeAndDirection = MapElementTypeWall << 2;
 constexpr uint8_t WallRecordHeight = 4;
 constexpr uint8_t WallBoxHeight = 8;
 constexpr uint8_t SlopeRiseHeight = 4;
@@ -65,11 +64,7 @@ int32_t WallPlace(uint16_t flags, GameCommandArgs& args) {
             const uint8_t landBase = MapSurfaceAt(tile.x, tile.y)->baseHeight;
             wall = MapElementInsert(tile.x, tile.y, landBase, 0);
             if (wall == nullptr) return GameCommandFailure;
-            wall->typeAndDirection = WallTypeAndDirection;
-            wall->clearanceHeight = uint8_t(landBase + WallRecordHeight);
-            wall->SetWallSlope(slope);
-            for (uint8_t side = 0; side < 4; side++)
-                wall->SetWallTypeOnEdge(side, WallNoType);
+            wall->WallInit({.clearanceHeight = uint8_t(landBase + WallRecordHeight), .slope = slope});
         }
     } else if (wall->WallTypeOnEdge(uint8_t(edge)) == type) {
         return 0;

@@ -117,7 +117,7 @@ constexpr void (*ParkEntrancePaintTable[ParkEntrancePartCount * 4])(int32_t) = {
 
 void PaintParkEntrance(const MapElement& element, uint8_t direction, int32_t z) {
     PaintInteractionKind = PaintKindParkEntrance;
-    const uint8_t part = element.EntranceStationOrPart() & 0x0f;
+    const uint8_t part = element.ParkEntrancePart();
     if (part >= ParkEntrancePartCount) return;
     ParkEntrancePaintTable[part * 4 + direction](z);
 }
@@ -133,7 +133,7 @@ void PaintEntranceElement(MapElement& element, uint8_t direction, int32_t z) {
     // An unknown kind is not drawn and holds nothing up.
     if (kind >= std::size(EntrancePaintTable)) return;
     direction &= 3;
-    const uint8_t part = element.EntranceStationOrPart() & 0x0f;
+    const uint8_t part = element.ParkEntrancePart();
     const uint8_t zoom = PaintDrawTarget != nullptr ? uint8_t(PaintDrawTarget->zoom) : 0;
     if ((PaintViewFlags & ViewFlagPathHeights) && zoom == 0 && EntranceConnectionTable[kind][part] != 0) {
         const int32_t markZ = z + 3;

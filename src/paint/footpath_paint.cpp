@@ -1,5 +1,6 @@
 #include "paint/footpath_paint.h"
 
+#include "core/footpath.h"
 #include "core/map.h"
 #include "paint/height_marks.h"
 #include "paint/paint_run.h"
@@ -137,7 +138,8 @@ bool PathLiesOnLand(const MapElement& path) {
         surface->baseHeight != path.baseHeight)
         return false;
     const uint8_t landSlope = surface->SurfaceSlope();
-    if (path.PathSlope() & 0x04) return landSlope == PathSlopeMatch[path.PathSlope() & 0x03];
+    if (path.PathSlope() & FootpathSloped)
+        return landSlope == PathSlopeMatch[path.PathSlope() & FootpathSlopeDirectionMask];
     return landSlope == 0;
 }
 
@@ -245,7 +247,7 @@ void PathSupportHeightsSet(const PathView& path) {
     uint16_t blocked = 0;
     if (path.type == 0 || path.raised) {
         blocked = SupportSegmentsAll;
-    } else if (path.element->properties[2] == 0xff) {
+    } else if (path.element->PathEdgesAndCorners() == 0xff) {
         blocked = Segment(5) | Segment(6) | Segment(7) | Segment(8);
     } else {
         blocked = Segment(4);
@@ -266,7 +268,7 @@ void PaintPath(MapElement& element, uint8_t, int32_t z) {
     path.type = element.PathType();
     path.edges = NibbleRotateLeft(element.PathEdges(), rotation);
     path.corners = NibbleRotateLeft(element.PathCorners(), rotation);
-    path.sloped = (element.PathSlope() & 0x04) != 0;
+    path.sloped = (element.PathSlope() & FootpathSloped) != 0;
     path.slopeDirection = uint8_t((element.PathSlope() + rotation) & 3);
     path.raised = !PathLiesOnLand(element);
     path.surfacePainted = (PaintTileFlags & PaintTileSurfacePainted) != 0;

@@ -175,7 +175,7 @@ TilePart ScreenToPathEdge(int32_t x, int32_t y) {
     MapElement* element = pick.object.element;
     if (pick.kind == PaintKindRide && element != nullptr && element->Type() == MapElementTypeEntrance) {
         const uint8_t kind = element->EntranceKindOf();
-        const uint8_t part = element->EntranceStationOrPart() & 0x0f;
+        const uint8_t part = element->ParkEntrancePart();
         const uint8_t connections =
             kind < std::size(EntranceConnectionTable) ? EntranceConnectionTable[kind][part] & 0x0f : 0;
         if (connections != 0) {

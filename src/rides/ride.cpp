@@ -230,9 +230,7 @@ void StationStep(RideRecord& ride, int station) {
     int32_t y;
     MapElement* element = StationElement(ride, station, x, y);
     if (element == nullptr) return;
-    // Byte 5 bit 7 of the station piece: the light the vehicles wait for.
-    element->properties[1] =
-        static_cast<uint8_t>(signal ? element->properties[1] | 0x80 : element->properties[1] & ~0x80);
+    element->SetTrackDepartureSignal(signal);
     MapPositionRangeInvalidate(x, y, element->clearanceHeight * HeightUnitWorldZ,
                                element->baseHeight * HeightUnitWorldZ);
 }

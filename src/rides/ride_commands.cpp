@@ -236,11 +236,6 @@ void CampaignsAboutRideEnd(uint8_t ride) {
 
 // Station bookkeeping of RideStationsReassign.
 
-void StationNumberSet(MapElement& element, uint8_t station) {
-    // Bit 7 is the departure light and stays.
-    element.properties[1] = uint8_t((element.properties[1] & 0x8f) | ((station & 0x07) << 4));
-}
-
 MapElement* StationPieceAt(int32_t x, int32_t y, uint8_t baseHeight, uint8_t ride) {
     return TileRecordFind(x, y, [&](const MapElement& element) {
         return element.Type() == MapElementTypeTrack && !element.IsMarked() && element.TrackRide() == ride &&
@@ -265,14 +260,14 @@ void StationPiecesNumber(uint8_t rideIndex, const RideRecord& ride, int station)
             MapElement* element = TrackBlockFind(origin.x + offset.x, origin.y + offset.y,
                                                  uint8_t((origin.z + record.z) / HeightUnitWorldZ),
                                                  origin.piece, origin.direction, uint8_t(block), rideIndex);
-            if (element != nullptr) StationNumberSet(*element, uint8_t(station));
+            if (element != nullptr) element->SetTrackStationIndex(uint8_t(station));
         }
         return;
     }
     // Back from the platform's end along its tiles; a platform is never longer than the map.
     const uint8_t direction = piece->Direction();
     for (int tile = 0; tile < MapSize && piece != nullptr; tile++) {
-        StationNumberSet(*piece, uint8_t(station));
+        piece->SetTrackStationIndex(uint8_t(station));
         x -= DirectionDeltaTable[direction].x;
         y -= DirectionDeltaTable[direction].y;
         piece = StationPieceAt(x, y, height, rideIndex);
@@ -330,8 +325,7 @@ void EntrancesReassign(uint8_t rideIndex, RideRecord& ride) {
                                : &ride.stationExit[station];
                 if (slot != nullptr && *slot == RideStationNone) {
                     *slot = tiles[index];
-                    element.SetEntranceStationOrPart(
-                        uint8_t((element.EntranceStationOrPart() & 0x8f) | (station << 4)));
+                    element.SetEntranceStation(uint8_t(station));
                 } else {
                     RideEntranceExitRecordRemove(x, y, &element);
                     if (last) break;

@@ -45,9 +45,9 @@ bool TrackPieceAllowsWall(const MapElement& element, uint8_t relativeEdge) {
 
 bool TrackPieceConnectsToPath(const MapElement& element, uint8_t relativeSide) {
     if (BlockOf(element) == nullptr) return false;
-    const uint8_t* properties = TrackPieceProperties[element.TrackType()];
-    return (properties[0] & TrackPropertyPath) &&
-           (properties[element.TrackSequence()] & (1 << (relativeSide & 3)));
+    const uint8_t* pieceProperties = TrackPieceProperties[element.TrackType()];
+    return (pieceProperties[0] & TrackPropertyPath) &&
+           (pieceProperties[element.TrackSequence()] & (1 << (relativeSide & 3)));
 }
 
 bool TrackPieceOriginOf(int32_t x, int32_t y, const MapElement& element, TrackPieceOrigin& origin) {

@@ -9,6 +9,7 @@
 #include "core/map_clearance.h"
 #include "core/scenery_command.h"
 #include "core/walls.h"
+#include "paint/land_height.h"
 #include "park/finance.h"
 #include "park/pause.h"
 #include "rides/ride_type.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr uint8_t TrackTypeBits = MapElementTypeTrack << 2;
-constexpr uint8_t TrackChainLiftBit = 0x80;
-constexpr uint8_t SurfaceWaterRideTrackBit = 0x40;
 // A block below the land pays supports as if this many steps high.
 constexpr int32_t BuriedSupportSteps = 5;
 // Surface slopes with three corners raised, on which water-borne track cannot float.
@@ -74,7 +72,7 @@ bool OnWaterRefused(const BlockPlace& place, uint8_t base) {
     if (level == 0 || base != level * HeightUnitWorldZ) return true;
     if (surface->baseHeight + HeightUnitWorldZ != base) return false;
     for (uint8_t slope : ThreeCornersRaised)
-        if ((surface->SurfaceSlope() & 0x0f) == slope) return true;
+        if ((surface->SurfaceSlope() & SlopeCornerBits) == slope) return true;
     return false;
 }
 
@@ -114,11 +112,12 @@ MapElement* BlockInsert(const BlockPlace& place, uint8_t base, uint8_t top, uint
         uint8_t(place.quarters | ((flags & GameCommandFlagGhost) ? MapElementGhost : 0));
     MapElement* element = MapElementInsert(place.x, place.y, base, recordFlags);
     if (element == nullptr) return nullptr;
-    element->typeAndDirection = uint8_t(TrackTypeBits | direction | (chainLift ? TrackChainLiftBit : 0));
-    element->clearanceHeight = top;
-    element->SetTrackType(piece);
-    element->SetTrackSequence(block);
-    element->SetTrackRide(ride);
+    element->TrackInit({.direction = direction,
+                        .chainLift = chainLift,
+                        .clearanceHeight = top,
+                        .piece = piece,
+                        .sequence = block,
+                        .ride = ride});
     return element;
 }
 
@@ -230,8 +229,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
             RideStationsReassign(uint8_t(rideIndex));
             RideVehiclesUpdateSettings(uint8_t(rideIndex));
         }
-        if (RideOnWater(rideType))
-            MapSurfaceAt(place.x, place.y)->typeAndDirection |= SurfaceWaterRideTrackBit;
+        if (RideOnWater(rideType)) MapSurfaceAt(place.x, place.y)->SetSurfaceHasWaterRideTrack(true);
         // Station renumbering never moves records, so the record is still where it was put.
         QueueConnectionsUpdate(place.x, place.y, *element);
         MapPositionInvalidate(place.x, place.y);
@@ -293,8 +291,7 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
             MapElement* element = TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction),
                                                  uint8_t(index), rideIndex);
             if (element == nullptr) continue;
-            if (RideOnWater(rideType))
-                MapSurfaceAt(place.x, place.y)->typeAndDirection &= uint8_t(~SurfaceWaterRideTrackBit);
+            if (RideOnWater(rideType)) MapSurfaceAt(place.x, place.y)->SetSurfaceHasWaterRideTrack(false);
             RideRunningReset(rideIndex);
             QueueRideListReset();
             FootpathNeighboursUpdate(place.x, place.y, *element);

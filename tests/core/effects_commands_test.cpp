@@ -80,10 +80,11 @@ TEST(EffectsThroughCommands, BuildingAPathShowsItsCostRisingOnlyWhenApplied) {
 TEST(EffectsThroughCommands, AQueueLineAnimatesUntilItIsRemoved) {
     Park();
     MapElement* entrance = MapElementInsert(10 * TileSize, 10 * TileSize, LandBase, MapElementQuartersMask);
-    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | 0); // its queue leaves towards +x
-    entrance->clearanceHeight = LandBase + 20;
-    entrance->SetEntranceKind(EntranceKindRideEntrance);
-    entrance->SetEntranceRide(TestRide);
+    // Its queue leaves towards +x.
+    entrance->EntranceInit({.direction = 0,
+                            .clearanceHeight = LandBase + 20,
+                            .kind = EntranceKindRideEntrance,
+                            .ride = TestRide});
     GameState.rideArray[TestRide].stationEntrance[0] = uint16_t(10 | (10 << 8));
 
     ASSERT_NE(Place(11, 10, FootpathTypeQueue), GameCommandFailure);

@@ -23,7 +23,7 @@ inline void FlatOwnedPark(uint8_t grass = 1) {
             MapElement{0, MapElementLastForTile, LandBase, LandBase, {0, 0, grass, OwnershipLandOwned}};
     }
     for (int i = MapTileCount; i < MapElementCount; i++)
-        GameState.mapElementStore[i].typeAndDirection = MapElementFreeSlot;
+        GameState.mapElementStore[i].SetFree();
     TilePointersRebuild();
 }
 

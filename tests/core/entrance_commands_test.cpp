@@ -55,7 +55,9 @@ TEST(RideEntranceExitPlace, BuildsTheRecordBesideTheStation) {
     ASSERT_EQ(PlaceEntrance(ride, OvalX - 1, OvalY + 1, EntranceKindRideEntrance, 3), 0);
     const MapElement* entrance = EntranceRecordOn(OvalX - 1, OvalY + 1);
     ASSERT_NE(entrance, nullptr);
-    EXPECT_EQ(entrance->typeAndDirection, 0x10 | 3);
+    EXPECT_EQ(entrance->Type(), MapElementTypeEntrance);
+    EXPECT_EQ(entrance->Direction(), 3);
+    EXPECT_EQ(entrance->TypeFlags(), 0);
     EXPECT_EQ(entrance->Quarters(), 0x0f);
     EXPECT_EQ(entrance->baseHeight, StationHeight);
     EXPECT_EQ(entrance->clearanceHeight, StationHeight + RideEntranceClearance);

@@ -69,7 +69,7 @@ MapElement* PathAt(int32_t tileX, int32_t tileY, uint8_t height) {
 
 uint8_t EdgesAndCorners(int32_t tileX, int32_t tileY, uint8_t height = Land) {
     const MapElement* path = PathAt(tileX, tileY, height);
-    return path == nullptr ? 0xee : path->properties[2];
+    return path == nullptr ? 0xee : path->PathEdgesAndCorners();
 }
 
 // A ride entrance of the test ride whose queue leaves towards `queueSide` (it faces its station,
@@ -77,11 +77,11 @@ uint8_t EdgesAndCorners(int32_t tileX, int32_t tileY, uint8_t height = Land) {
 void RideEntranceAt(int32_t tileX, int32_t tileY, uint8_t queueSide, uint8_t station) {
     MapElement* entrance = MapElementInsert(tileX * TileSize, tileY * TileSize, Land, MapElementQuartersMask);
     ASSERT_NE(entrance, nullptr);
-    entrance->typeAndDirection = uint8_t((MapElementTypeEntrance << 2) | ((queueSide + 2) & 3));
-    entrance->clearanceHeight = Land + 20;
-    entrance->SetEntranceKind(EntranceKindRideEntrance);
-    entrance->SetEntranceStationOrPart(uint8_t(station << 4));
-    entrance->SetEntranceRide(TestRide);
+    entrance->EntranceInit({.direction = uint8_t((queueSide + 2) & 3),
+                            .clearanceHeight = Land + 20,
+                            .kind = EntranceKindRideEntrance,
+                            .station = station,
+                            .ride = TestRide});
     GameState.rideArray[TestRide].stationEntrance[station] = uint16_t(tileX | (tileY << 8));
 }
 
@@ -307,13 +307,18 @@ TEST(FootpathCommands, NewPathRecordFields) {
     ASSERT_EQ(Place(10, 10, Land, Tarmac, Sloped | 3, Lamp, GameCommandFlagApply | GameCommandFlagGhost),
               160);
     const MapElement& path = *PathAt(10, 10, Land);
-    EXPECT_EQ(path.typeAndDirection, 0x04);
+    EXPECT_EQ(path.Type(), MapElementTypePath);
+    EXPECT_EQ(path.Direction(), 0);
+    EXPECT_EQ(path.PathQueueBannerDirection(), 0);
     EXPECT_EQ(path.flags & 0x1f, 0x1f); // all quarters, ghost
     EXPECT_EQ(path.clearanceHeight, Land + 12);
-    EXPECT_EQ(path.properties[0], (Tarmac << 4) | Sloped | 3);
-    EXPECT_EQ(path.properties[1], Lamp);
-    EXPECT_EQ(path.properties[2], 0);
-    EXPECT_EQ(path.properties[3], FootpathQueueRideNone);
+    EXPECT_EQ(path.PathType(), Tarmac);
+    EXPECT_FALSE(path.PathHasQueueBanner());
+    EXPECT_EQ(path.PathSlope(), Sloped | 3);
+    EXPECT_EQ(path.PathAddition(), Lamp);
+    EXPECT_EQ(path.PathQueueStation(), 0);
+    EXPECT_EQ(path.PathEdgesAndCorners(), 0);
+    EXPECT_EQ(path.PathQueueRide(), FootpathQueueRideNone);
     // A litter bin starts with every side empty.
     ASSERT_EQ(Place(12, 10, Land, Tarmac, Level, Bin), 30 + 120);
     EXPECT_EQ(PathAt(12, 10, Land)->PathAdditionState(), 0xff);

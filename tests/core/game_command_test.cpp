@@ -289,10 +289,8 @@ GameCommandArgs SmallSceneryRemoveArgs(int tileX, int tileY) {
     const MapElement* record = MapTileFirst(tileX, tileY);
     while (record->Type() != MapElementTypeSmallScenery && !record->IsLastForTile())
         record++;
-    const uint8_t* bytes = record->properties;
     return WorldArgs(tileX, tileY, record->baseHeight,
-                     {record->typeAndDirection, uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 |
-                                                    uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24});
+                     {record->SmallSceneryTypeAndDirection(), record->SmallSceneryPropertyWord()});
 }
 
 } // namespace

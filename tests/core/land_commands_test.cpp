@@ -21,7 +21,6 @@ constexpr uint8_t TrackRecord = MapElementTypeTrack << 2;
 constexpr uint8_t SmallSceneryRecord = MapElementTypeSmallScenery << 2;
 constexpr uint8_t WallRecord = MapElementTypeWall << 2;
 constexpr uint8_t AllQuarters = 0x0f;
-constexpr uint8_t WaterRideTrackOnTile = 0x40;
 
 struct LandState {
     uint8_t height;
@@ -144,7 +143,7 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
         int32_t result;
         uint16_t text;
     };
-    auto record = [](FixtureRecord r) { return [r] { AddRecord(20, 20, r); }; };
+    auto record = [](MapElement r) { return [r] { AddRecord(20, 20, r); }; };
     const Case cases[] = {
         {"path above the new land", record({PathRecord, AllQuarters, 20, 24, {}}), 16, 0x01, 200, 0},
         {"path level with the new land", record({PathRecord, AllQuarters, 20, 24, {}}), 20, 0, 200, 0},
@@ -248,7 +247,7 @@ TEST(LandCommands, WaterStaysAboveTheLandAndAFloatingRideKeepsItsWater) {
     // A boat ride's track on the water: the land must stay a step below the water surface.
     FlatPark();
     SetLand(20, 20, 16, 0, 6);
-    Surface(20, 20).typeAndDirection |= WaterRideTrackOnTile;
+    Surface(20, 20).SetSurfaceHasWaterRideTrack(true);
     GameState.rideArray[3].type = 8;
     AddRecord(20, 20, {TrackRecord, AllQuarters, 24, 28, {0, 0, 0, 3}});
     EXPECT_EQ(Command(GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)), 200);

@@ -45,25 +45,16 @@ inline void SetLand(int tileX, int tileY, uint8_t height, uint8_t slope = 0, uin
     surface.SetSurfaceWaterLevel(waterLevel);
 }
 
-// A record above the tile's surface: byte 0, byte 1, base, clearance, bytes 4-7.
-struct FixtureRecord {
-    uint8_t typeAndDirection;
-    uint8_t flags;
-    uint8_t base;
-    uint8_t clearance;
-    uint8_t properties[4];
-};
-
-inline MapElement* AddRecord(int tileX, int tileY, const FixtureRecord& record) {
+// A record above the tile's surface, given as it is stored: byte 0, byte 1, base, clearance, bytes 4-7.
+inline MapElement* AddRecord(int tileX, int tileY, const MapElement& record) {
     // Records below the land still follow the surface in the tile's run.
     const uint8_t land = Surface(tileX, tileY).baseHeight;
-    const uint8_t insertAt = record.base > land ? record.base : land;
+    const uint8_t insertAt = record.baseHeight > land ? record.baseHeight : land;
     MapElement* element = MapElementInsert(tileX * TileSize, tileY * TileSize, insertAt, record.flags);
     if (element == nullptr) return nullptr;
-    element->typeAndDirection = record.typeAndDirection;
-    element->baseHeight = record.base;
-    element->clearanceHeight = record.clearance;
-    std::memcpy(element->properties, record.properties, 4);
+    const bool last = element->IsLastForTile();
+    *element = record;
+    element->SetLastForTile(last);
     return element;
 }
 

@@ -147,7 +147,8 @@ TEST(LargeSceneryCommands, PlacementRefusals) {
         {"paused", 0, 10, 10, [] { GamePaused = 1; }, TextNotAllowedWhilePaused},
         {"a tree on the last tile", 0, 10, 10,
          [] {
-             RecordAdd(10, 12, MapElementTypeSmallScenery, LandBase, LandBase + 20, 0x01).properties[0] = 0;
+             RecordAdd(10, 12, MapElementTypeSmallScenery, LandBase, LandBase + 20, 0x01)
+                 .SetSmallSceneryType(0);
          },
          TextNamedThingInTheWay},
         {"in water", 0, 10, 10, [] { Surface(10, 11).SetSurfaceWaterLevel(3); }, TextPartlyAboveBelowWater},

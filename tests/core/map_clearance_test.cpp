@@ -18,14 +18,8 @@ constexpr int TestTile = 10;
 constexpr int32_t TileWorld = TestTile * TileSize;
 constexpr uint8_t SurfaceBase = 16;
 
-// A record on the test tile: byte 0, byte 1, base, clearance, bytes 4-7.
-struct Record {
-    uint8_t typeAndDirection;
-    uint8_t flags;
-    uint8_t base;
-    uint8_t clearance;
-    uint8_t properties[4];
-};
+// A record on the test tile, given as it is stored: byte 0, byte 1, base, clearance, bytes 4-7.
+using Record = MapElement;
 
 constexpr uint8_t Path = MapElementTypePath << 2;
 constexpr uint8_t Track = MapElementTypeTrack << 2;
@@ -61,11 +55,11 @@ void MapWithTile(uint8_t slope, uint8_t waterLevel, const std::vector<Record>& r
     surface.SetSurfaceSlope(slope);
     surface.SetSurfaceWaterLevel(waterLevel);
     for (const Record& record : records) {
-        MapElement* element = MapElementInsert(TileWorld, TileWorld, record.base, record.flags);
+        MapElement* element = MapElementInsert(TileWorld, TileWorld, record.baseHeight, record.flags);
         ASSERT_NE(element, nullptr);
-        element->typeAndDirection = record.typeAndDirection;
-        element->clearanceHeight = record.clearance;
-        std::memcpy(element->properties, record.properties, 4);
+        const bool last = element->IsLastForTile();
+        *element = record;
+        element->SetLastForTile(last);
     }
     GameState.rideArray[3].type = 5;
 }

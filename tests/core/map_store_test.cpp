@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/map.h"
 #include "core/map_clearance.h"
 #include "core/random.h"
+#include "paint/land_height.h"
 #include "support/harness.h"
 
 namespace {
@@ -110,8 +112,9 @@ TEST(MapStore, ResetLaysTheTilesOutInOrderWithFlatEdges) {
             ASSERT_TRUE(surface.IsLastForTile());
             // Land below the initial water line is flooded, land above it dry.
             ASSERT_EQ(surface.SurfaceWaterLevel(), surface.baseHeight < 24 ? 6 : 0) << x << "," << y;
-            uint8_t expectedTop = uint8_t(surface.baseHeight + (surface.SurfaceSlope() & 0x0f ? 4 : 0) +
-                                          (surface.SurfaceSlope() & 0x10 ? 4 : 0));
+            uint8_t expectedTop =
+                uint8_t(surface.baseHeight + (surface.SurfaceSlope() & SlopeCornerBits ? 4 : 0) +
+                        (surface.SurfaceSlope() & SlopeSteepBit ? 4 : 0));
             ASSERT_EQ(surface.clearanceHeight, expectedTop);
         }
     }
@@ -505,6 +508,146 @@ TEST(MapElementFields, PackedFieldsKeepTheirNeighbours) {
     EXPECT_TRUE(track.TrackDepartureSignal());
     track.SetMazeHedgeMask(0xbeef);
     EXPECT_EQ(track.MazeHedgeMask(), 0xbeef);
+}
+
+// A station piece's number and light, an entrance's station and part, and the flags in byte 0 are
+// written without touching what shares their byte.
+TEST(MapElementFields, SharedBytesKeepTheOtherField) {
+    MapElement station{0x08, 0, 16, 20, {}};
+    station.SetTrackSequence(3);
+    station.SetTrackDepartureSignal(true);
+    station.SetTrackStationIndex(5);
+    EXPECT_TRUE(station.TrackDepartureSignal());
+    EXPECT_EQ(station.TrackSequence(), 3);
+    station.SetTrackDepartureSignal(false);
+    EXPECT_EQ(station.TrackStationIndex(), 5);
+    station.SetDirection(2);
+    station.SetTrackHasChainLift(true);
+    EXPECT_TRUE(station.TrackHasChainLift());
+    EXPECT_FALSE(station.TrackIsHighlighted());
+    EXPECT_EQ(station.Direction(), 2);
+    station.SetTrackHasChainLift(false);
+    EXPECT_FALSE(station.TrackHasChainLift());
+    EXPECT_EQ(station.Type(), MapElementTypeTrack);
+
+    MapElement entrance{0x10, 0, 16, 28, {}};
+    entrance.SetParkEntrancePart(2);
+    entrance.SetEntranceStation(3);
+    EXPECT_EQ(entrance.ParkEntrancePart(), 2);
+    EXPECT_EQ(entrance.EntranceStation(), 3);
+    EXPECT_EQ(entrance.EntranceStationOrPart(), 0x32);
+
+    MapElement surface{0x02, MapElementLastForTile, 16, 16, {}};
+    surface.SetSurfaceHasWaterRideTrack(true);
+    EXPECT_TRUE(surface.SurfaceHasWaterRideTrack());
+    surface.SetMarked(true);
+    EXPECT_TRUE(surface.IsMarked());
+    surface.SetMarked(false);
+    EXPECT_EQ(surface.Type(), MapElementTypeSurface);
+    EXPECT_TRUE(surface.SurfaceHasWaterRideTrack());
+    EXPECT_EQ(surface.Direction(), 2);
+    surface.SetSurfaceHasWaterRideTrack(false);
+    EXPECT_FALSE(surface.SurfaceHasWaterRideTrack());
+
+    MapElement path{0x05, 0, 16, 24, {}};
+    path.SetPathQueueBannerDirection(3);
+    EXPECT_EQ(path.PathQueueBannerDirection(), 3);
+    EXPECT_EQ(path.Type(), MapElementTypePath);
+    EXPECT_EQ(path.Direction(), 1);
+}
+
+std::array<uint8_t, 8> BytesOf(const MapElement& element) {
+    std::array<uint8_t, 8> bytes;
+    std::memcpy(bytes.data(), &element, bytes.size());
+    return bytes;
+}
+
+// Each type's initialiser writes the whole record as saved games hold it, over whatever the slot
+// held before, and keeps the quarters, ghost and last flags and the base that the store set.
+TEST(MapElementFields, InitialisersWriteTheStoredLayout) {
+    const MapElement stale{0xff, 0x9f, 16, 0xff, {0xff, 0xff, 0xff, 0xff}};
+    struct Case {
+        const char* name;
+        void (*init)(MapElement&);
+        std::array<uint8_t, 8> bytes;
+    };
+    const Case cases[] = {
+        {"surface",
+         [](MapElement& e) {
+             e.SurfaceInit({.baseHeight = 12,
+                            .clearanceHeight = 20,
+                            .slope = 0x1b,
+                            .edgeStyle = 2,
+                            .waterLevel = 6,
+                            .style = 3,
+                            .grassLength = 1,
+                            .ownership = 0x20});
+         },
+         {0x00, 0x9f, 12, 20, 0x5b, 0x66, 1, 0x20}},
+        {"path",
+         [](MapElement& e) {
+             e.PathInit({.clearanceHeight = 24, .slope = 0x06, .type = 2, .addition = 3, .queueRide = 0xff});
+         },
+         {0x04, 0x9f, 16, 24, 0x26, 0x03, 0x00, 0xff}},
+        {"track",
+         [](MapElement& e) {
+             e.TrackInit({.direction = 3,
+                          .chainLift = true,
+                          .clearanceHeight = 20,
+                          .piece = 16,
+                          .sequence = 2,
+                          .ride = 7});
+         },
+         {0x8b, 0x9f, 16, 20, 16, 2, 0, 7}},
+        {"small scenery",
+         [](MapElement& e) {
+             e.SmallSceneryInit(
+                 {.direction = 2, .quarterIndex = 3, .clearanceHeight = 30, .type = 0x28, .age = 5});
+         },
+         {0xce, 0x9f, 16, 30, 0x28, 5, 0, 0}},
+        {"ride exit",
+         [](MapElement& e) {
+             e.EntranceInit({.direction = 1,
+                             .clearanceHeight = 28,
+                             .kind = EntranceKindRideExit,
+                             .station = 2,
+                             .ride = 9});
+         },
+         {0x11, 0x9f, 16, 28, 1, 0x20, 0, 9}},
+        {"park entrance side",
+         [](MapElement& e) {
+             e.EntranceInit(
+                 {.direction = 2, .clearanceHeight = 28, .kind = EntranceKindParkEntrance, .part = 1});
+         },
+         {0x12, 0x9f, 16, 28, 2, 1, 0, 0}},
+        {"wall",
+         [](MapElement& e) { e.WallInit({.clearanceHeight = 20, .slope = 0x13}); },
+         {0x14, 0x9f, 16, 20, 0x13, 0, 0xff, 0xff}},
+        {"large scenery",
+         [](MapElement& e) {
+             e.LargeSceneryInit({.direction = 1,
+                                 .clearanceHeight = 40,
+                                 .object = 0x123,
+                                 .tile = 5,
+                                 .primaryColour = 7,
+                                 .secondaryColour = 30});
+         },
+         {0x19, 0x9f, 16, 40, 0x23, 0x15, 7, 30}},
+    };
+    for (const Case& c : cases) {
+        MapElement element = stale;
+        c.init(element);
+        EXPECT_EQ(BytesOf(element), c.bytes) << c.name;
+    }
+}
+
+// Debug builds stop where code reads a field of one type from a record of another.
+TEST(MapElementFields, ATypedFieldOfAnotherTypeStopsADebugBuild) {
+    const MapElement path{0x04, 0, 16, 24, {}};
+    EXPECT_DEBUG_DEATH(path.TrackRide(), "Assertion");
+    MapElement wall{0x14, 0, 16, 20, {0, 0, 0xff, 0xff}};
+    EXPECT_DEBUG_DEATH(wall.SetSurfaceSlope(1), "Assertion");
+    EXPECT_DEBUG_DEATH(wall.SetMarked(true), "Assertion");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(MapStoreValidation, GoodStoresPass) {
     GoodStoreInto(FileStore);
     EXPECT_TRUE(MapElementStoreValid(FileStore));
     // Stale data after the last run does not matter.
-    FileStore[MapElementCount - 1].typeAndDirection = 0x3f;
+    FileStore[MapElementCount - 1] = MapElement{0x3f, 0, 0, 0, {}};
     EXPECT_TRUE(MapElementStoreValid(FileStore));
 }
 
@@ -53,11 +53,9 @@ TEST(MapStoreValidation, BrokenStoresFail) {
         {"first tile's surface is a path", [](auto& s) { s[0].SetType(MapElementTypePath); }},
         {"a tile's run starts with scenery",
          [](auto& s) { s[SlotOfTile(s, 40, 40)].SetType(MapElementTypeSmallScenery); }},
-        {"a run starts with a marked record",
-         [](auto& s) { s[SlotOfTile(s, 40, 40)].typeAndDirection = MapElementMarked; }},
+        {"a run starts with a marked record", [](auto& s) { s[SlotOfTile(s, 40, 40)].SetMarked(true); }},
         {"a record of unknown type", [](auto& s) { s[SlotOfTile(s, 3, 1) + 1].SetType(9); }},
-        {"a free slot inside a run",
-         [](auto& s) { s[SlotOfTile(s, 3, 1) + 1].typeAndDirection = MapElementFreeSlot; }},
+        {"a free slot inside a run", [](auto& s) { s[SlotOfTile(s, 3, 1) + 1].SetFree(); }},
         {"last run never ends",
          [](auto& s) {
              uint32_t last = SlotOfTile(s, 127, 127);

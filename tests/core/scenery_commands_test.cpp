@@ -54,7 +54,7 @@ void ParkWithScenery() {
 
 // The shrub's byte 0 and bytes 4-7 as the view's remove click sends them.
 uint32_t ShrubByte0() {
-    return TileRecords(5, 5).at(0).typeAndDirection;
+    return TileRecords(5, 5).at(0).SmallSceneryTypeAndDirection();
 }
 
 } // namespace

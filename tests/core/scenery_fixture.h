@@ -66,7 +66,7 @@ inline std::vector<MapElement> TileRecords(int tileX, int tileY) {
 inline MapElement& RecordAdd(int tileX, int tileY, uint8_t type, uint8_t base, uint8_t clearance,
                              uint8_t quarters) {
     MapElement* element = MapElementInsert(World(tileX), World(tileY), base, quarters);
-    element->typeAndDirection = uint8_t(type << 2);
+    element->SetType(type);
     element->clearanceHeight = clearance;
     return *element;
 }

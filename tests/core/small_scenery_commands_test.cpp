@@ -32,9 +32,8 @@ GameCommandArgs RemoveArgsFor(const MapElement& record, int tileX, int tileY) {
     args.x = World(tileX);
     args.y = World(tileY);
     args.z = record.baseHeight;
-    args.values[0] = record.typeAndDirection;
-    args.values[1] = uint32_t(record.properties[0]) | uint32_t(record.properties[1]) << 8 |
-                     uint32_t(record.properties[2]) << 16 | uint32_t(record.properties[3]) << 24;
+    args.values[0] = record.SmallSceneryTypeAndDirection();
+    args.values[1] = record.SmallSceneryPropertyWord();
     return args;
 }
 

@@ -103,7 +103,7 @@ TEST(WaterCommands, WhatStandsBetweenTheOldAndTheNewWaterSurfaceBlocks) {
     // A boat ride's track on the tile holds its water and says so.
     FlatPark();
     SetLand(20, 20, 16, 0, 6);
-    Surface(20, 20).typeAndDirection |= 0x40;
+    Surface(20, 20).SetSurfaceHasWaterRideTrack(true);
     GameState.rideArray[3].type = 8;
     AddRecord(20, 20, {TrackRecord, 0x0f, 24, 28, {0, 0, 0, 3}});
     EXPECT_EQ(Command(GameCommand::WaterHeightSet, TileArgs(20, 20, 20)), GameCommandFailure);

@@ -272,7 +272,7 @@ TEST_F(FootpathPaintTest, QueueBannerScrollsTheRideNameOrClosed) {
         GameState.rideArray[TestRide].lifecycleFlags = c.lifecycle;
         MapElement& path = PathAdd(LandBase, Queue, 0x05);
         path.SetPathHasQueueBanner(true);
-        path.SetTypeFlags(1); // banner facing +y
+        path.SetPathQueueBannerDirection(1); // banner facing +y
         path.SetPathQueueRide(TestRide);
         const std::vector<uint32_t> images = RenderTile(TileX, TileY, LandZ);
         EXPECT_TRUE(Drew(images, 0x572B + 2) && Drew(images, 0x572C + 2)) << c.name;
@@ -288,7 +288,7 @@ TEST_F(FootpathPaintTest, QueueBannerScrollsTheRideNameOrClosed) {
         entry.textId = 0xffff;
     MapElement& path = PathAdd(LandBase, Queue, 0x05);
     path.SetPathHasQueueBanner(true);
-    path.SetTypeFlags(3);
+    path.SetPathQueueBannerDirection(3);
     path.SetPathQueueRide(TestRide);
     EXPECT_TRUE(Drew(RenderTile(TileX, TileY, LandZ), 0x572B + 6));
     EXPECT_TRUE(SignTexts().empty());
@@ -362,7 +362,7 @@ TEST_F(FootpathPaintTest, UnknownTypesAndAdditionsDrawNothingOfTheirOwn) {
         entry.textId = 0xffff;
     MapElement& queue = PathAdd(LandBase, Queue, 0x05);
     queue.SetPathHasQueueBanner(true);
-    queue.SetTypeFlags(1);
+    queue.SetPathQueueBannerDirection(1);
     queue.SetPathQueueRide(200);
     EXPECT_TRUE(Drew(RenderTile(TileX, TileY, LandZ), 0x572B + 2));
     EXPECT_TRUE(SignTexts().empty());

@@ -91,7 +91,7 @@ void ObjectParkBuild() {
         MapElement* queue = MapTileFirst(x, 12) + 1;
         queue->SetPathQueueRide(1);
         queue->SetPathHasQueueBanner(x == 7);
-        queue->SetTypeFlags(2);
+        queue->SetPathQueueBannerDirection(2);
     }
     GameState.parkRecord.flags = ParkFlagOpen;
 }

@@ -309,7 +309,7 @@ TEST_F(SurfacePaintTest, TunnelsAreCutIntoTheFrontFaces) {
         ASSERT_NE(MapElementInsert(X * TileSize, Y * TileSize, 16, 0), nullptr);
         MapElement* run = MapTileFirst(X, Y);
         std::swap(run[0], run[1]);
-        run[0].typeAndDirection = MapElementTypeTrack << 2;
+        run[0].SetType(MapElementTypeTrack);
         run[0].clearanceHeight = 20;
         run[0].SetLastForTile(false);
         run[1].SetLastForTile(true);
@@ -332,7 +332,7 @@ TEST_F(SurfacePaintTest, ATowerThroughTheLandFramesItsOpeningInsteadOfTheSurface
     ASSERT_NE(MapElementInsert(X * TileSize, Y * TileSize, 8, 0), nullptr);
     MapElement* run = MapTileFirst(X, Y);
     std::swap(run[0], run[1]);
-    run[0].typeAndDirection = MapElementTypeTrack << 2;
+    run[0].SetType(MapElementTypeTrack);
     run[0].SetLastForTile(false);
     run[1].SetLastForTile(true);
 

@@ -300,8 +300,7 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
         {"view zoom", [](GameStateImage& g) { g.savedViewCentre.zoom = ViewZoomLevelCount; }},
         {"view rotation", [](GameStateImage& g) { g.savedViewCentre.rotation = ViewRotationCount; }},
         {"weather climate", [](GameStateImage& g) { g.weatherState.climate = ClimateCount; }},
-        {"map store without a surface",
-         [](GameStateImage& g) { g.mapElementStore[0].typeAndDirection = MapElementFreeSlot; }},
+        {"map store without a surface", [](GameStateImage& g) { g.mapElementStore[0].SetFree(); }},
     };
     const std::string path = folder.File("edited.SV4");
     auto image = std::make_unique<GameStateImage>();
@@ -516,7 +515,7 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
         {"park entrance part",
          [&](GameStateImage& g) {
              first(g, MapElementTypeEntrance, ofKind(EntranceKindParkEntrance))
-                 .SetEntranceStationOrPart(ParkEntrancePartCount);
+                 .SetParkEntrancePart(ParkEntrancePartCount);
          },
          false},
         {"ride entrance of a ride not in use",
@@ -527,7 +526,7 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
         {"ride exit of a fifth station",
          [&](GameStateImage& g) {
              first(g, MapElementTypeEntrance, ofKind(EntranceKindRideExit))
-                 .SetEntranceStationOrPart(RideStationCount << 4);
+                 .SetEntranceStation(RideStationCount);
          },
          false},
         {"record of no known type",

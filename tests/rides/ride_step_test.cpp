@@ -225,7 +225,7 @@ TEST(RideStep, StationCountdownAndSignalFollowTheRideState) {
         ride.lifecycleFlags = c.flags;
         ride.stationDeparture[0] = c.departure;
         MapElement* piece = StationPiece();
-        if (c.departure & RideStationSignal) piece->properties[1] |= 0x80;
+        if (c.departure & RideStationSignal) piece->SetTrackDepartureSignal(true);
         RunRideSteps(1);
         for (int tick = 0; tick < c.countdownTicks; tick++)
             RunToMultipleOf(32);
