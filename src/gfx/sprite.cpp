@@ -1,6 +1,7 @@
 #include "gfx/sprite.h"
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -126,19 +127,6 @@ bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, S
         if ((element.flags & SpriteFormMask) != 0 || data.size() - element.data < 256) return false;
     }
     return true;
-}
-
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* out) {
-    const int32_t handle = FileOpenRead(path);
-    if (handle == FileFailed) return false;
-    const int32_t size = FileSeekEnd(handle, 0);
-    bool ok = size != FileFailed && FileSeekSet(handle, 0) == 0;
-    if (ok) {
-        out->resize(size_t(size));
-        ok = FileRead(handle, out->data(), FileReadToEnd, uint32_t(out->size())) == size;
-    }
-    FileClose(handle);
-    return ok;
 }
 
 bool InstallOwned(std::span<const uint8_t> index, std::vector<uint8_t>&& data) {
@@ -429,8 +417,8 @@ void SelectRemap(ImageId image) {
 void LoadGraphicsData() {
     std::vector<uint8_t> index;
     std::vector<uint8_t> data;
-    if (!ReadWholeFile(DataFilePath(DataFileImages).c_str(), &data) ||
-        !ReadWholeFile(DataFilePath(DataFileImageIndex).c_str(), &index) ||
+    if (!FileReadWhole(DataFilePath(DataFileImages).c_str(), &data, INT32_MAX) ||
+        !FileReadWhole(DataFilePath(DataFileImageIndex).c_str(), &index, INT32_MAX) ||
         !InstallOwned(index, std::move(data))) {
         FatalErrorAbort(FatalErrorTitle, 821); // "Unable to access graphic data file"
     }

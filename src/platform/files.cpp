@@ -141,6 +141,21 @@ int32_t FileRename(const char* from, const char* to) {
     return std::rename(PathResolve(from).c_str(), PathResolve(to).c_str()) == 0 ? 0 : FileFailed;
 }
 
+bool FileReadWhole(const char* path, std::vector<uint8_t>* bytes, uint32_t sizeLimit) {
+    bytes->clear();
+    const int32_t handle = FileOpenRead(path);
+    if (handle == FileFailed) return false;
+    const int32_t size = FileSeekEnd(handle, 0);
+    bool good = size != FileFailed && uint32_t(size) <= sizeLimit && FileSeekSet(handle, 0) == 0;
+    if (good) {
+        bytes->resize(size_t(size));
+        good = FileRead(handle, bytes->data(), FileReadToEnd, uint32_t(bytes->size())) == size;
+    }
+    FileClose(handle);
+    if (!good) bytes->clear();
+    return good;
+}
+
 std::string ExecutableFolder() {
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

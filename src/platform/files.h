@@ -4,10 +4,23 @@
 // failure by its own value.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int32_t FileFailed = -1;
 // FileRead's count that reads from the current position to the end of the file.
 inline constexpr uint32_t FileReadToEnd = 0xffffffff;
+
+// Little-endian numbers in the bytes of a file.
+inline uint16_t LoadLittle16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+inline uint32_t LoadLittle32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+inline void StoreLittle32(uint8_t* p, uint32_t value) {
+    for (int i = 0; i < 4; i++)
+        p[i] = uint8_t(value >> (8 * i));
+}
 
 // A handle, or FileFailed.
 int32_t FileOpenRead(const char* path);
@@ -37,6 +50,8 @@ int32_t FileDelete(const char* path);
 // Puts `from` in the place of `to` in one step, so that `to` is either the old or the new file.
 // 0, or FileFailed.
 int32_t FileRename(const char* from, const char* to);
+// The whole file, when it is at most `sizeLimit` bytes; false (and `bytes` empty) otherwise.
+bool FileReadWhole(const char* path, std::vector<uint8_t>* bytes, uint32_t sizeLimit);
 // The folder of the running program, with a trailing "/"; empty when the system does not tell.
 std::string ExecutableFolder();
 // True when the name leads to an existing file or folder.

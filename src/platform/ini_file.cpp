@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/path_resolve.h"
@@ -87,17 +88,9 @@ bool IniSectionExists(std::string_view text, std::string_view section) {
 }
 
 bool IniFileRead(const std::string& path, std::string* text) {
-    text->clear();
-    const int32_t handle = FileOpenRead(path.c_str());
-    if (handle == FileFailed) return false;
-    const int32_t size = FileSeekEnd(handle, 0);
-    bool good = size != FileFailed && uint32_t(size) <= IniFileSizeLimit && FileSeekSet(handle, 0) == 0;
-    if (good) {
-        text->resize(size_t(size));
-        good = FileRead(handle, text->data(), FileReadToEnd, uint32_t(text->size())) == size;
-    }
-    FileClose(handle);
-    if (!good) text->clear();
+    std::vector<uint8_t> bytes;
+    const bool good = FileReadWhole(path.c_str(), &bytes, IniFileSizeLimit);
+    text->assign(bytes.begin(), bytes.end());
     return good;
 }
 
