@@ -10,10 +10,12 @@
 #include <string>
 
 #include "park/saved_game_fixture.h"
+#include "platform/error_report.h"
 #include "platform/gdi_text.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
+#include "support/harness.h"
 
 using namespace saved_game_fixture;
 
@@ -212,6 +214,28 @@ TEST_F(InstanceGuard, TheHeadlessHostRunsAloneUnlessATestTurnsItOn) {
     HeadlessGuardEnable(true);
     EXPECT_EQ(IsAlreadyRunning("Gyrovale"), 1);
     EXPECT_EQ(IsAlreadyRunning("Other"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstanceGuard, TheGameRefusesToStartBesideAnotherCopy) {
+    ASSERT_EQ(InstanceGuardLock("Gyrovale"), 0); // the other copy
+    GameHarness game;
+    HeadlessGuardEnable(true);
+    game.RunFrames(1);
+    EXPECT_EQ(ErrorReportPending, 1);
+    EXPECT_STREQ(ErrorReportCaption, "Game Initialization Failed");
+    EXPECT_STREQ(ErrorReportText, "Gyrovale is already running");
+}
+
+TEST_F(InstanceGuard, AloneTheGameStarts) {
+    GameHarness game;
+    HeadlessGuardEnable(true);
+    game.RunFrames(1);
+    EXPECT_EQ(ErrorReportPending, 0) << ErrorReportText;
+    EXPECT_EQ(InstanceGuardLock("Gyrovale"), 1) << "the game holds its guard";
 }
 
 } // namespace
