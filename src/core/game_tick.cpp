@@ -46,7 +46,6 @@ uint32_t LastFrameTime;
 uint16_t FrameDeltaMs;
 uint32_t PlayTimeMs;
 uint16_t StepsSinceReset;
-uint8_t StartupState;
 uint16_t BlinkFlags;
 uint16_t TitleModeFlags;
 SystemDateCopyRecord SystemDateCopy;
@@ -62,6 +61,7 @@ void OneTimeStartup() {
     ReadSystemDate();
     SystemDateCopy = {SystemDate.day, SystemDate.month};
     StartupPaths();
+    SingleInstanceCheck();
     ShortcutKeysInit();
     LoadSettings();
     ScenarioIndexLoad();

@@ -18,7 +18,7 @@ extern uint32_t LastFrameTime;
 extern uint16_t FrameDeltaMs;
 extern uint32_t PlayTimeMs;
 extern uint16_t StepsSinceReset; // saturates at 0xffff
-extern uint8_t StartupState;
+extern uint8_t& StartupState; // a field of the settings block
 extern uint16_t BlinkFlags;
 extern uint16_t TitleModeFlags; // bit 0: title-screen mode
 

@@ -8,6 +8,8 @@
 #include "gfx/text_format.h"
 #include "park/startup_paths.h"
 #include "platform/display.h"
+#include "platform/files.h"
+#include "platform/path_resolve.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ bool PcxWrite(const char* path, const PcxPicture& picture) {
     if (picture.pixels == nullptr || picture.width <= 0 || picture.height <= 0 || picture.width > 0xffff ||
         picture.height > 0xffff)
         return false;
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = std::fopen(PathResolve(path).c_str(), "wb");
     if (file == nullptr) return false;
     PcxOutput out{file};
     HeaderWrite(out, picture.width, picture.height);
@@ -108,10 +110,7 @@ uint32_t SaveScreenshot() {
         char name[TextBufferSize];
         FormatText(TextScreenshotFileName, arguments, name);
         const std::string path = InstallDirectory() + name;
-        if (std::FILE* existing = std::fopen(path.c_str(), "rb")) {
-            std::fclose(existing);
-            continue;
-        }
+        if (FileExists(path.c_str())) continue;
         return ScreenWrite(path.c_str()) ? number : 0;
     }
     return 0;

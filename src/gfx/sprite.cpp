@@ -1,12 +1,13 @@
 #include "gfx/sprite.h"
 
 #include <array>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <vector>
 
 #include "core/fatal_error.h"
 #include "park/startup_paths.h"
+#include "platform/files.h"
 
 SpriteElement SpriteTable[SpriteCount];
 const uint8_t* GraphicsDataBase;
@@ -16,10 +17,11 @@ const uint8_t* CurrentRemap;
 uint8_t SpriteHitFlag;
 
 const uint32_t RemapIndexTable[RemapIndexCount] = {
-    0x5E3C, 0x5E3D, 0x5E3E, 0x5E3F, 0x5E40, 0x5E41, 0x5E42, 0x5E43, 0x5E44, 0x5E45, 0x5E46, 0x5E47, 0x5E48, 0x5E49,
-    0x5E4A, 0x5E4B, 0x5E4C, 0x5E4D, 0x5E4E, 0x5E4F, 0x5E50, 0x5E51, 0x5E52, 0x5E53, 0x5E54, 0x5E55, 0x5E56, 0x5E57,
-    0x5788, 0x5789, 0x578A, 0x578B, 0x578C, 0x578E, 0x578F, 0x5790, 0x5791, 0x5792, 0x578D, 0x5E58, 0x5E5C, 0x5E5D,
-    0x5E5E, 0x5E5F, 0x5E59, 0x5E5A, 0x5E5B, 0x5E60, 0x5E61, 0x5E62, 0x5E63, 0x5E64, 0x5E65, 0x5E66,
+    0x5E3C, 0x5E3D, 0x5E3E, 0x5E3F, 0x5E40, 0x5E41, 0x5E42, 0x5E43, 0x5E44, 0x5E45, 0x5E46,
+    0x5E47, 0x5E48, 0x5E49, 0x5E4A, 0x5E4B, 0x5E4C, 0x5E4D, 0x5E4E, 0x5E4F, 0x5E50, 0x5E51,
+    0x5E52, 0x5E53, 0x5E54, 0x5E55, 0x5E56, 0x5E57, 0x5788, 0x5789, 0x578A, 0x578B, 0x578C,
+    0x578E, 0x578F, 0x5790, 0x5791, 0x5792, 0x578D, 0x5E58, 0x5E5C, 0x5E5D, 0x5E5E, 0x5E5F,
+    0x5E59, 0x5E5A, 0x5E5B, 0x5E60, 0x5E61, 0x5E62, 0x5E63, 0x5E64, 0x5E65, 0x5E66,
 };
 
 namespace {
@@ -36,7 +38,8 @@ uint8_t DecodeBuffer[SpriteDecodeBufferSize];
 
 constexpr std::array<uint8_t, 256> IdentityTable = [] {
     std::array<uint8_t, 256> table{};
-    for (int i = 0; i < 256; i++) table[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 256; i++)
+        table[i] = static_cast<uint8_t>(i);
     return table;
 }();
 std::array<uint8_t, 256> CombinedRemap = IdentityTable;
@@ -65,7 +68,8 @@ bool Decompress(std::span<const uint8_t> stream, uint8_t* out, size_t outSize) {
             const size_t length = 32 - (control >> 3);
             const size_t distance = ((control & 7u) << 8) | stream[in++];
             if (distance == 0 || distance > produced) return false;
-            for (size_t i = 0; i < length && produced < outSize; i++, produced++) out[produced] = out[produced - distance];
+            for (size_t i = 0; i < length && produced < outSize; i++, produced++)
+                out[produced] = out[produced - distance];
         }
     }
     return true;
@@ -125,20 +129,6 @@ bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, S
     return true;
 }
 
-bool ReadWholeFile(const char* path, std::vector<uint8_t>* out) {
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        out->resize(static_cast<size_t>(size));
-        ok = std::fread(out->data(), 1, out->size(), file) == out->size();
-    }
-    std::fclose(file);
-    return ok;
-}
-
 bool InstallOwned(std::span<const uint8_t> index, std::vector<uint8_t>&& data) {
     static SpriteElement staged[SpriteCount];
     if (!IndexValid(index, data, staged)) return false;
@@ -153,8 +143,8 @@ bool InstallOwned(std::span<const uint8_t> index, std::vector<uint8_t>&& data) {
 // --- Drawing --------------------------------------------------------------------------------
 
 enum class PixelRule : uint8_t {
-    Copy,            // plain, not transparent
-    Transparent,     // write s where s != 0
+    Copy,        // plain, not transparent
+    Transparent, // write s where s != 0
     RemapTransparent,
     GlassTransparent,
     Run,
@@ -172,10 +162,11 @@ struct PixelWriter {
 };
 
 // A hit test records where a pixel would be written and writes nothing.
-template <bool HitTest>
-inline void WritePixel(uint8_t* d, uint8_t value) {
-    if constexpr (HitTest) SpriteHitFlag = 1;
-    else *d = value;
+template <bool HitTest> inline void WritePixel(uint8_t* d, uint8_t value) {
+    if constexpr (HitTest)
+        SpriteHitFlag = 1;
+    else
+        *d = value;
 }
 
 // One pixel by a rule chosen once per image.
@@ -203,22 +194,40 @@ inline void PutPixel(const PixelWriter& writer, uint8_t s, uint8_t* d) {
 }
 
 // Calls body.template operator()<Rule, HitTest>() with the writer's rule as constants.
-template <typename Body>
-void DispatchRule(const PixelWriter& writer, Body&& body) {
+template <typename Body> void DispatchRule(const PixelWriter& writer, Body&& body) {
     const auto go = [&]<PixelRule Rule>() {
-        if (writer.hitTest) body.template operator()<Rule, true>();
-        else body.template operator()<Rule, false>();
+        if (writer.hitTest)
+            body.template operator()<Rule, true>();
+        else
+            body.template operator()<Rule, false>();
     };
     switch (writer.rule) {
-    case PixelRule::Copy: go.template operator()<PixelRule::Copy>(); break;
-    case PixelRule::Transparent: go.template operator()<PixelRule::Transparent>(); break;
-    case PixelRule::RemapTransparent: go.template operator()<PixelRule::RemapTransparent>(); break;
-    case PixelRule::GlassTransparent: go.template operator()<PixelRule::GlassTransparent>(); break;
-    case PixelRule::Run: go.template operator()<PixelRule::Run>(); break;
-    case PixelRule::RunRemap: go.template operator()<PixelRule::RunRemap>(); break;
-    case PixelRule::RunGlass: go.template operator()<PixelRule::RunGlass>(); break;
-    case PixelRule::RunGlassTables: go.template operator()<PixelRule::RunGlassTables>(); break;
-    case PixelRule::Nothing: break;
+    case PixelRule::Copy:
+        go.template operator()<PixelRule::Copy>();
+        break;
+    case PixelRule::Transparent:
+        go.template operator()<PixelRule::Transparent>();
+        break;
+    case PixelRule::RemapTransparent:
+        go.template operator()<PixelRule::RemapTransparent>();
+        break;
+    case PixelRule::GlassTransparent:
+        go.template operator()<PixelRule::GlassTransparent>();
+        break;
+    case PixelRule::Run:
+        go.template operator()<PixelRule::Run>();
+        break;
+    case PixelRule::RunRemap:
+        go.template operator()<PixelRule::RunRemap>();
+        break;
+    case PixelRule::RunGlass:
+        go.template operator()<PixelRule::RunGlass>();
+        break;
+    case PixelRule::RunGlassTables:
+        go.template operator()<PixelRule::RunGlassTables>();
+        break;
+    case PixelRule::Nothing:
+        break;
     }
 }
 
@@ -242,8 +251,8 @@ PixelRule RuleFor(uint16_t spriteFlags, uint32_t drawFlags) {
 
 // Which image pixels land where: sampling every (1 << zoom)-th row and column, clipped once.
 struct SpriteClip {
-    int firstRow;     // image row of the first drawn row
-    int firstColumn;  // sampled column index of the first drawn column
+    int firstRow;    // image row of the first drawn row
+    int firstColumn; // sampled column index of the first drawn column
     int rows;
     int columns;
     uint8_t* destination;
@@ -285,7 +294,8 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
 }
 
 template <PixelRule Rule, bool HitTest>
-void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
+void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, int zoom,
+                     const PixelWriter& writer) {
     const int step = 1 << zoom;
     const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * step;
     uint8_t* destinationRow = clip.destination;
@@ -304,7 +314,7 @@ void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, i
 template <PixelRule Rule, bool HitTest>
 void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
     const int step = 1 << zoom;
-    const int firstVisible = clip.firstColumn;           // in sampled columns
+    const int firstVisible = clip.firstColumn; // in sampled columns
     const int endVisible = clip.firstColumn + clip.columns;
     uint8_t* destinationRow = clip.destination;
     for (int row = 0; row < clip.rows; row++) {
@@ -318,7 +328,8 @@ void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, con
             int first = std::max((runStart + step - 1) >> zoom, firstVisible);
             int end = std::min((runStart + length + step - 1) >> zoom, endVisible);
             for (int j = first; j < end; j++)
-                PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart], destinationRow + (j - firstVisible));
+                PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart],
+                                        destinationRow + (j - firstVisible));
             run = runPixels + length;
             if (head & 0x80) break;
         }
@@ -327,7 +338,8 @@ void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, con
 }
 
 const uint8_t* ImagePixels(uint32_t number) {
-    if (number - RuntimeImageFirst < RuntimeImageCount && RuntimeImagePixels[number - RuntimeImageFirst] != nullptr)
+    if (number - RuntimeImageFirst < RuntimeImageCount &&
+        RuntimeImagePixels[number - RuntimeImageFirst] != nullptr)
         return RuntimeImagePixels[number - RuntimeImageFirst];
     return GraphicsDataBase + SpriteTable[number].data;
 }
@@ -405,8 +417,9 @@ void SelectRemap(ImageId image) {
 void LoadGraphicsData() {
     std::vector<uint8_t> index;
     std::vector<uint8_t> data;
-    if (!ReadWholeFile(DataFilePath(DataFileImages).c_str(), &data) ||
-        !ReadWholeFile(DataFilePath(DataFileImageIndex).c_str(), &index) || !InstallOwned(index, std::move(data))) {
+    if (!FileReadWhole(DataFilePath(DataFileImages).c_str(), &data, INT32_MAX) ||
+        !FileReadWhole(DataFilePath(DataFileImageIndex).c_str(), &index, INT32_MAX) ||
+        !InstallOwned(index, std::move(data))) {
         FatalErrorAbort(FatalErrorTitle, 821); // "Unable to access graphic data file"
     }
 }
@@ -443,7 +456,8 @@ void DrawSprite(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
 }
 
 void DrawSpriteNoRemap(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
-    DrawImage(image & ImageNumberMask, x, y, target, {PixelRule::Nothing, false, CurrentRemap, CurrentRemapTables});
+    DrawImage(image & ImageNumberMask, x, y, target,
+              {PixelRule::Nothing, false, CurrentRemap, CurrentRemapTables});
 }
 
 void SpriteHitTest(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
@@ -451,7 +465,13 @@ void SpriteHitTest(ImageId image, int32_t x, int32_t y, const DrawTarget& target
     SelectRemap(image & ~ImageIdGlass);
     // A one-pixel target at the tested point; the hit test writes nothing into it.
     uint8_t pixel = 0;
-    DrawTarget point = {&pixel, target.x, target.y, static_cast<int16_t>(1 << std::min<int>(target.zoom, 2)),
-                        static_cast<int16_t>(1 << std::min<int>(target.zoom, 2)), 0, target.zoom};
-    DrawImage(image & ImageNumberMask, x, y, point, {PixelRule::Nothing, true, CurrentRemap, CurrentRemapTables});
+    DrawTarget point = {&pixel,
+                        target.x,
+                        target.y,
+                        static_cast<int16_t>(1 << std::min<int>(target.zoom, 2)),
+                        static_cast<int16_t>(1 << std::min<int>(target.zoom, 2)),
+                        0,
+                        target.zoom};
+    DrawImage(image & ImageNumberMask, x, y, point,
+              {PixelRule::Nothing, true, CurrentRemap, CurrentRemapTables});
 }

@@ -11,8 +11,6 @@ char TextBuffer[TextBufferSize];
 uint8_t NumberLeadingZeros = '0';
 
 // The settings as the program starts; the settings file replaces them once it is read.
-uint8_t CurrencySetting = 1;
-uint8_t MeasurementSetting = 0;
 
 namespace {
 

@@ -21,9 +21,9 @@ extern char TextBuffer[TextBufferSize];
 // "0" normally; "1" while a caller wants integers printed with all ten digits.
 extern uint8_t NumberLeadingZeros;
 // 0..9, the row of CurrencyFormatTable.
-extern uint8_t CurrencySetting;
+extern uint8_t& CurrencySetting; // a field of the settings block
 // 0 imperial, otherwise metric.
-extern uint8_t MeasurementSetting;
+extern uint8_t& MeasurementSetting; // a field of the settings block
 
 // Reads a text's arguments front to back. Reading past the end gives 0, so a text that asks for
 // more than its caller gave shows zeros instead of reading foreign memory.

@@ -15,9 +15,11 @@ enum DataFileId : uint8_t {
 // The relative name of each data file, with the game's "\" separators.
 extern const char* const DataFileTable[DataFileCount];
 
-// Finds the install directory: the one that holds Data/KVG1I.DAT, beside the running program or
-// in its parent directory; the current directory when neither does.
+// Finds the install directory: the setup values' "Path" when they have one, else the directory that
+// holds Data/KVG1I.DAT, beside the running program or in its parent directory; else the current one.
 void StartupPaths();
+// Ends the game with the fatal error when another copy of it runs.
+void SingleInstanceCheck();
 // The path of a data file, in the install directory. An id outside the table gives an empty path.
 std::string DataFilePath(uint8_t id);
 // Points the data files at another install directory (a trailing "/" is added when missing).

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum class HostEventType : uint8_t {
-    KeyDown,   // key = Windows virtual-key code
+    KeyDown, // key = Windows virtual-key code
     KeyUp,
     Character, // key = character code
     MouseMove, // x, y = client position
@@ -48,6 +48,15 @@ struct HostOps {
     HostSystemDate (*systemDate)();
     // Called once at the end of every frame of the main loop.
     void (*frameEnd)();
+
+    // --- Files, registry, single-instance guard and dialogs ---
+    // IsAlreadyRunning's guard: 1 when another process holds `name`, else 0 (and it is now held).
+    // InstanceGuardLock (platform/registry.h) is the real one.
+    int32_t (*instanceGuard)(const char* name);
+    // Pumps messages once while a modal dialog waits: input reaches the dialog (platform/dialog.h)
+    // and the frame is shown with it. False when no answer can come any more; the dialog is then
+    // cancelled.
+    bool (*modalDialogPump)();
 };
 
 // The host in use; set once at start-up before the first frame.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/registry.h"
+
 namespace {
 
 constexpr int EventQueueCapacity = 1024;
@@ -13,6 +15,8 @@ struct HeadlessState {
     int eventRead;
     int eventCount;
     std::array<uint8_t, HeadlessScreenWidth * HeadlessScreenHeight> screen;
+    bool guardOn;
+    bool (*modalFeed)();
 };
 
 HeadlessState State;
@@ -43,11 +47,23 @@ HostSystemDate SystemDate() {
 }
 
 void FrameEnd() {
-    if (State.clock < State.lastFrameEnd + HeadlessFrameMs) State.clock = State.lastFrameEnd + HeadlessFrameMs;
+    if (State.clock < State.lastFrameEnd + HeadlessFrameMs)
+        State.clock = State.lastFrameEnd + HeadlessFrameMs;
     State.lastFrameEnd = State.clock;
 }
 
-constexpr HostOps HeadlessOps = {"headless", TimeMs, SleepMs, PollEvent, Screen, SystemDate, FrameEnd};
+// Runs alone, unless a test wants to see the guard.
+int32_t InstanceGuard(const char* name) {
+    return State.guardOn ? InstanceGuardLock(name) : 0;
+}
+
+bool ModalDialogPump() {
+    State.clock += HeadlessFrameMs;
+    return State.modalFeed != nullptr && State.modalFeed();
+}
+
+constexpr HostOps HeadlessOps = {"headless", TimeMs,   SleepMs,       PollEvent,      Screen,
+                                 SystemDate, FrameEnd, InstanceGuard, ModalDialogPump};
 
 } // namespace
 
@@ -61,6 +77,16 @@ void HeadlessReset() {
     State.eventRead = 0;
     State.eventCount = 0;
     State.screen.fill(0);
+    State.guardOn = false;
+    State.modalFeed = nullptr;
+}
+
+void HeadlessGuardEnable(bool on) {
+    State.guardOn = on;
+}
+
+void HeadlessModalFeedSet(bool (*feed)()) {
+    State.modalFeed = feed;
 }
 
 void HeadlessClockSet(uint32_t milliseconds) {

@@ -18,3 +18,9 @@ uint32_t HeadlessClockNow();
 // Queues an event; false when the queue is full.
 bool HeadlessPushEvent(const HostEvent& event);
 const uint8_t* HeadlessScreenPixels();
+// The single-instance guard is off (nothing else runs) until a test turns it on.
+void HeadlessGuardEnable(bool on);
+// While a modal dialog waits, each pump calls `feed`, which gives the dialog the input that a
+// frame would bring (DialogAnswer, DialogCancel, keys) and returns false once it has no more;
+// without one a modal dialog is cancelled at once.
+void HeadlessModalFeedSet(bool (*feed)());
