@@ -104,7 +104,7 @@ bool StartupFileLoad(const HostOptions& options) {
     const char* file = options.scenario != nullptr ? options.scenario : options.path;
     if (file == nullptr) return true;
     RunMainLoop(1);
-    if (ErrorReportPending || !(TitleModeFlags & 1)) return true;
+    if (ErrorReportPending || !TitleModeActive()) return true;
     const FileResult result = options.scenario != nullptr ? RequestedScenarioResult : PendingFileResult;
     std::fprintf(stderr, "gyrovale: %s did not load: %s\n", file, FileResultText(result));
     return false;

@@ -9,21 +9,23 @@
 inline constexpr uint8_t RideEntranceClearance = 20;
 inline constexpr uint8_t RideExitClearance = 12;
 inline constexpr uint8_t ParkEntranceClearance = 24;
-// The station index of command 12 that asks only whether an entrance could stand at a height.
+// The station index of RideEntranceExitPlaceCommand that asks only whether an entrance could stand at a
+// height.
 inline constexpr uint32_t EntranceHeightProbe = 0xffff;
 // The highest station an entrance may stand at (height units).
 inline constexpr uint8_t EntranceHighestStation = 232;
 inline constexpr uint16_t TextMustBeClosedFirst = 987; // "Must be closed first"
 
-// Game command 12. x, y: the tile (world); values: ride, 0 entrance / 1 exit, station index,
-// direction. With station index EntranceHeightProbe the ride value is a height in units of 4 and
-// only the test pass runs.
+// The RideEntranceExitPlaceCommand command. x, y: the tile (world); values: ride, 0 entrance / 1 exit,
+// station index, direction. With station index EntranceHeightProbe the ride value is a height in units of 4
+// and only the test pass runs.
 int32_t RideEntranceExitPlaceCommand(uint16_t flags, GameCommandArgs& args);
-// Game command 13. x, y: the tile (world); values: ride, station index.
+// The RideEntranceExitRemoveCommand command. x, y: the tile (world); values: ride, station index.
 int32_t RideEntranceExitRemoveCommand(uint16_t flags, GameCommandArgs& args);
-// Game command 35. x, y: the middle tile (world); z: height in units of 4; values[0]: direction.
+// The ParkEntrancePlace command. x, y: the middle tile (world); z: height in units of 4; values[0]:
+// direction.
 int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args);
-// Game command 36. x, y: the middle tile (world).
+// The ParkEntranceRemove command. x, y: the middle tile (world).
 int32_t ParkEntranceRemove(uint16_t flags, GameCommandArgs& args);
 
 GameCommandArgs RideEntranceExitPlaceArgs(int32_t x, int32_t y, uint32_t ride, uint32_t kind,

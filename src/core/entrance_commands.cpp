@@ -99,7 +99,8 @@ int32_t HeightProbe(uint16_t flags, int32_t x, int32_t y, uint32_t height, uint3
     return 0;
 }
 
-// The ride and station of commands 12 and 13, which change a ride only while it is closed.
+// The ride and station of RideEntranceExitPlaceCommand and RideEntranceExitRemoveCommand, which change a ride
+// only while it is closed.
 RideRecord* ClosedRideStation(uint32_t rideIndex, uint32_t station) {
     if (rideIndex >= uint32_t(RideCount) || station >= uint32_t(RideStationCount)) {
         GameCommandFail(TextCannotChangeThis);

@@ -66,10 +66,10 @@ inline constexpr uint16_t TextLandSlopeUnsuitable = 1242;        // "Land slope 
 inline constexpr uint16_t TextTooHighForSupports = 1410;         // "Too high for supports!"
 inline constexpr uint16_t TextCannotPlaceOnQueueLine = 1673;     // "Cannot place these on queue line"
 
-// Game command 17. x, y: world position of the tile; z: base height; values[0] path type,
+// The FootpathPlace command. x, y: world position of the tile; z: base height; values[0] path type,
 // values[1] slope, values[2] addition. Builds a path, retypes one, or sets its addition.
 int32_t FootpathPlace(uint16_t flags, GameCommandArgs& args);
-// Game command 18. x, y: world position of the tile; z: base height. Refunds 100 (none with the
+// The FootpathRemove command. x, y: world position of the tile; z: base height. Refunds 100 (none with the
 // free flag).
 int32_t FootpathRemove(uint16_t flags, GameCommandArgs& args);
 GameCommandArgs FootpathPlaceArgs(int32_t tileX, int32_t tileY, uint8_t height, uint8_t type, uint8_t slope,

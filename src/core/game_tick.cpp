@@ -177,13 +177,13 @@ void FrameBody() {
     InstallNewFiles();
     if (CloseRequestFlag == 1) {
         CloseRequestFlag = 0;
-        InputEventFlags |= 2;
+        InputEventFlags |= InputEventCloseRequested;
     }
     ShortcutKeysProcess();
     SoundChannelsPoll();
 
     // The intro belongs to the title screen: a game or scenario loaded while it plays ends it.
-    if (IntroState != IntroGameRuns && IntroState != IntroDone && !(TitleModeFlags & 1)) IntroState = IntroDone;
+    if (IntroState != IntroGameRuns && IntroState != IntroDone && !TitleModeActive()) IntroState = IntroDone;
     if (IntroState != IntroGameRuns) {
         IntroSequence();
         LocalInputProcess();
@@ -226,7 +226,7 @@ void GameTick() {
 
 void WorldReset() {
     if (GamePausedNow()) PauseToggle();
-    TitleModeFlags |= 1;
+    TitleModeFlags |= TitleModeOn;
     ParkNameClear();
     UserStringsReset();
     EntityStoreReset();

@@ -20,7 +20,11 @@ extern uint32_t PlayTimeMs;
 extern uint16_t StepsSinceReset; // saturates at 0xffff
 extern uint8_t& StartupState; // a field of the settings block
 extern uint16_t BlinkFlags;
-extern uint16_t TitleModeFlags; // bit 0: title-screen mode
+extern uint16_t TitleModeFlags;
+inline constexpr uint16_t TitleModeOn = 0x01; // the title screen's world, not a player's park
+inline bool TitleModeActive() {
+    return (TitleModeFlags & TitleModeOn) != 0;
+}
 
 struct SystemDateCopyRecord {
     uint16_t day;

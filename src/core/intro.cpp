@@ -60,7 +60,7 @@ void NextPage(uint8_t state, uint32_t palette) {
 } // namespace
 
 bool IntroRunning() {
-    return (TitleModeFlags & 1) && IntroState != IntroGameRuns;
+    return TitleModeActive() && IntroState != IntroGameRuns;
 }
 
 void IntroSkip() {

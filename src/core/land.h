@@ -32,7 +32,7 @@ inline constexpr int32_t EdgeStyleCost = 100;
 inline constexpr uint8_t SurfaceStyleGrass = 0;
 
 inline constexpr int32_t LandHeightSetCost = 200;
-// Command 24's total is four times the sum of its nested costs.
+// LandSmoothRaiseLower's total is four times the sum of its nested costs.
 inline constexpr int32_t LandSmoothCostFactor = 4;
 
 // Raise and lower modes: 0..3 move one corner, 4 the whole tile.
@@ -78,14 +78,16 @@ uint8_t SurfaceTopHeight(uint8_t baseHeight, uint8_t slope);
 bool LandscapingAllowed();
 
 // Game commands. Arguments in the order the command reads them:
-// 1: x, y (world); values[0] new base height, values[1] new slope.
+// SetLandHeightCommand: x, y (world); values[0] new base height, values[1] new slope.
 int32_t SetLandHeightCommand(uint16_t flags, GameCommandArgs& args);
-// 19: values[0..1] area; values[2] surface style, values[3] edge style (StyleKeep: unchanged).
+// SetSurfaceStyleCommand: values[0..1] area; values[2] surface style, values[3] edge style (StyleKeep:
+// unchanged).
 int32_t SetSurfaceStyleCommand(uint16_t flags, GameCommandArgs& args);
-// 22 and 23: x, y the position of the cost and sound; values[0..1] area; values[2] mode 0..4.
+// LandRaise and LandLower: x, y the position of the cost and sound; values[0..1] area; values[2] mode 0..4.
 int32_t LandRaise(uint16_t flags, GameCommandArgs& args);
 int32_t LandLower(uint16_t flags, GameCommandArgs& args);
-// 24: x, y the position; values[0..1] area; values[2] direction, 1 raise or -1 (0xffffffff) lower.
+// LandSmoothRaiseLower: x, y the position; values[0..1] area; values[2] direction, 1 raise or -1 (0xffffffff)
+// lower.
 int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args);
 
 // The land tool's senders. Areas are in world units, corners inclusive; (x, y) is where the cost

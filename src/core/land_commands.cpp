@@ -143,7 +143,7 @@ int32_t SetLandHeight(int32_t x, int32_t y, int32_t height, uint8_t slope, uint1
 }
 
 // Moves the tile at x, y one step through a slope table's entry for its current slope: through
-// command 1, so every check of a single tile applies.
+// SetLandHeightCommand, so every check of a single tile applies.
 int32_t LandStepThroughTable(int32_t x, int32_t y, const uint8_t (&table)[32], int direction,
                              uint16_t flags) {
     const MapElement& surface = *MapSurfaceAt(x, y);

@@ -24,7 +24,7 @@ inline constexpr uint16_t TextCannotBuyConstructionRights = 1704; // "Can't buy 
 
 inline constexpr uint8_t OwnershipFenceMask = 0x0f;
 
-// Operations of command 34.
+// Operations of LandRightsBuy.
 enum LandRightsOperation : uint8_t {
     LandRightsBuyLand = 0,
     LandRightsGiveUpLand = 1,
@@ -43,7 +43,7 @@ bool LandBuildRightsCheck(int32_t x, int32_t y, int32_t z);
 // Recomputes the fence bits of the tile at world x, y from its neighbours' ownership.
 void ParkFenceUpdate(int32_t x, int32_t y);
 
-// Game command 34: x, y the tile (world); values[0] the operation. Buying costs the park record's
+// The LandRightsBuy command: x, y the tile (world); values[0] the operation. Buying costs the park record's
 // price; every other operation is free.
 int32_t LandRightsBuy(uint16_t flags, GameCommandArgs& args);
 inline constexpr uint16_t TextCantBuyLand = 1701;               // "Can't buy land..."

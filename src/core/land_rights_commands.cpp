@@ -1,4 +1,4 @@
-// Command 34: buying and giving up land and construction rights, and offering them for sale.
+// LandRightsBuy: buying and giving up land and construction rights, and offering them for sale.
 #include "core/game_state_image.h"
 #include "core/land.h"
 #include "core/land_rights.h"

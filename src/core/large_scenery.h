@@ -60,7 +60,7 @@ bool LargeSceneryAllowsWall(const MapElement& element, uint8_t relativeEdge);
 // Whether a large scenery tile needs level land under it, so that the land may not be changed.
 bool LargeSceneryNeedsLevelLand(const MapElement& element);
 
-// Game commands 42 and 43.
+// The LargeSceneryPlace and LargeSceneryRemove commands.
 // x, y: the origin tile; values: direction 0..3, object, primary colour, secondary colour (0..31).
 int32_t LargeSceneryPlace(uint16_t flags, GameCommandArgs& args);
 // x, y: any tile of the object; z: the base height of that tile's record.

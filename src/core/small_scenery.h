@@ -60,7 +60,7 @@ constexpr uint8_t QuarterBitOf(uint8_t quarter) {
 // The name text of a small scenery object type, or 0xffff for an unknown type.
 uint16_t SmallSceneryNameText(uint8_t objectType);
 
-// Game commands 14 and 15.
+// The SmallSceneryRemove and SmallSceneryPlace commands.
 // x, y: the tile; z: the record's base height; values[0]: the record's byte 0; values[1]: its bytes
 // 4-7, byte 4 lowest.
 int32_t SmallSceneryRemove(uint16_t flags, GameCommandArgs& args);

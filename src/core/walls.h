@@ -8,7 +8,7 @@
 
 inline constexpr int WallTypeCount = 37;
 inline constexpr uint8_t WallTypeColourable = 0x01;
-// The colour argument of command 40 that asks for no colour.
+// The colour argument of WallPlace that asks for no colour.
 inline constexpr uint32_t WallNoColour = 0xff;
 inline constexpr uint8_t WallColourLimit = 32;
 // What an edge without a wall reads as.
@@ -55,7 +55,7 @@ MapElement* WallRecordAt(int32_t x, int32_t y);
 // command that builds on a tile calls this first. x, y: any world point of the tile.
 void WallsRemoveInHeightRange(int32_t x, int32_t y, int32_t z);
 
-// Game commands 40 and 41.
+// The WallPlace and WallRemove commands.
 // x, y: the tile; values: edge 0..3, wall type, colour (0..31, or WallNoColour).
 int32_t WallPlace(uint16_t flags, GameCommandArgs& args);
 // x, y: the tile; values[0]: edge 0..3.

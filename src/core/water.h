@@ -14,9 +14,9 @@ inline constexpr uint8_t WaterStep = 4;
 inline constexpr uint8_t SoundWaterMoved = 15;
 
 // Game commands.
-// 16: x, y the tile (world); values[0] the new water height in height units.
+// WaterHeightSet: x, y the tile (world); values[0] the new water height in height units.
 int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args);
-// 25 and 26: values[0..1] the area (core/land.h: MapAreaPack).
+// WaterRaise and WaterLower: values[0..1] the area (core/land.h: MapAreaPack).
 int32_t WaterRaise(uint16_t flags, GameCommandArgs& args);
 int32_t WaterLower(uint16_t flags, GameCommandArgs& args);
 

@@ -35,7 +35,7 @@ void WaterRideTrackInTheWay(const MapElement& surface) {
     }
 }
 
-// Sets each chosen tile's water through command 16; the first refusal stops the whole area.
+// Sets each chosen tile's water through WaterHeightSet; the first refusal stops the whole area.
 template <typename NewHeight>
 int32_t WaterAreaChange(uint16_t flags, const MapArea& area, NewHeight newHeight) {
     int32_t total = 0;

@@ -4,6 +4,7 @@
 
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
+#include "paint/viewport_record.h"
 
 uint8_t CurrentRotation;
 
@@ -389,8 +390,8 @@ void PaintSort() {
 namespace {
 
 bool SeeThrough(uint8_t kind, bool attached) {
-    if ((PaintViewFlags & 0x0002) && kind == PaintKindRide) return true;
-    if (!(PaintViewFlags & 0x0004)) return false;
+    if ((PaintViewFlags & ViewFlagSeeThroughRides) && kind == PaintKindRide) return true;
+    if (!(PaintViewFlags & ViewFlagSeeThroughScenery)) return false;
     if (attached) return kind == PaintKindSmallScenery;
     return kind == PaintKindSmallScenery || kind == PaintKindWall || kind == PaintKindLargeScenery;
 }

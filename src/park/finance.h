@@ -74,7 +74,7 @@ void DailyProfitEstimate();
 // Marks the finances window for redraw; the window itself comes with the window manager.
 void FinanceWindowInvalidate();
 
-// Game commands 44 and 47.
+// The LoanSet and MarketingCampaignStart commands.
 int32_t LoanSet(uint16_t flags, GameCommandArgs& args);                // values[0]: the new loan
 int32_t MarketingCampaignStart(uint16_t flags, GameCommandArgs& args); // values: type, weeks, subject
 inline constexpr uint16_t TextCantBorrowMore = 1982;                   // "Can't borrow any more money!"

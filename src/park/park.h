@@ -66,7 +66,7 @@ uint16_t ParkRatingCalc(GuestMoodCounts guestMoods);
 int32_t ParkValueCalc();
 int32_t CompanyValueCalc();
 
-// Game commands 32, 33, 38 and 39.
+// The ParkRename, ParkOpenSet, ParkEntranceFeeSet and StaffColourSet commands.
 int32_t ParkRename(uint16_t flags, GameCommandArgs& args);         // three name parts
 int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args);        // values[0]: 1 open, 0 close
 int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args); // values[0]: the fee

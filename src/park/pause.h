@@ -11,7 +11,7 @@ inline bool GamePausedNow() {
 
 // The pause command's work: toggles the pause and pauses or resumes the sounds.
 void PauseToggle();
-// Game command 2: the same toggle on the apply pass. Costs nothing.
+// The PauseToggle command: the same toggle on the apply pass. Costs nothing.
 int32_t PauseToggle(uint16_t flags, GameCommandArgs& args);
 // The toolbar's pause button.
 int32_t PauseToggleSend();

@@ -205,7 +205,7 @@ void LoadedGameRebuild() {
     TilePointersRebuild();
     EntitySpatialRebuild();
     if (int16_t(GameState.parkRecord.guestsInPark) < 0) GameState.parkRecord.guestsInPark = 0;
-    TitleModeFlags &= ~1;
+    TitleModeFlags &= uint16_t(~TitleModeOn);
     // The view comes back in the rotation it was saved in; the file's rotation was checked on load.
     CurrentRotation = uint8_t(GameState.savedViewCentre.rotation & 3);
     WindowSystemInit();

@@ -24,7 +24,7 @@ inline constexpr uint32_t RideCarsPerTrainMost = 15;
 // The numbers a default ride name starts at.
 inline constexpr uint16_t RideNameDefaultText = 1;
 
-// What command 0 changes (values[1]).
+// What RideSetAppearance changes (values[1]).
 enum RideAppearance : uint8_t {
     RideAppearanceTrackMain = 0,
     RideAppearanceTrackAdditional = 1,
@@ -33,13 +33,13 @@ enum RideAppearance : uint8_t {
     RideAppearanceSupports = 4,
     RideAppearanceColourScheme = 5,
 };
-// What command 9 changes (values[1]).
+// What RideSetVehicles changes (values[1]).
 enum RideVehicleSetting : uint8_t {
     RideVehicleSettingTrains = 0,
     RideVehicleSettingCarsPerTrain = 1,
     RideVehicleSettingTrainType = 2,
 };
-// What command 11 changes (values[1]).
+// What RideSetOperatingSetting changes (values[1]).
 enum RideOperatingSetting : uint8_t {
     RideOperatingMode = 0,
     RideOperatingDepartFlags = 1,
@@ -49,21 +49,21 @@ enum RideOperatingSetting : uint8_t {
     RideOperatingInspectionInterval = 5,
 };
 
-// Game command 0. values: ride, which (RideAppearance), value, vehicle index.
+// The RideSetAppearance command. values: ride, which (RideAppearance), value, vehicle index.
 int32_t RideSetAppearance(uint16_t flags, GameCommandArgs& args);
-// Game command 6. values[0]: ride type; the new ride's number comes back in `output`.
+// The RideCreate command. values[0]: ride type; the new ride's number comes back in `output`.
 int32_t RideCreate(uint16_t flags, GameCommandArgs& args);
-// Game command 7. values[0]: ride. The apply pass returns the refund of its track (negative).
+// The RideDemolish command. values[0]: ride. The apply pass returns the refund of its track (negative).
 int32_t RideDemolish(uint16_t flags, GameCommandArgs& args);
-// Game command 8. values: ride, new status (RideStatus).
+// The RideSetStatus command. values: ride, new status (RideStatus).
 int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args);
-// Game command 9. values: ride, which (RideVehicleSetting), value.
+// The RideSetVehicles command. values: ride, which (RideVehicleSetting), value.
 int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args);
-// Game command 10. x: ride; values: the name part (see GameCommandNamePart).
+// The RideRename command. x: ride; values: the name part (see GameCommandNamePart).
 int32_t RideRename(uint16_t flags, GameCommandArgs& args);
-// Game command 11. values: ride, which (RideOperatingSetting), value.
+// The RideSetOperatingSetting command. values: ride, which (RideOperatingSetting), value.
 int32_t RideSetOperatingSetting(uint16_t flags, GameCommandArgs& args);
-// Game command 20. values: ride, 0 first price / 1 second price, value.
+// The RideSetPrice command. values: ride, 0 first price / 1 second price, value.
 int32_t RideSetPrice(uint16_t flags, GameCommandArgs& args);
 
 GameCommandArgs RideCommandArgs(uint32_t ride, uint32_t which = 0, uint32_t value = 0, uint32_t extra = 0);

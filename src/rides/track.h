@@ -70,12 +70,13 @@ bool TrackStationPlaceCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t di
 bool TrackStationCheck(int32_t x, int32_t y, uint8_t baseHeight, uint8_t direction, uint8_t ride,
                        uint16_t flags);
 
-// Game command 3. x, y: the piece's origin (world); z: its height (world) in the low 16 bits, the
-// speed of brakes or boosters in bits 16-23; values: ride, piece, direction 0..3, chain lift.
+// The TrackPiecePlace command. x, y: the piece's origin (world); z: its height (world) in the low 16 bits,
+// the speed of brakes or boosters in bits 16-23; values: ride, piece, direction 0..3, chain lift.
 int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args);
-// Game command 4. x, y, z: any block of the piece (world); values: piece, direction, that block.
+// The TrackPieceRemove command. x, y, z: any block of the piece (world); values: piece, direction, that
+// block.
 int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args);
-// Game command 27. x, y, z: a brake or booster piece (world); values: piece, speed.
+// The TrackBrakeSpeedSet command. x, y, z: a brake or booster piece (world); values: piece, speed.
 int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args);
 
 GameCommandArgs TrackPiecePlaceArgs(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t piece,

@@ -11,7 +11,8 @@ inline constexpr uint16_t InputFlagViewMoved = 0x80; // the view was moved by ke
 
 extern uint8_t InputState;
 extern uint16_t InputFlags;
-extern uint16_t InputEventFlags; // bit 1: the window was asked to close
+extern uint16_t InputEventFlags;
+inline constexpr uint16_t InputEventCloseRequested = 0x02; // the window was asked to close
 
 // Runs the mouse input of one frame.
 void InputProcess();

@@ -131,13 +131,13 @@ TEST(Intro, PlaysThroughToTheTitleWorld) {
     game.RunFrames(1);
     EXPECT_EQ(InitDone, 1);
     EXPECT_EQ(IntroState, IntroNoticeWait);
-    EXPECT_TRUE(TitleModeFlags & 1);
+    EXPECT_TRUE(TitleModeActive());
     int frames = 1 + game.RunUntilTitle();
     // Notice 1 + 320, then the pages and fades: no game step runs until the intro has ended.
     EXPECT_GT(frames, 900);
     EXPECT_LT(frames, 1200);
     EXPECT_EQ(GameState.stepCounter, 0u);
-    EXPECT_TRUE(TitleModeFlags & 1);
+    EXPECT_TRUE(TitleModeActive());
     game.RunFrames(5);
     EXPECT_EQ(GameState.stepCounter, 5u);
 }

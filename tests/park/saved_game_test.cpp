@@ -104,7 +104,7 @@ TEST(SavedGames, ASavedGameLoadsBackByteForByte) {
     ASSERT_FALSE(saved.Unchanged());
     Drop(game, first);
     EXPECT_TRUE(saved.Unchanged());
-    EXPECT_EQ(TitleModeFlags & 1, 0);
+    EXPECT_FALSE(TitleModeActive());
     EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)->Type(), MapElementTypeSurface);
     EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
 
@@ -340,7 +340,7 @@ void CoasterParkWithEveryKindOfRecord(GameHarness& game) {
     game.RunUntilTitle();
     ScenarioStartRequest(ScenarioFolderPath(CoasterScenario).c_str());
     game.RunFrames(1);
-    ASSERT_EQ(TitleModeFlags & 1, 0) << "the coaster park did not start";
+    ASSERT_FALSE(TitleModeActive()) << "the coaster park did not start";
     game.RunFrames(200);
     ASSERT_TRUE(TrainsRunning());
     constexpr uint8_t ColourableWall = 5, WallColour = 12;
@@ -652,11 +652,11 @@ TEST(Scenarios, AScenarioStartsAsChoosingItWould) {
     auto map = std::make_unique<GameStateImage>(GameState);
 
     WorldReset();
-    ASSERT_EQ(TitleModeFlags & 1, 1);
+    ASSERT_TRUE(TitleModeActive());
     const RandomStateRecord title = GameState.randomState;
     ScenarioStartRequest(path.c_str());
     game.RunFrames(1);
-    EXPECT_EQ(TitleModeFlags & 1, 0);
+    EXPECT_FALSE(TitleModeActive());
     EXPECT_EQ(GameState.scenarioNumber, ScenarioNumberOfTestPark);
     EXPECT_STREQ(GameState.scenarioName, "Test Meadows");
     EXPECT_EQ(std::memcmp(GameState.mapElementStore, map->mapElementStore, sizeof map->mapElementStore), 0);
@@ -707,7 +707,7 @@ TEST(Scenarios, AScenarioThatFailsToLoadLeavesTheTitleWorld) {
     const GameStateSnapshot before;
     ScenarioStartRequest(path.c_str());
     game.RunFrames(1);
-    EXPECT_EQ(TitleModeFlags & 1, 1);
+    EXPECT_TRUE(TitleModeActive());
     EXPECT_EQ(std::memcmp(GameState.mapElementStore, before.image->mapElementStore,
                           sizeof GameState.mapElementStore),
               0);
@@ -723,7 +723,7 @@ TEST(SavedGameFreshProcess, LoadsAndRunsOn) {
     GameHarness game;
     game.RunUntilTitle();
     Drop(game, paths.substr(0, split));
-    ASSERT_EQ(TitleModeFlags & 1, 0);
+    ASSERT_FALSE(TitleModeActive());
     game.RunFrames(RunOnSteps);
     FileBytesWrite(paths.substr(split + 1), ImageBytes(GameState));
 }
@@ -778,7 +778,7 @@ TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
     game.RunUntilTitle();
     ScenarioStartRequest(ScenarioFolderPath(CoasterScenario).c_str());
     game.RunFrames(1);
-    ASSERT_EQ(TitleModeFlags & 1, 0) << "the coaster park did not start";
+    ASSERT_FALSE(TitleModeActive()) << "the coaster park did not start";
     ASSERT_TRUE(TrainsRunning());
     game.RunFrames(300);
     ExpectALoadedGameRunsOnAsTheSavedOne(game);

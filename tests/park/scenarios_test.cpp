@@ -100,7 +100,7 @@ TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
     const StandInScenario& scenario = GetParam();
     GameHarness game;
     StartScenario(game, scenario.fileName);
-    ASSERT_EQ(TitleModeFlags & 1, 0) << "the scenario did not start";
+    ASSERT_FALSE(TitleModeActive()) << "the scenario did not start";
     EXPECT_EQ(GameState.scenarioNumber, scenario.number);
     EXPECT_STREQ(GameState.scenarioName, scenario.name);
     ASSERT_TRUE(SavedGameImageValid(GameState));

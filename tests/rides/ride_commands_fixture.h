@@ -39,7 +39,7 @@ inline int32_t RunCommand(GameCommand command, GameCommandArgs args, uint16_t fl
     return GameCommandExecute(command, flags, args);
 }
 
-// A new ride of the type through command 6; its number.
+// A new ride of the type through RideCreate; its number.
 inline uint8_t NewRide(uint8_t type = track_fixture::TrackRideType()) {
     GameCommandArgs args = RideCommandArgs(type);
     EXPECT_NE(GameCommandExecute(GameCommand::RideCreate, GameCommandFlagApply, args), GameCommandFailure);
@@ -52,7 +52,7 @@ struct PlacedPiece {
     int32_t cost;
 };
 
-// Builds pieces one after another with command 3, each where the walk from the one before says
+// Builds pieces one after another with TrackPiecePlace, each where the walk from the one before says
 // the next starts. Returns the total cost, or GameCommandFailure.
 inline int32_t BuildRun(uint8_t ride, const std::vector<uint8_t>& pieces, int32_t x, int32_t y, int32_t z,
                         uint8_t direction, std::vector<PlacedPiece>* placed = nullptr) {
