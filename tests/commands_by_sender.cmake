@@ -1,0 +1,18 @@
+# Outside the dispatcher, the game sends commands through their typed senders. Only handlers, in the
+# *_commands.cpp files, run other commands directly, as nested parts of their own work.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+set(offenders "")
+foreach(source ${sources})
+  get_filename_component(name ${source} NAME)
+  if(name MATCHES "^game_command" OR name MATCHES "_commands\\.cpp$")
+    continue()
+  endif()
+  file(STRINGS ${source} lines REGEX "GameCommandExecute\\(|GameCommandErrorTitle =")
+  if(lines)
+    list(APPEND offenders "${source}: ${lines}")
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" offenders "${offenders}")
+  message(FATAL_ERROR "commands sent without their typed sender:\n${offenders}")
+endif()
