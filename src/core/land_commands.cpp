@@ -351,8 +351,8 @@ int32_t SetSurfaceStyleCommand(uint16_t flags, GameCommandArgs& args) {
     if ((surfaceStyle >= uint32_t(SurfaceStyleCount) && surfaceStyle != StyleKeep) ||
         (edgeStyle >= uint32_t(EdgeStyleCount) && edgeStyle != StyleKeep))
         return GameCommandFail(TextCannotChangeThis);
-    if (GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
-    if (!LandscapingAllowed()) return GameCommandFailure;
+    // Paused or forbidden, painting does nothing, costs nothing and shows no message.
+    if (GamePausedNow() || (GameState.parkRecord.flags & ParkFlagLandscapeChangesForbidden)) return 0;
 
     const bool apply = flags & GameCommandFlagApply;
     int32_t cost = 0;

@@ -13,6 +13,7 @@
 #include "land_fixture.h"
 #include "support/game_command_print.h"
 #include "support/state_snapshot.h"
+#include "ui/error_window.h"
 
 namespace {
 
@@ -356,7 +357,6 @@ TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
     };
     const Case cases[] = {
         {GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)},
-        {GameCommand::SetSurfaceStyleCommand, AreaArgs(20, 20, 21, 21, 1, StyleKeep)},
         {GameCommand::LandRaise, AreaArgs(20, 20, 21, 21, 4)},
         {GameCommand::LandLower, AreaArgs(20, 20, 21, 21, 4)},
         {GameCommand::LandSmoothRaiseLower, AreaArgs(20, 20, 21, 21, 1)},
@@ -375,5 +375,23 @@ TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
         EXPECT_EQ(Command(c.command, c.args), GameCommandFailure) << c.command;
         EXPECT_EQ(GameCommandErrorText, TextForbiddenByLocalAuthority) << c.command;
         EXPECT_TRUE(forbidden.Unchanged()) << c.command;
+    }
+}
+
+// The land tool paints as the mouse drags: while it may not, the drag goes on quietly.
+TEST(LandCommands, PaintingWhilePausedOrForbiddenChangesNothingAtNoCost) {
+    const MapArea area{20 * TileSize, 20 * TileSize, 21 * TileSize, 21 * TileSize};
+    const std::function<void()> refusals[] = {
+        [] { PauseToggle(); },
+        [] { GameState.parkRecord.flags |= ParkFlagLandscapeChangesForbidden; },
+    };
+    for (size_t i = 0; i < std::size(refusals); i++) {
+        FlatPark();
+        refusals[i]();
+        const GameStateSnapshot before;
+        const uint32_t windows = ErrorWindowLast.count;
+        EXPECT_EQ(SetSurfaceStyleSend(area, 1, 2, TextCannotChangeThis), 0) << i;
+        EXPECT_TRUE(before.Unchanged()) << i;
+        EXPECT_EQ(ErrorWindowLast.count, windows) << i;
     }
 }
