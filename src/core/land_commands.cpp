@@ -127,9 +127,14 @@ bool LandChangeBlocked(MapElement& surface, int32_t x, int32_t y, uint8_t newHei
     surface.SetMarked(false);
     if (boxBlocked) return true;
 
+    // The surface heads its run even above a path in a tunnel: what starts below the land must stay
+    // below it, what starts on or above it must stay above.
+    const uint8_t landHeight = surface.baseHeight;
     return ForEachRecordAfter(surface, [&](const MapElement& element) {
         if (element.Type() == MapElementTypeWall || element.IsGhost()) return false;
-        return element.baseHeight < newTop && FailWith(element);
+        const bool buried = element.baseHeight < landHeight;
+        const bool blocks = buried ? element.clearanceHeight > newHeight : element.baseHeight < newTop;
+        return blocks && FailWith(element);
     });
 }
 

@@ -151,8 +151,11 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
         {"path where the land would rise", record({PathRecord, AllQuarters, 20, 24, {}}), 20, 0x01,
          GameCommandFailure, TextFootpathInTheWay},
         {"ghost path", record({PathRecord, AllQuarters | MapElementGhost, 20, 24, {}}), 20, 0x01, 200, 0},
-        {"path underground", record({PathRecord, AllQuarters, 8, 12, {}}), 12, 0, GameCommandFailure,
-         TextFootpathInTheWay},
+        {"path in a tunnel, land lowered to its top", record({PathRecord, AllQuarters, 8, 12, {}}), 12, 0,
+         200, 0},
+        {"path in a tunnel, land raised", record({PathRecord, AllQuarters, 8, 12, {}}), 20, 0x01, 200, 0},
+        {"path in a tunnel, land lowered into it", record({PathRecord, AllQuarters, 8, 12, {}}), 8, 0x01,
+         GameCommandFailure, TextFootpathInTheWay},
         {"scenery high above", record({SmallSceneryRecord, AllQuarters, 60, 64, {}}), 20, 0,
          GameCommandFailure, TextNamedThingInTheWay},
         {"wall on the land", record({WallRecord, 0, 16, 20, {0, 0, 0xff, 0xff}}), 20, 0, 200, 0},
@@ -176,6 +179,25 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
             EXPECT_EQ(LandAt(tileX, 20).slope, c.slope) << c.name;
         }
     }
+}
+
+// A path in a tunnel lies under the land: the land above it may rise and fall down to its top.
+TEST(LandCommands, LandOverATunnelPathMovesDownToThePathsTop) {
+    constexpr uint8_t Land = 32, PathBase = 16, PathTop = PathBase + FootpathClearance;
+    FlatPark(Land);
+    ASSERT_NE(FootpathPlaceSend(20, 20, PathBase, 0, 0, 0), GameCommandFailure);
+    const MapArea tile{20 * TileSize, 20 * TileSize, 20 * TileSize, 20 * TileSize};
+    const int32_t x = 20 * TileSize + 16, y = 20 * TileSize + 16;
+    EXPECT_EQ(LandRaiseSend(x, y, tile, LandModeWholeTile, TextCannotChangeThis), LandHeightSetCost);
+    EXPECT_EQ(LandAt(20, 20).height, Land + LandStep);
+    for (int height = Land; height >= PathTop; height -= LandStep) {
+        EXPECT_EQ(LandLowerSend(x, y, tile, LandModeWholeTile, TextCannotChangeThis), LandHeightSetCost);
+        EXPECT_EQ(LandAt(20, 20).height, height);
+    }
+    EXPECT_EQ(LandLowerSend(x, y, tile, LandModeWholeTile, TextCannotChangeThis), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextFootpathInTheWay);
+    EXPECT_EQ(LandAt(20, 20).height, PathTop);
+    EXPECT_EQ(Surface(20, 20).Type(), MapElementTypeSurface);
 }
 
 // Litter and walls go with the old land only when the land may move: a refusal leaves them there.
