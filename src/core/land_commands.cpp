@@ -418,8 +418,6 @@ int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
     if (smooth) LandSmoother{area, flags, cost}.Rings();
 
     PositionOnLand(args.x, args.y);
-    // Nothing moved at all: say why instead of succeeding at no cost.
-    if (!cost.anySucceeded) return GameCommandFailure;
     return LandSmoothCostFactor * cost.total;
 }
 

@@ -364,12 +364,34 @@ TEST(LandCommands, SmoothingAOneTileAreaWalksEightRings) {
     EXPECT_EQ(LandAt(25, 25).height, 76);
 }
 
-TEST(LandCommands, SmoothingWhereNothingCanMoveFailsWithTheReason) {
-    FlatPark();
-    GameStateSnapshot before;
-    EXPECT_EQ(Command(GameCommand::LandSmoothRaiseLower, AreaArgs(60, 60, 61, 61, 1)), GameCommandFailure);
-    EXPECT_EQ(GameCommandErrorText, TextLandNotOwned);
-    EXPECT_TRUE(before.Unchanged());
+// Smoothing prices only what it moved: where nothing moves it succeeds at no cost and says nothing.
+TEST(LandCommands, SmoothingWhereNothingMovesCostsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        int tile;
+        int32_t direction;
+    };
+    const Case cases[] = {
+        {"land not owned", [] {}, 60, 1},
+        {"land at the highest", [] { FlatPark(LandHeightHighest); }, 25, 1},
+        {"land at the lowest", [] { FlatPark(LandHeightLowest); }, 25, -1},
+        {"paused", [] { PauseToggle(); }, 25, 1},
+        {"landscaping forbidden", [] { GameState.parkRecord.flags |= ParkFlagLandscapeChangesForbidden; }, 25,
+         -1},
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        c.setup();
+        const MapArea area{c.tile * TileSize, c.tile * TileSize, (c.tile + 1) * TileSize,
+                           (c.tile + 1) * TileSize};
+        const GameStateSnapshot before;
+        const uint32_t windows = ErrorWindowLast.count;
+        EXPECT_EQ(LandSmoothRaiseLowerSend(area.x1, area.y1, area, c.direction, TextCannotChangeThis), 0)
+            << c.name;
+        EXPECT_TRUE(before.Unchanged()) << c.name;
+        EXPECT_EQ(ErrorWindowLast.count, windows) << c.name;
+    }
 }
 
 TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
@@ -381,7 +403,6 @@ TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
         {GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)},
         {GameCommand::LandRaise, AreaArgs(20, 20, 21, 21, 4)},
         {GameCommand::LandLower, AreaArgs(20, 20, 21, 21, 4)},
-        {GameCommand::LandSmoothRaiseLower, AreaArgs(20, 20, 21, 21, 1)},
     };
     for (const Case& c : cases) {
         FlatPark();
