@@ -127,9 +127,14 @@ bool LandChangeBlocked(MapElement& surface, int32_t x, int32_t y, uint8_t newHei
     surface.SetMarked(false);
     if (boxBlocked) return true;
 
+    // The surface heads its run even above a path in a tunnel: what starts below the land must stay
+    // below it, what starts on or above it must stay above.
+    const uint8_t landHeight = surface.baseHeight;
     return ForEachRecordAfter(surface, [&](const MapElement& element) {
         if (element.Type() == MapElementTypeWall || element.IsGhost()) return false;
-        return element.baseHeight < newTop && FailWith(element);
+        const bool buried = element.baseHeight < landHeight;
+        const bool blocks = buried ? element.clearanceHeight > newHeight : element.baseHeight < newTop;
+        return blocks && FailWith(element);
     });
 }
 
@@ -351,8 +356,8 @@ int32_t SetSurfaceStyleCommand(uint16_t flags, GameCommandArgs& args) {
     if ((surfaceStyle >= uint32_t(SurfaceStyleCount) && surfaceStyle != StyleKeep) ||
         (edgeStyle >= uint32_t(EdgeStyleCount) && edgeStyle != StyleKeep))
         return GameCommandFail(TextCannotChangeThis);
-    if (GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
-    if (!LandscapingAllowed()) return GameCommandFailure;
+    // Paused or forbidden, painting does nothing, costs nothing and shows no message.
+    if (GamePausedNow() || (GameState.parkRecord.flags & ParkFlagLandscapeChangesForbidden)) return 0;
 
     const bool apply = flags & GameCommandFlagApply;
     int32_t cost = 0;
@@ -413,8 +418,6 @@ int32_t LandSmoothRaiseLower(uint16_t flags, GameCommandArgs& args) {
     if (smooth) LandSmoother{area, flags, cost}.Rings();
 
     PositionOnLand(args.x, args.y);
-    // Nothing moved at all: say why instead of succeeding at no cost.
-    if (!cost.anySucceeded) return GameCommandFailure;
     return LandSmoothCostFactor * cost.total;
 }
 

@@ -57,6 +57,13 @@ int32_t WaterAreaChange(uint16_t flags, const MapArea& area, NewHeight newHeight
     return failed ? GameCommandFailure : total;
 }
 
+// An area wholly off the map has no land the park owns, the same refusal as command 16's.
+bool WaterAreaFromArgs(const GameCommandArgs& args, MapArea& area) {
+    if (MapAreaFromArgs(args, area)) return true;
+    GameCommandErrorText = TextLandNotOwned;
+    return false;
+}
+
 // The cost shows, and the water sounds, over the centre of the area.
 int32_t WaterAreaFinish(uint16_t flags, const MapArea& area, int32_t total) {
     if (total == GameCommandFailure) return GameCommandFailure;
@@ -82,7 +89,7 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
     if (!LandscapingAllowed()) return GameCommandFailure;
     if (height < LandHeightLowest) return GameCommandFail(TextTooLow);
     if (height >= WaterHeightLimit) return GameCommandFail(TextTooHigh);
-    if (!WorldInMap(x, y)) return GameCommandFail(TextOffEdgeOfMap);
+    // Off the map too, the refusal is that the park does not own the land.
     if (LandOwnedCheck(x, y)) return GameCommandFailure;
 
     MapElement* surface = MapSurfaceAt(x, y);
@@ -107,7 +114,7 @@ int32_t WaterHeightSet(uint16_t flags, GameCommandArgs& args) {
 
 int32_t WaterRaise(uint16_t flags, GameCommandArgs& args) {
     MapArea area;
-    if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
+    if (!WaterAreaFromArgs(args, area)) return GameCommandFailure;
     // Each tile's level is its water surface, or its land where it is dry; the lowest one rises.
     int32_t lowest = INT32_MAX;
     MapAreaForEachTile(area, [&](int32_t, int32_t, const MapElement& surface) {
@@ -124,7 +131,7 @@ int32_t WaterRaise(uint16_t flags, GameCommandArgs& args) {
 
 int32_t WaterLower(uint16_t flags, GameCommandArgs& args) {
     MapArea area;
-    if (!MapAreaFromArgs(args, area)) return GameCommandFailure;
+    if (!WaterAreaFromArgs(args, area)) return GameCommandFailure;
     int32_t highest = 0;
     MapAreaForEachTile(area, [&](int32_t, int32_t, const MapElement& surface) {
         highest = std::max<int32_t>(highest, WaterHeightOf(surface));

@@ -13,6 +13,7 @@
 #include "land_fixture.h"
 #include "support/game_command_print.h"
 #include "support/state_snapshot.h"
+#include "ui/error_window.h"
 
 namespace {
 
@@ -150,8 +151,11 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
         {"path where the land would rise", record({PathRecord, AllQuarters, 20, 24, {}}), 20, 0x01,
          GameCommandFailure, TextFootpathInTheWay},
         {"ghost path", record({PathRecord, AllQuarters | MapElementGhost, 20, 24, {}}), 20, 0x01, 200, 0},
-        {"path underground", record({PathRecord, AllQuarters, 8, 12, {}}), 12, 0, GameCommandFailure,
-         TextFootpathInTheWay},
+        {"path in a tunnel, land lowered to its top", record({PathRecord, AllQuarters, 8, 12, {}}), 12, 0,
+         200, 0},
+        {"path in a tunnel, land raised", record({PathRecord, AllQuarters, 8, 12, {}}), 20, 0x01, 200, 0},
+        {"path in a tunnel, land lowered into it", record({PathRecord, AllQuarters, 8, 12, {}}), 8, 0x01,
+         GameCommandFailure, TextFootpathInTheWay},
         {"scenery high above", record({SmallSceneryRecord, AllQuarters, 60, 64, {}}), 20, 0,
          GameCommandFailure, TextNamedThingInTheWay},
         {"wall on the land", record({WallRecord, 0, 16, 20, {0, 0, 0xff, 0xff}}), 20, 0, 200, 0},
@@ -175,6 +179,25 @@ TEST(LandCommands, WhatStandsOnATileDecidesWhetherItsLandMayMove) {
             EXPECT_EQ(LandAt(tileX, 20).slope, c.slope) << c.name;
         }
     }
+}
+
+// A path in a tunnel lies under the land: the land above it may rise and fall down to its top.
+TEST(LandCommands, LandOverATunnelPathMovesDownToThePathsTop) {
+    constexpr uint8_t Land = 32, PathBase = 16, PathTop = PathBase + FootpathClearance;
+    FlatPark(Land);
+    ASSERT_NE(FootpathPlaceSend(20, 20, PathBase, 0, 0, 0), GameCommandFailure);
+    const MapArea tile{20 * TileSize, 20 * TileSize, 20 * TileSize, 20 * TileSize};
+    const int32_t x = 20 * TileSize + 16, y = 20 * TileSize + 16;
+    EXPECT_EQ(LandRaiseSend(x, y, tile, LandModeWholeTile, TextCannotChangeThis), LandHeightSetCost);
+    EXPECT_EQ(LandAt(20, 20).height, Land + LandStep);
+    for (int height = Land; height >= PathTop; height -= LandStep) {
+        EXPECT_EQ(LandLowerSend(x, y, tile, LandModeWholeTile, TextCannotChangeThis), LandHeightSetCost);
+        EXPECT_EQ(LandAt(20, 20).height, height);
+    }
+    EXPECT_EQ(LandLowerSend(x, y, tile, LandModeWholeTile, TextCannotChangeThis), GameCommandFailure);
+    EXPECT_EQ(GameCommandErrorText, TextFootpathInTheWay);
+    EXPECT_EQ(LandAt(20, 20).height, PathTop);
+    EXPECT_EQ(Surface(20, 20).Type(), MapElementTypeSurface);
 }
 
 // Litter and walls go with the old land only when the land may move: a refusal leaves them there.
@@ -341,12 +364,34 @@ TEST(LandCommands, SmoothingAOneTileAreaWalksEightRings) {
     EXPECT_EQ(LandAt(25, 25).height, 76);
 }
 
-TEST(LandCommands, SmoothingWhereNothingCanMoveFailsWithTheReason) {
-    FlatPark();
-    GameStateSnapshot before;
-    EXPECT_EQ(Command(GameCommand::LandSmoothRaiseLower, AreaArgs(60, 60, 61, 61, 1)), GameCommandFailure);
-    EXPECT_EQ(GameCommandErrorText, TextLandNotOwned);
-    EXPECT_TRUE(before.Unchanged());
+// Smoothing prices only what it moved: where nothing moves it succeeds at no cost and says nothing.
+TEST(LandCommands, SmoothingWhereNothingMovesCostsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        int tile;
+        int32_t direction;
+    };
+    const Case cases[] = {
+        {"land not owned", [] {}, 60, 1},
+        {"land at the highest", [] { FlatPark(LandHeightHighest); }, 25, 1},
+        {"land at the lowest", [] { FlatPark(LandHeightLowest); }, 25, -1},
+        {"paused", [] { PauseToggle(); }, 25, 1},
+        {"landscaping forbidden", [] { GameState.parkRecord.flags |= ParkFlagLandscapeChangesForbidden; }, 25,
+         -1},
+    };
+    for (const Case& c : cases) {
+        FlatPark();
+        c.setup();
+        const MapArea area{c.tile * TileSize, c.tile * TileSize, (c.tile + 1) * TileSize,
+                           (c.tile + 1) * TileSize};
+        const GameStateSnapshot before;
+        const uint32_t windows = ErrorWindowLast.count;
+        EXPECT_EQ(LandSmoothRaiseLowerSend(area.x1, area.y1, area, c.direction, TextCannotChangeThis), 0)
+            << c.name;
+        EXPECT_TRUE(before.Unchanged()) << c.name;
+        EXPECT_EQ(ErrorWindowLast.count, windows) << c.name;
+    }
 }
 
 TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
@@ -356,10 +401,8 @@ TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
     };
     const Case cases[] = {
         {GameCommand::SetLandHeightCommand, TileArgs(20, 20, 20)},
-        {GameCommand::SetSurfaceStyleCommand, AreaArgs(20, 20, 21, 21, 1, StyleKeep)},
         {GameCommand::LandRaise, AreaArgs(20, 20, 21, 21, 4)},
         {GameCommand::LandLower, AreaArgs(20, 20, 21, 21, 4)},
-        {GameCommand::LandSmoothRaiseLower, AreaArgs(20, 20, 21, 21, 1)},
     };
     for (const Case& c : cases) {
         FlatPark();
@@ -375,5 +418,23 @@ TEST(LandCommands, PausedOrForbiddenLandscapingIsRefused) {
         EXPECT_EQ(Command(c.command, c.args), GameCommandFailure) << c.command;
         EXPECT_EQ(GameCommandErrorText, TextForbiddenByLocalAuthority) << c.command;
         EXPECT_TRUE(forbidden.Unchanged()) << c.command;
+    }
+}
+
+// The land tool paints as the mouse drags: while it may not, the drag goes on quietly.
+TEST(LandCommands, PaintingWhilePausedOrForbiddenChangesNothingAtNoCost) {
+    const MapArea area{20 * TileSize, 20 * TileSize, 21 * TileSize, 21 * TileSize};
+    const std::function<void()> refusals[] = {
+        [] { PauseToggle(); },
+        [] { GameState.parkRecord.flags |= ParkFlagLandscapeChangesForbidden; },
+    };
+    for (size_t i = 0; i < std::size(refusals); i++) {
+        FlatPark();
+        refusals[i]();
+        const GameStateSnapshot before;
+        const uint32_t windows = ErrorWindowLast.count;
+        EXPECT_EQ(SetSurfaceStyleSend(area, 1, 2, TextCannotChangeThis), 0) << i;
+        EXPECT_TRUE(before.Unchanged()) << i;
+        EXPECT_EQ(ErrorWindowLast.count, windows) << i;
     }
 }
