@@ -200,9 +200,8 @@ uint8_t ConnectionPriority(const MapElement& element, uint8_t height, uint8_t di
                                                                                    : PriorityNone;
     case MapElementTypePath:
         if (!PathMeets(element, height, direction)) return PriorityNone;
-        if (!IsQueue(element)) return PriorityPath;
-        // A queue line is a single file: with both ends joined it takes nothing more.
-        return EdgeCount(element.PathEdges()) < 2 ? PriorityOpenQueue : PriorityNone;
+        // A queue line with a free end is wanted first; joined at both ends it is a path like any other.
+        return IsQueue(element) && EdgeCount(element.PathEdges()) < 2 ? PriorityOpenQueue : PriorityPath;
     case MapElementTypeTrack:
         return element.baseHeight == height &&
                        TrackPieceConnectsToPath(element, TurnedBy(back, -element.Direction()))

@@ -86,11 +86,9 @@ int32_t AdditionSet(uint16_t flags, MapElement& path, uint8_t addition) {
 
 int32_t Retype(uint16_t flags, const PathTarget& target, MapElement& path, uint8_t type, uint8_t addition) {
     if (flags & GameCommandFlagPathFailIfSame) return GameCommandFail(TextFootpathInTheWay);
-    // The addition must suit the path it ends up on; one that changes is paid for.
+    // The addition must suit the path it ends up on; the new type's price covers it.
     if (!AdditionAllowed(addition, type, path.PathSlope())) return GameCommandFailure;
-    const int32_t cost =
-        FootpathRetypePrice + (path.PathAddition() == addition ? 0 : FootpathAdditionPrice[addition]);
-    if (!(flags & GameCommandFlagApply)) return cost;
+    if (!(flags & GameCommandFlagApply)) return FootpathRetypePrice;
     const int32_t x = WorldOf(target.tileX);
     const int32_t y = WorldOf(target.tileY);
     QueueRideListReset();
@@ -99,7 +97,7 @@ int32_t Retype(uint16_t flags, const PathTarget& target, MapElement& path, uint8
     if (path.PathAddition() != addition) AdditionStore(path, addition);
     QueueConnectionsUpdate(x, y, path);
     QueueRideListProcess();
-    return cost;
+    return FootpathRetypePrice;
 }
 
 int32_t Build(uint16_t flags, const PathTarget& target, uint8_t type, uint8_t slope, uint8_t addition) {

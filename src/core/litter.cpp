@@ -34,18 +34,19 @@ bool PathUnder(int32_t x, int32_t y, int32_t z) {
     return false;
 }
 
-// The litter dropped longest ago; ages count back from now, so the tick counter may wrap.
-Entity* OldestLitter() {
-    Entity* oldest = nullptr;
-    uint32_t oldestAge = 0;
+// The litter dropped last; ages count back from now, so the tick counter may wrap. Among litter
+// dropped in the same tick, the first in the list.
+Entity* NewestLitter() {
+    Entity* newest = nullptr;
+    uint32_t newestAge = 0;
     EntityListForEach(EntityListLitter, [&](Entity& entity) {
         const uint32_t age = GameState.worldTicks - LitterOf(entity).creationTick;
-        if (oldest == nullptr || age > oldestAge) {
-            oldest = &entity;
-            oldestAge = age;
+        if (newest == nullptr || age < newestAge) {
+            newest = &entity;
+            newestAge = age;
         }
     });
-    return oldest;
+    return newest;
 }
 
 // Frees the litter of the tile at world x, y that `near` picks. The bucket walk must not free, so
@@ -73,7 +74,7 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
     if (LandBuildRightsCheck(x, y, z) || !PathUnder(x, y, z)) return;
 
     if (EntityListLength(EntityListLitter) >= LitterCap) {
-        if (Entity* oldest = OldestLitter()) EntityFree(*oldest);
+        if (Entity* newest = NewestLitter()) EntityFree(*newest);
     }
     Entity* entity = EntityAllocate(0);
     if (entity == nullptr) return;

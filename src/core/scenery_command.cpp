@@ -1,7 +1,6 @@
 #include "core/scenery_command.h"
 
 #include "core/map.h"
-#include "core/map_clearance.h"
 #include "paint/land_height.h"
 #include "park/finance.h"
 #include "park/pause.h"
@@ -11,9 +10,6 @@ bool SceneryCommandBegin(const GameCommandArgs& args, SceneryCommandTile& tile) 
     const int32_t centreX = tile.x + TileSize / 2;
     const int32_t centreY = tile.y + TileSize / 2;
     GameCommandPosition = {int16_t(centreX), int16_t(centreY), int16_t(LandHeightAt(centreX, centreY).z)};
-    if (!WorldInMap(args.x, args.y)) {
-        GameCommandFail(TextOffEdgeOfMap);
-        return false;
-    }
-    return true;
+    // No tool sends a position off the map, so there is nothing to tell the player.
+    return WorldInMap(args.x, args.y);
 }

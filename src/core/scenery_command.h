@@ -15,7 +15,7 @@ struct SceneryCommandTile {
     int32_t y;
 };
 
-// Shows the cost at the tile's centre on the land and refuses a tile off the map (text 1112).
+// Shows the cost at the tile's centre on the land and refuses a tile off the map, without a message.
 // The tile is written to `tile`.
 bool SceneryCommandBegin(const GameCommandArgs& args, SceneryCommandTile& tile);
 

@@ -308,6 +308,7 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
 }
 
 int32_t TrackBrakeSpeedSet(uint16_t flags, GameCommandArgs& args) {
+    CostPositionSet(args.x, args.y, args.z);
     const uint32_t piece = args.values[0];
     // Only brakes and boosters keep a speed there; other pieces keep their station number.
     if ((piece != TrackPieceBrakes && piece != TrackPieceBooster) || args.z < 0 ||

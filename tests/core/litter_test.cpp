@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -80,7 +81,7 @@ TEST(Litter, IsDroppedOnlyOnAPathWhereTheParkMayBuild) {
     }
 }
 
-TEST(Litter, TheCapMakesRoomByRemovingTheOldest) {
+TEST(Litter, AtTheCapTheNewestMakesRoom) {
     FlatOwnedPark();
     PathAdd(64, 64, LandBase);
     // Dropped at ticks 1000..1499, but not in that order along the list.
@@ -90,20 +91,19 @@ TEST(Litter, TheCapMakesRoomByRemovingTheOldest) {
     }
     ASSERT_EQ(EntityListLength(EntityListLitter), LitterCap);
 
+    // Each drop replaces the newest: first the one from tick 1499, then the drop before it.
     for (uint32_t tick : {2000u, 2001u}) {
         GameState.worldTicks = tick;
         LitterCreate(TileX + 16, TileY + 16, LandZ, 0, 3);
     }
     EXPECT_EQ(EntityListLength(EntityListLitter), LitterCap);
-    uint32_t oldest = 0xffffffff;
-    int newest = 0;
-    for (Entity* litter : Litter()) {
-        const uint32_t tick = LitterOf(*litter).creationTick;
-        oldest = std::min(oldest, tick);
-        newest += tick >= 2000;
-    }
-    EXPECT_EQ(oldest, 1002u);
-    EXPECT_EQ(newest, 2);
+    std::vector<uint32_t> ticks;
+    for (Entity* litter : Litter())
+        ticks.push_back(LitterOf(*litter).creationTick);
+    std::sort(ticks.begin(), ticks.end());
+    EXPECT_EQ(ticks.front(), 1000u);
+    EXPECT_EQ(ticks[LitterCap - 2], 1498u);
+    EXPECT_EQ(ticks.back(), 2001u);
     EXPECT_TRUE(EntityTableValidate(GameState));
 }
 

@@ -146,7 +146,11 @@ TEST(SceneryCommands, ArgumentsOutOfRangeFailCleanly) {
         GameCommandArgs args = ArgsOf(c);
         GameStateSnapshot before;
         EXPECT_EQ(GameCommandExecute(c.command, GameCommandFlagApply, args), GameCommandFailure) << c.name;
-        EXPECT_NE(GameCommandErrorText, GameCommandNoText) << c.name;
+        // A position off the map is refused without a message of its own.
+        if (WorldInMap(c.x, c.y))
+            EXPECT_NE(GameCommandErrorText, GameCommandNoText) << c.name;
+        else
+            EXPECT_EQ(GameCommandErrorText, GameCommandNoText) << c.name;
         EXPECT_TRUE(before.Unchanged()) << c.name;
     }
 }

@@ -238,6 +238,25 @@ TEST(TrackPiecePlace, BrakesAndBoostersKeepTheirSpeed) {
               GameCommandFailure);
 }
 
+TEST(TrackPiecePlace, BrakeSpeedCostShowsAtThePiece) {
+    TrackPark();
+    ASSERT_NE(Place(World(Row), World(Row), TrackZ, TrackPieceBrakes, 0), GameCommandFailure);
+    // The previous command leaves its position elsewhere; each speed change shows at its own tile,
+    // also when it is refused.
+    const int tiles[] = {Row, Row + 2};
+    for (int tileX : tiles) {
+        SCOPED_TRACE(tileX);
+        ASSERT_NE(PlaceFlat(Row - 3), GameCommandFailure);
+        ExpenditureCategory = ExpenditureLandscaping * 4;
+        TrackBrakeSpeedSetSend(World(tileX) + 5, World(Row) + 9, TrackZ, TrackPieceBrakes, 6);
+        EXPECT_EQ(GameCommandPosition.x, World(tileX) + 16);
+        EXPECT_EQ(GameCommandPosition.y, World(Row) + 16);
+        EXPECT_EQ(GameCommandPosition.z, TrackZ);
+        EXPECT_EQ(ExpenditureCategory, ExpenditureRideConstruction * 4);
+        ASSERT_NE(Remove(World(Row - 3), World(Row), TrackZ, TrackPieceFlat, 0), GameCommandFailure);
+    }
+}
+
 TEST(TrackPieceRemove, AnyBlockRemovesTheWholePiece) {
     TrackPark();
     ASSERT_NE(Place(World(Row), World(Row), TrackZ, 16, 3), GameCommandFailure);
