@@ -230,8 +230,8 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
     using Edit = std::function<void(GameStateImage&)>;
     auto news = [](GameStateImage& image, int slot, uint8_t type, uint32_t subject) {
         NewsItem& item = image.newsItemQueue[slot];
-        item.bytes[0] = type;
-        std::memcpy(&item.bytes[2], &subject, sizeof subject);
+        item.type = type;
+        item.subject = subject;
     };
     struct Case {
         const char* name;
@@ -288,8 +288,7 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
              for (int slot = 0; slot < NewsItemQueueLength; slot++)
                  news(g, slot, 8, 0);
          }},
-        {"news text unterminated",
-         [](GameStateImage& g) { g.newsArchive[3].bytes[sizeof(NewsItem) - 1] = 'n'; }},
+        {"news text unterminated", [](GameStateImage& g) { g.newsArchive[3].text[NewsTextSize - 1] = 'n'; }},
         {"map animation count", [](GameStateImage& g) { g.mapAnimationCount = MapAnimationCapacity + 1; }},
         {"map animation type",
          [](GameStateImage& g) {
