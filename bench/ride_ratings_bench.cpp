@@ -60,7 +60,6 @@ void RatingsStepTwentyCoasters(benchmark::State& state) {
     for (auto _ : state)
         RideRatingsStep();
     state.counters["round_steps"] = double(roundSteps);
-    state.counters["pieces_walked"] = double(GameState.rideRatingCalcState.statistics[StatPieces]);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(RatingsStepTwentyCoasters);
