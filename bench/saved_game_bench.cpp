@@ -23,8 +23,10 @@ void BusyImage() {
     ClimateReset(0);
     std::mt19937 random(7);
     for (RideMeasurementSlot& slot : GameState.rideMeasurementSlots)
-        for (size_t i = 0; i < sizeof slot.bytes; i += 3)
-            slot.bytes[i] = uint8_t(random());
+        for (int i = 0; i < RideMeasurementSampleCount; i += 3) {
+            slot.speed[i] = uint8_t(random());
+            slot.height[i] = uint8_t(random());
+        }
     for (uint8_t& byte : GameState.unusedBlock0)
         byte = uint8_t(random());
     GameState.scenarioNumber = 1;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "coaster_build.h"
 #include "core/entity.h"
 #include "core/game_command.h"
 #include "core/game_state_image.h"
@@ -22,64 +23,24 @@
 
 namespace {
 
+using namespace coaster_build;
+
 constexpr int Coasters = 20;
-constexpr uint8_t Land = 4;
-constexpr int32_t TrackZ = 16;
-constexpr int StartTileX = 20;
-constexpr int RowsApart = 6;
-constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 
 // The platform, a U-turn, a chain lift up three slopes and the drop down again, a U-turn and the
 // straight back into the platform.
-std::vector<std::pair<uint8_t, bool>> HillCircuit() {
-    std::vector<std::pair<uint8_t, bool>> pieces{
-        {1, false},  {1, false},  {1, false},  {42, false}, {42, false}, {6, true},
-        {4, true},   {4, true},   {4, true},   {9, true},   {0, false},  {12, false},
-        {10, false}, {10, false}, {10, false}, {15, false}, {42, false}, {42, false}};
+Pieces HillCircuit() {
+    Pieces pieces{{1, false},  {1, false},  {1, false},  {42, false}, {42, false}, {6, true},
+                  {4, true},   {4, true},   {4, true},   {9, true},   {0, false},  {12, false},
+                  {10, false}, {10, false}, {10, false}, {15, false}, {42, false}, {42, false}};
     for (int tile = 3; tile < 11; tile++)
         pieces.push_back({0, false});
     return pieces;
 }
 
-void FlatOwnedLand() {
-    MapReset();
-    for (int y = 0; y < MapSize; y++)
-        for (int x = 0; x < MapSize; x++) {
-            MapElement& surface = *MapTileFirst(x, y);
-            surface = MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, 0}};
-            surface.SetSurfaceOwnership(OwnershipLandOwned);
-        }
-    FinanceReset();
-    RideStoreReset();
-    EntityStoreReset();
-    VehiclePathsGenerate();
-}
-
-void CoasterBuild(int tileY) {
-    GameCommandArgs create = RideCommandArgs(RideTypeSteelRollerCoaster);
-    if (GameCommandExecute(GameCommand::RideCreate, Free, create) == GameCommandFailure) return;
-    const uint8_t rideIndex = uint8_t(create.output);
-    int32_t x = StartTileX * TileSize;
-    int32_t y = tileY * TileSize;
-    int32_t z = TrackZ;
-    uint8_t direction = 0;
-    for (const auto& [piece, chain] : HillCircuit()) {
-        z -= TrackPieceCoordinatesTable[piece].startZ;
-        GameCommandArgs place = TrackPiecePlaceArgs(x, y, z, rideIndex, piece, direction, chain);
-        if (GameCommandExecute(GameCommand::TrackPiecePlace, Free, place) == GameCommandFailure) return;
-        const uint8_t lastBlock = uint8_t(TrackPieceBlockCount(piece) - 1);
-        const TrackBlockRecord& block = RideTrackBlockTables[piece][lastBlock];
-        const TrackOffset offset = TrackOffsetRotate(block.x, block.y, direction);
-        const MapElement* last =
-            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + block.z) / HeightUnitWorldZ), piece,
-                           direction, lastBlock, rideIndex);
-        if (last == nullptr) return;
-        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *last);
-        x = next.x;
-        y = next.y;
-        z = next.z;
-        direction = next.direction & 3;
-    }
+void CoasterWithTrainsBuild(int tileY) {
+    const uint8_t rideIndex = CoasterBuild(RideTypeSteelRollerCoaster, tileY, HillCircuit());
+    if (rideIndex == NoRide) return;
     RideRecord& ride = GameState.rideArray[rideIndex];
     ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
     ride.requestedTrainCount = RideTrainCount;
@@ -101,7 +62,7 @@ void DriveStep(Entity& head) {
 void CoastersRun(benchmark::State& state) {
     FlatOwnedLand();
     for (int coaster = 0; coaster < Coasters; coaster++)
-        CoasterBuild(4 + coaster * RowsApart);
+        CoasterWithTrainsBuild(4 + coaster * RowsApart);
     std::vector<Entity*> trains;
     int cars = 0;
     for (int rideIndex = 0; rideIndex < RideCount; rideIndex++) {

@@ -554,6 +554,13 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1444, TEXT_ARGUMENT " in the way"},
     {1445, "Data logging not available for this type of ride"},
     {1446, "Data logging will start when next " TEXT_ARGUMENT " leaves " TEXT_ARGUMENT},
+    // What rides call their vehicles and stations.
+    {1447, "train"},
+    {1448, "boat"},
+    {1449, "car"},
+    {1450, "log"},
+    {1451, "station"},
+    {1452, "docking platform"},
     {1455, "Logging data from " TEXT_ARGUMENT},
     {1468, "Walking"},
     {1469, "Heading for " TEXT_ARGUMENT},

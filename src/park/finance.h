@@ -46,8 +46,7 @@ inline constexpr int MarketingLongestWeeks = 6;
 inline constexpr uint8_t MarketingFirstWeekFlag = 0x80;
 // Texts 2456 + type: "Your marketing campaign for ... has finished".
 inline constexpr uint16_t MarketingFinishedFirstText = 2456;
-// News item type of a finished campaign; its subject is the finances window's marketing page.
-inline constexpr uint8_t NewsTypeFinances = 4;
+// A finished campaign's news item opens the finances window on this page.
 inline constexpr uint32_t FinanceWindowMarketingPage = 4;
 
 inline constexpr int32_t StartingCash = 1000000;

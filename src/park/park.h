@@ -39,8 +39,6 @@ inline constexpr uint16_t TextParkClosed = 1697;
 inline constexpr uint16_t TextParkOpen = 1698;
 inline constexpr uint16_t TextEntranceFeeCheap = 2849;
 inline constexpr uint16_t TextEntranceFeeTooHigh = 2850;
-// News of type 5 points at a map position: x in the low word, y in the high word.
-inline constexpr uint8_t NewsTypeLocation = 5;
 
 void ParkReset();
 void ParkStep();

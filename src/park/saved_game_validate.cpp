@@ -111,7 +111,7 @@ bool NewsValid(const GameStateImage& image) {
     bool queueEnded = false;
     for (const NewsItem& item : image.newsItemQueue) {
         if (!NewsItemValid(item)) return false;
-        queueEnded |= item.bytes[0] == 0;
+        queueEnded |= item.type == NewsTypeNone;
     }
     if (!queueEnded) return false;
     for (const NewsItem& item : image.newsArchive)
@@ -158,13 +158,12 @@ bool ParkRecordValid(const ParkRecord& park) {
 }
 
 bool NewsItemValid(const NewsItem& item) {
-    const uint8_t type = item.bytes[0];
+    const uint8_t type = item.type;
     if (type >= NewsTypeCount) return false;
-    if (item.bytes[sizeof item.bytes - 1] != 0) return false;
-    uint32_t subject;
-    std::memcpy(&subject, &item.bytes[2], sizeof subject);
-    if (type == 1) return subject < uint32_t(RideCount);
-    if (type == 2 || type == 3) return subject < uint32_t(EntityCount);
+    if (item.text[sizeof item.text - 1] != 0) return false;
+    const uint32_t subject = item.subject;
+    if (type == NewsTypeRide) return subject < uint32_t(RideCount);
+    if (type == NewsTypeGuest || type == NewsTypeStaff) return subject < uint32_t(EntityCount);
     return true;
 }
 

@@ -9,7 +9,6 @@ struct NewsItem;
 struct ParkRecord;
 struct RideRecord;
 
-inline constexpr int NewsTypeCount = 9; // 0 marks an empty slot
 inline constexpr int AwardTypeCount = 7;
 inline constexpr int ObjectiveTypeCount = 5;
 inline constexpr int GuestTrendCount = 3;

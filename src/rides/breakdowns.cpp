@@ -26,7 +26,6 @@ void RideBreakdownTakeEffect(uint8_t rideIndex, uint8_t station) {
     ride->mechanicStatus = MechanicStatusCalled;
     ride->mechanicStation = station;
     ride->lastBreakdownReason = ride->breakdownReason;
-    constexpr uint8_t NewsTypeRide = 1;
     constexpr uint16_t TextRideHasBrokenDown = 1991; // "\x82 has broken down"
     FormatArgsSet16(0, ride->name);
     FormatArgsSet32(2, uint32_t{ride->nameArgument1} | uint32_t{ride->nameArgument2} << 16);
@@ -36,7 +35,6 @@ void RideBreakdownTakeEffect(uint8_t rideIndex, uint8_t station) {
 void RideCrashedNews(uint8_t rideIndex, uint8_t) {
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr) return;
-    constexpr uint8_t NewsTypeRide = 1;
     constexpr uint16_t TextRideHasCrashed = 1992; // "\x82 has crashed!"
     FormatArgsSet16(0, ride->name);
     FormatArgsSet32(2, uint32_t{ride->nameArgument1} | uint32_t{ride->nameArgument2} << 16);

@@ -401,9 +401,8 @@ void RideStoreReset() {
         ride.type = RideTypeNone;
     GameState.rideRatingCalcState.currentRide = 0;
     GameState.rideRatingCalcState.state = 0;
-    // A measurement slot's first byte is its ride; 0xff marks it unused.
     for (RideMeasurementSlot& slot : GameState.rideMeasurementSlots)
-        slot.bytes[0] = 0xff;
+        slot.ride = RideMeasurementNone;
 }
 
 void RidesStep() {

@@ -13,6 +13,7 @@
 #include "gfx/text_format.h"
 #include "gfx/user_strings.h"
 #include "park/finance.h"
+#include "park/news.h"
 #include "park/park.h"
 #include "park/pause.h"
 #include "rides/ride_type.h"
@@ -360,9 +361,7 @@ int RideTrackRecordCount(uint8_t ride) {
 void RideRunningReset(uint8_t number) {
     RideRecord* ride = RideGet(number);
     if (ride == nullptr) return;
-    if (ride->measurementSlot < RideMeasurementSlotCount)
-        GameState.rideMeasurementSlots[ride->measurementSlot].bytes[0] = 0xff;
-    ride->measurementSlot = 0xff;
+    RideMeasurementFree(number);
     ride->excitement = -1;
     ride->lifecycleFlags &= uint16_t(~(RideLifecycleTestResults | RideLifecycleTestInProgress));
     if (!(ride->lifecycleFlags & RideLifecycleTrainsExist)) return;
@@ -488,6 +487,7 @@ int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
     if (!(flags & GameCommandFlagApply)) return 0;
 
     CampaignsAboutRideEnd(number);
+    RideMeasurementFree(number);
     RideVehiclesRemove(number);
     RideGuestsEject(number);
     const int32_t refund = RideTrackRemoveAll(number);
@@ -495,6 +495,7 @@ int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
     RideRecordsSweep(number);
     UserStringFree(ride->name);
     ride->type = RideTypeNone;
+    NewsSubjectRemoved(NewsTypeRide, number);
     GameCommandPosition = position;
     return refund;
 }

@@ -225,6 +225,12 @@ struct RideTypeRunningCostRecord {
     uint16_t perStation;
 };
 
+// What a ride of the type calls its vehicles and its stations (text ids).
+struct RideTypeNounsRecord {
+    uint16_t vehicle;
+    uint16_t station;
+};
+
 struct RideColourPreset {
     uint8_t main;
     uint8_t additional;
@@ -263,6 +269,7 @@ extern const uint8_t RideTypeTrackFlags[RideTypeCount];
 // Bit n: the track pieces of availability group n are offered.
 extern const uint32_t RideTypeTrackFeatureAvailability[RideTypeCount];
 extern const RideTypeRunningCostRecord RideTypeRunningCostTable[RideTypeCount];
+extern const RideTypeNounsRecord RideTypeNouns[RideTypeCount];
 extern const RideTypeColourPresetList RideTypeTrackColourPresets[RideTypeCount];
 extern const RideTypeMusicList RideTypeMusicLists[RideTypeCount];
 // Where guests stand, by phase; only rides without vehicles that guests walk up have them.

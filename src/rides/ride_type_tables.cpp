@@ -298,6 +298,27 @@ const RideTypeRunningCostRecord RideTypeRunningCostTable[RideTypeCount] = {
 };
 
 namespace {
+constexpr uint16_t TextNounTrain = 1447;
+constexpr uint16_t TextNounBoat = 1448;
+constexpr uint16_t TextNounCar = 1449;
+constexpr uint16_t TextNounLog = 1450;
+constexpr uint16_t TextNounStation = 1451;
+constexpr uint16_t TextNounDockingPlatform = 1452;
+constexpr RideTypeNounsRecord Train = {TextNounTrain, TextNounStation};
+constexpr RideTypeNounsRecord Car = {TextNounCar, TextNounStation};
+constexpr RideTypeNounsRecord Boat = {TextNounBoat, TextNounStation};
+} // namespace
+
+const RideTypeNounsRecord RideTypeNouns[RideTypeCount] = {
+    Train, Train, Train, Train, Train, Train, Train, Train,                    // 0-7
+    {TextNounBoat, TextNounDockingPlatform}, Car, Train, Car, Car, Train, Car, // 8-14
+    Train, Boat, Train, Car, Train, Car, Car, Car,                             // 15-22
+    {TextNounLog, TextNounStation}, Boat,                                      // 23-24
+    Car, Car, Car, Car, Car, Car, Car, Car, Car, Car, Car, Car, Car, Car, Car, // 25-39
+    Car, Car, Train, Car, Train, Car, Car, Car, Car,                           // 40-48
+};
+
+namespace {
 constexpr RideColourPreset PresetsCoaster[] = {{7, 14, 26}, {21, 20, 2}, {18, 1, 6}, {24, 25, 15}};
 constexpr RideColourPreset PresetsWooden[] = {{3, 24, 3}, {26, 3, 26}, {17, 2, 23}};
 constexpr RideColourPreset PresetsTransport[] = {{21, 2, 21}, {1, 8, 1}, {23, 24, 26}};

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr uint8_t NewsTypeRide = 1;
 constexpr uint16_t TextStationPlatform = 2880;
 constexpr uint16_t TextTrainTypeNameFirst = 994;
 

@@ -13,10 +13,12 @@
 #include "core/small_scenery.h"
 #include "core/walls.h"
 #include "gfx/game_text.h"
+#include "gfx/text_format.h"
 #include "gfx/user_strings.h"
 #include "paint/land_height.h"
 #include "paint/park_view.h"
 #include "park/install_files.h"
+#include "park/news.h"
 #include "park/pause.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
@@ -112,6 +114,36 @@ TEST(SavedGames, ASavedGameLoadsBackByteForByte) {
     const std::string second = folder.File("second.SV4");
     ASSERT_TRUE(SaveTo(second));
     EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+// The news queue and its archive travel in the saved game: a file saved with items in both gives
+// them back, text and all, over a game whose news has moved on.
+TEST(SavedGames, TheNewsQueueAndArchiveComeBack) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    NewsReset();
+    FormatArgsSet16(0, 2);
+    NewsAdd(NewsTypeRide, 1992, 4);
+    NewsArchiveHead();
+    NewsAdd(NewsTypeLocation, 1992, 0x00050006);
+    NewsAdd(NewsTypeFinances, 1992, 4);
+    const NewsItem ticker = GameState.newsItemQueue[0];
+    const NewsItem archived = GameState.newsArchive[0];
+    const std::string path = folder.File("news.SV4");
+    ASSERT_TRUE(SaveTo(path));
+
+    NewsReset();
+    NewsAdd(NewsTypeAwards, 1992, 0);
+    Drop(game, path);
+    EXPECT_EQ(std::memcmp(&GameState.newsArchive[0], &archived, sizeof archived), 0);
+    EXPECT_EQ(GameState.newsArchive[1].type, NewsTypeNone);
+    const NewsItem loaded = GameState.newsItemQueue[0];
+    EXPECT_EQ(loaded.type, NewsTypeLocation);
+    EXPECT_EQ(uint32_t{loaded.subject}, uint32_t{ticker.subject});
+    EXPECT_STREQ(loaded.text, ticker.text);
+    EXPECT_EQ(GameState.newsItemQueue[1].type, NewsTypeFinances);
+    EXPECT_EQ(GameState.newsItemQueue[2].type, NewsTypeNone);
 }
 
 TEST(SavedGames, SavingWithoutAScenarioFailsAndMakesNoFile) {
@@ -230,8 +262,8 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
     using Edit = std::function<void(GameStateImage&)>;
     auto news = [](GameStateImage& image, int slot, uint8_t type, uint32_t subject) {
         NewsItem& item = image.newsItemQueue[slot];
-        item.bytes[0] = type;
-        std::memcpy(&item.bytes[2], &subject, sizeof subject);
+        item.type = type;
+        item.subject = subject;
     };
     struct Case {
         const char* name;
@@ -288,8 +320,7 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
              for (int slot = 0; slot < NewsItemQueueLength; slot++)
                  news(g, slot, 8, 0);
          }},
-        {"news text unterminated",
-         [](GameStateImage& g) { g.newsArchive[3].bytes[sizeof(NewsItem) - 1] = 'n'; }},
+        {"news text unterminated", [](GameStateImage& g) { g.newsArchive[3].text[NewsTextSize - 1] = 'n'; }},
         {"map animation count", [](GameStateImage& g) { g.mapAnimationCount = MapAnimationCapacity + 1; }},
         {"map animation type",
          [](GameStateImage& g) {

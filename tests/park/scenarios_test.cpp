@@ -15,6 +15,7 @@
 #include "core/land_rights.h"
 #include "core/map.h"
 #include "gfx/user_strings.h"
+#include "park/install_files.h"
 #include "park/park.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
@@ -300,3 +301,39 @@ TEST_F(BonusScenarioInstallTest, AnInstalledFileIsKeptAndAMissingDataFileInstall
 }
 
 } // namespace
+
+// The coaster park's coaster, left to run until its first test run has ended and its ratings have
+// been worked out, then saved: the file holds its excitement, intensity, nausea and value.
+TEST(StandInScenarios, TheCoasterIsRatedAfterItsFirstTestRunAndTheSavedGameKeepsIt) {
+    ScratchFolder folder;
+    GameHarness game;
+    StartScenario(game, "SC2.SC4");
+    int coasterIndex = -1;
+    for (int index = 0; index < RideCount; index++)
+        if (GameState.rideArray[index].type == RideTypeWoodenRollerCoaster) coasterIndex = index;
+    ASSERT_GE(coasterIndex, 0);
+    const RideRecord& coaster = GameState.rideArray[coasterIndex];
+    for (int frame = 0; frame < 12000 && coaster.excitement == -1; frame++)
+        game.RunFrames(1);
+    const RideRecord rated = coaster;
+    ASSERT_TRUE(rated.lifecycleFlags & RideLifecycleTestResults);
+    ASSERT_NE(rated.excitement, -1) << "rated after its test run";
+    EXPECT_GT(rated.excitement, 0);
+    EXPECT_GT(rated.intensity, 0);
+    EXPECT_GT(rated.nausea, 0);
+    EXPECT_NE(rated.value, 0xffff);
+    EXPECT_NE(rated.runningCost, RideRunningCostUnknown);
+
+    const std::string path = folder.File("rated.SV4");
+    ASSERT_TRUE(FileNameBufferSet(path.c_str()));
+    ASSERT_EQ(SaveGame(), FileResult::Done);
+    GameState.rideArray[coasterIndex].excitement = -1;
+    GameState.rideArray[coasterIndex].value = 0xffff;
+    PendingFileRemember(path.c_str());
+    game.RunFrames(1);
+    const RideRecord loaded = coaster;
+    EXPECT_EQ(loaded.excitement, rated.excitement);
+    EXPECT_EQ(loaded.intensity, rated.intensity);
+    EXPECT_EQ(loaded.nausea, rated.nausea);
+    EXPECT_EQ(loaded.value, rated.value);
+}

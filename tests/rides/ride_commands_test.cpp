@@ -8,6 +8,7 @@
 #include "core/footpath.h"
 #include "core/map_clearance.h"
 #include "gfx/text_format.h"
+#include "park/news.h"
 #include "park/pause.h"
 #include "ride_commands_fixture.h"
 #include "rides/trains.h"
@@ -272,6 +273,24 @@ TEST(RideDemolish, RecordsTheTrackCommandRefusesGoToo) {
     AddRecord(14, 12, {MapElementTypeEntrance << 2, 0x0f, 8, 20, {EntranceKindRideExit, 0, 0, ride}});
     EXPECT_NE(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), GameCommandFailure);
     EXPECT_EQ(RecordsOfRide(ride), 0);
+}
+
+// The demolished ride's news keeps its text but loses its buttons; its graph slot is free again.
+TEST(RideDemolish, ItsNewsLosesItsSubjectAndItsGraphSlotIsFreed) {
+    const uint8_t ride = ClosedOval();
+    const uint8_t other = NewRide();
+    NewsReset();
+    FormatArgsSet16(0, 0);
+    NewsAdd(NewsTypeRide, 1992, ride);
+    NewsAdd(NewsTypeRide, 1992, other);
+    uint16_t text = 0;
+    RideMeasurementSlotGet(ride, text);
+    const uint8_t slot = GameState.rideArray[ride].measurementSlot;
+    ASSERT_LT(slot, RideMeasurementSlotCount);
+    EXPECT_NE(RunCommand(GameCommand::RideDemolish, RideCommandArgs(ride)), GameCommandFailure);
+    EXPECT_TRUE(GameState.newsItemQueue[0].flags & NewsItemSubjectGone);
+    EXPECT_FALSE(GameState.newsItemQueue[1].flags & NewsItemSubjectGone);
+    EXPECT_EQ(GameState.rideMeasurementSlots[slot].ride, RideMeasurementNone);
 }
 
 TEST(RideDemolish, RefusedWhilePaused) {

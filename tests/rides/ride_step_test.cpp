@@ -486,7 +486,7 @@ TEST(RideStep, StoreResetEmptiesEveryRecordAndSlot) {
     EXPECT_EQ(GameState.rideRatingCalcState.currentRide, 0);
     EXPECT_EQ(GameState.rideRatingCalcState.state, 0);
     for (const RideMeasurementSlot& slot : GameState.rideMeasurementSlots)
-        EXPECT_EQ(slot.bytes[0], 0xff);
+        EXPECT_EQ(slot.ride, RideMeasurementNone);
 
     RideSelectionReset();
     EXPECT_EQ(NewRideSelection.category, 0);

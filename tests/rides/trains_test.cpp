@@ -5,6 +5,8 @@
 
 #include "core/effects.h"
 #include "core/entity.h"
+#include "gfx/text_format.h"
+#include "park/news.h"
 #include "rides/trains.h"
 #include "rides/vehicle.h"
 #include "rides/vehicle_types.h"
@@ -430,6 +432,31 @@ TEST(VehicleTrainCrash, KillsTheRidersClosesTheRideOnceAndLeavesWrecks) {
 
     RideVehiclesRemove(TestRide);
     EXPECT_EQ(VehicleEntities(), 0);
+}
+
+// The news of a crash with riders names the ride; the ride's demolition leaves the item its text
+// but takes its buttons.
+TEST(VehicleTrainCrash, PostsTheNewsWithTheRidesName) {
+    RideRecord& ride = CoasterOnOval(1, 2);
+    ASSERT_TRUE(RideVehiclesCreate(TestRide, true));
+    ride.status = RideStatusOpen;
+    ride.name = 1; // the type's short name and the ride's number
+    ride.nameArgument1 = uint16_t(257 + ride.type);
+    ride.nameArgument2 = 3;
+    FormatArgsSet16(0, ride.nameArgument1);
+    FormatArgsSet16(2, ride.nameArgument2);
+    const std::string name = FormatTextToBuffer(1);
+    Seat(*VehicleGet(ride.vehicles[0]), Guest());
+    NewsReset();
+
+    VehicleTrainCrash(*VehicleGet(ride.vehicles[0]));
+    const NewsItem& item = GameState.newsItemQueue[0];
+    EXPECT_EQ(item.type, NewsTypeRide);
+    EXPECT_EQ(uint32_t{item.subject}, TestRide);
+    EXPECT_NE(std::string(item.text).find(name), std::string::npos) << item.text << " names " << name;
+    NewsSubjectRemoved(NewsTypeRide, TestRide);
+    EXPECT_TRUE(item.flags & NewsItemSubjectGone);
+    EXPECT_NE(std::string(item.text).find(name), std::string::npos);
 }
 
 TEST(VehicleTrainCrash, AnEmptyTrainCrashesWithoutDeaths) {
