@@ -27,6 +27,7 @@ inline constexpr int OvalY = 20;
 
 inline void EmptyPark() {
     park_builder::FlatParkLay({.height = Land});
+    park_builder::RidesAndNamesClear();
     park_builder::CashSet(1000000);
     // Ride prices follow whether the park charges for entry.
     GameState.parkRecord.entranceFee = 0;

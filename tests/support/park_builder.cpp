@@ -57,8 +57,6 @@ void FlatParkLay(const ParkLand& land) {
     GameState.mapCompactCursor = 0;
 
     EntityStoreReset();
-    RideStoreReset();
-    UserStringsReset();
     FinanceReset();
     ParkRecord& park = GameState.parkRecord;
     park.flags = 0;
@@ -68,6 +66,11 @@ void FlatParkLay(const ParkLand& land) {
     GamePaused = 0;
     GameCommandNesting = 0;
     CurrentRotation = 0;
+}
+
+void RidesAndNamesClear() {
+    RideStoreReset();
+    UserStringsReset();
 }
 
 void CashSet(int32_t cash) {
@@ -168,6 +171,7 @@ const std::vector<uint8_t> OvalPieces = {1, 1, 1, 0, 16, 0, 0, 16, 0, 0, 0, 0, 1
 bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout) {
     park = {};
     FlatParkLay(layout.land);
+    RidesAndNamesClear();
     CashSet(layout.cash);
     const uint8_t height = layout.land.height;
     const int row = layout.pathRowY;

@@ -28,12 +28,13 @@ struct ParkLand {
     int ownedLast = 40;
     uint8_t grassLength = 1;
 };
-inline constexpr ParkLand EveryTileOwned = {.ownedFirst = 0, .ownedLast = MapSize - 1};
 
-// Empties the game to a new park on the land: no rides, people, litter, animations or names, no
-// entrance, the books afresh (land and rights at their fixture prices), closed, not paused, seen
-// unrotated.
+// A new map of the land for the park: no people, litter, animations or entrance on it, the books
+// afresh (land and rights at their fixture prices), closed, not paused, seen unrotated. Rides stay
+// as they were, for the fixtures that set up rides by hand.
 void FlatParkLay(const ParkLand& land = {});
+// No rides and no names the player gave.
+void RidesAndNamesClear();
 void CashSet(int32_t cash);
 
 // Paths of a type along a straight row or column of tiles, both ends included, on flat land at
