@@ -132,18 +132,28 @@ bool TrackNextPieceStart(TrackPlacement& at, uint8_t piece, uint8_t ride) {
     return true;
 }
 
-int32_t TrackRunBuild(uint8_t ride, const std::vector<uint8_t>& pieces, TrackPlacement start,
+int32_t TrackRunBuild(uint8_t ride, const std::vector<TrackRunPiece>& pieces, TrackPlacement start,
                       std::vector<PlacedPiece>* placed) {
     int32_t cost = 0;
     TrackPlacement at = start;
-    for (const uint8_t piece : pieces) {
-        const int32_t result = TrackPiecePlaceSend(at.x, at.y, at.z, ride, piece, at.direction, false, 0);
+    for (const TrackRunPiece& run : pieces) {
+        at.z -= TrackPieceCoordinatesTable[run.piece].startZ;
+        const int32_t result =
+            TrackPiecePlaceSend(at.x, at.y, at.z, ride, run.piece, at.direction, run.chain, run.speed);
         if (result == GameCommandFailure) return result;
         cost += result;
-        if (placed != nullptr) placed->push_back({at.x, at.y, at.z, piece, at.direction, result});
-        if (!TrackNextPieceStart(at, piece, ride)) return GameCommandFailure;
+        if (placed != nullptr) placed->push_back({at.x, at.y, at.z, run.piece, at.direction, result});
+        if (!TrackNextPieceStart(at, run.piece, ride)) return GameCommandFailure;
     }
     return cost;
+}
+
+int32_t TrackRunBuild(uint8_t ride, const std::vector<uint8_t>& pieces, TrackPlacement start,
+                      std::vector<PlacedPiece>* placed) {
+    std::vector<TrackRunPiece> run;
+    for (const uint8_t piece : pieces)
+        run.push_back({piece});
+    return TrackRunBuild(ride, run, start, placed);
 }
 
 bool RideEntranceExitBuild(uint8_t ride, Tile tile, uint8_t kind, uint8_t direction, uint8_t station,

@@ -64,9 +64,18 @@ MapElement* TrackBlockAt(int32_t x, int32_t y, int32_t z, uint8_t piece, uint8_t
 // Where the piece after a placed one starts, as the track walk finds it from the placed piece's
 // last block; false when that block is not on the map.
 bool TrackNextPieceStart(TrackPlacement& at, uint8_t piece, uint8_t ride);
+// A piece of a run: with the chain lift or not, and the speed of brakes and boosters.
+struct TrackRunPiece {
+    uint8_t piece;
+    bool chain = false;
+    uint8_t speed = 0;
+};
 // Places the pieces one after another, each where the walk from the one before says the next
-// starts. Returns the total cost, or GameCommandFailure at the first refusal (not reported: track
-// tests expect refusals).
+// starts (the start is the joint's height: a piece whose origin lies below its start goes lower).
+// Returns the total cost, or GameCommandFailure at the first refusal (not reported: track tests
+// expect refusals).
+int32_t TrackRunBuild(uint8_t ride, const std::vector<TrackRunPiece>& pieces, TrackPlacement start,
+                      std::vector<PlacedPiece>* placed = nullptr);
 int32_t TrackRunBuild(uint8_t ride, const std::vector<uint8_t>& pieces, TrackPlacement start,
                       std::vector<PlacedPiece>* placed = nullptr);
 
