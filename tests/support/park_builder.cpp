@@ -213,7 +213,11 @@ bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout) {
     for (int y = row - 1; y > park.rideExit.y; y--)
         park.path.push_back({exitX, y});
 
-    return RideStatusSet(park.ride, RideStatusOpen) && ParkOpen();
+    if (!RideStatusSet(park.ride, RideStatusOpen) || !ParkOpen()) return false;
+    // The building was paid for: the books start afresh.
+    FinanceReset();
+    CashSet(layout.cash);
+    return true;
 }
 
 } // namespace park_builder

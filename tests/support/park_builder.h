@@ -89,16 +89,17 @@ bool ParkOpen();
 // start heading -x it turns towards -y.
 extern const std::vector<uint8_t> OvalPieces;
 
-// A park a guest can visit: the park entrance on the edge of the owned land, facing out, with a
-// path from it along one row; an oval of the track ride type whose station stands beside the row,
-// its entrance reached by a queue from the row and its exit by a path back to it; the ride and
-// the park open, cash to spare.
+// A park a guest can visit, everything at the land's height: the park entrance on the edge of the
+// owned land facing out (-x), a tarmac path from it along one row; an oval of the track ride type
+// whose three-tile station runs from (stationX, stationY) towards -x with the circuit at smaller y;
+// the ride's entrance below the station's first tile, reached by a queue from the row, its exit
+// below the third tile with a path back to the row; the ride and the park open, and the books
+// started afresh with the layout's cash once all is built.
 //
-//        oval (y < StationY)
-//   station  StationX-2 .. StationX at StationY
-//   exit (StationX-2, StationY+1)   entrance (StationX, StationY+1)
-//   path (StationX-2, ...)          queue (StationX, ...)
-//   the row: from the park entrance to StationX at PathRowY
+//   y = stationY        station  stationX-2 .. stationX
+//   y = stationY+1      exit (stationX-2)            entrance (stationX)
+//   y = stationY+2 ..   path (stationX-2)            queue (stationX)
+//   y = pathRowY        the row, from the park entrance to stationX
 struct RideParkLayout {
     ParkLand land = {.height = 4};
     int stationX = 30;
@@ -108,11 +109,11 @@ struct RideParkLayout {
 };
 struct RidePark {
     uint8_t ride = 0;
-    Tile parkEntrance{};
+    Tile parkEntrance{}; // its middle part
     Tile rideEntrance{};
     Tile rideExit{};
-    std::vector<Tile> path; // the row, then the exit path
-    std::vector<Tile> queue;
+    std::vector<Tile> path;  // the row from the park entrance, then the exit path from the row up
+    std::vector<Tile> queue; // from the row to the ride's entrance
     std::vector<PlacedPiece> track;
 };
 bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout = {});
