@@ -41,7 +41,7 @@ inline int32_t RunCommand(GameCommand command, GameCommandArgs args, uint16_t fl
 // A new ride of the type; its number.
 inline uint8_t NewRide(uint8_t type = track_fixture::TrackRideType()) {
     uint8_t ride = 0;
-    park_builder::RideCreate(type, ride);
+    park_builder::RideOfTypeBuild(type, ride);
     return ride;
 }
 
@@ -75,6 +75,15 @@ inline void OvalEntranceAndExit(uint8_t ride) {
     ASSERT_TRUE(
         park_builder::RideEntranceExitBuild(ride, {OvalX - 1, OvalY + 1}, EntranceKindRideEntrance, 3));
     ASSERT_TRUE(park_builder::RideEntranceExitBuild(ride, {OvalX - 2, OvalY + 1}, EntranceKindRideExit, 3));
+}
+
+// A ride whose oval stands complete with its entrance and exit in the empty park, still closed.
+inline uint8_t ClosedOval() {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    EXPECT_NE(BuildOval(ride), GameCommandFailure);
+    OvalEntranceAndExit(ride);
+    return ride;
 }
 
 // An entrance below and an exit above the start tile of every station of the ride.

@@ -264,9 +264,7 @@ TEST(TrainRuns, AShuttleRunsOutToTheEndOfItsLineAndBack) {
         const RideRecord& record = GameState.rideArray[ride];
         EXPECT_EQ(SetStatus(ride, RideStatusOpen), GameCommandFailure);
         EXPECT_EQ(GameCommandErrorText, TextNotCompleteCircuit);
-        ASSERT_EQ(RunCommand(GameCommand::RideSetOperatingSetting,
-                             RideCommandArgs(ride, RideOperatingMode, RideModeShuttle)),
-                  0)
+        ASSERT_EQ(RunCommand(GameCommand::RideSetOperatingSetting, RideCommandArgs(ride, RideOperatingMode, RideModeShuttle)), 0)
             << GameCommandErrorText;
         EXPECT_EQ(record.mode, RideModeShuttle);
         EXPECT_EQ(record.maximumTrains, 1);

@@ -97,7 +97,7 @@ bool ParkEntranceBuild(Tile middle, uint8_t height, uint8_t direction, uint16_t 
     return !Refused(result, "park entrance", middle.x, middle.y);
 }
 
-bool RideCreate(uint8_t type, uint8_t& ride) {
+bool RideOfTypeBuild(uint8_t type, uint8_t& ride) {
     if (RideCreateSend(type, ride) != GameCommandFailure) return true;
     ADD_FAILURE() << "new ride of type " << int(type) << " refused: text " << GameCommandErrorText;
     return false;
@@ -194,7 +194,7 @@ bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout) {
     for (int x = park.parkEntrance.x + 1; x <= stationX; x++)
         park.path.push_back({x, row});
 
-    if (!RideCreate(TrackRideType(), park.ride)) return false;
+    if (!RideOfTypeBuild(TrackRideType(), park.ride)) return false;
     const TrackPlacement start = {World(stationX), World(layout.stationY), height * HeightUnitWorldZ, 0};
     if (TrackRunBuild(park.ride, OvalPieces, start, &park.track) == GameCommandFailure) {
         ADD_FAILURE() << "the oval refused: text " << GameCommandErrorText;

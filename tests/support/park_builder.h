@@ -1,8 +1,8 @@
 #pragma once
 // Parks for the tests, built as a player builds them: flat land laid directly, then paths, the park
 // entrance, rides, their track, entrances and exits through the game's typed command senders.
-// Every builder reports the step that failed as a test failure (with the command's error text) and
-// returns false, so a caller writes ASSERT_TRUE(...) and reads why.
+// The builders that return bool report the step that failed as a test failure (with the command's
+// error text) and return false, so a caller writes ASSERT_TRUE(...) and reads why.
 #include <cstdint>
 #include <vector>
 
@@ -40,11 +40,12 @@ void CashSet(int32_t cash);
 // Paths of a type along a straight row or column of tiles, both ends included, on flat land at
 // the height. Queues are FootpathTypeQueue.
 bool PathLineBuild(Tile from, Tile to, uint8_t height, uint8_t type, uint16_t flags = GameCommandFlagApply);
-// The park entrance's middle part on the tile, its three parts across the direction it faces.
+// The park entrance's middle part on the tile, its three parts across the direction it faces;
+// height in height units, a multiple of 4.
 bool ParkEntranceBuild(Tile middle, uint8_t height, uint8_t direction, uint16_t flags = GameCommandFlagApply);
 
 // A new ride of the type; false when the game refuses it.
-bool RideCreate(uint8_t type, uint8_t& ride);
+bool RideOfTypeBuild(uint8_t type, uint8_t& ride);
 // A type that builds ordinary track: not on water, stations as platforms, the tallest supports.
 uint8_t TrackRideType();
 
