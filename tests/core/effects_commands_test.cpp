@@ -27,15 +27,13 @@ constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 // The flat owned park with money, no rides but ride 3, and the game running.
 void Park() {
     FlatOwnedPark();
-    for (RideRecord& ride : GameState.rideArray) {
-        ride.type = RideTypeNone;
+    park_builder::RidesAndNamesClear();
+    park_builder::CashSet(1000000);
+    // A stand-in ride without track or stations, for queues to belong to.
+    for (RideRecord& ride : GameState.rideArray)
         for (uint16_t& tile : ride.stationEntrance)
             tile = TilePositionNone;
-    }
     GameState.rideArray[TestRide].type = 5;
-    FinanceReset();
-    GameState.parkRecord.cash = 1000000;
-    GamePaused = 0;
 }
 
 int32_t Place(int tileX, int tileY, uint8_t type, uint8_t addition = 0, uint16_t flags = Free) {

@@ -7,6 +7,7 @@
 #include "core/game_state_image.h"
 #include "core/land_rights.h"
 #include "core/map.h"
+#include "support/park_builder.h"
 
 namespace effects_fixture {
 
@@ -15,16 +16,8 @@ inline constexpr int32_t LandZ = LandBase * HeightUnitWorldZ;
 
 // Every tile flat at LandBase, grass of the given length, no water, owned by the park.
 inline void FlatOwnedPark(uint8_t grass = 1) {
-    EntityStoreReset();
-    GameState.mapAnimationCount = 0;
-    GameState.mapTileStepCursor = 0;
-    for (int i = 0; i < MapTileCount; i++) {
-        GameState.mapElementStore[i] =
-            MapElement{0, MapElementLastForTile, LandBase, LandBase, {0, 0, grass, OwnershipLandOwned}};
-    }
-    for (int i = MapTileCount; i < MapElementCount; i++)
-        GameState.mapElementStore[i].SetFree();
-    TilePointersRebuild();
+    park_builder::FlatParkLay(
+        {.height = LandBase, .ownedFirst = 0, .ownedLast = MapSize - 1, .grassLength = grass});
 }
 
 inline MapElement& SurfaceOfTile(int tileX, int tileY) {

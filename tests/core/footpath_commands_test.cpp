@@ -11,6 +11,7 @@
 #include "core/map_clearance.h"
 #include "park/finance.h"
 #include "park/pause.h"
+#include "support/park_builder.h"
 #include "support/state_snapshot.h"
 
 namespace {
@@ -32,20 +33,14 @@ constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 
 // A flat owned park at height Land, every tile dry; no rides but ride 3; money to spare.
 void FlatPark() {
-    std::memset(GameState.mapElementStore, MapElementFreeSlot, sizeof(GameState.mapElementStore));
-    for (int i = 0; i < MapTileCount; i++)
-        GameState.mapElementStore[i] =
-            MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, OwnershipLandOwned}};
-    TilePointersRebuild();
-    for (RideRecord& ride : GameState.rideArray) {
-        ride.type = RideTypeNone;
+    park_builder::FlatParkLay({.height = Land, .ownedFirst = 0, .ownedLast = MapSize - 1});
+    park_builder::RidesAndNamesClear();
+    park_builder::CashSet(1000000);
+    // A stand-in ride without track or stations, for queues to belong to.
+    for (RideRecord& ride : GameState.rideArray)
         for (uint16_t& tile : ride.stationEntrance)
             tile = TilePositionNone;
-    }
     GameState.rideArray[TestRide].type = 5;
-    FinanceReset();
-    GameState.parkRecord.cash = 1000000;
-    GamePaused = 0;
 }
 
 int32_t Place(int32_t tileX, int32_t tileY, uint8_t height, uint8_t type, uint8_t slope = Level,

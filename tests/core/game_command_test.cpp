@@ -10,12 +10,16 @@
 #include "core/footpath.h"
 #include "core/game_command.h"
 #include "core/game_state_image.h"
+#include "core/large_scenery.h"
+#include "core/scenery_command.h"
+#include "core/small_scenery.h"
 #include "core/walls.h"
 #include "core/water.h"
 #include "park/finance.h"
 #include "park/pause.h"
 #include "rides/ride_commands_fixture.h"
 #include "support/game_command_print.h"
+#include "support/park_builder.h"
 #include "support/state_snapshot.h"
 #include "ui/error_window.h"
 
@@ -230,9 +234,8 @@ constexpr uint8_t BrakesRide = 1;
 
 std::vector<PlacedPiece> OvalPlaced;
 
-void MustBuild(GameCommand command, GameCommandArgs args) {
-    ASSERT_NE(RunCommand(command, args), GameCommandFailure)
-        << "building with command " << command << ": text " << GameCommandErrorText;
+void MustBuild(int32_t result) {
+    ASSERT_NE(result, GameCommandFailure) << "building: text " << GameCommandErrorText;
 }
 
 GameCommandArgs WorldArgs(int tileX, int tileY, int32_t z, std::initializer_list<uint32_t> values) {
@@ -256,18 +259,20 @@ void SmallBuiltPark() {
     ASSERT_NE(BuildOval(OvalRide, OvalPieces, &OvalPlaced), GameCommandFailure);
     OvalEntranceAndExit(OvalRide);
     ASSERT_EQ(NewRide(), BrakesRide);
-    MustBuild(GameCommand::TrackPiecePlace, TrackPiecePlaceArgs(World(BrakesX), World(BrakesY), TrackZ,
-                                                                BrakesRide, TrackPieceBrakes, 0, false, 20));
-    for (int x = 12; x <= 16; x++)
-        MustBuild(GameCommand::FootpathPlace, FootpathPlaceArgs(x, PathRow, Land, 1, 0, 0));
-    MustBuild(GameCommand::SmallSceneryPlace, WorldArgs(OakX, PathRow, 0, {Oak, 0}));
-    MustBuild(GameCommand::WallPlace, WorldArgs(WallX, PathRow, 0, {0, 0, WallNoColour}));
-    MustBuild(GameCommand::LargeSceneryPlace, WorldArgs(ColonnadeX, PathRow, 0, {0, Colonnade, 7, 21}));
-    MustBuild(GameCommand::LandRaise, AreaArgs(HillX, HillY, HillX + 1, HillY + 1, LandModeWholeTile));
-    MustBuild(GameCommand::WaterRaise, AreaArgs(PondX, PondY, PondX + 1, PondY + 1));
-    MustBuild(GameCommand::ParkEntrancePlace,
-              ParkEntrancePlaceArgs(World(ParkEntranceX), World(ParkEntranceY), Land / 4, 1));
-    MustBuild(GameCommand::LandRightsBuy, TileArgs(ForSaleX, PathRow, LandRightsOfferLandForSale));
+    MustBuild(TrackPiecePlaceSend(World(BrakesX), World(BrakesY), TrackZ, BrakesRide, TrackPieceBrakes, 0,
+                                  false, 20));
+    ASSERT_TRUE(park_builder::PathLineBuild({12, PathRow}, {16, PathRow}, Land, 1));
+    MustBuild(SmallSceneryPlaceSend(World(OakX), World(PathRow), Oak, 0, TextCannotConstructThisHere));
+    MustBuild(WallPlaceSend(World(WallX), World(PathRow), 0, 0, WallNoColour, TextCannotConstructThisHere));
+    MustBuild(LargeSceneryPlaceSend(World(ColonnadeX), World(PathRow), 0, Colonnade, 7, 21,
+                                    TextCannotConstructThisHere));
+    const MapArea hill = {World(HillX), World(HillY), World(HillX + 1), World(HillY + 1)};
+    MustBuild(LandRaiseSend(hill.x1, hill.y1, hill, LandModeWholeTile, TextCannotChangeThis));
+    MustBuild(WaterRaiseSend({World(PondX), World(PondY), World(PondX + 1), World(PondY + 1)},
+                             TextCannotChangeThis));
+    ASSERT_TRUE(park_builder::ParkEntranceBuild({ParkEntranceX, ParkEntranceY}, Land, 1));
+    MustBuild(
+        LandRightsBuySend(World(ForSaleX), World(PathRow), LandRightsOfferLandForSale, TextCannotChangeThis));
     // The building was paid for: start the books afresh.
     FinanceReset();
     GameState.parkRecord.cash = 900000;

@@ -11,6 +11,7 @@
 #include "core/map.h"
 #include "park/finance.h"
 #include "park/pause.h"
+#include "support/park_builder.h"
 
 inline constexpr int OwnedFirst = 10;
 inline constexpr int OwnedLast = 40;
@@ -21,20 +22,7 @@ inline MapElement& Surface(int tileX, int tileY) {
 }
 
 inline void FlatPark(uint8_t height = FlatLand) {
-    MapReset();
-    for (int y = 0; y < MapSize; y++) {
-        for (int x = 0; x < MapSize; x++) {
-            MapElement& surface = Surface(x, y);
-            const bool owned = x >= OwnedFirst && x <= OwnedLast && y >= OwnedFirst && y <= OwnedLast;
-            surface = MapElement{0, MapElementLastForTile, height, height, {0, 0, 1, 0}};
-            surface.SetSurfaceOwnership(owned ? OwnershipLandOwned : 0);
-        }
-    }
-    FinanceReset();
-    GameState.parkRecord.flags = 0;
-    GameState.parkRecord.landPrice = 300;
-    GameState.parkRecord.constructionRightsPrice = 120;
-    if (GamePausedNow()) PauseToggle();
+    park_builder::FlatParkLay({.height = height, .ownedFirst = OwnedFirst, .ownedLast = OwnedLast});
 }
 
 inline void SetLand(int tileX, int tileY, uint8_t height, uint8_t slope = 0, uint8_t waterLevel = 0) {

@@ -13,6 +13,7 @@
 #include "paint/paint_run.h"
 #include "park/finance.h"
 #include "park/pause.h"
+#include "support/park_builder.h"
 
 namespace scenery_fixture {
 
@@ -22,30 +23,11 @@ inline constexpr int OwnedLast = 20;
 inline constexpr int32_t FixtureCash = 100000;
 
 inline void FlatOwnedPark() {
-    std::memset(GameState.mapElementStore, MapElementFreeSlot, sizeof(GameState.mapElementStore));
-    for (int tileY = 0; tileY < MapSize; tileY++) {
-        for (int tileX = 0; tileX < MapSize; tileX++) {
-            const bool owned =
-                tileX >= OwnedFirst && tileX <= OwnedLast && tileY >= OwnedFirst && tileY <= OwnedLast;
-            GameState.mapElementStore[TileIndex(tileX, tileY)] =
-                MapElement{0,
-                           MapElementLastForTile,
-                           LandBase,
-                           LandBase,
-                           {0, 0, 1, uint8_t(owned ? OwnershipLandOwned : 0)}};
-        }
-    }
-    TilePointersRebuild();
-    FinanceReset();
-    GameState.parkRecord.cash = FixtureCash;
-    GamePaused = 0;
-    CurrentRotation = 0;
-    GameCommandNesting = 0;
+    park_builder::FlatParkLay({.height = LandBase, .ownedFirst = OwnedFirst, .ownedLast = OwnedLast});
+    park_builder::CashSet(FixtureCash);
 }
 
-inline int32_t World(int tile) {
-    return tile * TileSize;
-}
+using park_builder::World;
 
 inline MapElement& Surface(int tileX, int tileY) {
     return *MapTileFirst(tileX, tileY);

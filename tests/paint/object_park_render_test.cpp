@@ -11,6 +11,9 @@
 
 #include "core/footpath.h"
 #include "core/game_state_image.h"
+#include "core/large_scenery.h"
+#include "core/scenery_command.h"
+#include "core/small_scenery.h"
 #include "core/walls.h"
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
@@ -18,6 +21,7 @@
 #include "park/park.h"
 #include "platform/display.h"
 #include "rides/ride.h"
+#include "support/park_builder.h"
 #include "support/pcx_check.h"
 
 namespace {
@@ -25,37 +29,28 @@ namespace {
 using namespace object_paint;
 namespace fs = std::filesystem;
 
-constexpr GameCommand CommandSmallSceneryPlace = GameCommand::SmallSceneryPlace;
-constexpr GameCommand CommandFootpathPlace = GameCommand::FootpathPlace;
-constexpr GameCommand CommandWallPlace = GameCommand::WallPlace;
-constexpr GameCommand CommandLargeSceneryPlace = GameCommand::LargeSceneryPlace;
 constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
 
 void PathPlace(int tileX, int tileY, uint8_t height, uint8_t type, uint8_t addition = 0) {
-    GameCommandArgs args = FootpathPlaceArgs(tileX, tileY, height, type, 0, addition);
-    ASSERT_NE(GameCommandExecute(CommandFootpathPlace, Free, args), GameCommandFailure)
+    ASSERT_NE(FootpathPlaceSend(tileX, tileY, height, type, 0, addition, Free), GameCommandFailure)
         << "path at " << tileX << "," << tileY;
 }
 
 void SmallSceneryPlaceAt(int tileX, int tileY, uint8_t type, uint8_t quarter = 0) {
-    GameCommandArgs args = TileArgs(tileX, tileY, type, quarter);
-    ASSERT_NE(GameCommandExecute(CommandSmallSceneryPlace, Free, args), GameCommandFailure)
+    ASSERT_NE(
+        SmallSceneryPlaceSend(World(tileX), World(tileY), type, quarter, TextCannotConstructThisHere, Free),
+        GameCommandFailure)
         << "scenery at " << tileX << "," << tileY;
 }
 
-void WallPlaceAt(int tileX, int tileY, uint8_t edge, uint8_t type, uint32_t colour = WallNoColour) {
-    GameCommandArgs args = TileArgs(tileX, tileY, edge, type, colour);
-    ASSERT_NE(GameCommandExecute(CommandWallPlace, Free, args), GameCommandFailure);
+void WallPlaceAt(int tileX, int tileY, uint8_t edge, uint8_t type, uint8_t colour = WallNoColour) {
+    ASSERT_NE(
+        WallPlaceSend(World(tileX), World(tileY), edge, type, colour, TextCannotConstructThisHere, Free),
+        GameCommandFailure);
 }
 
-// The park entrance's three tiles across y, facing -x, standing on the path network's end.
-void ParkEntranceAdd(int tileX, int tileY) {
-    EntranceRecordAdd(tileX, tileY, EntranceKindParkEntrance, 0, 0, 0xff);
-    EntranceRecordAdd(tileX, tileY - 1, EntranceKindParkEntrance, 0, 1, 0xff);
-    EntranceRecordAdd(tileX, tileY + 1, EntranceKindParkEntrance, 0, 2, 0xff);
-}
-
-// A ride's entrance at the end of the queue line, the queue's banner naming the ride.
+// A ride's entrance at the end of the queue line, the queue's banner naming the ride. The ride has
+// no track: the picture shows only the painters of things that stand on the land.
 void RideEntranceAdd(int tileX, int tileY, uint8_t ride) {
     OpenRideOnly(ride);
     EntranceRecordAdd(tileX, tileY, EntranceKindRideEntrance, 2, 0, ride);
@@ -68,11 +63,9 @@ void ObjectParkBuild() {
         PathPlace(x, 10, LandBase, 1, x % 2 == 0 ? 1 : 4);
     for (int y = 11; y <= 14; y++)
         PathPlace(10, y, LandBase, 1, y == 12 ? 3 : 0);
-    for (int x = 7; x <= 9; x++)
-        PathPlace(x, 12, LandBase, 0);
-    for (int x = 11; x <= 12; x++)
-        for (int y = 12; y <= 13; y++)
-            PathPlace(x, y, LandBase, 3);
+    ASSERT_TRUE(park_builder::PathLineBuild({7, 12}, {9, 12}, LandBase, FootpathTypeQueue, Free));
+    for (int y = 12; y <= 13; y++)
+        ASSERT_TRUE(park_builder::PathLineBuild({11, y}, {12, y}, LandBase, 3, Free));
     for (int x = 6; x <= 14; x += 2)
         SmallSceneryPlaceAt(x, 8, uint8_t(x % 3 == 0 ? 0x12 : 0x00));
     SmallSceneryPlaceAt(7, 8, 0x3d);
@@ -83,9 +76,10 @@ void ObjectParkBuild() {
         WallPlaceAt(x, 14, 1, 0);
         WallPlaceAt(x, 13, 3, 5, 3);
     }
-    GameCommandArgs temple = TileArgs(12, 15, 0, 2, 7, 12);
-    ASSERT_NE(GameCommandExecute(CommandLargeSceneryPlace, Free, temple), GameCommandFailure);
-    ParkEntranceAdd(5, 10);
+    ASSERT_NE(LargeSceneryPlaceSend(World(12), World(15), 0, 2, 7, 12, TextCannotConstructThisHere, Free),
+              GameCommandFailure);
+    // The park entrance's three tiles across y, facing -x, standing on the path network's end.
+    ASSERT_TRUE(park_builder::ParkEntranceBuild({5, 10}, LandBase, 0, Free));
     RideEntranceAdd(6, 12, 1);
     for (int x = 7; x <= 9; x++) {
         MapElement* queue = MapTileFirst(x, 12) + 1;

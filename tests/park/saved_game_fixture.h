@@ -19,6 +19,7 @@
 #include "park/file_codec.h"
 #include "park/saved_game.h"
 #include "platform/files.h"
+#include "support/park_builder.h"
 
 namespace saved_game_fixture {
 
@@ -72,19 +73,17 @@ inline void TrailerSet(Bytes& file, uint32_t adjustment) {
 inline constexpr int ScenarioNumberOfTestPark = 4;
 inline constexpr int PathRow = 20;
 
-// A flat park owning tiles 10..40, then through game commands: land bought beyond it, a path
-// along one row; some litter and smoke to keep the entity store busy; a scenario's identity.
+// A flat park owning tiles 10..40, then through the game's command senders: land bought beyond
+// it, a path along one row; some litter and smoke to keep the entity store busy; a scenario's identity.
 inline void SmallParkBuild() {
     FlatPark();
-    GameState.parkRecord.cash = 500000;
+    park_builder::CashSet(500000);
     for (int x = OwnedLast + 1; x <= OwnedLast + 4; x++) {
-        Command(GameCommand::LandRightsBuy, TileArgs(x, PathRow, LandRightsOfferLandForSale));
-        Command(GameCommand::LandRightsBuy, TileArgs(x, PathRow, LandRightsBuyLand));
+        const int32_t worldX = park_builder::World(x), worldY = park_builder::World(PathRow);
+        LandRightsBuySend(worldX, worldY, LandRightsOfferLandForSale, TextCantBuyLand);
+        LandRightsBuySend(worldX, worldY, LandRightsBuyLand, TextCantBuyLand);
     }
-    for (int x = OwnedFirst; x <= OwnedLast + 4; x++) {
-        GameCommandArgs args = FootpathPlaceArgs(x, PathRow, FlatLand, 1, 0, 0);
-        Command(GameCommand::FootpathPlace, args);
-    }
+    park_builder::PathLineBuild({OwnedFirst, PathRow}, {OwnedLast + 4, PathRow}, FlatLand, 1);
     for (int i = 0; i < 12; i++)
         LitterCreate((OwnedFirst + i) * TileSize + 8, PathRow * TileSize + 16, FlatLand * HeightUnitWorldZ,
                      uint8_t(i * 3), uint8_t(i % 4));

@@ -1,7 +1,7 @@
 #pragma once
-// Circuits built piece by piece through the track command, each piece where the track walk says
-// the next one goes, with trains on them, and a stand-in for the parts of the train's status that
-// push it: the station's drive and the chain lift.
+// Circuits built piece by piece with the track command's sender, each piece where the track walk
+// says the next one goes, with trains on them, and a stand-in for the parts of the train's status
+// that push it: the station's drive and the chain lift.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,11 +18,7 @@ namespace circuit_fixture {
 
 using namespace track_fixture;
 
-struct CircuitPiece {
-    uint8_t piece;
-    bool chain = false;
-    uint8_t speed = 0; // brakes and boosters
-};
+using CircuitPiece = park_builder::TrackRunPiece;
 
 struct BuiltPiece {
     uint8_t piece;
@@ -38,20 +34,13 @@ inline constexpr int StartTileY = 25;
 
 // Builds the pieces from the start tile at z heading direction 0; the first failure stops the build.
 inline std::vector<BuiltPiece> BuildTrack(const std::vector<CircuitPiece>& pieces, int32_t z) {
+    std::vector<park_builder::PlacedPiece> placed;
+    park_builder::TrackRunBuild(TestRide, pieces, {World(StartTileX), World(StartTileY), z, 0}, &placed);
+    if (placed.size() < pieces.size())
+        ADD_FAILURE() << "piece " << int(pieces[placed.size()].piece) << ": " << GameCommandErrorText;
     std::vector<BuiltPiece> built;
-    int32_t x = World(StartTileX);
-    int32_t y = World(StartTileY);
-    uint8_t direction = 0;
-    for (const CircuitPiece& piece : pieces) {
-        // The walk gives the height of the joint; a piece's origin may lie below its start.
-        z -= TrackPieceCoordinatesTable[piece.piece].startZ;
-        const int32_t placed =
-            Place(x, y, z, piece.piece, direction, GameCommandFlagApply, piece.chain, piece.speed);
-        EXPECT_NE(placed, GameCommandFailure) << "piece " << int(piece.piece) << ": " << GameCommandErrorText;
-        if (placed == GameCommandFailure) return built;
-        built.push_back({piece.piece, x, y, z, direction});
-        if (!NextPieceStart(x, y, z, piece.piece, direction)) return built;
-    }
+    for (const park_builder::PlacedPiece& piece : placed)
+        built.push_back({piece.piece, piece.x, piece.y, piece.z, piece.direction});
     return built;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A flat owned park without rides, and rides built in it through the game's own commands.
+// A flat owned park without rides, and rides built in it through the game's own command senders.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "park/park.h"
 #include "rides/ride_commands.h"
 #include "rides/track_fixture.h"
+#include "support/park_builder.h"
 
 namespace ride_commands_fixture {
 
@@ -25,51 +26,34 @@ inline constexpr int OvalX = 30;
 inline constexpr int OvalY = 20;
 
 inline void EmptyPark() {
-    FlatPark(Land);
-    RideStoreReset();
-    EntityStoreReset();
-    UserStringsReset();
-    GameState.parkRecord.entranceX = EntranceNone;
+    park_builder::FlatParkLay({.height = Land});
+    park_builder::RidesAndNamesClear();
+    park_builder::CashSet(1000000);
+    // Ride prices follow whether the park charges for entry.
     GameState.parkRecord.entranceFee = 0;
     GameState.parkRecord.objectiveType = 0;
-    GameState.parkRecord.cash = 1000000;
 }
 
 inline int32_t RunCommand(GameCommand command, GameCommandArgs args, uint16_t flags = GameCommandFlagApply) {
     return GameCommandExecute(command, flags, args);
 }
 
-// A new ride of the type through RideCreate; its number.
+// A new ride of the type; its number.
 inline uint8_t NewRide(uint8_t type = track_fixture::TrackRideType()) {
-    GameCommandArgs args = RideCommandArgs(type);
-    EXPECT_NE(GameCommandExecute(GameCommand::RideCreate, GameCommandFlagApply, args), GameCommandFailure);
-    return uint8_t(args.output);
+    uint8_t ride = 0;
+    park_builder::RideOfTypeBuild(type, ride);
+    return ride;
 }
 
-struct PlacedPiece {
-    int32_t x, y, z;
-    uint8_t piece, direction;
-    int32_t cost;
-};
+using park_builder::OvalPieces;
+using park_builder::PlacedPiece;
 
-// Builds pieces one after another with TrackPiecePlace, each where the walk from the one before says
-// the next starts. Returns the total cost, or GameCommandFailure.
+// Builds pieces one after another, each where the walk from the one before says the next starts.
+// Returns the total cost, or GameCommandFailure.
 inline int32_t BuildRun(uint8_t ride, const std::vector<uint8_t>& pieces, int32_t x, int32_t y, int32_t z,
                         uint8_t direction, std::vector<PlacedPiece>* placed = nullptr) {
-    int32_t cost = 0;
-    for (const uint8_t piece : pieces) {
-        const int32_t result =
-            track_fixture::Place(x, y, z, piece, direction, GameCommandFlagApply, false, 0, ride);
-        if (result == GameCommandFailure) return result;
-        cost += result;
-        if (placed != nullptr) placed->push_back({x, y, z, piece, direction, result});
-        if (!track_fixture::NextPieceStart(x, y, z, piece, direction, ride)) return GameCommandFailure;
-    }
-    return cost;
+    return park_builder::TrackRunBuild(ride, pieces, {x, y, z, direction}, placed);
 }
-
-// A three-tile station, straights and four quarter turns, closed into a circuit.
-inline const std::vector<uint8_t> OvalPieces = {1, 1, 1, 0, 16, 0, 0, 16, 0, 0, 0, 0, 16, 0, 0, 16};
 
 inline int32_t BuildOval(uint8_t ride, const std::vector<uint8_t>& pieces = OvalPieces,
                          std::vector<PlacedPiece>* placed = nullptr) {
@@ -83,17 +67,23 @@ inline int32_t BuildLine(uint8_t ride, const std::vector<uint8_t>& pieces) {
 
 inline int32_t PlaceEntrance(uint8_t ride, int tileX, int tileY, uint8_t kind, uint8_t direction,
                              uint8_t station = 0, uint16_t flags = GameCommandFlagApply) {
-    return RunCommand(GameCommand::RideEntranceExitPlaceCommand,
-                      RideEntranceExitPlaceArgs(World(tileX), World(tileY), ride, kind, station, direction),
-                      flags);
+    return RideEntranceExitPlaceSend(World(tileX), World(tileY), ride, kind, station, direction, flags);
 }
 
 // The entrance and exit of the oval's station, on the side away from the circuit.
 inline void OvalEntranceAndExit(uint8_t ride) {
-    ASSERT_NE(PlaceEntrance(ride, OvalX - 1, OvalY + 1, EntranceKindRideEntrance, 3), GameCommandFailure)
-        << GameCommandErrorText;
-    ASSERT_NE(PlaceEntrance(ride, OvalX - 2, OvalY + 1, EntranceKindRideExit, 3), GameCommandFailure)
-        << GameCommandErrorText;
+    ASSERT_TRUE(
+        park_builder::RideEntranceExitBuild(ride, {OvalX - 1, OvalY + 1}, EntranceKindRideEntrance, 3));
+    ASSERT_TRUE(park_builder::RideEntranceExitBuild(ride, {OvalX - 2, OvalY + 1}, EntranceKindRideExit, 3));
+}
+
+// A ride whose oval stands complete with its entrance and exit in the empty park, still closed.
+inline uint8_t ClosedOval() {
+    EmptyPark();
+    const uint8_t ride = NewRide();
+    EXPECT_NE(BuildOval(ride), GameCommandFailure);
+    OvalEntranceAndExit(ride);
+    return ride;
 }
 
 // An entrance below and an exit above the start tile of every station of the ride.
@@ -104,15 +94,15 @@ inline void EntrancesForEveryStation(uint8_t ride) {
         if (start == RideStationNone) continue;
         const int x = start & 0xff;
         const int y = start >> 8;
-        ASSERT_NE(PlaceEntrance(ride, x, y + 1, EntranceKindRideEntrance, 3, uint8_t(station)),
-                  GameCommandFailure);
-        ASSERT_NE(PlaceEntrance(ride, x, y - 1, EntranceKindRideExit, 1, uint8_t(station)),
-                  GameCommandFailure);
+        ASSERT_TRUE(park_builder::RideEntranceExitBuild(ride, {x, y + 1}, EntranceKindRideEntrance, 3,
+                                                        uint8_t(station)));
+        ASSERT_TRUE(
+            park_builder::RideEntranceExitBuild(ride, {x, y - 1}, EntranceKindRideExit, 1, uint8_t(station)));
     }
 }
 
 inline int32_t SetStatus(uint8_t ride, uint8_t status, uint16_t flags = GameCommandFlagApply) {
-    return RunCommand(GameCommand::RideSetStatus, RideCommandArgs(ride, status), flags);
+    return RideSetStatusSend(ride, status, flags);
 }
 
 // Every map record that belongs to the ride: track pieces, entrances and exits.

@@ -41,15 +41,6 @@ std::vector<uint8_t> OvalWith(size_t index, uint8_t piece) {
     return pieces;
 }
 
-// A ride whose oval stands complete with its entrance and exit, still closed.
-uint8_t ClosedOval() {
-    EmptyPark();
-    const uint8_t ride = NewRide();
-    EXPECT_NE(BuildOval(ride), GameCommandFailure);
-    OvalEntranceAndExit(ride);
-    return ride;
-}
-
 // Command arguments as a track design file may give them, unchecked.
 GameCommandArgs RawArgs(int32_t x, int32_t y, int32_t z, std::initializer_list<uint32_t> values) {
     GameCommandArgs args;

@@ -38,12 +38,8 @@ uint8_t RideBuiltOn(uint8_t rideType, const std::vector<CircuitPiece>& pieces, u
     const uint8_t ride = NewRide(rideType);
     EXPECT_EQ(ride, TestRide);
     EXPECT_EQ(BuildTrack(pieces, ride_commands_fixture::TrackZ).size(), pieces.size());
-    EXPECT_NE(PlaceEntrance(ride, StartTileX - 1, StartTileY + 1, EntranceKindRideEntrance, 3),
-              GameCommandFailure)
-        << GameCommandErrorText;
-    EXPECT_NE(PlaceEntrance(ride, StartTileX - 2, StartTileY + 1, EntranceKindRideExit, 3),
-              GameCommandFailure)
-        << GameCommandErrorText;
+    park_builder::RideEntranceExitBuild(ride, {StartTileX - 1, StartTileY + 1}, EntranceKindRideEntrance, 3);
+    park_builder::RideEntranceExitBuild(ride, {StartTileX - 2, StartTileY + 1}, EntranceKindRideExit, 3);
     RideRecord& record = GameState.rideArray[ride];
     record.requestedTrainCount = trains;
     record.requestedCarsPerTrain = cars;

@@ -18,33 +18,16 @@ namespace {
 
 constexpr int OvalTile = 20;
 
-struct OvalPiece {
-    uint8_t piece;
-    int32_t x;
-    int32_t y;
-    int32_t z;
-    uint8_t direction;
-};
-
 // A station of three tiles, a U-turn of two small turns, three straight tiles and another U-turn,
 // built piece by piece where the track walk says the next piece goes.
-std::vector<OvalPiece> BuildOval(int32_t z, int platformTiles = 3) {
+void BuildOval(int32_t z, int platformTiles = 3) {
     std::vector<uint8_t> pieces(platformTiles, TrackPieceStationEnd);
     for (uint8_t piece : {42, 42, 0, 0, 0, 42, 42})
         pieces.push_back(piece);
     pieces.insert(pieces.end() - 2, platformTiles - 3, TrackPieceFlat);
-    std::vector<OvalPiece> built;
-    int32_t x = World(OvalTile);
-    int32_t y = World(OvalTile);
-    uint8_t direction = 0;
-    for (uint8_t piece : pieces) {
-        EXPECT_NE(Place(x, y, z, piece, direction), GameCommandFailure) << GameCommandErrorText;
-        built.push_back({piece, x, y, z, direction});
-        const bool joined = NextPieceStart(x, y, z, piece, direction);
-        EXPECT_TRUE(joined);
-        if (!joined) return built;
-    }
-    return built;
+    EXPECT_NE(park_builder::TrackRunBuild(TestRide, pieces, {World(OvalTile), World(OvalTile), z, 0}),
+              GameCommandFailure)
+        << GameCommandErrorText;
 }
 
 // A coaster ride with an oval built through the track command, trains set up on the record.

@@ -33,10 +33,8 @@ uint8_t OpenFlatRide(uint8_t type) {
                                    GameCommandFlagApply, false, 0, ride),
               GameCommandFailure)
         << GameCommandErrorText;
-    EXPECT_NE(PlaceEntrance(ride, FlatX - 1, FlatY + 2, EntranceKindRideEntrance, 3), GameCommandFailure)
-        << GameCommandErrorText;
-    EXPECT_NE(PlaceEntrance(ride, FlatX + 1, FlatY + 2, EntranceKindRideExit, 3), GameCommandFailure)
-        << GameCommandErrorText;
+    park_builder::RideEntranceExitBuild(ride, {FlatX - 1, FlatY + 2}, EntranceKindRideEntrance, 3);
+    park_builder::RideEntranceExitBuild(ride, {FlatX + 1, FlatY + 2}, EntranceKindRideExit, 3);
     EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
     return ride;
 }
@@ -44,10 +42,7 @@ uint8_t OpenFlatRide(uint8_t type) {
 // The oval of the ride commands' tests, open, its first train standing in the station as one that
 // has just arrived: waiting to load.
 uint8_t OpenOvalWithTrainLoading() {
-    EmptyPark();
-    const uint8_t ride = NewRide();
-    EXPECT_NE(BuildOval(ride), GameCommandFailure);
-    OvalEntranceAndExit(ride);
+    const uint8_t ride = ClosedOval();
     EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
     VehicleFields& car = VehicleOf(*VehicleGet(GameState.rideArray[ride].vehicles[0]));
     car.status = VehicleStatusWaitingToLoad;
