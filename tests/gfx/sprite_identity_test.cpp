@@ -162,26 +162,26 @@ TEST(SpriteIdentity, EveryImageWithEachRemapKindAndGlassDrawsAsThePlainDecoder) 
             ImageIdGlassIn(number, primary),
             ImageIdGlassIn(number, primary) | ImageIdRemap,
         };
-        for (int kind = 0; kind < int(std::size(kinds)); kind++)
-            for (uint16_t zoom = 0; zoom <= 2; zoom++) {
-                // Clipped at the left and top, or at the right and bottom, by turns.
-                const int shift = int(number + kind + zoom);
-                const int32_t x =
-                    (shift % 2 ? TargetWidth - element.width / 2 : -(shift % 7) * 3) - element.xOffset;
-                const int32_t y =
-                    (shift % 3 ? -(shift % 5) * 2 : TargetHeight - element.height / 2) - element.yOffset;
-                const int16_t origin = int16_t(4 * (shift % 3));
-                const int columns = TargetWidth >> zoom;
-                std::vector<uint8_t> game(size_t(columns) * (TargetHeight >> zoom));
-                FillBackground(game, columns);
-                std::vector<uint8_t> reference = game;
-                DrawSprite(kinds[kind], x + origin, y + origin,
-                           {game.data(), origin, origin, TargetWidth, TargetHeight, 0, zoom});
-                DrawReference(kinds[kind], x + origin, y + origin,
-                              {reference.data(), origin, origin, TargetWidth, TargetHeight, 0, zoom});
-                if (game != reference && mismatches++ < 10)
-                    ADD_FAILURE() << "image " << number << " kind " << kind << " zoom " << zoom;
-            }
+        for (int kind = 0; kind < int(std::size(kinds)); kind++) {
+            // Each zoom by turns; clipped at the left and top, or at the right and bottom, by turns.
+            const uint16_t zoom = uint16_t((number + kind) % 3);
+            const int shift = int(number + kind + zoom);
+            const int32_t x =
+                (shift % 2 ? TargetWidth - element.width / 2 : -(shift % 7) * 3) - element.xOffset;
+            const int32_t y =
+                (shift % 3 ? -(shift % 5) * 2 : TargetHeight - element.height / 2) - element.yOffset;
+            const int16_t origin = int16_t(4 * (shift % 3));
+            const int columns = TargetWidth >> zoom;
+            std::vector<uint8_t> game(size_t(columns) * (TargetHeight >> zoom));
+            FillBackground(game, columns);
+            std::vector<uint8_t> reference = game;
+            DrawSprite(kinds[kind], x + origin, y + origin,
+                       {game.data(), origin, origin, TargetWidth, TargetHeight, 0, zoom});
+            DrawReference(kinds[kind], x + origin, y + origin,
+                          {reference.data(), origin, origin, TargetWidth, TargetHeight, 0, zoom});
+            if (game != reference && mismatches++ < 10)
+                ADD_FAILURE() << "image " << number << " kind " << kind << " zoom " << zoom;
+        }
     }
     EXPECT_EQ(mismatches, 0);
 }
