@@ -182,8 +182,8 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     return true;
 }
 
-// The image data file mapped whole, or nullptr. Mapped rather than read: reading would first
-// zero a page of memory for every 4 KiB of the file, then copy into it, a third of start-up.
+// The image data file mapped whole, or nothing. Mapped rather than read: reading first zeroed a
+// page of memory for every 4 KiB of the file and then copied into it, a fifth of start-up.
 std::span<const uint8_t> MapImageDataFile(const char* path) {
     const int32_t handle = FileOpenRead(path);
     if (handle == FileFailed) return {};
