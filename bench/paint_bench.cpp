@@ -1,8 +1,9 @@
-// Painting a full 1024 x 768 view of the park at zoom 0, in frames per second: once with the
+// Painting a full 1024 x 768 view of the park, in frames per second: at zoom 0 once with the
 // game's own painters, once with every tile drawn as a land image so the paint run has work in
 // full whatever the painters draw so far, once over a busy park of paths, queue lines, path
 // furniture, trees, flower beds, fences, large scenery and litter, and once over a busy landscape:
-// hills, a lake with its faces, the park's fence, gridlines and ownership marks, rows of supports.
+// hills, a lake with its faces, the park's fence, gridlines and ownership marks, rows of supports;
+// the busy park and the busy landscape at every zoom.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,12 +141,12 @@ void BusyParkBuild() {
 
 // Renders a full view centred on a map point with a land painter in place, as often as asked.
 void PaintView(benchmark::State& state, MapElementPainter land, int32_t x, int32_t y, int32_t z,
-               uint16_t viewFlags = 0) {
+               uint16_t viewFlags = 0, uint8_t zoom = 0) {
     const MapElementPainter saved = MapElementPaintTable[MapElementTypeSurface];
     if (land != nullptr) MapElementPaintTable[MapElementTypeSurface] = land;
     std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
     const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
-    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, 0, viewFlags);
+    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, zoom, viewFlags);
     const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, z);
     viewport.viewX = int16_t(origin.x);
     viewport.viewY = int16_t(origin.y);
@@ -210,7 +211,8 @@ void BM_PaintBusyLandscape(benchmark::State& state) {
     BusyLandscapeBuild();
     const MapElementPainter saved = MapElementPaintTable[MapElementTypeTrack];
     MapElementPaintTable[MapElementTypeTrack] = SupportedPiecePaint;
-    PaintView(state, nullptr, 2048, 2048, 64, ViewFlagGridlines | ViewFlagLandOwnership);
+    PaintView(state, nullptr, 2048, 2048, 64, ViewFlagGridlines | ViewFlagLandOwnership,
+              uint8_t(state.range(0)));
     MapElementPaintTable[MapElementTypeTrack] = saved;
     MapReset();
     EntityStoreReset();
@@ -221,7 +223,7 @@ void BM_PaintBusyPark(benchmark::State& state) {
     if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
     BusyParkBuild();
     const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
-    PaintView(state, nullptr, centre, centre, BusyLand * HeightUnitWorldZ);
+    PaintView(state, nullptr, centre, centre, BusyLand * HeightUnitWorldZ, 0, uint8_t(state.range(0)));
     // The other benchmarks paint the random terrain.
     MapReset();
     EntityStoreReset();
@@ -232,5 +234,6 @@ void BM_PaintBusyPark(benchmark::State& state) {
 
 BENCHMARK(BM_PaintView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintViewAllGrass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintBusyPark)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintBusyLandscape)->Unit(benchmark::kMillisecond);
+// By zoom: 0, 1 and 2.
+BENCHMARK(BM_PaintBusyPark)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintBusyLandscape)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

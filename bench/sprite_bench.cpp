@@ -1,4 +1,5 @@
-// Sprite drawing: a 1024 x 768 screen covered with land tiles, counted in screen pixels per second.
+// Sprite drawing: a 1024 x 768 screen covered with land tiles, counted in screen pixels per second;
+// and loading the graphics files, the part of start-up that is theirs.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -40,8 +41,13 @@ void BM_DrawTileScreen(benchmark::State& state) {
     }
     const uint16_t zoom = static_cast<uint16_t>(state.range(0));
     std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
-    const DrawTarget target = {pixels.data(), 0, 0, static_cast<int16_t>(ScreenWidth << zoom),
-                               static_cast<int16_t>(ScreenHeight << zoom), 0, zoom};
+    const DrawTarget target = {pixels.data(),
+                               0,
+                               0,
+                               static_cast<int16_t>(ScreenWidth << zoom),
+                               static_cast<int16_t>(ScreenHeight << zoom),
+                               0,
+                               zoom};
     for (auto _ : state) {
         DrawTileScreen(target);
         benchmark::DoNotOptimize(pixels.data());
@@ -51,6 +57,17 @@ void BM_DrawTileScreen(benchmark::State& state) {
     state.SetLabel("screen pixels");
 }
 
+// Mapping the image data, reading the index, checking every image and decoding the compressed ones.
+void BM_LoadGraphicsData(benchmark::State& state) {
+    if (!LoadData()) {
+        state.SkipWithError("no data set beside the benchmark");
+        return;
+    }
+    for (auto _ : state)
+        LoadGraphicsData();
+}
+
 } // namespace
 
 BENCHMARK(BM_DrawTileScreen)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_LoadGraphicsData)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "core/fatal_error.h"
@@ -34,7 +35,6 @@ std::vector<uint8_t> GraphicsData;
 std::array<const uint8_t*, RuntimeImageCount> RuntimeImagePixels;
 // How many 256-byte tables follow CurrentRemap: glass row runs index the series by pixel value.
 uint32_t CurrentRemapTables;
-uint8_t DecodeBuffer[SpriteDecodeBufferSize];
 
 constexpr std::array<uint8_t, 256> IdentityTable = [] {
     std::array<uint8_t, 256> table{};
@@ -94,7 +94,8 @@ bool RowRunsValid(std::span<const uint8_t> data, const SpriteElement& element) {
     return true;
 }
 
-bool ElementValid(const SpriteElement& element, std::span<const uint8_t> data, uint8_t* scratch) {
+// The checks of one record; compressed streams are checked as they are decoded.
+bool ElementValid(const SpriteElement& element, std::span<const uint8_t> data) {
     if (element.data > data.size()) return false;
     if ((element.flags & SpriteFlagHalfSizeWhenZoomed) && element.halfSizeImage >= SpriteCount) return false;
     const std::span<const uint8_t> own = data.subspan(element.data);
@@ -103,7 +104,7 @@ bool ElementValid(const SpriteElement& element, std::span<const uint8_t> data, u
     case 0:
         return own.size() >= pixels;
     case SpriteFlagCompressed:
-        return pixels <= SpriteDecodeBufferSize && Decompress(own, scratch, pixels);
+        return pixels <= SpriteDecodeBufferSize;
     case SpriteFlagRowRuns:
         return RowRunsValid(own, element);
     default:
@@ -111,15 +112,49 @@ bool ElementValid(const SpriteElement& element, std::span<const uint8_t> data, u
     }
 }
 
-bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, SpriteElement* out) {
+// Compressed images are decoded once, at load, into one store, and drawn from it as plain images.
+// Decoding on every draw was two thirds of a full view (a real park at zoom 0: 5.0 ms before,
+// 1.1 ms after); a cache filled on first use would add a lookup and an eviction rule to each draw
+// and save nothing here: images whose streams are the same share one decoded copy, so the 12,905
+// compressed images of the data set come to 1,111 streams and 1.6 MB, decoded at load in less
+// time than checking each image apart took before.
+// Bounded: streams past SpriteDecodedStoreLimit are decoded for each draw, as all were before.
+struct DecodedImages {
+    std::vector<uint8_t> pixels;
+    std::vector<uint32_t> offsets; // by image number; for compressed images only
+};
+constexpr uint32_t NotDecoded = UINT32_MAX;
+uint8_t DecodeBuffer[SpriteDecodeBufferSize];
+
+// Checks every record and decodes each distinct compressed stream once into `decoded`.
+bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, SpriteElement* out,
+                DecodedImages* decoded) {
     if (index.size() < SpriteIndexFileSize) return false;
-    std::vector<uint8_t> scratch(SpriteDecodeBufferSize);
+    decoded->pixels.clear();
+    decoded->offsets.assign(SpriteCount, 0);
+    std::unordered_map<uint64_t, uint32_t> streams; // (data offset, pixel count) -> decoded offset
+    uint32_t decodedSize = 0;
     for (int i = 0; i < SpriteCount; i++) {
         SpriteElement element;
         std::memcpy(&element, index.data() + size_t(i) * sizeof(SpriteElement), sizeof element);
-        if (!ElementValid(element, data, scratch.data())) return false;
+        if (!ElementValid(element, data)) return false;
         if (out != nullptr) out[i] = element;
+        if ((element.flags & SpriteFormMask) != SpriteFlagCompressed) continue;
+        const uint32_t pixels = uint32_t{element.width} * element.height;
+        const auto [found, added] = streams.try_emplace(uint64_t{element.data} << 32 | pixels, decodedSize);
+        if (added && decodedSize + pixels <= SpriteDecodedStoreLimit) {
+            decodedSize += pixels;
+        } else if (added) {
+            found->second = NotDecoded;
+            if (!Decompress(data.subspan(element.data), DecodeBuffer, pixels)) return false;
+        }
+        decoded->offsets[i] = found->second;
     }
+    decoded->pixels.resize(decodedSize);
+    for (const auto& [stream, offset] : streams)
+        if (offset != NotDecoded &&
+            !Decompress(data.subspan(stream >> 32), decoded->pixels.data() + offset, uint32_t(stream)))
+            return false;
     // Every remap must hold at least one whole table.
     for (uint32_t image : RemapIndexTable) {
         SpriteElement element;
@@ -129,15 +164,35 @@ bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, S
     return true;
 }
 
-bool InstallOwned(std::span<const uint8_t> index, std::vector<uint8_t>&& data) {
+DecodedImages Decoded;
+
+// Where the installed image data live: a file mapped at start-up, or a copy the game owns.
+void* MappedData;
+
+// Installs the data in place after checking them; the caller keeps them until the next install.
+bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     static SpriteElement staged[SpriteCount];
-    if (!IndexValid(index, data, staged)) return false;
-    GraphicsData = std::move(data);
+    DecodedImages decoded;
+    if (!IndexValid(index, data, staged, &decoded)) return false;
+    Decoded = std::move(decoded);
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
-    GraphicsDataBase = GraphicsData.data();
-    GraphicsDataSize = GraphicsData.size();
+    GraphicsDataBase = data.data();
+    GraphicsDataSize = data.size();
     RuntimeImagePixels.fill(nullptr);
     return true;
+}
+
+// The image data file mapped whole, or nothing. Mapped rather than read: reading first zeroed a
+// page of memory for every 4 KiB of the file and then copied into it, a fifth of start-up.
+std::span<const uint8_t> MapImageDataFile(const char* path) {
+    const int32_t handle = FileOpenRead(path);
+    if (handle == FileFailed) return {};
+    const int32_t size = FileSeekEnd(handle, 0);
+    FileClose(handle);
+    if (size <= 0) return {};
+    const auto* base = static_cast<const uint8_t*>(MapFile(path, MapFileRead, uint32_t(size)));
+    if (base == nullptr) return {};
+    return {base, size_t(size)};
 }
 
 // --- Drawing --------------------------------------------------------------------------------
@@ -293,15 +348,30 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
     return true;
 }
 
+// Written as a select so that the row is blended many pixels at a time, at every zoom.
+template <int Step> void BlendTransparentRow(const uint8_t* source, uint8_t* destination, int count) {
+    for (int i = 0; i < count; i++)
+        destination[i] = source[i * Step] != 0 ? source[i * Step] : destination[i];
+}
+
+// The clip and the writer are copied in: the pixel stores could otherwise alias them and have
+// them read again for every pixel.
 template <PixelRule Rule, bool HitTest>
-void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, int zoom,
-                     const PixelWriter& writer) {
+void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip clip, int zoom,
+                     const PixelWriter writer) {
     const int step = 1 << zoom;
     const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * step;
     uint8_t* destinationRow = clip.destination;
     for (int row = 0; row < clip.rows; row++) {
         if (Rule == PixelRule::Copy && step == 1 && !HitTest) {
             std::memcpy(destinationRow, sourceRow, clip.columns);
+        } else if (Rule == PixelRule::Transparent && !HitTest) {
+            if (step == 1)
+                BlendTransparentRow<1>(sourceRow, destinationRow, clip.columns);
+            else if (step == 2)
+                BlendTransparentRow<2>(sourceRow, destinationRow, clip.columns);
+            else
+                BlendTransparentRow<4>(sourceRow, destinationRow, clip.columns);
         } else {
             for (int column = 0; column < clip.columns; column++)
                 PutPixel<Rule, HitTest>(writer, sourceRow[column * step], destinationRow + column);
@@ -312,7 +382,7 @@ void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip& clip, i
 }
 
 template <PixelRule Rule, bool HitTest>
-void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, const PixelWriter& writer) {
+void DrawRowRunPixels(const uint8_t* data, const SpriteClip clip, int zoom, const PixelWriter writer) {
     const int step = 1 << zoom;
     const int firstVisible = clip.firstColumn; // in sampled columns
     const int endVisible = clip.firstColumn + clip.columns;
@@ -327,9 +397,15 @@ void DrawRowRunPixels(const uint8_t* data, const SpriteClip& clip, int zoom, con
             // Sampled columns j with runStart <= j * step < runStart + length.
             int first = std::max((runStart + step - 1) >> zoom, firstVisible);
             int end = std::min((runStart + length + step - 1) >> zoom, endVisible);
-            for (int j = first; j < end; j++)
-                PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart],
-                                        destinationRow + (j - firstVisible));
+            if (Rule == PixelRule::Run && step == 1 && !HitTest) {
+                if (end > first)
+                    std::memcpy(destinationRow + (first - firstVisible), runPixels + (first - runStart),
+                                end - first);
+            } else {
+                for (int j = first; j < end; j++)
+                    PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart],
+                                            destinationRow + (j - firstVisible));
+            }
             run = runPixels + length;
             if (head & 0x80) break;
         }
@@ -342,6 +418,16 @@ const uint8_t* ImagePixels(uint32_t number) {
         RuntimeImagePixels[number - RuntimeImageFirst] != nullptr)
         return RuntimeImagePixels[number - RuntimeImageFirst];
     return GraphicsDataBase + SpriteTable[number].data;
+}
+
+// A compressed image in plain form: from the store, or decoded now when the store had no room.
+const uint8_t* CompressedPixels(uint32_t number, const SpriteElement& element) {
+    const uint32_t offset = Decoded.offsets[number];
+    if (offset != NotDecoded) return Decoded.pixels.data() + offset;
+    // Checked at load: the stream expands within the buffer without reading past its data.
+    Decompress({GraphicsDataBase + element.data, GraphicsDataSize - element.data}, DecodeBuffer,
+               size_t{element.width} * element.height);
+    return DecodeBuffer;
 }
 
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
@@ -379,12 +465,7 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
         });
         return;
     }
-    if (element.flags & SpriteFlagCompressed) {
-        // Checked at load: the stream expands within the buffer without reading past its data.
-        const size_t size = size_t{element.width} * element.height;
-        Decompress({pixels, GraphicsDataSize - element.data}, DecodeBuffer, size);
-        pixels = DecodeBuffer;
-    }
+    if (element.flags & SpriteFlagCompressed) pixels = CompressedPixels(number, element);
     DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
         DrawPlainPixels<Rule, HitTest>(pixels, element.width, clip, zoom, writer);
     });
@@ -416,20 +497,29 @@ void SelectRemap(ImageId image) {
 
 void LoadGraphicsData() {
     std::vector<uint8_t> index;
-    std::vector<uint8_t> data;
-    if (!FileReadWhole(DataFilePath(DataFileImages).c_str(), &data, INT32_MAX) ||
-        !FileReadWhole(DataFilePath(DataFileImageIndex).c_str(), &index, INT32_MAX) ||
-        !InstallOwned(index, std::move(data))) {
+    const std::span<const uint8_t> data = MapImageDataFile(DataFilePath(DataFileImages).c_str());
+    if (data.empty() || !FileReadWhole(DataFilePath(DataFileImageIndex).c_str(), &index, INT32_MAX) ||
+        !Install(index, data)) {
+        UnmapFile(const_cast<uint8_t*>(data.data()));
         FatalErrorAbort(FatalErrorTitle, 821); // "Unable to access graphic data file"
     }
+    GraphicsData = {};
+    UnmapFile(MappedData);
+    MappedData = const_cast<uint8_t*>(data.data());
 }
 
 bool GraphicsDataInstall(std::span<const uint8_t> index, std::span<const uint8_t> data) {
-    return InstallOwned(index, std::vector<uint8_t>(data.begin(), data.end()));
+    std::vector<uint8_t> owned(data.begin(), data.end());
+    if (!Install(index, owned)) return false;
+    GraphicsData = std::move(owned); // the buffer moves with it, where GraphicsDataBase points
+    UnmapFile(MappedData);
+    MappedData = nullptr;
+    return true;
 }
 
 bool GraphicsDataValid(std::span<const uint8_t> index, std::span<const uint8_t> data) {
-    return IndexValid(index, data, nullptr);
+    DecodedImages decoded;
+    return IndexValid(index, data, nullptr, &decoded);
 }
 
 std::span<const uint8_t> SpriteData(uint32_t imageNumber) {

@@ -9,6 +9,8 @@
 inline constexpr int SpriteCount = 38365;
 inline constexpr size_t SpriteIndexFileSize = SpriteCount * 16;
 inline constexpr int SpriteDecodeBufferSize = 32768;
+// Bytes of compressed images kept decoded from load on; images past it are decoded as drawn.
+inline constexpr uint32_t SpriteDecodedStoreLimit = 32u << 20;
 inline constexpr int RemapIndexCount = 54;
 inline constexpr uint8_t RemapSingleIndex = 39; // with the two-remap bit: one remap only
 
@@ -31,7 +33,8 @@ constexpr ImageId ImageIdWithRemap(uint32_t image, uint8_t remap) {
     return image | (uint32_t{remap} << 17) | ImageIdRemap;
 }
 constexpr ImageId ImageIdWithTwoRemaps(uint32_t image, uint8_t primary, uint8_t secondary) {
-    return image | (uint32_t{primary} << 17) | (uint32_t{secondary & 0x1fu} << 24) | ImageIdRemap | ImageIdTwoRemaps;
+    return image | (uint32_t{primary} << 17) | (uint32_t{secondary & 0x1fu} << 24) | ImageIdRemap |
+           ImageIdTwoRemaps;
 }
 constexpr ImageId ImageIdGlassIn(uint32_t image, uint8_t remap) {
     return image | (uint32_t{remap} << 17) | ImageIdGlass;
@@ -56,8 +59,8 @@ extern SpriteElement SpriteTable[SpriteCount];
 extern const uint8_t* GraphicsDataBase;
 extern size_t GraphicsDataSize;
 
-extern uint32_t DrawFlags;            // bits 29-30 of the last ImageId drawn
-extern const uint8_t* CurrentRemap;   // the 256-byte table in use
+extern uint32_t DrawFlags;          // bits 29-30 of the last ImageId drawn
+extern const uint8_t* CurrentRemap; // the 256-byte table in use
 extern uint8_t SpriteHitFlag;
 
 // The image number of each remap index (table at 0..53).

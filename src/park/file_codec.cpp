@@ -1,5 +1,8 @@
 #include "park/file_codec.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/files.h"
@@ -17,21 +20,76 @@ void BufferFlush() {
     FileCodec.bufferFill = 0;
 }
 
-void EmitByte(uint8_t byte) {
-    FileCodec.checksum = ChecksumAdd(FileCodec.checksum, byte);
-    FileCodec.buffer[FileCodec.bufferFill++] = byte;
-    if (FileCodec.bufferFill == FileBufferSize) BufferFlush();
+// Appends encoded bytes to the file buffer, summing them as they go, writing it whenever it fills.
+void Emit(const uint8_t* bytes, uint32_t count) {
+    FileCodecState& codec = FileCodec;
+    while (count > 0) {
+        const uint32_t take = std::min(count, FileBufferSize - codec.bufferFill);
+        uint32_t sum = codec.checksum;
+        uint8_t* out = codec.buffer + codec.bufferFill;
+        for (uint32_t i = 0; i < take; i++) {
+            out[i] = bytes[i];
+            sum = ChecksumAdd(sum, bytes[i]);
+        }
+        codec.checksum = sum;
+        codec.bufferFill += take;
+        bytes += take;
+        count -= take;
+        if (codec.bufferFill == FileBufferSize) BufferFlush();
+    }
 }
 
 void EmitRepeat(uint32_t copies, uint8_t value) {
-    EmitByte(uint8_t(1 - int32_t(copies)));
-    EmitByte(value);
+    const uint8_t pair[2] = {uint8_t(1 - int32_t(copies)), value};
+    Emit(pair, 2);
 }
 
 void EmitLiteral(uint32_t count) {
-    EmitByte(uint8_t(count - 1));
-    for (uint32_t i = 0; i < count; i++)
-        EmitByte(FileCodec.runBuffer[i]);
+    const uint8_t control = uint8_t(count - 1);
+    Emit(&control, 1);
+    Emit(FileCodec.runBuffer, count);
+}
+
+uint64_t LoadWord(const uint8_t* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The index of the first zero byte of a little-endian word that has one.
+uint32_t FirstZeroByte(uint64_t word) {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    return uint32_t(std::countr_zero((word - Ones) & ~word & Highs)) / 8;
+}
+
+bool HasZeroByte(uint64_t word) {
+    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+}
+
+// How many of the first `limit` bytes equal `value`, eight at a time.
+uint32_t SameLength(const uint8_t* bytes, uint32_t limit, uint8_t value) {
+    const uint64_t spread = 0x0101010101010101ull * value;
+    uint32_t length = 0;
+    for (; length + 8 <= limit; length += 8) {
+        const uint64_t differ = LoadWord(bytes + length) ^ spread;
+        if (differ != 0) return length + uint32_t(std::countr_zero(differ)) / 8;
+    }
+    while (length < limit && bytes[length] == value)
+        length++;
+    return length;
+}
+
+// How many of the first `limit` bytes differ from the byte before them (`previous` before the first).
+uint32_t ChangingLength(const uint8_t* bytes, uint32_t limit, uint8_t previous) {
+    if (limit == 0 || bytes[0] == previous) return 0;
+    uint32_t length = 1;
+    for (; length + 8 <= limit; length += 8) {
+        const uint64_t equal = LoadWord(bytes + length) ^ LoadWord(bytes + length - 1);
+        if (HasZeroByte(equal)) return length + FirstZeroByte(equal);
+    }
+    while (length < limit && bytes[length] != bytes[length - 1])
+        length++;
+    return length;
 }
 
 void StartPending(uint8_t byte) {
@@ -46,41 +104,56 @@ void StartRepeat(uint8_t byte) {
     FileCodec.coderState = RepeatRun;
 }
 
-void EncodeByte(uint8_t byte) {
+// The four-state machine of the format, taking whole stretches of a run at a time: a repeat run
+// grows by the equal bytes that follow it, a literal run by the bytes that each differ from the one
+// before. The state carries over from one block to the next.
+void Encode(const uint8_t* in, const uint8_t* end) {
     FileCodecState& codec = FileCodec;
-    switch (codec.coderState) {
-    case NothingPending:
-        StartPending(byte);
-        break;
-    case OnePending:
-        if (byte == codec.runBuffer[0]) {
-            StartRepeat(byte);
-        } else {
-            codec.runBuffer[1] = byte;
-            codec.runLength = 2;
-            codec.coderState = LiteralRun;
-        }
-        break;
-    case RepeatRun:
-        if (byte == codec.runBuffer[0] && codec.runLength < RunLengthLimit) {
-            codec.runLength++;
-        } else {
+    while (in < end) {
+        switch (codec.coderState) {
+        case NothingPending:
+            StartPending(*in++);
+            break;
+        case OnePending:
+            if (*in == codec.runBuffer[0]) {
+                StartRepeat(*in++);
+            } else {
+                codec.runBuffer[1] = *in++;
+                codec.runLength = 2;
+                codec.coderState = LiteralRun;
+            }
+            break;
+        case RepeatRun: {
+            const uint32_t room = RunLengthLimit - codec.runLength;
+            const uint32_t same =
+                SameLength(in, uint32_t(std::min<std::ptrdiff_t>(room, end - in)), codec.runBuffer[0]);
+            codec.runLength += same;
+            in += same;
+            if (in == end) break;
+            // A different byte, or the run is full.
             EmitRepeat(codec.runLength, codec.runBuffer[0]);
-            StartPending(byte);
+            StartPending(*in++);
+            break;
         }
-        break;
-    default:
-        if (codec.runLength >= RunLengthLimit) {
-            EmitLiteral(codec.runLength);
-            StartPending(byte);
-        } else if (byte == codec.runBuffer[codec.runLength - 1]) {
-            // The run's last byte joins the new one in a repeat run instead.
-            EmitLiteral(codec.runLength - 1);
-            StartRepeat(byte);
-        } else {
-            codec.runBuffer[codec.runLength++] = byte;
+        default: {
+            const uint32_t room = RunLengthLimit - codec.runLength;
+            const uint32_t taken = ChangingLength(in, uint32_t(std::min<std::ptrdiff_t>(room, end - in)),
+                                                  codec.runBuffer[codec.runLength - 1]);
+            std::memcpy(codec.runBuffer + codec.runLength, in, taken);
+            codec.runLength += taken;
+            in += taken;
+            if (in == end) break;
+            if (codec.runLength >= RunLengthLimit) {
+                EmitLiteral(codec.runLength);
+                StartPending(*in++);
+            } else {
+                // The run's last byte joins the next, equal one in a repeat run instead.
+                EmitLiteral(codec.runLength - 1);
+                StartRepeat(*in++);
+            }
+            break;
         }
-        break;
+        }
     }
 }
 
@@ -110,8 +183,8 @@ void TrailerWrite(uint32_t value) {
         FileCodec.error = 1;
 }
 
-// The next encoded byte of the stream; false once the stream before the trailer is used up.
-bool NextStreamByte(uint8_t* byte) {
+// Refills the file buffer when it is used up; false once the stream before the trailer is.
+bool StreamAvailable() {
     FileCodecState& codec = FileCodec;
     if (codec.streamLeft == 0) return false;
     if (codec.bufferPosition == codec.bufferFill) {
@@ -123,8 +196,22 @@ bool NextStreamByte(uint8_t* byte) {
         codec.bufferFill = uint32_t(got);
         codec.bufferPosition = 0;
     }
-    *byte = codec.buffer[codec.bufferPosition++];
-    codec.streamLeft--;
+    return true;
+}
+
+// The next `count` encoded bytes of the stream, copied a buffer's worth at a time; false once the
+// stream before the trailer is used up.
+bool NextStreamBytes(uint8_t* out, uint32_t count) {
+    FileCodecState& codec = FileCodec;
+    while (count > 0) {
+        if (!StreamAvailable()) return false;
+        const uint32_t take = std::min({count, codec.bufferFill - codec.bufferPosition, codec.streamLeft});
+        std::memcpy(out, codec.buffer + codec.bufferPosition, take);
+        codec.bufferPosition += take;
+        codec.streamLeft -= take;
+        out += take;
+        count -= take;
+    }
     return true;
 }
 
@@ -132,20 +219,45 @@ bool NextStreamByte(uint8_t* byte) {
 bool NextRun() {
     FileCodecState& codec = FileCodec;
     uint8_t control = 0;
-    if (!NextStreamByte(&control)) return false;
+    if (!NextStreamBytes(&control, 1)) return false;
     codec.runPosition = 0;
     if (control < 0x80) {
         codec.runRepeats = 0;
-        const uint32_t count = uint32_t(control) + 1; // at most 128, the run buffer's size
-        for (uint32_t i = 0; i < count; i++)
-            if (!NextStreamByte(&codec.runBuffer[i])) return false;
-        codec.runLength = count;
-    } else {
-        codec.runRepeats = 1;
-        if (!NextStreamByte(&codec.runBuffer[0])) return false;
-        codec.runLength = uint32_t(1 - int32_t(int8_t(control)));
+        codec.runLength = uint32_t(control) + 1; // at most 128, the run buffer's size
+        return NextStreamBytes(codec.runBuffer, codec.runLength);
     }
-    return true;
+    codec.runRepeats = 1;
+    codec.runLength = uint32_t(1 - int32_t(int8_t(control)));
+    return NextStreamBytes(codec.runBuffer, 1);
+}
+
+// Decodes the runs that lie whole in the file buffer and fit whole in the destination straight
+// from the buffer; what is left goes through the run buffer.
+void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
+    FileCodecState& codec = FileCodec;
+    const uint8_t* in = codec.buffer + codec.bufferPosition;
+    const uint8_t* const end = in + std::min(codec.bufferFill - codec.bufferPosition, codec.streamLeft);
+    while (end - in >= 2) {
+        const uint8_t control = in[0];
+        if (control < 0x80) {
+            const uint32_t length = uint32_t(control) + 1;
+            if (length > count || uint32_t(end - in) < 1 + length) break;
+            std::memcpy(out, in + 1, length);
+            in += 1 + length;
+            out += length;
+            count -= length;
+        } else {
+            const uint32_t length = uint32_t(1 - int32_t(int8_t(control)));
+            if (length > count) break;
+            std::memset(out, in[1], length);
+            in += 2;
+            out += length;
+            count -= length;
+        }
+    }
+    const uint32_t used = uint32_t(in - (codec.buffer + codec.bufferPosition));
+    codec.bufferPosition += used;
+    codec.streamLeft -= used;
 }
 
 int32_t FileSize(int32_t handle) {
@@ -185,8 +297,7 @@ void FileCodecInit(int32_t handle, uint8_t checksumMode) {
 
 void RleWriteBlock(const void* source, uint32_t count) {
     const auto* bytes = static_cast<const uint8_t*>(source);
-    for (uint32_t i = 0; i < count; i++)
-        EncodeByte(bytes[i]);
+    Encode(bytes, bytes + count);
 }
 
 void FileEncodeFinish() {
@@ -221,6 +332,8 @@ bool RleReadBlock(void* destination, uint32_t count) {
     FileCodecState& codec = FileCodec;
     auto* out = static_cast<uint8_t*>(destination);
     while (count > 0) {
+        if (codec.runLength == 0) DecodeWholeRuns(out, count);
+        if (count == 0) break;
         if (codec.runLength == 0 && !NextRun()) {
             codec.error = 1;
             codec.runLength = 0;

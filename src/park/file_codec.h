@@ -1,12 +1,13 @@
 #pragma once
 // The file codec shared by saved games, scenarios, track designs and the scenario index: a
-// run-length coding of the bytes, through a 1,024-byte file buffer, followed by a 4-byte checksum.
+// run-length coding of the bytes, through a file buffer, followed by a 4-byte checksum.
 //
 // A control byte c of 0x00..0x7F is followed by c + 1 literal bytes; one of 0x80..0xFF by one byte
 // that stands for 1 - c copies (c read as signed). The encoder writes runs of at most 125 bytes.
 #include <cstdint>
 
-inline constexpr uint32_t FileBufferSize = 1024;
+// Files are read and written a large block at a time: one call per 64 KiB, not per kilobyte.
+inline constexpr uint32_t FileBufferSize = 65536;
 inline constexpr uint32_t RunBufferSize = 128;
 inline constexpr uint32_t RunLengthLimit = 125;
 inline constexpr uint32_t ChecksumTrailerSize = 4;

@@ -49,8 +49,8 @@ struct TestTarget {
     std::vector<uint8_t> pixels;
     DrawTarget target;
     TestTarget(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t zoom, uint8_t fill = 0xEE)
-        : pixels(size_t(width >> zoom) * (height >> zoom), fill),
-          target{pixels.data(), x, y, width, height, 0, zoom} {}
+        : pixels(size_t(width >> zoom) * (height >> zoom), fill), target{pixels.data(), x, y,   width,
+                                                                         height,        0, zoom} {}
     uint8_t At(int column, int row) const { return pixels[row * (target.width >> target.zoom) + column]; }
 };
 
@@ -121,6 +121,26 @@ TEST(Sprite, CompressedBackReferenceOfDistanceOneRepeatsTheLastByte) {
     EXPECT_EQ((std::vector<uint8_t>{7, 9, 7, 9, 7, 9, 7, 9, 7, 9, 7, 9, 7, 9}), pattern.pixels);
 }
 
+TEST(Sprite, CompressedImagesPastTheDecodedStoreDrawTheSame) {
+    // Distinct streams of the largest size, a few more than the store holds decoded.
+    constexpr uint16_t Width = 256, Height = SpriteDecodeBufferSize / Width;
+    constexpr uint32_t First = 2000;
+    constexpr uint32_t Count = SpriteDecodedStoreLimit / SpriteDecodeBufferSize + 3;
+    SpriteFixture fixture;
+    for (uint32_t i = 0; i < Count; i++) {
+        std::vector<uint8_t> stream = {0x01, uint8_t(1 + i % 250)};
+        for (int copies = 0; copies < SpriteDecodeBufferSize / 16; copies++)
+            stream.insert(stream.end(), {0x80, 0x01}); // 16 more of the byte before
+        fixture.Put(First + i, stream, Width, Height, SpriteFlagCompressed | SpriteFlagTransparent);
+    }
+    ASSERT_TRUE(fixture.Install());
+    for (uint32_t i : {0u, Count - 1, Count / 2, Count - 2, Count - 1}) {
+        TestTarget target(0, 0, Width, Height, 0);
+        DrawSprite(First + i, 0, 0, target.target);
+        EXPECT_EQ(target.pixels, std::vector<uint8_t>(target.pixels.size(), uint8_t(1 + i % 250))) << i;
+    }
+}
+
 TEST(Sprite, TwoRemapsRecolourOnlyTheirRanges) {
     SpriteFixture fixture;
     std::vector<std::pair<uint8_t, uint8_t>> five, twelve;
@@ -151,11 +171,12 @@ TEST(Sprite, TwoRemapsRecolourOnlyTheirRanges) {
 TEST(Sprite, GlassRecoloursWhatLiesUnderTheImage) {
     SpriteFixture fixture;
     std::vector<std::pair<uint8_t, uint8_t>> darker;
-    for (int d = 1; d < 256; d++) darker.push_back({static_cast<uint8_t>(d), static_cast<uint8_t>(d - 1)});
+    for (int d = 1; d < 256; d++)
+        darker.push_back({static_cast<uint8_t>(d), static_cast<uint8_t>(d - 1)});
     fixture.SetRemap(42, darker);
     fixture.Put(500, {0, 9, 9, 0}, 4, 1, SpriteFlagTransparent);
     fixture.Put(501, {2, 0, 0x82, 1, 5, 7}, 4, 1, SpriteFlagRowRuns); // a run over columns 1..2
-    fixture.Put(502, {9, 9, 9, 9}, 4, 1, 0);                           // opaque: glass draws nothing
+    fixture.Put(502, {9, 9, 9, 9}, 4, 1, 0);                          // opaque: glass draws nothing
     ASSERT_TRUE(fixture.Install());
 
     const auto under = [] { return TestTarget(0, 0, 4, 1, 0, 50); };
@@ -174,8 +195,8 @@ TEST(Sprite, GlassRecoloursWhatLiesUnderTheImage) {
 TEST(Sprite, ZoomedViewsHideOrSwapFlaggedImages) {
     SpriteFixture fixture;
     fixture.Put(600, std::vector<uint8_t>(16, 55), 4, 4, SpriteFlagTransparent | SpriteFlagHiddenWhenZoomed);
-    fixture.Put(601, std::vector<uint8_t>(16, 55), 4, 4, SpriteFlagTransparent | SpriteFlagHalfSizeWhenZoomed, 0,
-                0, 602);
+    fixture.Put(601, std::vector<uint8_t>(16, 55), 4, 4, SpriteFlagTransparent | SpriteFlagHalfSizeWhenZoomed,
+                0, 0, 602);
     fixture.Put(602, std::vector<uint8_t>(4, 77), 2, 2, SpriteFlagTransparent);
     ASSERT_TRUE(fixture.Install());
 
@@ -213,16 +234,16 @@ TEST(Sprite, HitTestFindsOnlyPixelsThatWouldBeDrawn) {
         uint8_t hit;
     };
     const Case cases[] = {
-        {700, 0, 0, 0, 0},                     // the transparent corner
-        {700, 1, 1, 0, 1},                     // an opaque pixel
-        {ImageIdGlassIn(700, 3), 1, 1, 0, 1},  // glass is ignored
+        {700, 0, 0, 0, 0},                      // the transparent corner
+        {700, 1, 1, 0, 1},                      // an opaque pixel
+        {ImageIdGlassIn(700, 3), 1, 1, 0, 1},   // glass is ignored
         {ImageIdWithRemap(700, 3), 1, 1, 0, 0}, // remapped to 0: nothing would show
         {701, 0, 0, 0, 1},
         {ImageIdWithRemap(701, 3), 0, 0, 0, 0}, // plain, not transparent, with a remap: never
         {702, 1, 0, 0, 1},
         {702, 0, 0, 0, 0},
-        {700, 5, 5, 0, 0},                     // outside the image
-        {703, 0, 0, 1, 0},                     // hidden when zoomed
+        {700, 5, 5, 0, 0}, // outside the image
+        {703, 0, 0, 1, 0}, // hidden when zoomed
         {703, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -240,21 +261,48 @@ TEST(SpriteData, ReaderRefusesDataThatPointsOutsideItself) {
         void (*spoil)(SpriteFixture&);
     };
     const Case cases[] = {
-        {"data offset past the end", [](SpriteFixture& f) { f.index[800].data = uint32_t(f.data.size() + 1); }},
-        {"plain pixels past the end", [](SpriteFixture& f) { f.Put(800, {1, 2, 3}, 2, 2, 0); }},
-        {"back reference before the start", [](SpriteFixture& f) { f.Put(800, {0x80, 0x05}, 4, 4, 2); }},
-        {"back reference of distance 0", [](SpriteFixture& f) { f.Put(800, {0x01, 7, 0x80, 0x00}, 4, 1, 2); }},
-        {"compressed stream cut short", [](SpriteFixture& f) { f.Put(800, {0x05, 1, 2}, 4, 4, 2); }},
-        {"decoded size beyond the buffer", [](SpriteFixture& f) { f.Put(800, {0x01, 7, 0x80, 0x01}, 200, 200, 2); }},
-        {"row offset past the end", [](SpriteFixture& f) { f.Put(800, {0xff, 0xff}, 4, 1, 4); }},
-        {"run past the image width", [](SpriteFixture& f) { f.Put(800, {2, 0, 0x83, 2, 1, 1, 1}, 4, 1, 4); }},
-        {"run pixels past the end", [](SpriteFixture& f) { f.Put(800, {2, 0, 0x84, 0, 1}, 4, 1, 4); }},
+        {"data offset past the end",
+         [](SpriteFixture& f) { f.index[800].data = uint32_t(f.data.size() + 1); }},
+        {"plain pixels past the end",
+         [](SpriteFixture& f) {
+             f.Put(800, {1, 2, 3}, 2, 2, 0);
+         }},
+        {"back reference before the start",
+         [](SpriteFixture& f) {
+             f.Put(800, {0x80, 0x05}, 4, 4, 2);
+         }},
+        {"back reference of distance 0",
+         [](SpriteFixture& f) {
+             f.Put(800, {0x01, 7, 0x80, 0x00}, 4, 1, 2);
+         }},
+        {"compressed stream cut short",
+         [](SpriteFixture& f) {
+             f.Put(800, {0x05, 1, 2}, 4, 4, 2);
+         }},
+        {"decoded size beyond the buffer",
+         [](SpriteFixture& f) {
+             f.Put(800, {0x01, 7, 0x80, 0x01}, 200, 200, 2);
+         }},
+        {"row offset past the end",
+         [](SpriteFixture& f) {
+             f.Put(800, {0xff, 0xff}, 4, 1, 4);
+         }},
+        {"run past the image width",
+         [](SpriteFixture& f) {
+             f.Put(800, {2, 0, 0x83, 2, 1, 1, 1}, 4, 1, 4);
+         }},
+        {"run pixels past the end",
+         [](SpriteFixture& f) {
+             f.Put(800, {2, 0, 0x84, 0, 1}, 4, 1, 4);
+         }},
         {"row table cut short", [](SpriteFixture& f) { f.Put(800, {2}, 4, 1, 4); }},
         {"half-size image out of range", [](SpriteFixture& f) { f.Put(800, {9}, 1, 1, 0x10, 0, 0, 40000); }},
-        {"two pixel forms at once", [](SpriteFixture& f) { f.Put(800, {0x01, 9}, 1, 1, 6); }},
-        {"a remap shorter than a table", [](SpriteFixture& f) {
-             f.index[RemapIndexTable[7]].data = uint32_t(f.data.size() - 10);
+        {"two pixel forms at once",
+         [](SpriteFixture& f) {
+             f.Put(800, {0x01, 9}, 1, 1, 6);
          }},
+        {"a remap shorter than a table",
+         [](SpriteFixture& f) { f.index[RemapIndexTable[7]].data = uint32_t(f.data.size() - 10); }},
     };
     SpriteFixture good;
     good.Put(800, {9}, 1, 1, 0);
@@ -302,9 +350,11 @@ TEST(SpriteData, TruncatedOrCorruptedFilesStopStartUpWithTheGraphicsError) {
         bool indexPresent;
     };
     auto corruptIndex = index;
-    for (size_t i = 0x5A1E * 16; i < 0x5A1E * 16 + 64; i++) corruptIndex[i] = 0xFF; // glyph records
+    for (size_t i = 0x5A1E * 16; i < 0x5A1E * 16 + 64; i++)
+        corruptIndex[i] = 0xFF; // glyph records
     auto corruptData = data;
-    for (size_t i = 0; i < corruptData.size(); i += 7) corruptData[i] = 0x80; // back references everywhere
+    for (size_t i = 0; i < corruptData.size(); i += 7)
+        corruptData[i] = 0x80; // back references everywhere
     const Case cases[] = {
         {"no index file", {}, data, false},
         {"index cut in half", {index.begin(), index.begin() + index.size() / 2}, data, true},
@@ -312,7 +362,8 @@ TEST(SpriteData, TruncatedOrCorruptedFilesStopStartUpWithTheGraphicsError) {
         {"records overwritten", corruptIndex, data, true},
         {"data overwritten", index, corruptData, true},
     };
-    const auto directory = std::filesystem::temp_directory_path() / ("gyrovale-sprites-" + std::to_string(getpid()));
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("gyrovale-sprites-" + std::to_string(getpid()));
     for (const Case& c : cases) {
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory / "Data");

@@ -1,0 +1,137 @@
+// The figures a player feels, over the busiest stand-in park as the game loads it: a full 1024 x 768
+// view at each zoom, a redraw of a tenth of the screen, a saved-game round trip, and the whole game
+// step of the park loaded from a saved file. Release build, one core.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/entity.h"
+#include "core/game_tick.h"
+#include "core/intro.h"
+#include "core/map.h"
+#include "paint/land_height.h"
+#include "paint/paint_run.h"
+#include "paint/viewport_record.h"
+#include "paint/viewport_render.h"
+#include "park/saved_game.h"
+#include "park/scenario_index.h"
+#include "park/scenario_start.h"
+#include "platform/error_report.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/input_events.h"
+#include "platform/main_loop.h"
+
+namespace {
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+constexpr const char* BusiestPark = "SC2.SC4"; // the coaster park, with its trains and guests
+
+// Boots to the title world once, then starts the park afresh for each benchmark.
+bool ParkStarted() {
+    static const bool booted = [] {
+        Host = HeadlessHost();
+        HeadlessReset();
+        ErrorReportReset();
+        InputEventsReset();
+        for (int frame = 0; frame < 5000 && !(InitDone && IntroState == IntroGameRuns); frame++) {
+            GameTick();
+            Host->frameEnd();
+        }
+        return InitDone && IntroState == IntroGameRuns;
+    }();
+    if (!booted) return false;
+    ScenarioStartRequest(ScenarioFolderPath(BusiestPark).c_str());
+    HeadlessClockSet(LastFrameTime + GameStepMs);
+    GameTick();
+    return !TitleModeActive();
+}
+
+ViewportRecord ParkViewport(uint8_t zoom) {
+    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, zoom);
+    const ParkRecord& park = GameState.parkRecord;
+    const ViewPoint origin = ViewportCentreOnMap(viewport, park.entranceX, park.entranceY,
+                                                 LandHeightAt(park.entranceX, park.entranceY).z);
+    viewport.viewX = int16_t(origin.x);
+    viewport.viewY = int16_t(origin.y);
+    return viewport;
+}
+
+void BM_ParkView(benchmark::State& state) {
+    if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
+    std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
+    const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
+    const ViewportRecord viewport = ParkViewport(uint8_t(state.range(0)));
+    for (auto _ : state) {
+        ViewportRender(viewport, screen);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ParkView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A band across the middle of the view, a tenth of the screen, as a redraw of what changed paints it.
+void BM_ParkViewTenth(benchmark::State& state) {
+    if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
+    std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
+    const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
+    const ViewportRecord viewport = ParkViewport(0);
+    constexpr int BandTop = ScreenHeight / 2, BandBottom = BandTop + ScreenHeight / 10;
+    for (auto _ : state) {
+        ViewportRenderClipped(viewport, screen, 0, BandTop, ScreenWidth, BandBottom);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ParkViewTenth)->Unit(benchmark::kMillisecond);
+
+std::string BenchFile() {
+    return "/tmp/gyrovale_bench_" + std::to_string(getpid()) + ".SV4";
+}
+
+// Loading a saved game ends the frame it runs in; the frame is abandoned by throwing.
+FileResult LoadSavedGameInFrame() {
+    try {
+        return LoadSavedGame();
+    } catch (...) {
+        return FileResult::Done;
+    }
+}
+
+void BM_SavedGameRoundTrip(benchmark::State& state) {
+    if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
+    const std::string path = BenchFile();
+    FileNameBufferSet(path.c_str());
+    for (auto _ : state) {
+        if (SaveGame() != FileResult::Done) state.SkipWithError("the save failed");
+        if (LoadSavedGameInFrame() != FileResult::Done) state.SkipWithError("the load failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SavedGameRoundTrip)->Unit(benchmark::kMillisecond);
+
+// Frames of four game steps each of the park loaded from a saved file after it ran a while.
+void BM_SavedParkStep(benchmark::State& state) {
+    if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
+    for (int frame = 0; frame < 200; frame++) {
+        HeadlessClockSet(LastFrameTime + 4 * GameStepMs);
+        GameTick();
+    }
+    const std::string path = BenchFile();
+    FileNameBufferSet(path.c_str());
+    if (SaveGame() != FileResult::Done || LoadSavedGameInFrame() != FileResult::Done)
+        return state.SkipWithError("the park did not save and load");
+    std::remove(path.c_str());
+    for (auto _ : state) {
+        HeadlessClockSet(LastFrameTime + 4 * GameStepMs);
+        GameTick();
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_SavedParkStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
