@@ -3,6 +3,7 @@
 // scenarios as the build wrote them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 
 #include "core/game_state_image.h"
@@ -149,8 +150,10 @@ TEST(FileIdentity, ABusyParkSavesAsTheReferenceCodesIt) {
     // Noise where the image holds raw data, so that long literal stretches meet long runs.
     std::mt19937 random(7);
     for (RideMeasurementSlot& slot : GameState.rideMeasurementSlots)
-        for (size_t i = 0; i < sizeof slot.bytes; i += 3)
-            slot.bytes[i] = uint8_t(random());
+        for (size_t i = 0; i < std::size(slot.speed); i += 3) {
+            slot.speed[i] = uint8_t(random());
+            slot.height[i] = uint8_t(random());
+        }
     ScratchFolder folder;
     const std::string path = folder.File("BUSY.SV4");
     ASSERT_TRUE(FileNameBufferSet(path.c_str()));
