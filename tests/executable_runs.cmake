@@ -29,9 +29,12 @@ if(other STREQUAL later)
   message(FATAL_ERROR "the hash did not change with 100 more frames of the running game")
 endif()
 
-run_game(windowed windowed_exit --frames 1)
-if(windowed_exit EQUAL 0)
-  message(FATAL_ERROR "without --headless the game must say it has no window and fail")
+# Without --headless the window opens; with no display to open it on, the game says so and fails.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=x11
+                        ${GYROVALE} --frames 1
+                RESULT_VARIABLE windowed_exit ERROR_VARIABLE windowed_errors OUTPUT_QUIET)
+if(windowed_exit EQUAL 0 OR NOT windowed_errors MATCHES "cannot open a window")
+  message(FATAL_ERROR "with no display the game must say it cannot open a window and fail: ${windowed_exit}")
 endif()
 run_game(bad bad_exit --headless --frames many)
 if(NOT bad_exit EQUAL 2)
