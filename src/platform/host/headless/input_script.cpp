@@ -1,5 +1,6 @@
 #include "platform/host/headless/input_script.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -35,7 +36,8 @@ bool Number(const std::string& word, int64_t low, int64_t high, int64_t* value) 
     if (word.empty()) return false;
     const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
     const char* start = word.c_str() + (hex ? 2 : 0);
-    if (*start == '-' || *start == '+' || *start == ' ') return false;
+    if (*start == '+' || std::isspace(static_cast<unsigned char>(*start)) || (hex && *start == '-'))
+        return false;
     char* end = nullptr;
     errno = 0;
     const long long parsed = std::strtoll(start, &end, hex ? 16 : 10);
