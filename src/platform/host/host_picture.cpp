@@ -12,17 +12,27 @@ void HostPictureResize(HostPicture& picture, int32_t width, int32_t height) {
     picture.changedBottom = picture.height;
 }
 
-bool HostPictureBlit(HostPicture& picture, const HostBlit& blit) {
-    if (blit.bits == nullptr || blit.palette == nullptr) return false;
-    // Clip the target to the picture and the source to non-negative coordinates, in step.
+bool HostBlitClip(const HostBlit& blit, int32_t pictureWidth, int32_t pictureHeight, HostBlitArea* area) {
+    // The target is clipped to the picture and the source to non-negative coordinates, in step.
     int32_t left = blit.left, top = blit.top, x = blit.x, y = blit.y;
     if (left < 0) x -= left, left = 0;
     if (top < 0) y -= top, top = 0;
     if (x < 0) left -= x, x = 0;
     if (y < 0) top -= y, y = 0;
-    const int32_t width = std::min(blit.right - left, picture.width - x);
-    const int32_t height = std::min(blit.bottom - top, picture.height - y);
-    if (width <= 0 || height <= 0) return true;
+    *area = {left,
+             top,
+             x,
+             y,
+             std::min(blit.right - left, pictureWidth - x),
+             std::min(blit.bottom - top, pictureHeight - y)};
+    return area->width > 0 && area->height > 0;
+}
+
+bool HostPictureBlit(HostPicture& picture, const HostBlit& blit) {
+    if (blit.bits == nullptr || blit.palette == nullptr) return false;
+    HostBlitArea area;
+    if (!HostBlitClip(blit, picture.width, picture.height, &area)) return true;
+    const auto [left, top, x, y, width, height] = area;
     uint32_t colours[256];
     for (int i = 0; i < 256; i++)
         colours[i] = 0xFF000000u | blit.palette[i];

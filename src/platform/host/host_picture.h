@@ -13,6 +13,13 @@ struct HostPicture {
     int32_t changedLeft = 0, changedTop = 0, changedRight = 0, changedBottom = 0;
 };
 
+// The part of a blit that lands on a picture of that size: from (left, top) of the source to (x, y).
+struct HostBlitArea {
+    int32_t left, top, x, y, width, height;
+};
+// False when nothing of the blit lands on the picture.
+bool HostBlitClip(const HostBlit& blit, int32_t pictureWidth, int32_t pictureHeight, HostBlitArea* area);
+
 void HostPictureResize(HostPicture& picture, int32_t width, int32_t height);
 // Converts the blit's rectangle, clipped to the picture; false for a blit without pixels.
 bool HostPictureBlit(HostPicture& picture, const HostBlit& blit);

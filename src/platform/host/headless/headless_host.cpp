@@ -34,7 +34,13 @@ struct HeadlessState {
     bool refuseWindow = false;
     bool windowOpen = false;
     HostWindowSpec window{};
+    // The picture is kept as the colour numbers it was blitted with and the palette it was shown
+    // in, and made into colours only when asked for.
+    std::vector<uint8_t> numbers;
+    const uint32_t* blitPalette = nullptr;
+    uint32_t shownPalette[256] = {};
     HostPicture picture;
+    bool pictureStale = false;
     std::vector<uint32_t> overlaid; // the picture with a dialog over it, at the last present
     bool overlayShown = false;
     uint32_t presents = 0;
@@ -66,7 +72,8 @@ HostSystemDate SystemDate() {
 }
 
 void FrameEnd() {
-    if (State.clock < State.lastFrameEnd + HeadlessFrameMs) State.clock = State.lastFrameEnd + HeadlessFrameMs;
+    if (State.clock < State.lastFrameEnd + HeadlessFrameMs)
+        State.clock = State.lastFrameEnd + HeadlessFrameMs;
     State.lastFrameEnd = State.clock;
     State.scriptFrame++;
 }
@@ -156,6 +163,9 @@ bool WindowCreate(const HostWindowSpec& spec) {
     if (spec.fullScreen) State.window.x = State.window.y = 0;
     State.windowOpen = true;
     HostPictureResize(State.picture, spec.pictureWidth, spec.pictureHeight);
+    State.numbers.assign(State.picture.pixels.size(), 0);
+    std::fill(std::begin(State.shownPalette), std::end(State.shownPalette), 0);
+    State.pictureStale = true;
     State.overlayShown = false;
     return true;
 }
@@ -164,6 +174,7 @@ void WindowDestroy() {
     State.windowOpen = false;
     State.relativeMouse = false;
     HostPictureResize(State.picture, 0, 0);
+    State.numbers.clear();
     State.overlayShown = false;
 }
 
@@ -176,14 +187,34 @@ bool Watched() {
 }
 
 bool Blit(const HostBlit& blit) {
-    return State.windowOpen && HostPictureBlit(State.picture, blit);
+    if (!State.windowOpen || blit.bits == nullptr || blit.palette == nullptr) return false;
+    HostBlitArea area;
+    if (!HostBlitClip(blit, State.picture.width, State.picture.height, &area)) return true;
+    for (int32_t row = 0; row < area.height; row++)
+        std::memcpy(&State.numbers[size_t(area.y + row) * size_t(State.picture.width) + size_t(area.x)],
+                    blit.bits + size_t(area.top + row) * size_t(blit.pitch) + size_t(area.left),
+                    size_t(area.width));
+    State.blitPalette = blit.palette;
+    return true;
+}
+
+void PictureMake() {
+    if (!State.pictureStale) return;
+    State.pictureStale = false;
+    const HostPicture& picture = State.picture;
+    const HostBlit whole{
+        State.numbers.data(), picture.width, State.shownPalette, 0, 0, picture.width, picture.height, 0, 0};
+    HostPictureBlit(State.picture, whole);
 }
 
 void Present() {
     State.presents++;
-    HostPictureChangedClear(State.picture);
+    if (State.blitPalette != nullptr)
+        std::copy(State.blitPalette, State.blitPalette + 256, std::begin(State.shownPalette));
+    State.pictureStale = true;
     State.overlayShown = DialogOverlayActive();
     if (!State.overlayShown) return;
+    PictureMake();
     State.overlaid = State.picture.pixels;
     DialogOverlayDraw(State.overlaid.data(), State.picture.width, State.picture.height,
                       State.picture.width * 4);
@@ -338,6 +369,7 @@ bool HeadlessScriptDone() {
 
 HeadlessPictureView HeadlessPicture() {
     if (!State.windowOpen) return {nullptr, 0, 0};
+    PictureMake();
     const uint32_t* pixels = State.overlayShown ? State.overlaid.data() : State.picture.pixels.data();
     return {pixels, State.picture.width, State.picture.height};
 }
