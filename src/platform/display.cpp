@@ -31,6 +31,7 @@ namespace {
 
 uint8_t DisplayObjectLocked;
 bool ScreenSurfaceLocked;
+bool SoftwareCursor;
 
 void DirtyGridClear() {
     std::memset(PlatformDirtyGrid, 0, sizeof PlatformDirtyGrid);
@@ -310,3 +311,15 @@ void ReadScreenMetrics() {
 }
 
 void UnloadDirectDraw() {}
+
+void SetSoftwareCursor(bool on) {
+    SoftwareCursor = on;
+}
+
+bool IsSoftwareCursorOn() {
+    return SoftwareCursor;
+}
+
+int GetCurrentBufferIndex() {
+    return 0;
+}

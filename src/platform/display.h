@@ -86,6 +86,11 @@ void ReleaseDisplay();
 // Reads the desktop into the window state.
 void ReadScreenMetrics();
 void UnloadDirectDraw();
+// Whether Flip draws the cursor into the screen; our hosts always show a cursor of their own.
+void SetSoftwareCursor(bool on);
+bool IsSoftwareCursorOn();
+// The back buffer Flip made current; the game's modes have none.
+int GetCurrentBufferIndex();
 // A colour of the back end's palette as it is shown (0x00RRGGBB); 0 without a display.
 uint32_t DisplayPaletteColour(int entry);
 // Whether the full-screen back end lists a mode of that size and depth on this desktop.

@@ -1,5 +1,6 @@
 #include "platform/main_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -247,6 +248,14 @@ void StopTitleFlash() {
 void AcceptDroppedFiles(bool on) {
     DroppedFileFlag = 0;
     AcceptDrops = on;
+}
+
+ScreenRect ComputeVisibleView() {
+    const int32_t left = std::max(0, -WindowPositionX), top = std::max(0, -WindowPositionY);
+    const int32_t right = std::min(ClientWidth, DesktopWidth - WindowPositionX);
+    const int32_t bottom = std::min(ClientHeight, DesktopHeight - WindowPositionY);
+    if (right <= left || bottom <= top) return {0, 0, 0, 0};
+    return {left, top, right, bottom};
 }
 
 void SetWindowTitle(const char* text) {

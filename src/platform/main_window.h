@@ -2,6 +2,7 @@
 // The main window: its procedure, the state its messages keep, and the message trace.
 #include <cstdint>
 
+#include "platform/display.h"
 #include "platform/host/host.h"
 
 inline constexpr int DroppedFileNameSize = 260;
@@ -40,6 +41,8 @@ void StartTitleFlash();
 void StopTitleFlash();
 // Clears the dropped flag and takes dropped files or not.
 void AcceptDroppedFiles(bool on);
+// The part of the client area that lies on the desktop, in client coordinates.
+ScreenRect ComputeVisibleView();
 // Sets the window's title (at most 259 characters are kept).
 void SetWindowTitle(const char* text);
 extern char WindowTitle[260];

@@ -6,6 +6,7 @@
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "platform/display.h"
+#include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
@@ -212,6 +213,28 @@ TEST(DisplayModes, SettingThreeOnAnEightHundredDesktopEndsAtTwo) {
     HeadlessWindowRefuse(true);
     EXPECT_FALSE(SelectDisplayMode(3));
     EXPECT_EQ(DisplaySetting, 1) << "with no window at all the setting stays 1";
+}
+
+TEST(DisplayModes, NoWindowAtAllEndsTheGameWithAReport) {
+    GameHarness game;
+    HeadlessWindowRefuse(true);
+    testing::internal::CaptureStderr();
+    game.RunFrames(2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game.running());
+    EXPECT_EQ(ErrorReportPending, 1);
+    EXPECT_STREQ(ErrorReportText, "Unable to initialize graphics system");
+}
+
+TEST(DisplayModes, TheVisibleViewIsThePartOfTheClientOnTheDesktop) {
+    PlatformOn(HeadlessDefaultDesktop);
+    ASSERT_TRUE(SetDisplayMode(1));
+    MainWindowProc(WM_MOVE, 0, PointParam(-40, 500));
+    const ScreenRect visible = ComputeVisibleView();
+    EXPECT_EQ(visible.left, 40);
+    EXPECT_EQ(visible.top, 0);
+    EXPECT_EQ(visible.right, 640);
+    EXPECT_EQ(visible.bottom, 268);
 }
 
 TEST(DisplayModes, FullScreenKeepsItsTwentyStaticColours) {
