@@ -39,21 +39,21 @@ struct HostOptions {
 };
 
 void Usage(FILE* out) {
-    std::fprintf(
-        out, "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
-             "                [--screenshot PATH] [--input FILE] [--display N] [--trace-messages] [--hold]\n"
-             "                [FILE]\n"
-             "  --headless         run without a window, on a virtual clock\n"
-             "  --frames N         stop after N frames\n"
-             "  --state-hash       print a hash of the game state at exit\n"
-             "  --scenario PATH    start that scenario after start-up\n"
-             "  --save PATH        save the game there at exit\n"
-             "  --screenshot PATH  write the screen at exit as a PCX picture\n"
-             "  --input FILE       headless: mouse, key and dialog events from a script\n"
-             "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
-             "  --trace-messages   write every window message to stderr\n"
-             "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
-             "                     the window is closed\n");
+    std::fprintf(out,
+                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
+                 "                [--screenshot PATH] [--input FILE] [--display N] [--trace-messages] [--hold]\n"
+                 "                [FILE]\n"
+                 "  --headless         run without a window, on a virtual clock\n"
+                 "  --frames N         stop after N frames\n"
+                 "  --state-hash       print a hash of the game state at exit\n"
+                 "  --scenario PATH    start that scenario after start-up\n"
+                 "  --save PATH        save the game there at exit\n"
+                 "  --screenshot PATH  write the screen at exit as a PCX picture\n"
+                 "  --input FILE       headless: mouse, key and dialog events from a script\n"
+                 "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
+                 "  --trace-messages   write every window message to stderr\n"
+                 "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
+                 "                     the window is closed\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {
