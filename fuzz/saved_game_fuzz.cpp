@@ -29,7 +29,6 @@
 #include "platform/error_report.h"
 #include "platform/files.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/input_events.h"
 #include "platform/main_loop.h"
 
 namespace {
@@ -62,8 +61,7 @@ void Boot() {
     booted = true;
     Host = HeadlessHost();
     HeadlessReset();
-    ErrorReportReset();
-    InputEventsReset();
+    PlatformStartup("");
     int frames = 0;
     do {
         RunMainLoop(1);
