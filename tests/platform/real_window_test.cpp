@@ -185,4 +185,11 @@ TEST_F(RealWindow, APromptIsDrawnOverTheFrameAndTakesTheKeys) {
     EXPECT_STREQ(name, "Big");
     EXPECT_EQ(PopKeyEvent(), nullptr) << "the keys were the prompt's";
     EXPECT_EQ(ShownMismatches(WindowDefaultX, WindowDefaultY, 640, 480), 0) << "the frame is whole again";
+
+    // A modal prompt waits on the window's own messages.
+    ASSERT_TRUE(server_.Xdotool("type disc"));
+    ASSERT_TRUE(server_.Xdotool("key Return"));
+    char disc[DialogEditSize] = "";
+    EXPECT_EQ(PromptModal("Gyrovale", "Please insert the disc", disc), DialogButtonOk);
+    EXPECT_STREQ(disc, "disc");
 }
