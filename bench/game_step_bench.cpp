@@ -4,9 +4,7 @@
 #include "core/game_tick.h"
 #include "core/intro.h"
 #include "core/random.h"
-#include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/input_events.h"
 #include "platform/main_loop.h"
 
 static void BM_RandomNext(benchmark::State& state) {
@@ -18,8 +16,7 @@ BENCHMARK(BM_RandomNext);
 static void BM_GameFrameOfFourSteps(benchmark::State& state) {
     Host = HeadlessHost();
     HeadlessReset();
-    ErrorReportReset();
-    InputEventsReset();
+    PlatformStartup("");
     while (!InitDone || IntroState != IntroGameRuns) {
         GameTick();
         Host->frameEnd();

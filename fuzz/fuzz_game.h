@@ -12,7 +12,6 @@
 #include "core/map.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/input_events.h"
 #include "platform/main_loop.h"
 
 // Frames played after a load: enough for every part of the game step to see the loaded image.
@@ -25,8 +24,7 @@ inline void FuzzTitleWorldRestore() {
         constexpr int BootFrameLimit = 5000;
         Host = HeadlessHost();
         HeadlessReset();
-        ErrorReportReset();
-        InputEventsReset();
+        PlatformStartup("");
         int frames = 0;
         do {
             RunMainLoop(1);

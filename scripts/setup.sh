@@ -8,6 +8,7 @@ gyrovale_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   imagemagick
+  libsdl2-dev xvfb xauth xdotool
 )
 
 gyrovale_install_missing() {

@@ -29,9 +29,12 @@ if(other STREQUAL later)
   message(FATAL_ERROR "the hash did not change with 100 more frames of the running game")
 endif()
 
-run_game(windowed windowed_exit --frames 1)
-if(windowed_exit EQUAL 0)
-  message(FATAL_ERROR "without --headless the game must say it has no window and fail")
+# Without --headless the window opens; with no display to open it on, the game says so and fails.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=x11
+                        ${GYROVALE} --frames 1
+                RESULT_VARIABLE windowed_exit ERROR_VARIABLE windowed_errors OUTPUT_QUIET)
+if(windowed_exit EQUAL 0 OR NOT windowed_errors MATCHES "cannot open a window")
+  message(FATAL_ERROR "with no display the game must say it cannot open a window and fail: ${windowed_exit}")
 endif()
 run_game(bad bad_exit --headless --frames many)
 if(NOT bad_exit EQUAL 2)
@@ -89,14 +92,15 @@ if(NOT badscenario_exit EQUAL 1 OR NOT last_errors MATCHES "did not load: it is 
 endif()
 
 # A screenshot of a stand-in park shows the park: a picture ImageMagick reads at the screen's size,
-# unlike the title screen's and in many more colours than its water and grass.
+# unlike the title screen's and in many more colours than its water and grass. The display mode is
+# given: the build's settings file keeps whatever mode a game chose last.
 find_program(CONVERT convert)
 if(CONVERT)
   set(title_shot "${CMAKE_CURRENT_BINARY_DIR}/executable_title.pcx")
   set(park_shot "${CMAKE_CURRENT_BINARY_DIR}/executable_park.pcx")
-  run_game(titleshot titleshot_exit --headless --frames 120 --screenshot "${title_shot}")
-  run_game(parkshot parkshot_exit --headless --scenario "${game_dir}/Scenarios/SC2.SC4" --frames 120
-           --screenshot "${park_shot}")
+  run_game(titleshot titleshot_exit --headless --display 1 --frames 120 --screenshot "${title_shot}")
+  run_game(parkshot parkshot_exit --headless --display 1 --scenario "${game_dir}/Scenarios/SC2.SC4"
+           --frames 120 --screenshot "${park_shot}")
   if(NOT titleshot_exit EQUAL 0 OR NOT parkshot_exit EQUAL 0)
     message(FATAL_ERROR "the screenshots were not written: exit ${titleshot_exit} / ${parkshot_exit}")
   endif()
@@ -116,3 +120,35 @@ if(CONVERT)
 else()
   message(STATUS "convert not found; the park screenshot is not read back")
 endif()
+
+# A scripted close quits at its frame (until the game's quit command exists), so the run is the
+# same as one that stopped there.
+set(script "${CMAKE_CURRENT_BINARY_DIR}/executable_input.txt")
+file(WRITE "${script}" "# the player closes the window\n5 move 100 100\n5 close\n")
+run_game(closed closed_exit --headless --frames 1000 --state-hash --input "${script}")
+run_game(five five_exit --headless --frames 5 --state-hash)
+string(STRIP "${closed}" closed)
+string(STRIP "${five}" five)
+if(NOT closed_exit EQUAL 0 OR NOT closed STREQUAL five)
+  message(FATAL_ERROR "a scripted close at frame 5 must end the run there: ${closed_exit}, ${closed} / ${five}")
+endif()
+file(WRITE "${script}" "1 move 1 2\n2 wiggle 3\n")
+run_game(badscript badscript_exit --headless --frames 3 --input "${script}")
+if(NOT badscript_exit EQUAL 2 OR NOT last_errors MATCHES "line 2: 2 wiggle 3")
+  message(FATAL_ERROR "a bad script line must fail with exit 2 and be named: ${badscript_exit} ${last_errors}")
+endif()
+file(REMOVE "${script}")
+run_game(windowinput windowinput_exit --frames 3 --input "${script}")
+run_game(baddisplay baddisplay_exit --headless --frames 3 --display 4)
+if(NOT windowinput_exit EQUAL 2 OR NOT baddisplay_exit EQUAL 2)
+  message(FATAL_ERROR "--input needs --headless and --display a setting 0-3: ${windowinput_exit} ${baddisplay_exit}")
+endif()
+
+# Held headless, the shown frame is written and the run ends once nothing more can come.
+set(held "${CMAKE_CURRENT_BINARY_DIR}/executable_held.pcx")
+file(REMOVE "${held}")
+run_game(hold hold_exit --headless --display 0 --frames 130 --hold --screenshot "${held}")
+if(NOT hold_exit EQUAL 0 OR NOT EXISTS "${held}")
+  message(FATAL_ERROR "--hold did not write ${held}: exit ${hold_exit} ${last_errors}")
+endif()
+file(REMOVE "${held}")

@@ -4,18 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
-#include "paint/park_view.h"
 #include "park/install_files.h"
 #include "park/saved_game.h"
 #include "park/scenario_start.h"
+#include "platform/display.h"
 #include "platform/error_report.h"
+#include "platform/fault_trapper.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/input_events.h"
 #include "platform/main_loop.h"
+#include "platform/main_window.h"
+#include "ui/main_view.h"
 
 namespace {
 
@@ -26,19 +32,29 @@ struct HostOptions {
     const char* scenario = nullptr;
     const char* save = nullptr;
     const char* screenshot = nullptr;
+    const char* input = nullptr;
+    int display = -1;
+    bool traceMessages = false;
+    bool hold = false;
     const char* path = nullptr;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
-                 "                [--screenshot PATH] [FILE]\n"
+                 "                [--screenshot PATH] [--input FILE] [--display N] [--trace-messages] [--hold]\n"
+                 "                [FILE]\n"
                  "  --headless         run without a window, on a virtual clock\n"
                  "  --frames N         stop after N frames\n"
                  "  --state-hash       print a hash of the game state at exit\n"
                  "  --scenario PATH    start that scenario after start-up\n"
                  "  --save PATH        save the game there at exit\n"
-                 "  --screenshot PATH  write the screen at exit as a PCX picture\n");
+                 "  --screenshot PATH  write the screen at exit as a PCX picture\n"
+                 "  --input FILE       headless: mouse, key and dialog events from a script\n"
+                 "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
+                 "  --trace-messages   write every window message to stderr\n"
+                 "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
+                 "                     the window is closed\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {
@@ -58,6 +74,18 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             options->headless = true;
         } else if (std::strcmp(arg, "--state-hash") == 0) {
             options->stateHash = true;
+        } else if (std::strcmp(arg, "--trace-messages") == 0) {
+            options->traceMessages = true;
+        } else if (std::strcmp(arg, "--hold") == 0) {
+            options->hold = true;
+        } else if (std::strcmp(arg, "--display") == 0) {
+            int64_t setting = -1;
+            if (i + 1 >= argc || !ParseFrames(argv[i + 1], &setting) || setting > 3) {
+                std::fprintf(stderr, "gyrovale: --display needs a setting from 0 to 3\n");
+                return 2;
+            }
+            options->display = int(setting);
+            i++;
         } else if (std::strcmp(arg, "--frames") == 0) {
             if (i + 1 >= argc || !ParseFrames(argv[i + 1], &options->frames)) {
                 std::fprintf(stderr, "gyrovale: --frames needs a number of frames\n");
@@ -65,13 +93,14 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             }
             i++;
         } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0 ||
-                   std::strcmp(arg, "--screenshot") == 0) {
+                   std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) {
                 std::fprintf(stderr, "gyrovale: %s needs a file path\n", arg);
                 return 2;
             }
             const char*& target = std::strcmp(arg, "--save") == 0       ? options->save
                                   : std::strcmp(arg, "--scenario") == 0 ? options->scenario
+                                  : std::strcmp(arg, "--input") == 0    ? options->input
                                                                         : options->screenshot;
             target = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
@@ -95,7 +124,57 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
         std::fprintf(stderr, "gyrovale: give a scenario or a file, not both\n");
         return 2;
     }
+    if (options->input != nullptr && !options->headless) {
+        std::fprintf(stderr, "gyrovale: --input needs --headless\n");
+        return 2;
+    }
     return -1;
+}
+
+// The host: the real window, or the headless one with its script. -1 when it is up, else the
+// exit code.
+int HostStart(const HostOptions& options) {
+    if (options.headless) {
+        Host = HeadlessHost();
+        HeadlessReset();
+        // The frames held on show are for looking at.
+        HeadlessWatchedSet(options.hold);
+        std::string error;
+        if (options.input != nullptr && !HeadlessScriptLoad(options.input, &error)) {
+            std::fprintf(stderr, "gyrovale: --input %s: %s\n", options.input, error.c_str());
+            return 2;
+        }
+        return -1;
+    }
+    std::string error;
+    if (!SdlHostStart(&error)) {
+        std::fprintf(stderr, "gyrovale: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    Host = SdlHost();
+    return -1;
+}
+
+// The shown frame as a picture: the screen's pixels through the colours the display shows them in.
+bool ShownScreenWrite(const char* path) {
+    if (!ScreenValid) return false;
+    uint8_t shownPalette[256 * 4];
+    for (int i = 0; i < 256; i++) {
+        const uint32_t colour = DisplayPaletteColour(i);
+        shownPalette[i * 4] = uint8_t(colour), shownPalette[i * 4 + 1] = uint8_t(colour >> 8);
+        shownPalette[i * 4 + 2] = uint8_t(colour >> 16), shownPalette[i * 4 + 3] = 0;
+    }
+    return PcxWrite(path, {ScreenBufferBits, ScreenWidth, ScreenHeight, ScreenBufferStride, shownPalette});
+}
+
+// Keeps the last frame on show, answering the window, until it is closed (headless: until the
+// script has nothing more to say).
+void Hold(const HostOptions& options) {
+    while (PumpMessages() && !CloseRequestFlag) {
+        if (ScreenAccessed) PresentDirtyBlocks();
+        if (options.headless && HeadlessScriptDone()) break;
+        SleepMs(16);
+    }
 }
 
 // A scenario or file given at start-up is taken in the first frame, which is not one of --frames.
@@ -133,30 +212,33 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!options.headless) {
-        std::fprintf(stderr, "gyrovale: the game window is not built yet; run with --headless\n");
-        return 1;
-    }
-    Host = HeadlessHost();
-    HeadlessReset();
-    ErrorReportReset();
-    if (options.path != nullptr) CommandLine = options.path;
+    FaultTrapperInstall();
+    exitCode = HostStart(options);
+    if (exitCode >= 0) return exitCode;
+    PlatformStartup(options.path);
+    MessageTraceSwitch = options.traceMessages ? 1 : 0;
+    if (options.display >= 0) DisplaySettingRequested = uint8_t(options.display);
     if (options.scenario != nullptr) ScenarioStartRequest(options.scenario);
 
     const bool started = StartupFileLoad(options);
     exitCode = started ? 0 : 1;
-    if (started) RunMainLoop(options.frames);
+    if (started) {
+        if (options.headless) HeadlessScriptFramesFromHere();
+        RunMainLoop(options.frames);
+    }
 
-    if (ErrorReportPending) ShowErrorReport();
     if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.screenshot != nullptr) {
         // No main view paints the screen yet: show the park in one view of the whole screen.
-        if (ScreenValid) ParkViewRender(ScreenDrawTarget);
-        if (!ScreenWrite(options.screenshot)) {
+        if (!options.hold) MainViewStandInDraw();
+        if (!(options.hold ? ShownScreenWrite(options.screenshot) : ScreenWrite(options.screenshot))) {
             std::fprintf(stderr, "gyrovale: cannot write the screenshot %s\n", options.screenshot);
             if (exitCode == 0) exitCode = 1;
         }
     }
+    if (options.hold && !ErrorReportPending) Hold(options);
+    PlatformShutdown();
+    if (!options.headless) SdlHostStop();
     // After a failed load the state is not the one asked for: no hash that could be taken for it.
     if (options.stateHash && started) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
     return ErrorReportPending ? 1 : exitCode;

@@ -196,6 +196,7 @@ void FrameBody() {
         InputFlags &= ~InputFlagViewMoved;
         BlinkFlagsAdvance();
         WindowsUpdate();
+        MainViewStandInFrame();
         GameState.frameCounter++;
         LocalInputProcess();
         CyclePalette();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx/sprite.h"
+#include "platform/display.h" // ScreenRect
 
 inline constexpr ImageId DragImageNone = 0xffffffff;
 inline constexpr int SaveUnderCapacity = 8192;
@@ -31,13 +32,6 @@ struct RainPattern {
     } rows[RainPatternSize];
 };
 extern const RainPattern RainPatternTable;
-
-struct ScreenRect {
-    int32_t left; // right and bottom excluded
-    int32_t top;
-    int32_t right;
-    int32_t bottom;
-};
 
 using RainDrawer = void (*)(const ScreenRect& rect);
 // By rain level 0..3.

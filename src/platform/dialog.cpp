@@ -19,21 +19,6 @@
 
 namespace {
 
-enum VirtualKey : uint32_t {
-    KeyReturn = 0x0d,
-    KeyEscape = 0x1b,
-    KeyPageUp = 0x21,
-    KeyPageDown = 0x22,
-    KeyEnd = 0x23,
-    KeyHome = 0x24,
-    KeyLeft = 0x25,
-    KeyUp = 0x26,
-    KeyRight = 0x27,
-    KeyDown = 0x28,
-    KeyDelete = 0x2e,
-};
-constexpr uint32_t CharacterBackspace = 0x08;
-
 // Colours of the dialogs, 0xAARRGGBB.
 constexpr uint32_t ColourFace = 0xffd4d0c8;
 constexpr uint32_t ColourLight = 0xffffffff;
@@ -222,8 +207,9 @@ void Finish(int32_t button) {
     if (Dialog.button != nullptr) *Dialog.button = button;
     if (Dialog.done != nullptr) *Dialog.done = 1;
     Dialog.kind = DialogKind::None;
-    // The dialog was drawn over the frame: the whole frame is shown again without it.
-    FullRedrawFlag = 1;
+    // The dialog was drawn over the frame: the whole frame is shown again without it, at once, as
+    // a frame starting now would forget a redraw asked for.
+    InvalidateWindowArea(nullptr);
 }
 
 // OK in the file dialog: a folder is entered; a name is checked before it is taken.
@@ -401,6 +387,8 @@ bool DialogOpen(const DialogSetup& setup) {
         Dialog.pattern = setup.pattern.empty() ? "*" : setup.pattern;
         EntriesRead();
     }
+    // Shown now: the frames present only what they redraw.
+    InvalidateWindowArea(nullptr);
     return true;
 }
 
@@ -410,7 +398,7 @@ int32_t DialogRunModal() {
         if (!Host->modalDialogPump()) Finish(DialogButtonCancel);
     const int32_t result = Dialog.result;
     Dialog.kind = DialogKind::None;
-    FullRedrawFlag = 1;
+    InvalidateWindowArea(nullptr);
     return result;
 }
 
@@ -422,45 +410,45 @@ bool DialogKeyDown(uint32_t virtualKey) {
     if (Dialog.kind == DialogKind::None || Dialog.result != 0) return false;
     const bool list = FileKind() && !Dialog.entries.empty();
     switch (virtualKey) {
-    case KeyReturn:
+    case VK_RETURN:
         Press(DialogButtonOk);
         break;
-    case KeyEscape:
+    case VK_ESCAPE:
         Press(DialogButtonCancel);
         break;
-    case KeyLeft:
+    case VK_LEFT:
         Dialog.selectAll = false;
         if (Dialog.caret > 0) Dialog.caret--;
         break;
-    case KeyRight:
+    case VK_RIGHT:
         Dialog.selectAll = false;
         if (Dialog.caret < Dialog.edit.size()) Dialog.caret++;
         break;
-    case KeyHome:
+    case VK_HOME:
         Dialog.selectAll = false;
         Dialog.caret = 0;
         break;
-    case KeyEnd:
+    case VK_END:
         Dialog.selectAll = false;
         Dialog.caret = Dialog.edit.size();
         break;
-    case KeyDelete:
+    case VK_DELETE:
         if (Dialog.selectAll) {
             EditSet("");
         } else if (Dialog.caret < Dialog.edit.size()) {
             Dialog.edit.erase(Dialog.caret, 1);
         }
         break;
-    case KeyUp:
+    case VK_UP:
         if (list) ListSelect(Dialog.selected < 0 ? 0 : Dialog.selected - 1);
         break;
-    case KeyDown:
+    case VK_DOWN:
         if (list) ListSelect(Dialog.selected + 1);
         break;
-    case KeyPageUp:
+    case VK_PRIOR:
         if (list) ListSelect(Dialog.selected - ListRows);
         break;
-    case KeyPageDown:
+    case VK_NEXT:
         if (list) ListSelect(Dialog.selected + ListRows);
         break;
     default:
@@ -471,7 +459,7 @@ bool DialogKeyDown(uint32_t virtualKey) {
 
 bool DialogCharacter(uint32_t code) {
     if (Dialog.kind == DialogKind::None || Dialog.result != 0) return false;
-    if (code == CharacterBackspace) {
+    if (code == VK_BACK) {
         if (Dialog.selectAll) {
             EditSet("");
         } else if (Dialog.caret > 0) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/host/host.h"
+
 uint8_t ErrorReportPending;
 uint8_t ErrorReportKind;
 char ErrorReportCaption[ErrorReportBufferSize];
@@ -30,5 +32,8 @@ void ErrorReportCompose(char* out, int size) {
 void ShowErrorReport() {
     char text[ErrorReportBufferSize + 128];
     ErrorReportCompose(text, sizeof text);
-    std::fprintf(stderr, "%s: %s\n", ErrorReportCaption, text);
+    if (Host != nullptr)
+        Host->messageBox(ErrorReportCaption, text);
+    else
+        std::fprintf(stderr, "%s: %s\n", ErrorReportCaption, text);
 }

@@ -123,7 +123,7 @@ bool IniValueWrite(const std::string& path, std::string_view section, std::strin
         return true;
     });
     if (!done) {
-        if (!inSection) out += "[" + std::string(section) + "]\n";
+        if (!inSection) out.append("[").append(section).append("]\n");
         out += entry;
     }
     return FileWriteWhole(path, out);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state_image.h"
 #include "core/fatal_error.h"
+#include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "core/intro.h"
+#include "gfx/graphics.h"
 #include "park/input_playback.h"
 #include "park/pause.h"
+#include "platform/display.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "support/harness.h"
@@ -159,18 +161,18 @@ TEST(Intro, AKeySkipsTheNoticeAndASecondEndsTheIntro) {
 TEST(Intro, TheScreenIsClearedToTheIntroBackground) {
     GameHarness game;
     game.RunFrames(1);
-    const uint8_t* pixels = HeadlessScreenPixels();
+    const uint8_t* pixels = ScreenBufferBits;
     EXPECT_EQ(pixels[0], 10);
-    EXPECT_EQ(pixels[HeadlessScreenWidth * HeadlessScreenHeight - 1], 10);
+    EXPECT_EQ(pixels[(ScreenHeight - 1) * ScreenBufferStride + ScreenWidth - 1], 10);
 }
 
 namespace {
 
-// The screen fails on the chosen frame, the way a lost display would, from deep inside the frame.
-int ScreenCallsLeft;
-HostScreen FailingScreen() {
-    if (--ScreenCallsLeft == 0) FatalErrorAbort(FatalErrorTitle, 838);
-    return HeadlessHost()->screen();
+// The clock fails on the chosen call, the way a lost display would fail the game, inside the frame.
+int ClockCallsLeft;
+uint32_t FailingClock() {
+    if (--ClockCallsLeft == 0) FatalErrorAbort(FatalErrorTitle, 838);
+    return HeadlessHost()->timeMs();
 }
 
 } // namespace
@@ -179,9 +181,9 @@ TEST(FatalError, AbandonsTheFrameReportsAndEndsTheMainLoop) {
     GameHarness game;
     game.RunUntilTitle();
     HostOps failing = *HeadlessHost();
-    failing.screen = FailingScreen;
+    failing.timeMs = FailingClock;
     Host = &failing;
-    ScreenCallsLeft = 1;
+    ClockCallsLeft = 1;
     uint16_t frames = GameState.frameCounter;
     uint32_t steps = GameState.stepCounter;
 
@@ -201,7 +203,7 @@ TEST(FatalError, WithCodeAddsTheDumpOfEightValues) {
     GameHarness game;
     game.RunFrames(1);
     HostOps failing = *HeadlessHost();
-    failing.screen = [] () -> HostScreen { FatalErrorWithCode(0x1112, 0xffff); };
+    failing.timeMs = []() -> uint32_t { FatalErrorWithCode(0x1112, 0xffff); };
     Host = &failing;
     game.RunFrames(1);
     Host = HeadlessHost();

@@ -32,12 +32,13 @@ TEST(Graphics, TheGameStartsOnTheGeneratedDataAndReachesTheTitle) {
     game.RunFrames(1);
     ASSERT_EQ(ErrorReportPending, 0) << ErrorReportText;
     // The notice's two texts stand on the intro background, centred at rows 180 and 195.
-    const uint8_t* screen = HeadlessScreenPixels();
+    const uint8_t* screen = ScreenBufferBits;
     int textPixels = 0;
     for (int y = 180; y < 205; y++)
-        for (int x = 0; x < HeadlessScreenWidth; x++) textPixels += screen[y * HeadlessScreenWidth + x] != 10;
+        for (int x = 0; x < ScreenWidth; x++)
+            textPixels += screen[y * ScreenBufferStride + x] != 10;
     EXPECT_GT(textPixels, 100);
-    EXPECT_EQ(screen[100 * HeadlessScreenWidth + 5], 10);
+    EXPECT_EQ(screen[100 * ScreenBufferStride + 5], 10);
     game.RunUntilTitle();
     EXPECT_EQ(IntroState, IntroGameRuns);
     EXPECT_TRUE(game.running());

@@ -2,16 +2,23 @@
 
 #include "core/game_tick.h"
 #include "core/intro.h"
+#include "gfx/graphics.h"
+#include "platform/display.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness() : GameHarness(HeadlessDefaultDesktop) {}
+
+GameHarness::GameHarness(const HostDesktop& desktop) {
     Host = HeadlessHost();
     HeadlessReset();
-    ErrorReportReset();
-    InputEventsReset();
+    HeadlessDesktopSet(desktop);
+    PlatformStartup("");
+    // The build's settings file keeps the display mode the last game chose, and every test's game
+    // reads it: each starts in the first full-screen mode unless it asks for another.
+    DisplaySettingRequested = 1;
 }
 
 void GameHarness::Frame() {
@@ -19,6 +26,7 @@ void GameHarness::Frame() {
     running_ = PumpMessages() != 0;
     if (!running_) return;
     GameTick();
+    if (ScreenAccessed) PresentDirtyBlocks();
 }
 
 void GameHarness::RunFrames(int frames) {
@@ -42,17 +50,17 @@ int GameHarness::RunUntilTitle(int frameLimit) {
     return frames;
 }
 
-void GameHarness::Push(HostEventType type, int32_t x, int32_t y, uint32_t key) {
-    HeadlessPushEvent({type, x, y, key});
+void GameHarness::Push(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    HeadlessPushMessage({message, wParam, lParam});
 }
 
 void GameHarness::Click(int32_t x, int32_t y) {
-    Push(HostEventType::MouseMove, x, y);
-    Push(HostEventType::LeftDown, x, y);
-    Push(HostEventType::LeftUp, x, y);
+    Push(WM_MOUSEMOVE, 0, PointParam(x, y));
+    Push(WM_LBUTTONDOWN, 0, PointParam(x, y));
+    Push(WM_LBUTTONUP, 0, PointParam(x, y));
 }
 
 void GameHarness::KeyPress(uint32_t virtualKey) {
-    Push(HostEventType::KeyDown, 0, 0, virtualKey);
-    Push(HostEventType::KeyUp, 0, 0, virtualKey);
+    Push(WM_KEYDOWN, virtualKey);
+    Push(WM_KEYUP, virtualKey);
 }

@@ -1,27 +1,16 @@
 #pragma once
-// Our stand-in for the operating system services the platform layer is written against:
-// one table of operations, with a headless implementation (virtual clock, screen in memory,
-// scripted input) and, later, a real window.
+// Our stand-in for the operating system services the platform layer is written against: one table
+// of operations with two implementations, a real window (sdl/) and a headless one (virtual clock,
+// picture in memory, scripted input). The window speaks in window messages numbered as the
+// platform layer expects them (window_messages.h), so the window procedure is one table for both.
 #include <cstdint>
 
-enum class HostEventType : uint8_t {
-    KeyDown, // key = Windows virtual-key code
-    KeyUp,
-    Character, // key = character code
-    MouseMove, // x, y = client position
-    LeftDown,
-    LeftUp,
-    RightDown,
-    RightUp,
-    Close, // the user asked to close the window
-    Quit,  // the process is to end
-};
+#include "platform/host/window_messages.h"
 
-struct HostEvent {
-    HostEventType type;
-    int32_t x;
-    int32_t y;
-    uint32_t key;
+struct HostMessage {
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam; // mouse messages: x in the low 16 bits, y in the next 16, both signed
 };
 
 struct HostSystemDate {
@@ -31,25 +20,99 @@ struct HostSystemDate {
     uint16_t weekday; // 0 = Sunday
 };
 
-struct HostScreen {
-    uint8_t* pixels; // 8-bit palette indices
+struct HostDesktop {
     int32_t width;
     int32_t height;
-    int32_t pitch; // bytes from one row to the next
+    uint32_t bitsPerPixel;
+};
+
+struct HostWindowSpec {
+    bool fullScreen; // a desktop-sized window showing the picture scaled, aspect kept
+    int32_t x, y;    // windowed: the client area's corner on the desktop
+    int32_t clientWidth, clientHeight;
+    int32_t minWidth, minHeight; // windowed: the limits of resizing
+    int32_t maxWidth, maxHeight;
+    // The size of the window's picture: the largest client area (windowed) or the mode (full screen).
+    int32_t pictureWidth, pictureHeight;
+    const char* title;
+};
+
+// A rectangle of an 8-bit picture converted through a palette into the window's picture.
+struct HostBlit {
+    const uint8_t* bits;
+    int32_t pitch;
+    const uint32_t* palette; // 256 entries of 0x00RRGGBB
+    int32_t left, top, right, bottom;
+    int32_t x, y; // where its corner lands in the window's picture
+};
+
+// A two-colour cursor image: rows of characters, 'X' black, '.' white, anything else clear.
+struct CursorImage {
+    int32_t width, height;
+    int32_t hotX, hotY;
+    const char* const* rows;
+};
+using HostCursor = uintptr_t; // 0: none
+
+// Movement since the last read while the mouse is captured, and the buttons.
+struct HostMouseState {
+    int32_t dx, dy;
+    uint8_t buttons[4];
 };
 
 struct HostOps {
     const char* name;
+
+    // Clock.
     uint32_t (*timeMs)();
     void (*sleepMs)(uint32_t milliseconds);
-    // Takes the oldest pending event; false when there is none.
-    bool (*pollEvent)(HostEvent* event);
-    HostScreen (*screen)();
     HostSystemDate (*systemDate)();
     // Called once at the end of every frame of the main loop.
     void (*frameEnd)();
 
-    // --- Files, registry, single-instance guard and dialogs ---
+    // Messages. pollEvent takes the oldest pending message, false when there is none. waitEvent is
+    // for modal loops: it waits for the next message, false when none will come (headless: the
+    // script ran dry), which cancels the modal form. The dialog messages HostDialogAnswer and
+    // HostDialogCancel carry scripted answers; lParam of an answer is its text, valid until the next
+    // call of either.
+    bool (*pollEvent)(HostMessage* message);
+    bool (*waitEvent)(HostMessage* message);
+
+    // The desktop the window lives on; the window made by windowCreate (one at a time).
+    HostDesktop (*desktop)();
+    bool (*windowCreate)(const HostWindowSpec& spec);
+    void (*windowDestroy)();
+    void (*windowTitleSet)(const char* title);
+    // Someone looks at the window: pictures drawn only for the eye are worth their time.
+    bool (*watched)();
+
+    // Presentation: blits change the window's picture, present shows it. Dialogs of the host are
+    // drawn over what present shows (dialog_overlay.h), never into the picture.
+    bool (*blit)(const HostBlit& blit);
+    void (*present)();
+
+    // Cursor and mouse. Positions are on the desktop.
+    HostCursor (*cursorCreate)(const CursorImage& image);
+    void (*cursorDestroy)(HostCursor cursor);
+    void (*cursorSet)(HostCursor cursor);
+    bool (*cursorPositionGet)(int32_t* x, int32_t* y);
+    void (*cursorPositionSet)(int32_t x, int32_t y);
+    // Captured: the pointer is hidden and held, and moves arrive only through mouseRead.
+    void (*relativeMouseSet)(bool on);
+    bool (*mouseRead)(HostMouseState* state);
+
+    // Keyboard: 256 key codes of the keyboard device (scan codes), high bit set while down.
+    bool (*keyboardRead)(uint8_t state[256]);
+
+    // A window timer: WM_TIMER with the id every period until it is killed.
+    void (*timerSet)(uint32_t id, uint32_t periodMs);
+    void (*timerKill)(uint32_t id);
+    void (*titleFlash)(bool on);
+
+    // A box with an OK button; returns when it is dismissed.
+    void (*messageBox)(const char* caption, const char* text);
+
+    // The single-instance guard and the modal dialogs.
     // IsAlreadyRunning's guard: 1 when another process holds `name`, else 0 (and it is now held).
     // InstanceGuardLock (platform/registry.h) is the real one.
     int32_t (*instanceGuard)(const char* name);

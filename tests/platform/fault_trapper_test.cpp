@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/error_report.h"
+#include "platform/fault_trapper.h"
+
+namespace {
+
+// Built without the sanitizers, so the processor itself faults.
+__attribute__((noinline, no_sanitize("undefined"))) int Divide(int a, int b) {
+    volatile int numerator = a, denominator = b;
+    return numerator / denominator;
+}
+
+// Recursion that no optimiser can turn into a loop, deep until the stack runs out.
+volatile bool KeepGoing = true;
+__attribute__((noinline, no_sanitize("address"))) int Deeper(int depth) {
+    volatile char pad[1024];
+    pad[0] = char(depth);
+    return KeepGoing ? Deeper(depth + 1) + pad[0] : 0;
+}
+
+// Runs `body` in a child process; its exit status and what it wrote to stderr.
+template <typename Body> std::pair<int, std::string> InChild(Body body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {-1, ""};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        body();
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, size_t(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {status, out};
+}
+
+} // namespace
+
+TEST(FaultTrapper, AChildDividingByZeroReportsTheFaultWithTheDump) {
+    const auto [status, report] = InChild([] {
+        ErrorReportReset();
+        std::snprintf(ErrorReportText, sizeof ErrorReportText, "%s", "while stepping");
+        ErrorReportValues[0] = 0xABCD;
+        FaultTrapperInstall();
+        Divide(7, 0);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << report;
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(report, "ORV Exception Trapper: Exception Raised - Integer Divide by Zero\nwhile stepping\n"
+                      "0000ABCD, 00000000, 00000000, 00000000\n00000000, 00000000, 00000000, 00000000\n");
+}
+
+TEST(FaultTrapper, FaultsAreNamedByKind) {
+    struct Case {
+        int signal, code;
+        bool nearStack;
+        const char* name;
+    };
+    const Case cases[] = {
+        {SIGSEGV, SEGV_MAPERR, false, "Access Violation"},
+        {SIGSEGV, SEGV_MAPERR, true, "Stack Overflow"},
+        {SIGBUS, BUS_ADRALN, false, "Data Misalignment"},
+        {SIGBUS, BUS_ADRERR, false, "In Page Error"},
+        {SIGILL, ILL_ILLOPC, false, "Illegal Instruction"},
+        {SIGILL, ILL_PRVOPC, false, "Priviledged Instruction"},
+        {SIGFPE, FPE_INTDIV, false, "Integer Divide by Zero"},
+        {SIGFPE, FPE_INTOVF, false, "Integer Overflow"},
+        {SIGFPE, FPE_FLTDIV, false, "Unspecified"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(FaultName(c.signal, c.code, c.nearStack), c.name) << c.name;
+}
+
+TEST(FaultTrapper, TheReportStaysInItsBufferWhateverTheTextHolds) {
+    ErrorReportReset();
+    // A text that fills its buffer with no terminator must not run the report past it.
+    for (char& c : ErrorReportText)
+        c = 'x';
+    char small[64];
+    const int length = FaultReportCompose(small, sizeof small, "Access Violation");
+    EXPECT_EQ(length, 63);
+    EXPECT_EQ(small[63], 0);
+    char large[2048];
+    const std::string report(large, size_t(FaultReportCompose(large, sizeof large, "Unspecified")));
+    EXPECT_EQ(report.find("Exception Raised - Unspecified\n"), 23u);
+    EXPECT_NE(report.find(std::string(ErrorReportBufferSize, 'x') + "\n00000000"), std::string::npos);
+}
+
+TEST(FaultTrapper, AnOverflowingStackIsReported) {
+    const auto [status, report] = InChild([] {
+        ErrorReportReset();
+        FaultTrapperInstall();
+        Deeper(0);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << report;
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(report.find("Exception Raised - "), std::string::npos) << report;
+}
