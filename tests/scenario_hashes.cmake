@@ -1,9 +1,10 @@
-# Pins the state of each stand-in scenario after 10,000 frames. A change that is meant to change how
+# Pins the state of each stand-in scenario after 10,000 frames (the scenarios hold a saved view
+# centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=3d1b8d9a781c17fc"
-    "SC1.SC4=2b12f2c04fa894b6"
-    "SC2.SC4=3c4cb2c252a9a4b4")
+    "SC0.SC4=f98d40e0cdcf67f0"
+    "SC1.SC4=a21f5afc89e6108a"
+    "SC2.SC4=f9fb38aa97103ef8")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -9,7 +9,6 @@
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
-#include "paint/park_view.h"
 #include "park/install_files.h"
 #include "park/saved_game.h"
 #include "park/scenario_start.h"
@@ -150,8 +149,6 @@ int main(int argc, char** argv) {
     if (ErrorReportPending) ShowErrorReport();
     if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.screenshot != nullptr) {
-        // No main view paints the screen yet: show the park in one view of the whole screen.
-        if (ScreenValid) ParkViewRender(ScreenDrawTarget);
         if (!ScreenWrite(options.screenshot)) {
             std::fprintf(stderr, "gyrovale: cannot write the screenshot %s\n", options.screenshot);
             if (exitCode == 0) exitCode = 1;

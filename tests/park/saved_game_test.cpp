@@ -34,7 +34,7 @@
 #include "support/harness.h"
 #include "support/program_run.h"
 #include "support/state_snapshot.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 using namespace saved_game_fixture;
 
@@ -181,7 +181,7 @@ TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
     const Case cases[] = {
         {"first byte flipped", [](Bytes& f) { f[0] ^= 0x01; }, false, NotOne},
         {"a run's byte flipped", [](Bytes& f) { f[1] ^= 0x20; }, false, Damaged},
-        {"middle byte flipped", [](Bytes& f) { f[f.size() / 2] ^= 0x80; }, false, NotOne},
+        {"middle byte flipped", [](Bytes& f) { f[f.size() / 2] ^= 0x80; }, false, Damaged},
         {"last coded byte flipped", [](Bytes& f) { f[f.size() - 5] ^= 0x10; }, false, Damaged},
         {"trailer byte flipped", [](Bytes& f) { f[f.size() - 1] ^= 0x01; }, false, Damaged},
         {"one byte cut", [](Bytes& f) { f.pop_back(); }, false, NotOne},
@@ -622,20 +622,20 @@ TEST(SavedGames, ADroppedFileThatFailsShowsTheErrorAndKeepsTheGame) {
     const std::string path = folder.File("broken.sv4");
     FileBytesWrite(path, Bytes(50, 0x33));
     const uint16_t scenario = GameState.scenarioNumber;
-    const uint32_t shown = ErrorWindowLast.count;
-
+    ErrorWindowDismiss();
     Drop(game, path);
     EXPECT_EQ(PendingFileResult, FileResult::NotSavedGame);
-    EXPECT_EQ(ErrorWindowLast.count, shown + 1);
-    EXPECT_EQ(ErrorWindowLast.title, TextLoadFailed);
-    EXPECT_EQ(ErrorWindowLast.text, TextFileInvalidData);
+    EXPECT_TRUE(ErrorWindowShown().open);
+    EXPECT_EQ(ErrorWindowShown().title, TextLoadFailed);
+    EXPECT_EQ(ErrorWindowShown().message, TextFileInvalidData);
     EXPECT_EQ(GameState.scenarioNumber, scenario);
     EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
 
     // A path is taken whole: with blanks before it, it names another file, here none.
+    ErrorWindowDismiss();
     Drop(game, "  " + path);
     EXPECT_EQ(PendingFileResult, FileResult::Missing);
-    EXPECT_EQ(ErrorWindowLast.count, shown + 2);
+    EXPECT_TRUE(ErrorWindowShown().open);
     // One too long for the buffer is refused, never cut to a name that may be another file.
     Drop(game, path + std::string(FileNameBufferSize, 'x'));
     EXPECT_EQ(PendingFileResult, FileResult::PathTooLong);

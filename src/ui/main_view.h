@@ -1,4 +1,0 @@
-#pragma once
-// The main view, toolbars and title screen.
-
-void MainWindowsCreate();
