@@ -151,12 +151,15 @@ WindowRecord* WindowCreate(const WindowDefinition& definition) {
 
 WindowRecord* WindowCreateAt(const WindowDefinition& definition, int32_t x, int32_t y, int32_t width,
                              int32_t height, uint32_t creationFlags) {
-    // Each pass closes one window; an OnClose that opens another window cannot make this endless,
-    // since the bound counts passes, not free slots.
+    // A window opened by the OnClose of a window closed for room finds no room: it does not close
+    // another in turn, so eviction cannot chain without end.
+    static bool evicting = false;
     for (int pass = 0; WindowEnd == WindowArray + WindowSlotCount; pass++) {
         WindowRecord* evicted = EvictionCandidate();
-        if (evicted == nullptr || pass >= WindowSlotCount) return nullptr;
+        if (evicted == nullptr || evicting || pass >= WindowSlotCount) return nullptr;
+        evicting = true;
         WindowClose(evicted);
+        evicting = false;
     }
     WindowRecord* slot = InsertionSlot(creationFlags);
     std::memmove(slot + 1, slot, (WindowEnd - slot) * sizeof(WindowRecord));
