@@ -17,6 +17,14 @@ class GameHarness {
     void Push(HostEventType type, int32_t x = 0, int32_t y = 0, uint32_t key = 0);
     void Click(int32_t x, int32_t y);
     void KeyPress(uint32_t virtualKey);
+    void RightClick(int32_t x, int32_t y);
+    // Presses a button at from, moves to `to` in equal steps over the frames, releases there.
+    void Drag(HostEventType press, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int frames);
+    // Rests the pointer there for the frames.
+    void Hover(int32_t x, int32_t y, int frames);
+    // Clicks the centre of a widget of an open window, from the window's own table; false when the
+    // window is not open.
+    bool ClickWidget(uint8_t windowClass, uint16_t number, int16_t widget);
     // False once the game asked to quit.
     bool running() const { return running_; }
 

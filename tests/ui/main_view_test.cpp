@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state_image.h"
+#include "core/game_tick.h"
+#include "park/scenario_index.h"
+#include "park/scenario_start.h"
+#include "support/harness.h"
+#include "support/window_readers.h"
+#include "ui/window_manager.h"
+
+TEST(MainView, ARightDragMovesTheViewByTheDragAndTheSaveKeepsIt) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
+    game.RunFrames(2);
+    ASSERT_FALSE(TitleModeActive());
+    const WindowRecord* main = MainWindowGet();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->viewport, nullptr);
+    const SavedViewCentreRecord before = MainViewSavedCentre();
+    // The scenario's saved view is where the game opens.
+    EXPECT_EQ(before.centreX, GameState.savedViewCentre.centreX);
+    EXPECT_EQ(before.centreY, GameState.savedViewCentre.centreY);
+
+    game.Drag(HostEventType::RightDown, 300, 200, 348, 224, 4);
+    game.RunFrames(1);
+    const SavedViewCentreRecord after = MainViewSavedCentre();
+    const int zoom = main->viewport->zoom;
+    EXPECT_EQ(int16_t(after.centreX - before.centreX), 48 << zoom);
+    EXPECT_EQ(int16_t(after.centreY - before.centreY), 24 << zoom);
+}
