@@ -7,7 +7,6 @@
 
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
-#include "gfx/graphics.h"
 #include "gfx/screenshot.h"
 #include "park/install_files.h"
 #include "park/saved_game.h"

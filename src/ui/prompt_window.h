@@ -3,9 +3,11 @@
 // OnTextInput.
 #include <cstdint>
 
+#include "platform/dialog.h"
 #include "ui/window.h"
 
-inline constexpr int TextPromptBufferSize = 256;
+// As large as the dialog's edit buffer, which the answer is written into.
+inline constexpr int TextPromptBufferSize = DialogEditSize;
 struct TextPromptRecord {
     char title[TextPromptBufferSize];
     char message[TextPromptBufferSize];

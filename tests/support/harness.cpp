@@ -2,6 +2,8 @@
 
 #include "core/game_tick.h"
 #include "core/intro.h"
+#include "gfx/graphics.h"
+#include "platform/dialog.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/input_events.h"
@@ -91,4 +93,18 @@ bool GameHarness::ClickWidget(uint8_t windowClass, uint16_t number, int16_t widg
     const WidgetRecord& r = w->widgets[widget];
     Click(w->x + (r.left + r.right) / 2, w->y + (r.top + r.bottom) / 2);
     return true;
+}
+
+bool GameHarness::Answer(const char* text) {
+    return DialogAnswer(text);
+}
+
+bool GameHarness::Cancel() {
+    return DialogCancel();
+}
+
+uint8_t GameHarness::PixelAt(int32_t x, int32_t y) {
+    RunFrames(1);
+    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight || ScreenDrawTarget.bits == nullptr) return 0;
+    return ScreenDrawTarget.bits[y * (ScreenDrawTarget.width + ScreenDrawTarget.rowSkip) + x];
 }

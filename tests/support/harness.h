@@ -25,6 +25,12 @@ class GameHarness {
     // Clicks the centre of a widget of an open window, from the window's own table; false when the
     // window is not open.
     bool ClickWidget(uint8_t windowClass, uint16_t number, int16_t widget);
+    // The player types the text into the open prompt and presses OK, or presses Cancel; false when
+    // no prompt is open.
+    bool Answer(const char* text);
+    // The screen's pixel after one more frame, so that what input changed is drawn.
+    uint8_t PixelAt(int32_t x, int32_t y);
+    bool Cancel();
     // False once the game asked to quit.
     bool running() const { return running_; }
 

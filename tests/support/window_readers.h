@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/dirty_blocks.h"
 #include "ui/window.h"
+
+using PresentedRectSeen = PresentedRect;
 
 struct ErrorWindowSeen {
     bool open;
@@ -25,3 +28,30 @@ struct WindowSeen {
 };
 // The open windows from the back to the front.
 std::vector<WindowSeen> WindowsInZOrder();
+
+struct InputSeen {
+    uint8_t state;
+    uint16_t flags;
+    bool toolActive;
+    WindowClass toolClass;
+    uint16_t toolNumber;
+    int16_t toolWidget;
+    uint8_t cursor;
+    uint32_t cursorChanges;
+};
+InputSeen InputRead();
+
+// The views on screen: position, size, view origin and zoom.
+std::vector<ViewportRecord> ViewportsRead();
+// The dirty blocks now, row by row.
+std::vector<uint8_t> DirtyGridRead();
+// The rectangles the last redraw handed over for presenting.
+std::vector<PresentedRectSeen> PresentedRead();
+
+struct DropdownRowSeen {
+    uint16_t text; // 0: a separator
+    bool disabled;
+    bool checked;
+    bool highlighted;
+};
+std::vector<DropdownRowSeen> DropdownRowsRead();

@@ -6,6 +6,7 @@
 #include "park/scenario_start.h"
 #include "support/harness.h"
 #include "support/window_readers.h"
+#include "ui/error_window.h"
 #include "ui/window_manager.h"
 
 TEST(MainView, ARightDragMovesTheViewByTheDragAndTheSaveKeepsIt) {
@@ -28,4 +29,29 @@ TEST(MainView, ARightDragMovesTheViewByTheDragAndTheSaveKeepsIt) {
     const int zoom = main->viewport->zoom;
     EXPECT_EQ(int16_t(after.centreX - before.centreX), 48 << zoom);
     EXPECT_EQ(int16_t(after.centreY - before.centreY), 24 << zoom);
+}
+
+TEST(MainView, TheErrorWindowIsDrawnOverTheViewAndAClickClosesIt) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
+    game.RunFrames(2);
+    const uint8_t before = game.PixelAt(320, 240);
+    ErrorWindowOpen(100, ErrorWindowNoMessage);
+    EXPECT_TRUE(ErrorWindowShown().open);
+    // Drawn shaded over the view.
+    EXPECT_NE(game.PixelAt(320, 240), before);
+    EXPECT_EQ(WindowsInZOrder().back().windowClass, WindowClassError);
+    game.Click(10, 100);
+    game.RunFrames(1);
+    EXPECT_FALSE(ErrorWindowShown().open);
+    EXPECT_EQ(game.PixelAt(320, 240), before);
+}
+
+TEST(MainView, AClosedWindowQuitsTheGame) {
+    GameHarness game;
+    game.RunUntilTitle();
+    game.Push(HostEventType::Close);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.running());
 }
