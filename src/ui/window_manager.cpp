@@ -219,12 +219,21 @@ void WindowCloseByClass(WindowClass windowClass, uint32_t number) {
 
 void WindowsCloseFloating() {
     WindowCloseByClass(WindowClassDropdown);
+    // The windows to close are taken first: one that opens another as it closes does not keep the
+    // loop going.
+    struct Floating {
+        WindowClass windowClass;
+        uint16_t number;
+    };
+    Floating floating[WindowSlotCount];
+    int count = 0;
     for (WindowRecord* w = WindowEnd; w > WindowArray;) {
         w--;
-        if (w->flags & (WindowFlagStickToBack | WindowFlagStickToFront)) continue;
-        WindowClose(w);
-        w = WindowEnd;
+        if (!(w->flags & (WindowFlagStickToBack | WindowFlagStickToFront)))
+            floating[count++] = {w->windowClass, w->number};
     }
+    for (int i = 0; i < count; i++)
+        WindowClose(WindowFind(floating[i].windowClass, floating[i].number));
 }
 
 WindowRecord* WindowFind(WindowClass windowClass, uint32_t number) {

@@ -245,3 +245,36 @@ TEST(ErrorWindow, ASecondErrorReplacesTheFirstAndRestartsItsCount) {
     EXPECT_EQ(ErrorWindowShown().title, 101);
     EXPECT_EQ(ErrorWindowShown().message, ErrorWindowNoMessage);
 }
+
+TEST(WindowManager, ClosingTheFloatingWindowsEndsEvenWhenOneOpensAnother) {
+    WindowScreen screen;
+    static constexpr WindowEvents Reopens{.close = [](WindowRecord&) { WindowCreate(TestWindowDefinition); }};
+    static const WindowDefinition Stubborn{.windowClass = TestWindowClassB,
+                                           .width = 50,
+                                           .height = 50,
+                                           .widgets = TestWindowDefinition.widgets,
+                                           .events = &Reopens};
+    OpenBackdrop();
+    WindowCreate(Stubborn);
+    Open(TestWindowDefinition, 5);
+    WindowsCloseFloating();
+    EXPECT_EQ(WindowFind(TestWindowClassB), nullptr);
+    EXPECT_NE(WindowFind(TestWindowClassC), nullptr);
+}
+
+TEST(WindowManager, DisablingWidgetsRedrawsOnlyThoseThatChanged) {
+    WindowScreen screen;
+    WindowRecord* w = Open();
+    screen.Redraw();
+    WidgetsDisabledSet(*w, 1u << TestButton);
+    screen.Redraw();
+    ASSERT_GT(PresentedRects.count, 0);
+    for (int i = 0; i < PresentedRects.count; i++) {
+        EXPECT_LE(PresentedRects.rects[i].top, w->y + 33);
+        EXPECT_GE(PresentedRects.rects[i].bottom, w->y + 20);
+    }
+    PresentedRects.count = 0;
+    WidgetsDisabledSet(*w, 1u << TestButton);
+    screen.Redraw();
+    EXPECT_EQ(PresentedRects.count, 0);
+}
