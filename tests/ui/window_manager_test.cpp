@@ -34,6 +34,14 @@ void PeriodicFrame(uint16_t ms) {
     WindowsUpdate();
 }
 
+// A window that opens another as it closes.
+constexpr WindowEvents Reopens{.close = [](WindowRecord&) { WindowCreate(TestWindowDefinition); }};
+const WindowDefinition Stubborn{.windowClass = TestWindowClassB,
+                                .width = 50,
+                                .height = 50,
+                                .widgets = TestWindowDefinition.widgets,
+                                .events = &Reopens};
+
 int Count(WindowEvent event) {
     return int(std::count(TestWindows.events.begin(), TestWindows.events.end(), event));
 }
@@ -77,12 +85,6 @@ TEST(WindowManager, WithNothingToCloseForRoomNoWindowOpens) {
 // Each evicted window opens another as it closes: the eviction still ends.
 TEST(WindowManager, AnEvictedWindowOpeningAnotherCannotLoop) {
     WindowScreen screen;
-    static constexpr WindowEvents Reopens{.close = [](WindowRecord&) { WindowCreate(TestWindowDefinition); }};
-    static const WindowDefinition Stubborn{.windowClass = TestWindowClassB,
-                                           .width = 50,
-                                           .height = 50,
-                                           .widgets = TestWindowDefinition.widgets,
-                                           .events = &Reopens};
     for (int i = 0; i < WindowSlotCount; i++)
         ASSERT_NE(WindowCreate(Stubborn), nullptr);
     WindowCreate(TestWindowDefinition);
@@ -248,12 +250,6 @@ TEST(ErrorWindow, ASecondErrorReplacesTheFirstAndRestartsItsCount) {
 
 TEST(WindowManager, ClosingTheFloatingWindowsEndsEvenWhenOneOpensAnother) {
     WindowScreen screen;
-    static constexpr WindowEvents Reopens{.close = [](WindowRecord&) { WindowCreate(TestWindowDefinition); }};
-    static const WindowDefinition Stubborn{.windowClass = TestWindowClassB,
-                                           .width = 50,
-                                           .height = 50,
-                                           .widgets = TestWindowDefinition.widgets,
-                                           .events = &Reopens};
     OpenBackdrop();
     WindowCreate(Stubborn);
     Open(TestWindowDefinition, 5);
