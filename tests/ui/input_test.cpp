@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_tick.h"
+#include "paint/viewport_record.h"
 #include "support/window_fixture.h"
 #include "ui/input.h"
 #include "ui/tooltip.h"
@@ -193,4 +194,34 @@ TEST(Dropdowns, SeparatorsAndDisabledRowsCannotBeChosen) {
     EXPECT_EQ(DropdownRowAt(*list, list->x + 5, rowY(34), true), 34);
     InputStateMachine(list->x + 5, rowY(1), PointerEvent::LeftRelease);
     EXPECT_EQ(Count(WindowEvent::OnDropdown), 0);
+}
+
+TEST(MouseInput, ARightDragMovesTheViewTargetAndOnlyAStillPressIsAClick) {
+    WindowScreen screen;
+    static constexpr WidgetRecord ViewWidgets[] = {
+        MakeWidget(WidgetType::Viewport, 1, 0, 199, 0, 149, WidgetContentBorder), WidgetEnd()};
+    static const WindowDefinition View{
+        .windowClass = TestWindowClassB, .width = 200, .height = 150, .widgets = ViewWidgets};
+    const uint16_t titleFlags = TitleModeFlags;
+    TitleModeFlags = 0;
+    WindowRecord* w = WindowCreateAt(View, 100, 100, 200, 150, 0);
+    ViewportRecord viewport = ViewportMake(100, 100, 200, 150, 0, 0, 1);
+    w->viewport = &viewport;
+    FrameDeltaMs = 100;
+
+    InputStateMachine(150, 150, PointerEvent::RightPress);
+    EXPECT_EQ(InputState, InputStateViewportRight);
+    InputStateMachine(0, 0, PointerEvent::Move);
+    EXPECT_EQ(DragWindow.rightDragTimer, 100);
+    InputStateMachine(0, 0, PointerEvent::RightRelease);
+    EXPECT_EQ(InputState, InputStateReset);
+
+    InputStateMachine(150, 150, PointerEvent::RightPress);
+    InputStateMachine(48, 24, PointerEvent::Move);
+    EXPECT_EQ(DragWindow.rightDragTimer, 1000);
+    EXPECT_EQ(w->viewTargetX, 96); // the movement << zoom
+    EXPECT_EQ(w->viewTargetY, 48);
+    InputStateMachine(0, 0, PointerEvent::RightRelease);
+    w->viewport = nullptr;
+    TitleModeFlags = titleFlags;
 }
