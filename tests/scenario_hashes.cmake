@@ -1,9 +1,10 @@
-# Pins the state of each stand-in scenario after 10,000 frames. A change that is meant to change how
+# Pins the state of each stand-in scenario after 10,000 frames (the scenarios hold a saved view
+# centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=96753a6ce573921b"
-    "SC1.SC4=d28a5907599d782b"
-    "SC2.SC4=3722a5c48c85c28d")
+    "SC0.SC4=a6724ace474e3607"
+    "SC1.SC4=4c4f8c4ddb901507"
+    "SC2.SC4=52fb87da64bbe6f1")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -21,7 +21,7 @@
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
 #include "platform/main_window.h"
-#include "ui/main_view.h"
+#include "ui/dirty_blocks.h"
 
 namespace {
 
@@ -40,21 +40,21 @@ struct HostOptions {
 };
 
 void Usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
-                 "                [--screenshot PATH] [--input FILE] [--display N] [--trace-messages] [--hold]\n"
-                 "                [FILE]\n"
-                 "  --headless         run without a window, on a virtual clock\n"
-                 "  --frames N         stop after N frames\n"
-                 "  --state-hash       print a hash of the game state at exit\n"
-                 "  --scenario PATH    start that scenario after start-up\n"
-                 "  --save PATH        save the game there at exit\n"
-                 "  --screenshot PATH  write the screen at exit as a PCX picture\n"
-                 "  --input FILE       headless: mouse, key and dialog events from a script\n"
-                 "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
-                 "  --trace-messages   write every window message to stderr\n"
-                 "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
-                 "                     the window is closed\n");
+    std::fprintf(
+        out, "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
+             "                [--screenshot PATH] [--input FILE] [--display N] [--trace-messages] [--hold]\n"
+             "                [FILE]\n"
+             "  --headless         run without a window, on a virtual clock\n"
+             "  --frames N         stop after N frames\n"
+             "  --state-hash       print a hash of the game state at exit\n"
+             "  --scenario PATH    start that scenario after start-up\n"
+             "  --save PATH        save the game there at exit\n"
+             "  --screenshot PATH  write the screen at exit as a PCX picture\n"
+             "  --input FILE       headless: mouse, key and dialog events from a script\n"
+             "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
+             "  --trace-messages   write every window message to stderr\n"
+             "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
+             "                     the window is closed\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {
@@ -229,8 +229,8 @@ int main(int argc, char** argv) {
 
     if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.screenshot != nullptr) {
-        // No main view paints the screen yet: show the park in one view of the whole screen.
-        if (!options.hold) MainViewStandInDraw();
+        // Unwatched frames leave their blocks marked: paint them before the screen is written.
+        if (!options.hold) DirtyBlocksRedraw();
         if (!(options.hold ? ShownScreenWrite(options.screenshot) : ScreenWrite(options.screenshot))) {
             std::fprintf(stderr, "gyrovale: cannot write the screenshot %s\n", options.screenshot);
             if (exitCode == 0) exitCode = 1;

@@ -1,8 +1,8 @@
 #include "core/date.h"
 
+#include "core/effects.h"
 #include "core/game_state_image.h"
 #include "core/map_animation.h"
-#include "core/effects.h"
 #include "park/awards.h"
 #include "park/finance.h"
 #include "park/park.h"
@@ -10,7 +10,7 @@
 #include "people/staff.h"
 #include "rides/breakdowns.h"
 #include "rides/ride.h"
-#include "ui/status_bar.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void WeeklyWork() {
 }
 
 void MonthlyWork() {
-    StatusBarDateInvalidate();
+    WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarRightPanel);
     FinanceMonthShift();
     ObjectiveCheck();
     EntranceFeeAdvice();

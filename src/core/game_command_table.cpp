@@ -8,6 +8,7 @@
 #include "core/walls.h"
 #include "core/water.h"
 #include "park/finance.h"
+#include "park/leave_game.h"
 #include "park/park.h"
 #include "park/pause.h"
 #include "rides/ride_commands.h"
@@ -20,7 +21,7 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::PauseToggle, PauseToggle, GameCommandBooksNothing, false},
     {GameCommand::TrackPiecePlace, TrackPiecePlace, ExpenditureRideConstruction, false},
     {GameCommand::TrackPieceRemove, TrackPieceRemove, ExpenditureRideConstruction, false},
-    {GameCommand::LeaveGameCommand, nullptr, GameCommandBooksNothing, false},
+    {GameCommand::LeaveGameCommand, LeaveGame, GameCommandBooksNothing, false},
     {GameCommand::RideCreate, RideCreate, GameCommandBooksNothing, false},
     {GameCommand::RideDemolish, RideDemolish, ExpenditureRideConstruction, false},
     {GameCommand::RideSetStatus, RideSetStatus, ExpenditureRideRunningCosts, false},

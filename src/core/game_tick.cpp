@@ -36,10 +36,10 @@
 #include "rides/vehicle_paths.h"
 #include "ui/dirty_blocks.h"
 #include "ui/input.h"
-#include "ui/main_view.h"
 #include "ui/shortcuts.h"
 #include "ui/sound.h"
 #include "ui/window_manager.h"
+#include "ui/window_system.h"
 
 uint8_t InitDone;
 uint32_t LastFrameTime;
@@ -196,7 +196,6 @@ void FrameBody() {
         InputFlags &= ~InputFlagViewMoved;
         BlinkFlagsAdvance();
         WindowsUpdate();
-        MainViewStandInFrame();
         GameState.frameCounter++;
         LocalInputProcess();
         CyclePalette();

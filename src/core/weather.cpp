@@ -3,8 +3,8 @@
 #include "core/date.h"
 #include "core/game_state_image.h"
 #include "core/random.h"
-#include "ui/status_bar.h"
 #include "ui/dirty_blocks.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ void ClimateReset(uint8_t climate) {
 void WeatherStep() {
     WeatherState& weather = GameState.weatherState;
     if (weather.timer != 0) {
-        if (weather.timer == WeatherHoldSteps / 2) StatusBarWeatherInvalidate();
+        if (weather.timer == WeatherHoldSteps / 2)
+            WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarRightPanel);
         weather.timer--;
         return;
     }
@@ -129,7 +130,7 @@ void WeatherStep() {
 
     if (weather.currentTemperature != weather.nextTemperature) {
         weather.currentTemperature = StepTowards(weather.currentTemperature, weather.nextTemperature);
-        StatusBarWeatherInvalidate();
+        WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarRightPanel);
         return;
     }
     if (weather.currentGloom != weather.nextGloom) {
@@ -140,14 +141,13 @@ void WeatherStep() {
     weather.currentEffect = weather.nextEffect;
     if (weather.currentRainLevel != weather.nextRainLevel) {
         // Heavy rain arrives at once; it eases off a level at a time.
-        weather.currentRainLevel = weather.nextRainLevel == 3
-                                       ? 3
-                                       : StepTowards(weather.currentRainLevel, weather.nextRainLevel);
+        weather.currentRainLevel =
+            weather.nextRainLevel == 3 ? 3 : StepTowards(weather.currentRainLevel, weather.nextRainLevel);
         return;
     }
     weather.currentType = weather.nextType;
     WeatherNextChoose();
-    StatusBarWeatherInvalidate();
+    WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarRightPanel);
 }
 
 bool WeatherStateValid(const WeatherState& weather) {

@@ -10,7 +10,7 @@
 #include "park/research.h"
 #include "people/staff.h"
 #include "rides/ride.h"
-#include "ui/status_bar.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ void CashSpend(int32_t amount) {
         if (ExpenditureProfitFlags[type])
             Park().todaysProfit = SaturatingSubtract(Park().todaysProfit, amount);
     }
-    StatusBarCashInvalidate();
-    FinanceWindowInvalidate();
+    WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
+    WindowInvalidateByClass(WindowClassFinances);
 }
 
 void CashSpendAs(ExpenditureType type, int32_t amount) {
@@ -87,7 +87,7 @@ void FinanceMonthShift() {
     std::memmove(park.expenditureTable[1], park.expenditureTable[0],
                  sizeof park.expenditureTable[0] * (ExpenditureMonths - 1));
     std::memset(park.expenditureTable[0], 0, sizeof park.expenditureTable[0]);
-    FinanceWindowInvalidate();
+    WindowInvalidateByClass(WindowClassFinances);
 }
 
 void LoanInterestCharge() {
@@ -99,7 +99,7 @@ void MarketingStep() {
     for (int type = 0; type < MarketingCampaignTypeCount; type++) {
         uint8_t& weeks = park.marketingCampaignWeeks[type];
         if (weeks == 0) continue;
-        FinanceWindowInvalidate();
+        WindowInvalidateByClass(WindowClassFinances);
         if (weeks & MarketingFirstWeekFlag) {
             weeks &= ~MarketingFirstWeekFlag;
             continue;
@@ -129,5 +129,5 @@ void DailyProfitEstimate() {
     park.lastDailyEstimate = ClampToInt32(estimate);
     park.weeklyEstimateSum = ClampToInt32(int64_t{park.weeklyEstimateSum} + park.lastDailyEstimate);
     park.weeklyEstimateCount = static_cast<uint16_t>(park.weeklyEstimateCount + 1);
-    FinanceWindowInvalidate();
+    WindowInvalidateByClass(WindowClassFinances);
 }

@@ -70,8 +70,6 @@ void FinanceMonthShift();
 void LoanInterestCharge();
 void MarketingStep();
 void DailyProfitEstimate();
-// Marks the finances window for redraw; the window itself comes with the window manager.
-void FinanceWindowInvalidate();
 
 // The LoanSet and MarketingCampaignStart commands.
 int32_t LoanSet(uint16_t flags, GameCommandArgs& args);                // values[0]: the new loan

@@ -3,7 +3,7 @@
 #include "core/game_state_image.h"
 #include "park/finance.h"
 #include "rides/ride.h"
-#include "ui/status_bar.h"
+#include "ui/window_invalidate.h"
 
 int32_t LoanSet(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
@@ -22,8 +22,8 @@ int32_t LoanSet(uint16_t flags, GameCommandArgs& args) {
     if (flags & GameCommandFlagApply) {
         park.loan = static_cast<int32_t>(newLoan);
         park.cash = static_cast<int32_t>(cash + (newLoan - oldLoan));
-        FinanceWindowInvalidate();
-        StatusBarCashInvalidate();
+        WindowInvalidateByClass(WindowClassFinances);
+        WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
     }
     return 0;
 }
@@ -43,7 +43,7 @@ int32_t MarketingCampaignStart(uint16_t flags, GameCommandArgs& args) {
         ParkRecord& park = GameState.parkRecord;
         park.marketingCampaignWeeks[type] = static_cast<uint8_t>(weeks | MarketingFirstWeekFlag);
         park.marketingCampaignSubject[type] = static_cast<uint8_t>(subject);
-        FinanceWindowInvalidate();
+        WindowInvalidateByClass(WindowClassFinances);
     }
     return MarketingWeeklyCost[type] * static_cast<int32_t>(weeks);
 }

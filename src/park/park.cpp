@@ -16,8 +16,8 @@
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "rides/ride_type.h"
-#include "ui/status_bar.h"
-#include "ui/window_manager.h"
+#include "ui/window_invalidate.h"
+#include "ui/window_system.h"
 
 namespace {
 
@@ -249,10 +249,10 @@ void ParkStep() {
         park.parkRating = ParkRatingCalc();
         park.parkValue = ParkValueCalc();
         park.companyValue = CompanyValueCalc();
-        FinanceWindowInvalidate();
+        WindowInvalidateByClass(WindowClassFinances);
         park.guestGenerationProbability = GuestGenerationRate();
-        StatusBarParkRatingInvalidate();
-        ParkWindowInvalidate();
+        WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
+        WindowInvalidateByClass(WindowClassPark);
     }
     if (static_cast<uint16_t>(RandomNext()) < park.guestGenerationProbability) GuestArrive();
     MarketingArrivals();
@@ -364,25 +364,25 @@ void ParkMonthlyHistory() {
     ParkRecord& park = Park();
     const int difference = int{park.guestsInPark} - int{park.guestsAtLastWeeklyUpdate};
     park.guestsAtLastWeeklyUpdate = park.guestsInPark;
-    StatusBarGuestsInvalidate();
+    WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
     park.guestTrend = difference <= -GuestTrendStep  ? GuestTrendFalling
                       : difference >= GuestTrendStep ? GuestTrendRising
                                                      : GuestTrendSteady;
 
     ByteHistoryPush(park.parkRatingHistory, static_cast<uint8_t>(ParkRatingCalc() / 4));
-    ParkWindowInvalidate();
+    WindowInvalidateByClass(WindowClassPark);
     const uint16_t guests = std::min<uint16_t>(park.guestsInPark, GuestHistoryLimit);
     ByteHistoryPush(park.guestCountHistory, static_cast<uint8_t>(guests / 10));
-    ParkWindowInvalidate();
+    WindowInvalidateByClass(WindowClassPark);
 
     WordHistoryPush(park.cashHistory, MoneySaturate(int64_t{park.cash} - park.loan));
-    FinanceWindowInvalidate();
+    WindowInvalidateByClass(WindowClassFinances);
     const int32_t sum = park.weeklyEstimateSum;
     const uint16_t count = park.weeklyEstimateCount;
     WordHistoryPush(park.weeklyProfitHistory, MoneySaturate(count > 1 ? sum / count : sum));
     park.weeklyEstimateSum = 0;
     park.weeklyEstimateCount = 0;
-    FinanceWindowInvalidate();
+    WindowInvalidateByClass(WindowClassFinances);
 
     WordHistoryPush(park.parkValueHistory, MoneySaturate(park.parkValue));
 }
@@ -399,7 +399,7 @@ void ParkSizeCount() {
     }
     if (owned == Park().parkSize) return;
     Park().parkSize = static_cast<uint16_t>(owned);
-    ParkWindowInvalidate();
+    WindowInvalidateByClass(WindowClassPark);
 }
 
 void ObjectiveCheck() {

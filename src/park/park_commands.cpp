@@ -8,6 +8,7 @@
 #include "park/park_window.h"
 #include "people/staff.h"
 #include "ui/dirty_blocks.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int32_t ParkOpenSet(uint16_t flags, GameCommandArgs& args) {
         const uint32_t wanted = open ? parkFlags | ParkFlagOpen : parkFlags & ~ParkFlagOpen;
         if (wanted != parkFlags) {
             park.flags = wanted;
-            ParkWindowInvalidate();
+            WindowInvalidateByClass(WindowClassPark);
         }
     }
     return 0;
@@ -75,7 +76,7 @@ int32_t ParkEntranceFeeSet(uint16_t flags, GameCommandArgs& args) {
     if (fee > EntranceFeeHighest) return GameCommandFail(GameCommandNoText);
     if (flags & GameCommandFlagApply) {
         GameState.parkRecord.entranceFee = static_cast<uint16_t>(fee);
-        ParkWindowInvalidate();
+        WindowInvalidateByClass(WindowClassPark);
     }
     return 0;
 }

@@ -1,5 +1,4 @@
 #include "park/park_window.h"
 
 // The window itself comes with the window manager.
-void ParkWindowInvalidate() {}
 void ParkWindowOpenObjectivePage() {}

@@ -11,6 +11,7 @@
 #include "core/map.h"
 #include "core/scenery_tool.h"
 #include "paint/paint_run.h"
+#include "paint/viewport_record.h"
 #include "park/file_codec.h"
 #include "park/park.h"
 #include "park/saved_game_validate.h"
@@ -18,8 +19,7 @@
 #include "platform/main_loop.h"
 #include "rides/ride_commands.h"
 #include "ui/dirty_blocks.h"
-#include "ui/main_view.h"
-#include "ui/window_manager.h"
+#include "ui/window_system.h"
 
 char FileNameBuffer[FileNameBufferSize];
 
@@ -111,9 +111,9 @@ FileResult ImageRead(uint8_t checksumMode) {
 }
 
 void SavedViewCentreFill() {
-    // The record holds ViewportSavedCentre of the main window's viewport. The main window is not
-    // part of the game yet: no main window, so all 0, which a load reads as no view saved.
-    GameState.savedViewCentre = SavedViewCentreRecord{0, 0, 0, 0};
+    // Without a main window the state keeps the centre it holds.
+    const SavedViewCentreRecord centre = MainViewSavedCentre();
+    if (SavedViewCentreHeld(centre)) GameState.savedViewCentre = centre;
 }
 
 // Leaves the image as a file will hold it: the store without gaps, no stale data in free entities.

@@ -71,7 +71,7 @@ int64_t RunMainLoop(int64_t frameLimit) {
     while ((frameLimit < 0 || frames < frameLimit) && PumpMessages()) {
         UpdateFrameTiming();
         GameTick();
-        if (ScreenAccessed) PresentDirtyBlocks();
+        if (ScreenAccessed && Host->watched()) PresentDirtyBlocks();
         Host->frameEnd();
         frames++;
     }

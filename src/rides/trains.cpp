@@ -25,8 +25,8 @@
 #include "rides/vehicle_paths.h"
 #include "rides/vehicle_physics_tables.h"
 #include "ui/sound.h"
-#include "ui/status_bar.h"
 #include "ui/viewport.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -97,7 +97,6 @@ Entity& TrainLastCar(Entity& firstCar) {
     TrainForEachCar(firstCar, [&](Entity& car) { last = &car; });
     return *last;
 }
-
 
 void RideNameArguments(const RideRecord& ride, uint32_t offset) {
     FormatArgsSet16(offset, ride.name);
@@ -632,7 +631,7 @@ void RideCrashNews(Entity& firstCar) {
             if (person == nullptr || person->type != EntityTypePerson) continue;
             if (PersonIsInsidePark(*person) && park.guestsInPark > 0) {
                 park.guestsInPark = uint16_t(park.guestsInPark - 1);
-                StatusBarGuestsInvalidate();
+                WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
             }
             if (ride->guestsOnRide > 0) ride->guestsOnRide--;
             PersonRemove(*person);

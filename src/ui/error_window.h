@@ -2,13 +2,17 @@
 // The error message box that failed commands open.
 #include <cstdint>
 
-// What the last error window showed; the message box itself comes with the window manager.
-struct ErrorWindowShown {
-    uint32_t count; // windows opened since start-up
-    uint16_t title;
-    uint16_t text;
-};
-extern ErrorWindowShown ErrorWindowLast;
+inline constexpr uint16_t ErrorWindowNoMessage = 0xFFFF;
+inline constexpr int ErrorWindowArgumentsSize = 20;
 
-// Opens the error window with a title text and a message text (0xffff: none).
-void ErrorWindowOpen(uint16_t title, uint16_t text);
+// What an open error window shows.
+struct ErrorWindowState {
+    uint16_t title;
+    uint16_t message; // ErrorWindowNoMessage: none
+    uint8_t arguments[ErrorWindowArgumentsSize];
+    uint8_t seconds;
+};
+
+// Opens the error window with a title text and a message text, their arguments in FormatArgs; an
+// error window already shown is replaced.
+void ErrorWindowOpen(uint16_t title, uint16_t message);

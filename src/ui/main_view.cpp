@@ -1,23 +1,64 @@
-#include "ui/main_view.h"
-
+// The main view: a full-screen window at the back holding the park's viewport.
+#include "core/game_state_image.h"
+#include "core/game_tick.h"
 #include "gfx/graphics.h"
-#include "paint/park_view.h"
-#include "platform/display.h"
-#include "platform/host/host.h"
+#include "paint/paint_run.h"
+#include "paint/viewport_render.h"
+#include "ui/viewport_manager.h"
+#include "ui/widget_draw.h"
+#include "ui/window_manager.h"
 
-void MainWindowsCreate() {}
+namespace {
 
-void MainViewStandInFrame() {
-    // Drawing the whole park each frame is for the eye only.
-    if (Host->watched()) MainViewStandInDraw();
+constexpr int32_t MainViewTop = 30;
+constexpr int32_t ToolbarsHeight = 64;
+constexpr int32_t MapCentre = 2047;
+constexpr int32_t MapCentreHeight = 512;
+constexpr uint16_t ViewFlagSoundViewport = 0x800;
+
+enum Widget : uint8_t { View, WidgetCount };
+// The viewport widget spans the window; MainWindowResize keeps it so.
+WidgetRecord Widgets[] = {MakeWidget(WidgetType::Viewport, 0, 0, 639, 0, 479, WidgetContentBorder),
+                          WidgetEnd()};
+static_assert(std::size(Widgets) == WidgetCount + 1);
+
+void Draw(WindowRecord& w, const DrawTarget& target) {
+    WindowDraw(w, target);
+    if (w.viewport == nullptr) return;
+    ViewportRender(*w.viewport, target);
 }
 
-void MainViewStandInDraw() {
-    if (!ScreenValid) return;
-    DrawTarget shown = ScreenDrawTarget;
-    shown.width = int16_t(ScreenWidth);
-    shown.height = int16_t(ScreenHeight);
-    shown.rowSkip = uint16_t(ScreenDrawTarget.width + ScreenDrawTarget.rowSkip - ScreenWidth);
-    ParkViewRender(shown);
-    InvalidateScreenRect(0, 0, ScreenWidth, ScreenHeight);
+constexpr WindowDefinition Definition{.windowClass = WindowClassMainView,
+                                      .width = 640,
+                                      .height = 480,
+                                      .widgets = Widgets,
+                                      .creationFlags = WindowCreateStickToBack,
+                                      .draw = Draw};
+
+} // namespace
+
+void MainWindowsCreate() {
+    const bool title = TitleModeActive();
+    const int32_t top = title ? 0 : MainViewTop;
+    const int32_t height = title ? ScreenHeight : ScreenHeight - ToolbarsHeight;
+    Widgets[View].right = int16_t(ScreenWidth - 1);
+    Widgets[View].bottom = int16_t(height - 1);
+    WindowRecord* w = WindowCreateAt(Definition, 0, top, ScreenWidth, height, WindowCreateStickToBack);
+    if (w == nullptr) return;
+    ViewportRecord* v =
+        ViewportCreate(*w, 0, top, ScreenWidth, height, 0, MapCentre, MapCentre, MapCentreHeight);
+    if (v == nullptr) return;
+    v->viewFlags |= ViewFlagSoundViewport;
+    const SavedViewCentreRecord saved = GameState.savedViewCentre;
+    if (!title && SavedViewCentreHeld(saved)) {
+        ViewportSavedCentreRestore(*v, saved);
+        w->viewTargetX = v->viewX;
+        w->viewTargetY = v->viewY;
+    }
+}
+
+SavedViewCentreRecord MainViewSavedCentre() {
+    const WindowRecord* w = MainWindowGet();
+    if (w == nullptr || w->viewport == nullptr) return {0, 0, 0, 0};
+    return ViewportSavedCentre(*w->viewport);
 }

@@ -44,3 +44,5 @@ extern uint16_t HighlightedEntity;
 
 // No selection, no tile list, nothing highlighted.
 void MapSelectionReset();
+// Marks the selected rectangle's tiles and the tile list for redraw.
+void MapSelectionInvalidate();

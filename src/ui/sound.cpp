@@ -13,7 +13,8 @@ void SoundPlay(uint8_t, int32_t, int32_t, int32_t, int32_t) {}
 void IntroSampleStart(uint8_t, bool, int32_t, int32_t) {}
 void IntroSampleRelease() {}
 void RideMusicBegin() {}
-RideMusicPlayState RideMusicAdd(int32_t, int32_t, int32_t, uint8_t, uint8_t record, uint32_t position, uint16_t) {
+RideMusicPlayState RideMusicAdd(int32_t, int32_t, int32_t, uint8_t, uint8_t record, uint32_t position,
+                                uint16_t) {
     return {record, position};
 }
 void RideMusicUpdate() {}

@@ -21,7 +21,7 @@
 #include "support/game_command_print.h"
 #include "support/park_builder.h"
 #include "support/state_snapshot.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 namespace {
 
@@ -90,16 +90,16 @@ TEST(GameCommand, CashCheckAndBookingFollowTheFlags) {
     for (const Case& c : cases) {
         ParkWithCash(400);
         Fixture = {.testCost = 500, .applyCost = 500};
-        ErrorWindowLast = {};
+        ErrorWindowDismiss();
         GameCommandErrorTitle = AnyTitle;
         GameCommandArgs args;
         EXPECT_EQ(GameCommandRun(TestDefinition(FixtureHandler), c.flags, args), c.result) << c.flags;
         EXPECT_EQ(int32_t{GameState.parkRecord.cash}, c.cashAfter) << c.flags;
         EXPECT_EQ(GameCommandErrorText, c.text) << c.flags;
-        EXPECT_EQ(ErrorWindowLast.count, c.windows) << c.flags;
+        EXPECT_EQ(ErrorWindowShown().open, c.windows != 0) << c.flags;
         if (c.windows) {
-            EXPECT_EQ(ErrorWindowLast.title, AnyTitle);
-            EXPECT_EQ(ErrorWindowLast.text, TextNotEnoughCashRequires);
+            EXPECT_EQ(ErrorWindowShown().title, AnyTitle);
+            EXPECT_EQ(ErrorWindowShown().message, TextNotEnoughCashRequires);
         }
         const bool applied = c.result != GameCommandFailure && (c.flags & GameCommandFlagApply);
         EXPECT_EQ(Fixture.applyPasses, applied ? 1 : 0) << c.flags;
@@ -128,13 +128,13 @@ TEST(GameCommand, ApplyPassCostIsBoundedByTheTestAndAFailedApplyBooksNothing) {
     for (const Case& c : cases) {
         ParkWithCash(1000);
         Fixture = {.testCost = c.testCost, .applyCost = c.applyCost, .applyFails = c.applyFails};
-        ErrorWindowLast = {};
+        ErrorWindowDismiss();
         GameCommandArgs args;
         EXPECT_EQ(GameCommandRun(TestDefinition(FixtureHandler), GameCommandFlagApply, args), c.result)
             << c.applyCost;
         EXPECT_EQ(BookedLandscaping(), c.booked) << c.applyCost;
         EXPECT_EQ(int32_t{GameState.parkRecord.cash}, 1000 + c.booked) << c.applyCost;
-        EXPECT_EQ(ErrorWindowLast.count, c.applyFails ? 1u : 0u);
+        EXPECT_EQ(ErrorWindowShown().open, c.applyFails);
         EXPECT_EQ(GameCommandNesting, 0);
     }
 }
@@ -180,13 +180,13 @@ TEST(GameCommand, OnlyTheOutermostCommandBooksAndReports) {
     EXPECT_EQ(GameState.parkRecord.marketingCampaignWeeks[CampaignParkAdvertising], 0x81);
     EXPECT_EQ(GameCommandNesting, 0);
 
-    ErrorWindowLast = {};
+    ErrorWindowDismiss();
     GameCommandErrorTitle = AnyTitle;
     EXPECT_EQ(GameCommandRun(TestDefinition(FailingOuterHandler), GameCommandFlagApply, args),
               GameCommandFailure);
     // One window, from the outer call, carrying the inner check's message.
-    EXPECT_EQ(ErrorWindowLast.count, 1u);
-    EXPECT_EQ(ErrorWindowLast.text, TextBankRefusesLoan);
+    EXPECT_TRUE(ErrorWindowShown().open);
+    EXPECT_EQ(ErrorWindowShown().message, TextBankRefusesLoan);
     EXPECT_EQ(GameCommandNesting, 0);
 }
 
@@ -195,13 +195,13 @@ TEST(GameCommand, CommandsWithoutAHandlerFailCleanly) {
     for (const GameCommandDefinition& definition : GameCommandTable) {
         if (definition.handler != nullptr) continue;
         const int command = int(definition.command);
-        ErrorWindowLast = {};
+        ErrorWindowDismiss();
         GameCommandErrorTitle = AnyTitle;
         GameCommandArgs args;
         EXPECT_EQ(GameCommandExecute(definition.command, GameCommandFlagApply, args), GameCommandFailure)
             << command;
         EXPECT_NE(GameCommandErrorText, GameCommandNoText) << command;
-        EXPECT_EQ(ErrorWindowLast.count, 1u) << command;
+        EXPECT_TRUE(ErrorWindowShown().open) << command;
         EXPECT_EQ(GameCommandNesting, 0) << command;
     }
     EXPECT_EQ(int32_t{GameState.parkRecord.cash}, 1000);
@@ -318,6 +318,8 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"land height", GameCommand::SetLandHeightCommand,
          [] { return TileArgs(PondX, PathRow - 3, Land + LandStep, 0); }},
         {"pause", GameCommand::PauseToggle, [] { return GameCommandArgs{}; }, false, false},
+        // Only a quit leaves at once; loading leaves nothing to see yet.
+        {"leave to load", GameCommand::LeaveGameCommand, [] { return GameCommandArgs{}; }, false, false},
         {"track piece", GameCommand::TrackPiecePlace,
          [] {
              return TrackPiecePlaceArgs(World(BrakesX), World(BrakesY + 2), TrackZ, BrakesRide,

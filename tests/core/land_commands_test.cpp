@@ -13,6 +13,7 @@
 #include "land_fixture.h"
 #include "support/game_command_print.h"
 #include "support/state_snapshot.h"
+#include "support/window_readers.h"
 #include "ui/error_window.h"
 
 namespace {
@@ -386,11 +387,11 @@ TEST(LandCommands, SmoothingWhereNothingMovesCostsNothing) {
         const MapArea area{c.tile * TileSize, c.tile * TileSize, (c.tile + 1) * TileSize,
                            (c.tile + 1) * TileSize};
         const GameStateSnapshot before;
-        const uint32_t windows = ErrorWindowLast.count;
+        ErrorWindowDismiss();
         EXPECT_EQ(LandSmoothRaiseLowerSend(area.x1, area.y1, area, c.direction, TextCannotChangeThis), 0)
             << c.name;
         EXPECT_TRUE(before.Unchanged()) << c.name;
-        EXPECT_EQ(ErrorWindowLast.count, windows) << c.name;
+        EXPECT_FALSE(ErrorWindowShown().open) << c.name;
     }
 }
 
@@ -432,9 +433,9 @@ TEST(LandCommands, PaintingWhilePausedOrForbiddenChangesNothingAtNoCost) {
         FlatPark();
         refusals[i]();
         const GameStateSnapshot before;
-        const uint32_t windows = ErrorWindowLast.count;
+        ErrorWindowDismiss();
         EXPECT_EQ(SetSurfaceStyleSend(area, 1, 2, TextCannotChangeThis), 0) << i;
         EXPECT_TRUE(before.Unchanged()) << i;
-        EXPECT_EQ(ErrorWindowLast.count, windows) << i;
+        EXPECT_FALSE(ErrorWindowShown().open) << i;
     }
 }

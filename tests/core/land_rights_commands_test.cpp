@@ -4,7 +4,7 @@
 #include "core/water.h"
 #include "land_fixture.h"
 #include "support/state_snapshot.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 namespace {
 
@@ -135,12 +135,12 @@ TEST(LandRights, APurchaseThePlayerCannotAffordChangesNothing) {
     FlatPark();
     GameState.parkRecord.cash = 299;
     Surface(60, 60).SetSurfaceOwnership(OwnershipLandForSale);
-    ErrorWindowLast = {};
+    ErrorWindowDismiss();
     GameCommandErrorTitle = TextCannotBuyLand;
     GameStateSnapshot before;
     EXPECT_EQ(Command(LandRightsCommand, TileArgs(60, 60, LandRightsBuyLand)), GameCommandFailure);
     EXPECT_EQ(GameCommandErrorText, TextNotEnoughCashRequires);
-    EXPECT_EQ(ErrorWindowLast.title, TextCannotBuyLand);
+    EXPECT_EQ(ErrorWindowShown().title, TextCannotBuyLand);
     EXPECT_TRUE(before.Unchanged());
 }
 

@@ -10,7 +10,7 @@
 #include "core/walls.h"
 #include "scenery_fixture.h"
 #include "support/state_snapshot.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 using namespace scenery_fixture;
 
@@ -259,10 +259,10 @@ TEST(SceneryCommands, RemoveClicksTakeAwayWhatWasPicked) {
     // A refused click says so under its own title.
     ParkWithScenery();
     GamePaused = 1;
-    ErrorWindowLast = {};
+    ErrorWindowDismiss();
     SmallSceneryRemoveClicked(160, 160, TileRecords(5, 5).at(0));
-    EXPECT_EQ(ErrorWindowLast.count, 1u);
-    EXPECT_EQ(ErrorWindowLast.title, TextCannotRemoveThis);
-    EXPECT_EQ(ErrorWindowLast.text, TextNotAllowedWhilePaused);
+    EXPECT_TRUE(ErrorWindowShown().open);
+    EXPECT_EQ(ErrorWindowShown().title, TextCannotRemoveThis);
+    EXPECT_EQ(ErrorWindowShown().message, TextNotAllowedWhilePaused);
     EXPECT_EQ(TileRecords(5, 5).size(), 1u);
 }

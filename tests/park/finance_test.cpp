@@ -8,7 +8,7 @@
 #include "gfx/text_format.h"
 #include "park/finance.h"
 #include "support/harness.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 namespace {
 
@@ -166,12 +166,12 @@ TEST(Finance, LoanChangesAreLimitedByTheBankAndTheCash) {
     };
     for (const Case& c : cases) {
         NewPark(c.cash, c.loan);
-        ErrorWindowLast = {};
+        ErrorWindowDismiss();
         const int32_t result = LoanCommand(c.request);
         EXPECT_EQ(result, c.text == GameCommandNoText ? 0 : GameCommandFailure) << c.what;
         if (c.text != GameCommandNoText) {
             EXPECT_EQ(GameCommandErrorText, c.text) << c.what;
-            EXPECT_EQ(ErrorWindowLast.count, 1u) << c.what;
+            EXPECT_TRUE(ErrorWindowShown().open) << c.what;
         }
         EXPECT_EQ(int32_t{Park().cash}, c.cashAfter) << c.what;
         EXPECT_EQ(int32_t{Park().loan}, c.loanAfter) << c.what;

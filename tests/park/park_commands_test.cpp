@@ -8,7 +8,7 @@
 #include "park_fixture.h"
 #include "support/game_command_print.h"
 #include "support/state_snapshot.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 namespace {
 
@@ -86,10 +86,10 @@ TEST(ParkCommands, RenameRefusesEmptyAndTakenNamesAndAcceptsTheSameName) {
     };
     for (const Case& c : cases) {
         GameStateSnapshot before;
-        ErrorWindowLast = {};
+        ErrorWindowDismiss();
         EXPECT_EQ(Rename(c.name), c.result) << c.name;
         EXPECT_EQ(GameCommandErrorText, c.text) << c.name;
-        EXPECT_EQ(ErrorWindowLast.text, c.result == 0 ? 0 : c.text) << c.name;
+        EXPECT_EQ(ErrorWindowShown().message, c.result == 0 ? 0 : c.text) << c.name;
         EXPECT_EQ(ParkName(), "Unnamed Park") << c.name;
         EXPECT_TRUE(before.Unchanged()) << c.name;
     }

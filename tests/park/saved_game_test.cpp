@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -36,7 +37,7 @@
 #include "support/harness.h"
 #include "support/program_run.h"
 #include "support/state_snapshot.h"
-#include "ui/error_window.h"
+#include "support/window_readers.h"
 
 using namespace saved_game_fixture;
 
@@ -48,6 +49,19 @@ constexpr int RunOnSteps = 10000;
 Bytes ImageBytes(const GameStateImage& image) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&image);
     return Bytes(bytes, bytes + sizeof image);
+}
+
+// The offset of the first byte at or after `from` that a run carries rather than one that starts a
+// run: flipping it changes the image but no run's length. The four trailer bytes are not searched.
+size_t RunDataOffsetFrom(const Bytes& file, size_t from) {
+    size_t control = 0;
+    while (control + 4 < file.size()) {
+        const size_t carried = file[control] < 0x80 ? size_t(file[control]) + 1 : 1;
+        const size_t next = control + 1 + carried;
+        if (next > from) return std::max(from, control + 1);
+        control = next;
+    }
+    return file.size() - 5;
 }
 
 bool SaveTo(const std::string& path) {
@@ -213,7 +227,8 @@ TEST(SavedGames, CorruptedFilesFailWithTheGameUnchanged) {
     const Case cases[] = {
         {"first byte flipped", [](Bytes& f) { f[0] ^= 0x01; }, false, NotOne},
         {"a run's byte flipped", [](Bytes& f) { f[1] ^= 0x20; }, false, Damaged},
-        {"middle byte flipped", [](Bytes& f) { f[f.size() / 2] ^= 0x80; }, false, NotOne},
+        {"middle byte flipped", [](Bytes& f) { f[RunDataOffsetFrom(f, f.size() / 2)] ^= 0x80; }, false,
+         Damaged},
         {"last coded byte flipped", [](Bytes& f) { f[f.size() - 5] ^= 0x10; }, false, Damaged},
         {"trailer byte flipped", [](Bytes& f) { f[f.size() - 1] ^= 0x01; }, false, Damaged},
         {"one byte cut", [](Bytes& f) { f.pop_back(); }, false, NotOne},
@@ -653,20 +668,20 @@ TEST(SavedGames, ADroppedFileThatFailsShowsTheErrorAndKeepsTheGame) {
     const std::string path = folder.File("broken.sv4");
     FileBytesWrite(path, Bytes(50, 0x33));
     const uint16_t scenario = GameState.scenarioNumber;
-    const uint32_t shown = ErrorWindowLast.count;
-
+    ErrorWindowDismiss();
     Drop(game, path);
     EXPECT_EQ(PendingFileResult, FileResult::NotSavedGame);
-    EXPECT_EQ(ErrorWindowLast.count, shown + 1);
-    EXPECT_EQ(ErrorWindowLast.title, TextLoadFailed);
-    EXPECT_EQ(ErrorWindowLast.text, TextFileInvalidData);
+    EXPECT_TRUE(ErrorWindowShown().open);
+    EXPECT_EQ(ErrorWindowShown().title, TextLoadFailed);
+    EXPECT_EQ(ErrorWindowShown().message, TextFileInvalidData);
     EXPECT_EQ(GameState.scenarioNumber, scenario);
     EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
 
     // A path is taken whole: with blanks before it, it names another file, here none.
+    ErrorWindowDismiss();
     Drop(game, "  " + path);
     EXPECT_EQ(PendingFileResult, FileResult::Missing);
-    EXPECT_EQ(ErrorWindowLast.count, shown + 2);
+    EXPECT_TRUE(ErrorWindowShown().open);
     // One too long for the buffer is refused, never cut to a name that may be another file.
     Drop(game, path + std::string(FileNameBufferSize, 'x'));
     EXPECT_EQ(PendingFileResult, FileResult::PathTooLong);

@@ -19,6 +19,22 @@ class GameHarness {
     void Push(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
     void Click(int32_t x, int32_t y);
     void KeyPress(uint32_t virtualKey);
+    void RightClick(int32_t x, int32_t y);
+    // Presses a button (WM_LBUTTONDOWN or WM_RBUTTONDOWN) at from, moves to `to` in equal steps over
+    // the frames, releases there.
+    void Drag(uint32_t press, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int frames);
+    // Rests the pointer there for the frames.
+    void Hover(int32_t x, int32_t y, int frames);
+    // Clicks the centre of a widget of an open window, from the window's own table; false when the
+    // window is not open.
+    bool ClickWidget(uint8_t windowClass, uint16_t number, int16_t widget);
+    // The player types the text into the open prompt and presses OK, or presses Cancel; false when
+    // no prompt is open.
+    bool Answer(const char* text);
+    // The screen's pixel after one more frame, so that what input changed is drawn. From the first
+    // call on the headless window counts as watched, so the frames paint the screen.
+    uint8_t PixelAt(int32_t x, int32_t y);
+    bool Cancel();
     // False once the game asked to quit.
     bool running() const { return running_; }
 

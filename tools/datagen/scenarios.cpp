@@ -21,6 +21,8 @@
 #include "core/weather.h"
 #include "datagen.h"
 #include "gfx/user_strings.h"
+#include "paint/paint_run.h"
+#include "paint/park_view.h"
 #include "park/news.h"
 #include "park/park.h"
 #include "park/saved_game.h"
@@ -61,7 +63,8 @@ constexpr uint32_t ParkEntranceFee = 100;
 constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, TowardsMinusY = 3;
 
 [[noreturn]] void Fail(const char* scenario, const char* what) {
-    std::fprintf(stderr, "datagen: %s: %s failed (game text %u)\n", scenario, what, unsigned{GameCommandErrorText});
+    std::fprintf(stderr, "datagen: %s: %s failed (game text %u)\n", scenario, what,
+                 unsigned{GameCommandErrorText});
     std::exit(1);
 }
 
@@ -249,7 +252,8 @@ struct Objective {
     int32_t parkValue;
 };
 
-void ParkSettings(const Builder& build, const char* parkName, const Objective& objective, uint16_t landPrice) {
+void ParkSettings(const Builder& build, const char* parkName, const Objective& objective,
+                  uint16_t landPrice) {
     ParkName(build, parkName);
     ParkRecord& park = GameState.parkRecord;
     park.objectiveType = objective.type;
@@ -275,6 +279,10 @@ bool ScenarioWrite(const std::string& path, uint16_t number, const char* name) {
     std::memset(GameState.scenarioName, 0, sizeof GameState.scenarioName);
     std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", name);
     SaveInfoFill();
+    // The player starts looking at the park entrance, at zoom 0 in rotation 0.
+    CurrentRotation = 0;
+    GameState.savedViewCentre = SavedViewCentreRecord{0, 0, 0, 0};
+    GameState.savedViewCentre = ViewportSavedCentre(ParkViewViewport({nullptr, 0, 0, 640, 480, 0, 0}));
     return FileNameBufferSet(path.c_str()) && ScenarioSave() == FileResult::Done;
 }
 
@@ -326,10 +334,10 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
         bool lift;
     };
     // Heading -x from the station; the four left turns close it.
-    const Piece pieces[] = {{1, false}, {1, false}, {1, false}, {6, true},  {4, true},  {4, true},  {9, true},
-                            {16, false}, {0, false}, {0, false}, {16, false}, {12, false}, {10, false}, {10, false},
-                            {15, false}, {0, false}, {0, false}, {0, false},  {16, false}, {0, false}, {0, false},
-                            {16, false}};
+    const Piece pieces[] = {{1, false},  {1, false},  {1, false},  {6, true},  {4, true},   {4, true},
+                            {9, true},   {16, false}, {0, false},  {0, false}, {16, false}, {12, false},
+                            {10, false}, {10, false}, {15, false}, {0, false}, {0, false},  {0, false},
+                            {16, false}, {0, false},  {0, false},  {16, false}};
     constexpr int StationTileX = 74, StationTileY = 104;
     int32_t x = StationTileX * TileSize, y = StationTileY * TileSize, z = land * HeightUnitWorldZ;
     uint8_t direction = TowardsMinusX;
@@ -341,8 +349,9 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
         const int blocks = TrackPieceBlockCount(piece.type);
         const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
         const TrackOffset offset = TrackOffsetRotate(last.x, last.y, direction);
-        const MapElement* element = TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ),
-                                                   piece.type, direction, uint8_t(blocks - 1), ride);
+        const MapElement* element =
+            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ), piece.type,
+                           direction, uint8_t(blocks - 1), ride);
         if (element == nullptr) Fail(build.scenario, "finding the track just placed");
         const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *element);
         x = next.x;
@@ -450,7 +459,8 @@ bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dat
         byte = uint8_t(byte << 4 | byte >> 4);
     const std::string path = dataDirectory + "/MP.DAT";
     FILE* file = std::fopen(path.c_str(), "wb");
-    const bool written = file != nullptr && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool written =
+        file != nullptr && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (file == nullptr || std::fclose(file) != 0 || !written) {
         std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
         return false;

@@ -1,3 +1,0 @@
-#include "park/finance.h"
-
-void FinanceWindowInvalidate() {}

@@ -1,0 +1,14 @@
+#pragma once
+// The window system's life: emptied at start-up and world reset, the main windows made again, the
+// floating windows closed, and what a saved game keeps of the main view.
+#include "core/game_state_image.h"
+
+// No windows, no viewports, input reset, no tooltip, no prompt.
+void WindowSystemInit();
+// Closes the dropdown list, then every window without a stick flag, one at a time from the top.
+void WindowsCloseFloating();
+// The main view (and, later, the toolbars or title windows); a saved view centre in the game state
+// is restored when one is held.
+void MainWindowsCreate();
+// The main view's centre for a saved game; all 0 without a main view.
+SavedViewCentreRecord MainViewSavedCentre();

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/map.h"
+#include "support/window_fixture.h"
+#include "ui/dirty_blocks.h"
+#include "ui/viewport_manager.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+WindowRecord* ViewWindow() {
+    WindowRecord* w = WindowCreateAt(TestWindowDefinition, 0, 0, 640, 480, WindowCreateStickToBack);
+    ViewportCreate(*w, 0, 0, 640, 480, 0, 2048, 2048, 0);
+    return w;
+}
+
+int32_t PresentedArea() {
+    int32_t area = 0;
+    for (int i = 0; i < PresentedRects.count; i++) {
+        const PresentedRect& r = PresentedRects.rects[i];
+        area += (r.right - r.left + 1) * (r.bottom - r.top + 1);
+    }
+    return area;
+}
+
+} // namespace
+
+TEST(Viewports, SmoothScrollingTakesAnEighthOfTheRestAndEndsOnTheTarget) {
+    MapReset();
+    WindowScreen screen;
+    WindowRecord* w = ViewWindow();
+    const int16_t start = w->viewport->viewX;
+    w->viewTargetX = int16_t(start + 80);
+    w->flags |= WindowFlagSmoothScroll;
+    std::vector<int> steps;
+    for (int frame = 0; frame < 40 && (w->flags & WindowFlagSmoothScroll); frame++) {
+        const int16_t before = w->viewport->viewX;
+        ViewportUpdate(*w);
+        if (w->viewport->viewX != before) steps.push_back(w->viewport->viewX - before);
+    }
+    ASSERT_GE(steps.size(), 8u);
+    EXPECT_EQ(std::vector<int>(steps.begin(), steps.begin() + 8),
+              (std::vector<int>{10, 9, 8, 7, 6, 5, 5, 4}));
+    EXPECT_EQ(w->viewport->viewX, start + 80);
+}
+
+TEST(Viewports, AShiftOfTheWholeWidthRepaintsItAndOneLessMovesThePicture) {
+    MapReset();
+    WindowScreen screen;
+    WindowRecord* w = ViewWindow();
+    ViewportRecord& v = *w->viewport;
+    PresentedRects.count = 0;
+    ViewportMove(*w, v, v.viewX + 640, v.viewY);
+    EXPECT_EQ(PresentedArea(), 640 * 480);
+    PresentedRects.count = 0;
+    ViewportMove(*w, v, v.viewX + 639, v.viewY);
+    EXPECT_EQ(PresentedArea(), 639 * 480);
+    ASSERT_EQ(PresentedRects.count, 1);
+    EXPECT_EQ(PresentedRects.rects[0].left, 1);
+}
+
+TEST(Viewports, ADragFarOffTheMapStopsWithinReach) {
+    MapReset();
+    WindowScreen screen;
+    WindowRecord* w = ViewWindow();
+    w->viewTargetX = int16_t(w->viewTargetX - 20000);
+    ViewportUpdate(*w);
+    const int16_t clamped = w->viewport->viewX;
+    w->viewTargetX = int16_t(w->viewTargetX - 500);
+    ViewportUpdate(*w);
+    EXPECT_EQ(w->viewport->viewX, clamped);
+}
+
+TEST(Viewports, AWindowReusesItsViewAndWithNoneFreeHasNone) {
+    WindowScreen screen;
+    WindowRecord* w = ViewWindow();
+    ViewportRecord* first = w->viewport;
+    EXPECT_EQ(ViewportCreate(*w, 0, 0, 100, 100, 0, 0, 0, 0), first);
+    for (int i = 1; i < ViewportSlotCount; i++) {
+        WindowRecord* other = WindowCreateAt(TestWindowDefinition, 0, 32, 100, 100, WindowCreateStickToFront);
+        other->number = uint16_t(i);
+        ASSERT_NE(ViewportCreate(*other, 0, 32, 100, 100, 0, 0, 0, 0), nullptr);
+    }
+    WindowRecord* last = WindowCreateAt(TestWindowDefinition, 0, 32, 100, 100, WindowCreateStickToFront);
+    last->number = 99;
+    EXPECT_EQ(ViewportCreate(*last, 0, 32, 100, 100, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(last->viewport, nullptr);
+}
