@@ -361,31 +361,31 @@ const DisplayBackendOps FullScreenBackend = {
 };
 
 int DisplayWindowCreate(bool fullScreen, int32_t width, int32_t height) {
-    HostWindowSpec spec{};
-    spec.fullScreen = fullScreen;
-    spec.x = WindowDefaultX;
-    spec.y = WindowDefaultY;
-    spec.clientWidth = width;
-    spec.clientHeight = height;
-    spec.minWidth = fullScreen ? width : WindowSmallestWidth;
-    spec.minHeight = fullScreen ? height : WindowSmallestHeight;
-    spec.maxWidth = fullScreen ? width : std::min(DesktopWidth, WindowLargestWidth);
-    spec.maxHeight = fullScreen ? height : std::min(DesktopHeight, WindowLargestHeight);
-    spec.pictureWidth = std::max(spec.maxWidth, width);
-    spec.pictureHeight = std::max(spec.maxHeight, height);
-    spec.title = WindowTitle;
-    if (!Host->windowCreate(spec)) return 0;
+    HostWindowLayout layout{};
+    layout.fullScreen = fullScreen;
+    layout.x = WindowDefaultX;
+    layout.y = WindowDefaultY;
+    layout.clientWidth = width;
+    layout.clientHeight = height;
+    layout.minWidth = fullScreen ? width : WindowSmallestWidth;
+    layout.minHeight = fullScreen ? height : WindowSmallestHeight;
+    layout.maxWidth = fullScreen ? width : std::min(DesktopWidth, WindowLargestWidth);
+    layout.maxHeight = fullScreen ? height : std::min(DesktopHeight, WindowLargestHeight);
+    layout.pictureWidth = std::max(layout.maxWidth, width);
+    layout.pictureHeight = std::max(layout.maxHeight, height);
+    layout.title = WindowTitle;
+    if (!Host->windowCreate(layout)) return 0;
 
     Backend.fullScreen = fullScreen;
     Backend.dialogMode = false;
     Backend.paletteChanged = false;
-    SurfaceAllocate(Backend.screen, spec.pictureWidth, spec.pictureHeight, true);
+    SurfaceAllocate(Backend.screen, layout.pictureWidth, layout.pictureHeight, true);
     if (DisplayBackend == &FullScreenBackend)
         FullScreenPaletteMake();
     else
         WindowPaletteMake();
     // As a new window is told its place, size and activation before anything else.
-    MainWindowProc(WM_MOVE, 0, PointParam(fullScreen ? 0 : spec.x, fullScreen ? 0 : spec.y));
+    MainWindowProc(WM_MOVE, 0, PointParam(fullScreen ? 0 : layout.x, fullScreen ? 0 : layout.y));
     MainWindowProc(WM_SIZE, 0, PointParam(width, height));
     MainWindowProc(WM_ACTIVATEAPP, 1, 0);
     return 1;

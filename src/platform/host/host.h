@@ -26,7 +26,7 @@ struct HostDesktop {
     uint32_t bitsPerPixel;
 };
 
-struct HostWindowSpec {
+struct HostWindowLayout {
     bool fullScreen; // a desktop-sized window showing the picture scaled, aspect kept
     int32_t x, y;    // windowed: the client area's corner on the desktop
     int32_t clientWidth, clientHeight;
@@ -80,7 +80,7 @@ struct HostOps {
 
     // The desktop the window lives on; the window made by windowCreate (one at a time).
     HostDesktop (*desktop)();
-    bool (*windowCreate)(const HostWindowSpec& spec);
+    bool (*windowCreate)(const HostWindowLayout& layout);
     void (*windowDestroy)();
     void (*windowTitleSet)(const char* title);
     // Someone looks at the window: pictures drawn only for the eye are worth their time.

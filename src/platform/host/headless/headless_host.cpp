@@ -35,7 +35,7 @@ struct HeadlessState {
     HostDesktop desktop = HeadlessDefaultDesktop;
     bool refuseWindow = false;
     bool windowOpen = false;
-    HostWindowSpec window{};
+    HostWindowLayout window{};
     // The picture is kept as the colour numbers it was blitted with and the palette it was shown
     // in, and made into colours only when asked for.
     std::vector<uint8_t> numbers;
@@ -161,12 +161,12 @@ HostDesktop Desktop() {
     return State.desktop;
 }
 
-bool WindowCreate(const HostWindowSpec& spec) {
+bool WindowCreate(const HostWindowLayout& layout) {
     if (State.refuseWindow) return false;
-    State.window = spec;
-    if (spec.fullScreen) State.window.x = State.window.y = 0;
+    State.window = layout;
+    if (layout.fullScreen) State.window.x = State.window.y = 0;
     State.windowOpen = true;
-    HostPictureResize(State.picture, spec.pictureWidth, spec.pictureHeight);
+    HostPictureResize(State.picture, layout.pictureWidth, layout.pictureHeight);
     State.numbers.assign(State.picture.pixels.size(), 0);
     std::fill(std::begin(State.shownPalette), std::end(State.shownPalette), 0);
     State.pictureStale = true;
@@ -409,7 +409,7 @@ bool HeadlessWindowOpen() {
     return State.windowOpen;
 }
 
-HostWindowSpec HeadlessWindow() {
+HostWindowLayout HeadlessWindow() {
     return State.window;
 }
 

@@ -45,7 +45,7 @@ struct HeadlessPictureView {
 // What the window shows, with a dialog of the host drawn over it; empty without a window.
 HeadlessPictureView HeadlessPicture();
 bool HeadlessWindowOpen();
-HostWindowSpec HeadlessWindow();
+HostWindowLayout HeadlessWindow();
 uint32_t HeadlessPresentCount();
 HostCursor HeadlessCursorShown();
 bool HeadlessRelativeMouse();

@@ -26,7 +26,7 @@ struct SdlState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    HostWindowSpec spec{};
+    HostWindowLayout layout{};
     int32_t clientWidth = 0, clientHeight = 0;
     HostPicture picture;
     std::vector<uint32_t> overlaid;
@@ -111,7 +111,7 @@ void WindowEvent(const SDL_WindowEvent& event) {
         Push(WM_CLOSE, 0, 0);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        if (State.spec.fullScreen) break; // the picture is scaled; the client stays the mode's size
+        if (State.layout.fullScreen) break; // the picture is scaled; the client stays the mode's size
         State.clientWidth = event.data1, State.clientHeight = event.data2;
         Push(WM_SIZE, 0, PointParam(event.data1, event.data2));
         break;
@@ -122,7 +122,7 @@ void WindowEvent(const SDL_WindowEvent& event) {
         Push(WM_SIZE, 0, PointParam(State.clientWidth, State.clientHeight));
         break;
     case SDL_WINDOWEVENT_MOVED:
-        if (!State.spec.fullScreen) Push(WM_MOVE, 0, PointParam(event.data1, event.data2));
+        if (!State.layout.fullScreen) Push(WM_MOVE, 0, PointParam(event.data1, event.data2));
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         Push(WM_PAINT, 0, 0);
@@ -235,37 +235,37 @@ void WindowDestroy() {
     HostPictureResize(State.picture, 0, 0);
 }
 
-bool WindowCreate(const HostWindowSpec& spec) {
+bool WindowCreate(const HostWindowLayout& layout) {
     WindowDestroy();
-    State.spec = spec;
-    State.clientWidth = spec.clientWidth, State.clientHeight = spec.clientHeight;
-    if (spec.fullScreen) {
+    State.layout = layout;
+    State.clientWidth = layout.clientWidth, State.clientHeight = layout.clientHeight;
+    if (layout.fullScreen) {
         const HostDesktop desktop = Desktop();
-        State.window = SDL_CreateWindow(spec.title, 0, 0, desktop.width, desktop.height,
+        State.window = SDL_CreateWindow(layout.title, 0, 0, desktop.width, desktop.height,
                                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
     } else {
-        State.window = SDL_CreateWindow(spec.title, spec.x, spec.y, spec.clientWidth, spec.clientHeight,
+        State.window = SDL_CreateWindow(layout.title, layout.x, layout.y, layout.clientWidth, layout.clientHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     }
     if (State.window == nullptr) return false;
-    if (!spec.fullScreen) {
-        SDL_SetWindowMinimumSize(State.window, spec.minWidth, spec.minHeight);
-        SDL_SetWindowMaximumSize(State.window, spec.maxWidth, spec.maxHeight);
+    if (!layout.fullScreen) {
+        SDL_SetWindowMinimumSize(State.window, layout.minWidth, layout.minHeight);
+        SDL_SetWindowMaximumSize(State.window, layout.maxWidth, layout.maxHeight);
     }
     State.renderer = SDL_CreateRenderer(State.window, -1, 0);
     if (State.renderer == nullptr)
         State.renderer = SDL_CreateRenderer(State.window, -1, SDL_RENDERER_SOFTWARE);
     if (State.renderer != nullptr)
         State.texture = SDL_CreateTexture(State.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, spec.pictureWidth, spec.pictureHeight);
+                                          SDL_TEXTUREACCESS_STREAMING, layout.pictureWidth, layout.pictureHeight);
     if (State.texture == nullptr) {
         WindowDestroy();
         return false;
     }
     // Full screen shows the mode's picture scaled to the desktop with its aspect kept; the mouse
     // then reports in the picture's pixels.
-    if (spec.fullScreen) SDL_RenderSetLogicalSize(State.renderer, spec.clientWidth, spec.clientHeight);
-    HostPictureResize(State.picture, spec.pictureWidth, spec.pictureHeight);
+    if (layout.fullScreen) SDL_RenderSetLogicalSize(State.renderer, layout.clientWidth, layout.clientHeight);
+    HostPictureResize(State.picture, layout.pictureWidth, layout.pictureHeight);
     SDL_StartTextInput();
     return true;
 }
@@ -285,9 +285,9 @@ bool Blit(const HostBlit& blit) {
 void Present() {
     if (State.renderer == nullptr) return;
     HostPicture& picture = State.picture;
-    const int32_t width = State.spec.fullScreen ? picture.width : std::min(State.clientWidth, picture.width);
+    const int32_t width = State.layout.fullScreen ? picture.width : std::min(State.clientWidth, picture.width);
     const int32_t height =
-        State.spec.fullScreen ? picture.height : std::min(State.clientHeight, picture.height);
+        State.layout.fullScreen ? picture.height : std::min(State.clientHeight, picture.height);
     if (DialogOverlayActive()) {
         // Centred in what the window shows, which may be less than the picture.
         State.overlaid = picture.pixels;
