@@ -1,6 +1,10 @@
 #include "ui/sound.h"
 
 void SoundDeviceSelect() {}
+int32_t SoundDeviceIndex = -1;
+void SoundDeviceOpen(int32_t) {}
+void SoundToggle() {}
+bool SoundsAreOn() { return true; }
 void SoundChannelsPoll() {}
 void SoundStep() {}
 void CrowdSoundStep() {}

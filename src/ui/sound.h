@@ -3,6 +3,13 @@
 #include <cstdint>
 
 void SoundDeviceSelect();
+// The open device's index in SoundDeviceList; -1 when none is open.
+extern int32_t SoundDeviceIndex;
+// Opens device `index` of SoundDeviceList and stores it as the chosen device.
+void SoundDeviceOpen(int32_t index);
+// The toolbar's sound button: turns all sound off or on again.
+void SoundToggle();
+bool SoundsAreOn();
 void SoundChannelsPoll();
 void SoundStep();
 void CrowdSoundStep();

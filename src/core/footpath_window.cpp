@@ -1,0 +1,3 @@
+#include "core/footpath_window.h"
+
+void FootpathWindowOpen() {}

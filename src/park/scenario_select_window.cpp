@@ -1,0 +1,3 @@
+#include "park/scenario_select_window.h"
+
+void ScenarioSelectWindowOpen() {}

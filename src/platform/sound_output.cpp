@@ -1,0 +1,4 @@
+#include "platform/sound_output.h"
+
+SoundDeviceRecord* SoundDeviceList = nullptr;
+int32_t SoundDeviceCount = 0;
