@@ -169,6 +169,9 @@ void ReleaseDisplay() {
 
 bool DisplayModeListed(int32_t width, int32_t height, uint32_t bitsPerPixel) {
     // Our full screen shows 8-bit pictures scaled on the unchanged desktop, so it lists what fits.
+    // The 16-bit mode 8 is not listed: its screen has no palette, so the game's 8-bit buffer could
+    // be shown there only in colours nobody chose, and no setting of the game asks for it. Asking
+    // for it fails as an unlisted mode does, leaving the screen as it was.
     return bitsPerPixel == 8 && width <= DesktopWidth && height <= DesktopHeight;
 }
 

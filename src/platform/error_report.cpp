@@ -1,5 +1,6 @@
 #include "platform/error_report.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -25,15 +26,28 @@ void ErrorReportCompose(char* out, int size) {
         return;
     }
     const uint32_t* v = ErrorReportValues;
-    std::snprintf(out, size, "%s\n%08X, %08X, %08X, %08X\n%08X, %08X, %08X, %08X", ErrorReportText, v[0], v[1],
-                  v[2], v[3], v[4], v[5], v[6], v[7]);
+    std::snprintf(out, size, "%s\n%08X, %08X, %08X, %08X\n%08X, %08X, %08X, %08X", ErrorReportText, v[0],
+                  v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
 }
+
+namespace {
+
+// Before a host is chosen there is no box to show, only stderr.
+void Box(const char* caption, const char* text) {
+    if (Host != nullptr)
+        Host->messageBox(caption, text);
+    else
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+} // namespace
 
 void ShowErrorReport() {
     char text[ErrorReportBufferSize + 128];
     ErrorReportCompose(text, sizeof text);
-    if (Host != nullptr)
-        Host->messageBox(ErrorReportCaption, text);
-    else
-        std::fprintf(stderr, "%s: %s\n", ErrorReportCaption, text);
+    Box(ErrorReportCaption, text);
+}
+
+void ReportLastError(const char* caption) {
+    Box(caption, std::strerror(errno));
 }

@@ -14,3 +14,5 @@ void ErrorReportReset();
 // The text of the report as the box shows it (with the dump for kind 1).
 void ErrorReportCompose(char* out, int size);
 void ShowErrorReport();
+// A box under the caption with the system's words for the last error (errno).
+void ReportLastError(const char* caption);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "platform/display.h"
 #include "platform/error_report.h"
 
 namespace {
@@ -131,4 +132,20 @@ bool ShutdownSignalTake() {
     if (!ShutdownSignalled) return false;
     ShutdownSignalled = 0;
     return true;
+}
+
+bool ShutdownSignalPending() {
+    return ShutdownSignalled != 0;
+}
+
+void FatalExceptionExit(int signal) {
+    ReleaseDisplay();
+    ShowErrorReport();
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(3);
 }

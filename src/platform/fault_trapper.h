@@ -6,6 +6,11 @@
 void FaultTrapperInstall();
 // True once after an interrupt or termination arrived.
 bool ShutdownSignalTake();
+// Whether one arrived and is not yet taken: for loops that wait and must stop waiting.
+bool ShutdownSignalPending();
+// For a fault caught elsewhere: releases the display, shows the report and leaves the fault to the
+// system, which ends the program as the signal would (exit code 3 should the signal not end it).
+[[noreturn]] void FatalExceptionExit(int signal);
 // The name a fault signal is reported under.
 const char* FaultName(int signal, int code, bool nearStack);
 // Builds the report of a fault with that name into out (at most size bytes, always terminated)

@@ -36,6 +36,7 @@ struct InputRings {
     uint8_t leftButtonState;
     uint8_t rightButtonState;
     bool relativeMouse;
+    bool mouseDeviceRead; // while captured: the host's mouse device answered the last poll
     int32_t savedCursorX, savedCursorY;
     bool quitSeen;
 };
@@ -143,7 +144,9 @@ int PumpOneMessage() {
 bool PumpModalDialogMessage() {
     EndSessionOnSignal();
     HostMessage message;
-    if (Rings.quitSeen || !Host->waitEvent(&message)) return false;
+    const bool taken = !Rings.quitSeen && Host->waitEvent(&message);
+    EndSessionOnSignal(); // an interrupt that came while we waited
+    if (!taken || Rings.quitSeen) return false;
     Dispatch(message);
     Host->present();
     return !Rings.quitSeen;
@@ -244,12 +247,20 @@ void PollInput() {
     MouseState.dx = MouseState.dy = 0;
     // The mouse device is held only while the mouse is captured.
     HostMouseState state;
-    if (!Rings.relativeMouse || !Host->mouseRead(&state)) return;
+    Rings.mouseDeviceRead = Rings.relativeMouse && Host->mouseRead(&state);
+    if (!Rings.mouseDeviceRead) return;
     MouseState.dx = state.dx;
     MouseState.dy = state.dy;
     std::memcpy(MouseState.buttons, state.buttons, sizeof MouseState.buttons);
     MouseState.anyButton = uint8_t(state.buttons[0] | state.buttons[1] | state.buttons[2] | state.buttons[3]);
     MouseStateValid = 1;
+}
+
+void RecentreCursor() {
+    // With the device the moves arrive through it and the pointer is held already.
+    if (!Rings.relativeMouse || Rings.mouseDeviceRead) return;
+    Host->cursorPositionSet(WindowPositionX + ClientWidth / 2, WindowPositionY + ClientHeight / 2);
+    MouseDelta = {0, 0};
 }
 
 void PlatformCursorRefresh() {}

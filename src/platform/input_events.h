@@ -79,6 +79,9 @@ void ButtonMessage(int32_t x, int32_t y, uint32_t type);
 // Relative mouse: the pointer is held and hidden and its moves arrive in MouseState.
 void BeginMouseCapture();
 void EndMouseCapture();
+// While captured without a mouse device, so that moves still arrive as window messages: puts the
+// pointer at the centre of the window and zeroes MouseDelta. Does nothing otherwise.
+void RecentreCursor();
 // Desktop coordinates; non-zero on success.
 int GetCursorPosition(int32_t* x, int32_t* y);
 void SetCursorPosition(int32_t x, int32_t y);

@@ -35,47 +35,6 @@ namespace {
 bool AcceptDrops;
 bool TitleFlashOn;
 
-struct MessageName {
-    const char* name;
-    uint32_t id;
-};
-
-constexpr MessageName MessageNames[] = {
-    {"WM_NULL", WM_NULL},
-    {"WM_CREATE", WM_CREATE},
-    {"WM_DESTROY", WM_DESTROY},
-    {"WM_MOVE", WM_MOVE},
-    {"WM_SIZE", WM_SIZE},
-    {"WM_ACTIVATE", WM_ACTIVATE},
-    {"WM_PAINT", WM_PAINT},
-    {"WM_CLOSE", WM_CLOSE},
-    {"WM_QUIT", WM_QUIT},
-    {"WM_ERASEBKGND", WM_ERASEBKGND},
-    {"WM_ENDSESSION", WM_ENDSESSION},
-    {"WM_ACTIVATEAPP", WM_ACTIVATEAPP},
-    {"WM_SETCURSOR", WM_SETCURSOR},
-    {"WM_GETMINMAXINFO", WM_GETMINMAXINFO},
-    {"WM_DISPLAYCHANGE", WM_DISPLAYCHANGE},
-    {"WM_KEYDOWN", WM_KEYDOWN},
-    {"WM_KEYUP", WM_KEYUP},
-    {"WM_CHAR", WM_CHAR},
-    {"WM_SYSKEYDOWN", WM_SYSKEYDOWN},
-    {"WM_SYSKEYUP", WM_SYSKEYUP},
-    {"WM_TIMER", WM_TIMER},
-    {"WM_MOUSEMOVE", WM_MOUSEMOVE},
-    {"WM_LBUTTONDOWN", WM_LBUTTONDOWN},
-    {"WM_LBUTTONUP", WM_LBUTTONUP},
-    {"WM_LBUTTONDBLCLK", WM_LBUTTONDBLCLK},
-    {"WM_RBUTTONDOWN", WM_RBUTTONDOWN},
-    {"WM_RBUTTONUP", WM_RBUTTONUP},
-    {"WM_RBUTTONDBLCLK", WM_RBUTTONDBLCLK},
-    {"WM_DROPFILES", WM_DROPFILES},
-    {"WM_QUERYNEWPALETTE", WM_QUERYNEWPALETTE},
-    {"WM_PALETTECHANGED", WM_PALETTECHANGED},
-    {"WM_USER", WM_USER},
-    {"Unknown", 0xFFFF},
-};
-
 void ActivateApp(bool active) {
     AppActiveFlag = active ? 1 : 0;
     if (!active) return;
@@ -224,15 +183,25 @@ intptr_t DefaultWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) 
     return 0;
 }
 
-const char* WindowMessageName(uint32_t message) {
-    for (const MessageName& entry : MessageNames)
-        if (entry.id == message) return entry.name;
-    return "Unknown";
-}
-
 void LogWindowMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     std::fprintf(stderr, "Message id = %s (%i), wParam = 0x%x, lParam = 0x%x\n", WindowMessageName(message),
                  int(message), unsigned(wParam), unsigned(lParam));
+}
+
+int WindowToBottom() {
+    return Host->windowOrderSet(HostWindowOrder::Bottom) ? 1 : 0;
+}
+
+int WindowNotTopmost() {
+    return Host->windowOrderSet(HostWindowOrder::NotTopmost) ? 1 : 0;
+}
+
+int WindowToTop() {
+    return Host->windowOrderSet(HostWindowOrder::Top) ? 1 : 0;
+}
+
+int WindowTopmost() {
+    return Host->windowOrderSet(HostWindowOrder::Topmost) ? 1 : 0;
 }
 
 void StartTitleFlash() {

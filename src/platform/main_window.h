@@ -33,9 +33,17 @@ void MainWindowReset();
 intptr_t MainWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
 // What the window does with a message its procedure leaves alone: Alt+F4 asks to close.
 intptr_t DefaultWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
-// The name of a message ("Unknown" for one not in the table).
+// The name of a message ("Unknown" for one not in the table of WindowMessageNameCount names).
+inline constexpr int WindowMessageNameCount = 191;
 const char* WindowMessageName(uint32_t message);
 void LogWindowMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// The main window's place among the desktop's windows; 1 when it was changed, 0 when it cannot be
+// (no window, or the host cannot do it), the window staying as it was.
+int WindowToBottom();
+int WindowNotTopmost();
+int WindowToTop();
+int WindowTopmost();
 
 void StartTitleFlash();
 void StopTitleFlash();

@@ -203,6 +203,11 @@ TEST(DisplayModes, TheWindowWorksOnAnyDesktopAndModeTwoNeedsEightBits) {
     EXPECT_FALSE(SetDisplayMode(6)) << "1152 x 864 is not listed on a 1024 x 768 desktop";
     EXPECT_FALSE(SetDisplayMode(8)) << "full screen shows only 8-bit pictures";
     EXPECT_EQ(TryDisplayModeNear(6), 5);
+    // Not even on a desktop of its own size and depth: the game's 8-bit picture needs a palette.
+    PlatformOn({640, 480, 16});
+    EXPECT_FALSE(SetDisplayMode(8));
+    EXPECT_EQ(DisplayModeIndex, 0);
+    EXPECT_EQ(TryDisplayModeNear(8), 3) << "the nearest listed mode below it";
 }
 
 TEST(DisplayModes, SettingThreeOnAnEightHundredDesktopEndsAtTwo) {

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/display.h"
 #include "platform/error_report.h"
 #include "platform/fault_trapper.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/main_loop.h"
 
 namespace {
 
@@ -109,4 +112,26 @@ TEST(FaultTrapper, AnOverflowingStackIsReported) {
     ASSERT_TRUE(WIFEXITED(status)) << report;
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(report.find("Exception Raised - "), std::string::npos) << report;
+}
+
+TEST(FaultTrapper, AFaultCaughtElsewhereIsReportedAndLeftToTheSystem) {
+    for (const int signal : {SIGFPE, SIGSEGV}) {
+        const auto [status, report] = InChild([signal] {
+            Host = HeadlessHost();
+            HeadlessReset();
+            PlatformStartup("");
+            SetDisplayMode(1);
+            std::snprintf(ErrorReportText, sizeof ErrorReportText, "%s", "the map was lost");
+            ErrorReportKind = 1;
+            ErrorReportValues[7] = 0x1234;
+            FatalExceptionExit(signal);
+        });
+        // Not the trapper's exit: the system ends the program as the signal does.
+        ASSERT_TRUE(WIFSIGNALED(status)) << signal << " " << report;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_NE(report.find("ORV Error Trapper: the map was lost\n00000000, 00000000, 00000000, 00000000\n"
+                              "00000000, 00000000, 00000000, 00001234"),
+                  std::string::npos)
+            << report;
+    }
 }

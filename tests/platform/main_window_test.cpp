@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 
+#include "platform/error_report.h"
 #include "platform/fault_trapper.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/input_events.h"
@@ -127,8 +129,28 @@ TEST(MainWindow, MouseMessagesCarrySignedHalvesAndFillTheRing) {
 
 TEST(MainWindow, TheMessageTraceNamesEachMessage) {
     HeadlessPlatform platform;
-    EXPECT_STREQ(WindowMessageName(WM_LBUTTONDOWN), "WM_LBUTTONDOWN");
-    EXPECT_STREQ(WindowMessageName(0x7777), "Unknown");
+    // The ends of the table, both sides of its gaps, and numbers past its last message.
+    const struct {
+        uint32_t message;
+        const char* name;
+    } cases[] = {
+        {0x0000, "WM_NULL"},           {0x0004, "Unknown"},       {0x0005, "WM_SIZE"},
+        {0x0037, "WM_QUERYDRAGICON"},  {0x0038, "Unknown"},       {0x007E, "WM_DISPLAYCHANGE"},
+        {0x0112, "WM_SYSCOMMAND"},     {0x020A, "WM_MOUSEWHEEL"}, {0x0233, "WM_DROPFILES"},
+        {0x0311, "WM_PALETTECHANGED"}, {0x0400, "WM_USER"},       {0x0401, "Unknown"},
+        {0xFFFF, "Unknown"},           {0x7777, "Unknown"},       {HostDialogAnswer, "Unknown"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(WindowMessageName(c.message), c.name) << std::hex << c.message;
+    // Every message the window procedure acts on is traced by its name.
+    for (uint32_t handled :
+         {WM_CREATE,        WM_MOVE,          WM_SIZE,       WM_ACTIVATE,        WM_PAINT,
+          WM_CLOSE,         WM_ERASEBKGND,    WM_ENDSESSION, WM_ACTIVATEAPP,     WM_SETCURSOR,
+          WM_GETMINMAXINFO, WM_DISPLAYCHANGE, WM_KEYDOWN,    WM_KEYUP,           WM_CHAR,
+          WM_SYSKEYDOWN,    WM_SYSKEYUP,      WM_TIMER,      WM_MOUSEMOVE,       WM_LBUTTONDOWN,
+          WM_LBUTTONUP,     WM_RBUTTONDOWN,   WM_RBUTTONUP,  WM_QUERYNEWPALETTE, WM_PALETTECHANGED,
+          WM_DROPFILES,     WM_USER})
+        EXPECT_STRNE(WindowMessageName(handled), "Unknown") << std::hex << handled;
     MessageTraceSwitch = 1;
     testing::internal::CaptureStderr();
     platform.Push(WM_KEYDOWN, 0x41);
@@ -138,6 +160,7 @@ TEST(MainWindow, TheMessageTraceNamesEachMessage) {
     EXPECT_NE(trace.find("Message id = WM_KEYDOWN (256), wParam = 0x41, lParam = 0x0\n"), std::string::npos)
         << trace;
     EXPECT_NE(trace.find("Message id = Unknown (30583), wParam = 0x1, lParam = 0x2\n"), std::string::npos);
+    MessageTraceSwitch = 0;
 }
 
 TEST(MainWindow, DroppedNamesAreCutToTheBufferAndTerminated) {
@@ -226,4 +249,77 @@ TEST(MainWindow, AnInterruptEndsTheSessionAndTheLoop) {
     EXPECT_EQ(SessionEndingFlag, 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Shut Down occurring..."), std::string::npos);
     EXPECT_FALSE(ShutdownSignalTake()) << "taken once";
+}
+
+TEST(MainWindow, WithoutAMouseDeviceTheCaptureRecentresThePointer) {
+    HeadlessPlatform platform;
+    ASSERT_TRUE(Host->windowCreate({false, 32, 32, 640, 480, 320, 240, 1024, 768, 1024, 768, "t"}));
+    platform.Push(WM_MOVE, 0, PointParam(32, 32));
+    platform.Push(WM_SIZE, 0, PointParam(640, 480));
+    platform.Push(WM_MOUSEMOVE, 0, PointParam(100, 100));
+    PumpMessages();
+    int32_t x = 0, y = 0;
+
+    // With the device the pointer is held by it; recentring leaves it alone.
+    BeginMouseCapture();
+    platform.Push(WM_MOUSEMOVE, 0, PointParam(110, 90));
+    PumpMessages();
+    RecentreCursor();
+    GetCursorPosition(&x, &y);
+    EXPECT_EQ(x, 142);
+    EXPECT_EQ(y, 122);
+    EndMouseCapture();
+    RecentreCursor();
+    GetCursorPosition(&x, &y);
+    EXPECT_EQ(x, 132) << "not captured: nothing to recentre";
+
+    // Without it the moves stay window messages, and the pointer goes back to the centre.
+    HeadlessMouseDeviceRefuse(true);
+    BeginMouseCapture();
+    platform.Push(WM_MOUSEMOVE, 0, PointParam(150, 120));
+    PumpMessages();
+    EXPECT_EQ(MouseStateValid, 0);
+    EXPECT_EQ(MouseDelta.x, 50);
+    EXPECT_EQ(MouseDelta.y, 20);
+    RecentreCursor();
+    GetCursorPosition(&x, &y);
+    EXPECT_EQ(x, 32 + 320);
+    EXPECT_EQ(y, 32 + 240);
+    EXPECT_EQ(MouseDelta.x, 0);
+    EXPECT_EQ(MouseDelta.y, 0);
+    EndMouseCapture();
+}
+
+TEST(MainWindow, TheWindowChangesItsPlaceInTheStackingOrderOnlyWhenItExists) {
+    HeadlessPlatform platform;
+    EXPECT_EQ(WindowToTop(), 0) << "no window yet";
+    EXPECT_EQ(WindowTopmost(), 0);
+    ASSERT_TRUE(Host->windowCreate({false, 32, 32, 640, 480, 320, 240, 1024, 768, 1024, 768, "t"}));
+    const struct {
+        int (*call)();
+        HeadlessStacking after;
+    } steps[] = {
+        {WindowToTop, {false, true}},  {WindowTopmost, {true, true}},    {WindowNotTopmost, {false, true}},
+        {WindowTopmost, {true, true}}, {WindowToBottom, {false, false}}, {WindowToTop, {false, true}},
+    };
+    for (size_t i = 0; i < std::size(steps); i++) {
+        EXPECT_EQ(steps[i].call(), 1) << i;
+        EXPECT_EQ(HeadlessWindowStacking().topmost, steps[i].after.topmost) << i;
+        EXPECT_EQ(HeadlessWindowStacking().aboveOthers, steps[i].after.aboveOthers) << i;
+    }
+    const HostWindowLayout layout = HeadlessWindow();
+    EXPECT_EQ(layout.x, 32) << "never moved";
+    EXPECT_EQ(layout.clientWidth, 640) << "never sized";
+}
+
+TEST(MainWindow, TheLastErrorIsShownInTheSystemsWords) {
+    HeadlessPlatform platform;
+    testing::internal::CaptureStderr();
+    errno = ENOENT;
+    ReportLastError("Files");
+    EXPECT_EQ(HeadlessLastMessageBox(), "Files: No such file or directory");
+    errno = EACCES;
+    ReportLastError("");
+    EXPECT_EQ(HeadlessLastMessageBox(), ": Permission denied");
+    testing::internal::GetCapturedStderr();
 }

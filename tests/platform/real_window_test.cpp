@@ -1,13 +1,17 @@
 // The real window, on an X server of each test's own.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
+#include <thread>
 
 #include "platform/dialog.h"
 #include "platform/display.h"
+#include "platform/fault_trapper.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
@@ -192,4 +196,52 @@ TEST_F(RealWindow, APromptIsDrawnOverTheFrameAndTakesTheKeys) {
     char disc[DialogEditSize] = "";
     EXPECT_EQ(PromptModal("Gyrovale", "Please insert the disc", disc), DialogButtonOk);
     EXPECT_STREQ(disc, "disc");
+}
+
+TEST_F(RealWindow, AnInterruptEndsAModalPromptAndThenTheGame) {
+    ASSERT_TRUE(SetDisplayMode(1));
+    FaultTrapperInstall();
+    // Ctrl-C in the terminal while the prompt waits for an answer that never comes.
+    std::thread interrupt([] {
+        usleep(300000);
+        kill(getpid(), SIGINT);
+    });
+    testing::internal::CaptureStderr();
+    char disc[DialogEditSize] = "";
+    const int button = PromptModal("Gyrovale", "Please insert the disc", disc);
+    interrupt.join();
+    EXPECT_NE(button, DialogButtonOk);
+    EXPECT_EQ(PumpMessages(), 0) << "the main loop ends as it does on an interrupt";
+    EXPECT_EQ(SessionEndingFlag, 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Shut Down occurring..."), std::string::npos);
+}
+
+TEST_F(RealWindow, ADisplayEventTellsTheWindowTheDesktopAgain) {
+    ASSERT_TRUE(SetDisplayMode(1));
+    PumpMessages();
+    DisplayReselectPending = 0;
+    DesktopWidth = DesktopHeight = 0;
+    // As SDL reports a screen that came, went or turned.
+    SDL_Event event{};
+    event.type = SDL_DISPLAYEVENT;
+    event.display.event = SDL_DISPLAYEVENT_CONNECTED;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    PumpMessages();
+    EXPECT_EQ(DisplayReselectPending, 1);
+    EXPECT_EQ(DesktopWidth, ScreenSize);
+    EXPECT_EQ(DesktopHeight, 768);
+    EXPECT_GE(DesktopBitsPerPixel, 16u);
+}
+
+TEST_F(RealWindow, TheWindowIsRaisedAndKeptAboveButCannotBeLowered) {
+    EXPECT_EQ(WindowToTop(), 0) << "no window yet";
+    ASSERT_TRUE(SetDisplayMode(1));
+    PumpMessages();
+    EXPECT_EQ(WindowToTop(), 1);
+    EXPECT_EQ(WindowTopmost(), 1);
+    EXPECT_EQ(WindowNotTopmost(), 1);
+    EXPECT_EQ(WindowToBottom(), 0) << "SDL has no way to lower a window";
+    PumpMessages();
+    EXPECT_EQ(ClientWidth, 640) << "never sized";
+    EXPECT_EQ(WindowPositionX, WindowDefaultX) << "never moved";
 }

@@ -54,6 +54,9 @@ struct CursorImage {
 };
 using HostCursor = uintptr_t; // 0: none
 
+// A place in the desktop's stacking order: above or below the other windows, or kept above them.
+enum class HostWindowOrder : uint8_t { Bottom, NotTopmost, Top, Topmost };
+
 // Movement since the last read while the mouse is captured, and the buttons.
 struct HostMouseState {
     int32_t dx, dy;
@@ -108,6 +111,9 @@ struct HostOps {
     void (*timerSet)(uint32_t id, uint32_t periodMs);
     void (*timerKill)(uint32_t id);
     void (*titleFlash)(bool on);
+    // Moves the window in the stacking order, never its place or size; false when the host cannot
+    // (the window stays as it was).
+    bool (*windowOrderSet)(HostWindowOrder order);
 
     // A box with an OK button; returns when it is dismissed.
     void (*messageBox)(const char* caption, const char* text);

@@ -34,6 +34,7 @@ struct HeadlessState {
     int64_t scriptFrame = 1;
     HostDesktop desktop = HeadlessDefaultDesktop;
     bool refuseWindow = false;
+    bool refuseMouseDevice = false;
     bool windowOpen = false;
     HostWindowLayout window{};
     // The picture is kept as the colour numbers it was blitted with and the palette it was shown
@@ -54,6 +55,7 @@ struct HeadlessState {
     uint8_t keyboard[256] = {};
     std::map<uint32_t, Timer> timers;
     bool titleFlashed = false;
+    HeadlessStacking stacking{};
     bool watched = false;
     std::string lastMessageBox;
     bool guardOn = false;
@@ -251,7 +253,7 @@ void CursorPositionSet(int32_t x, int32_t y) {
 }
 
 void RelativeMouseSet(bool on) {
-    State.relativeMouse = on && State.windowOpen;
+    State.relativeMouse = on && State.windowOpen && !State.refuseMouseDevice;
     State.mouse.dx = State.mouse.dy = 0;
 }
 
@@ -278,6 +280,26 @@ void TimerKill(uint32_t id) {
 
 void TitleFlash(bool on) {
     State.titleFlashed = on;
+}
+
+bool WindowOrderSet(HostWindowOrder order) {
+    if (!State.windowOpen) return false;
+    HeadlessStacking& stacking = State.stacking;
+    switch (order) {
+    case HostWindowOrder::Bottom: // below everything, so no longer kept above
+        stacking = {false, false};
+        break;
+    case HostWindowOrder::NotTopmost:
+        stacking.topmost = false;
+        break;
+    case HostWindowOrder::Top:
+        stacking.aboveOthers = true;
+        break;
+    case HostWindowOrder::Topmost:
+        stacking = {true, true};
+        break;
+    }
+    return true;
 }
 
 void MessageBox(const char* caption, const char* text) {
@@ -323,6 +345,7 @@ constexpr HostOps HeadlessOps = {
     TimerSet,
     TimerKill,
     TitleFlash,
+    WindowOrderSet,
     MessageBox,
     InstanceGuard,
     ModalDialogPump,
@@ -366,6 +389,10 @@ void HeadlessDesktopSet(const HostDesktop& desktop) {
 
 void HeadlessWindowRefuse(bool refuse) {
     State.refuseWindow = refuse;
+}
+
+void HeadlessMouseDeviceRefuse(bool refuse) {
+    State.refuseMouseDevice = refuse;
 }
 
 bool HeadlessScriptLoad(const char* path, std::string* error) {
@@ -423,6 +450,10 @@ HostCursor HeadlessCursorShown() {
 
 bool HeadlessRelativeMouse() {
     return State.relativeMouse;
+}
+
+HeadlessStacking HeadlessWindowStacking() {
+    return State.stacking;
 }
 
 bool HeadlessTitleFlashed() {

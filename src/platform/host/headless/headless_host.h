@@ -28,6 +28,9 @@ void HeadlessModalFeedSet(bool (*feed)());
 void HeadlessDesktopSet(const HostDesktop& desktop);
 // Makes window creation fail, as a machine without a display would.
 void HeadlessWindowRefuse(bool refuse);
+// Makes capturing the mouse fail, as a machine whose mouse cannot be held would: its moves stay
+// window messages.
+void HeadlessMouseDeviceRefuse(bool refuse);
 // Whether the window counts as looked at (it does not unless a caller says so).
 void HeadlessWatchedSet(bool watched);
 // Loads an input script; false with the reason when it cannot be read or a line is bad.
@@ -50,5 +53,11 @@ uint32_t HeadlessPresentCount();
 HostCursor HeadlessCursorShown();
 bool HeadlessRelativeMouse();
 bool HeadlessTitleFlashed();
+// The window's place in the stacking order, as the last calls left it.
+struct HeadlessStacking {
+    bool topmost;     // kept above the other windows
+    bool aboveOthers; // raised over them
+};
+HeadlessStacking HeadlessWindowStacking();
 // The last message box, as "caption: text".
 const std::string& HeadlessLastMessageBox();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dialog_overlay.h"
+#include "platform/fault_trapper.h"
 #include "platform/host/host_picture.h"
 #include "platform/host/key_table.h"
 #include "platform/input_events.h"
@@ -155,6 +156,20 @@ void ButtonEvent(const SDL_MouseButtonEvent& button) {
     Push(message, 0, PointParam(button.x, button.y));
 }
 
+HostDesktop Desktop() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0, 0};
+    uint32_t bits = SDL_BITSPERPIXEL(mode.format);
+    if (bits == 24) bits = 32; // what a true-colour desktop calls itself
+    return {mode.w, mode.h, bits};
+}
+
+// A display came, went or turned: the desktop may be another now, and the window is told so.
+void DisplayEvent() {
+    const HostDesktop desktop = Desktop();
+    Push(WM_DISPLAYCHANGE, desktop.bitsPerPixel, PointParam(desktop.width, desktop.height));
+}
+
 void Translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_WINDOWEVENT:
@@ -178,6 +193,9 @@ void Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         ButtonEvent(event.button);
+        break;
+    case SDL_DISPLAYEVENT:
+        DisplayEvent();
         break;
     case SDL_DROPFILE:
         State.dropped = event.drop.file != nullptr ? event.drop.file : "";
@@ -209,20 +227,13 @@ bool PollEvent(HostMessage* message) {
     return true;
 }
 
+// An interrupt ends the wait, so that the modal form gives way to the shut-down.
 bool WaitEvent(HostMessage* message) {
-    while (State.window != nullptr) {
+    while (State.window != nullptr && !ShutdownSignalPending()) {
         if (PollEvent(message)) return true;
         SDL_WaitEventTimeout(nullptr, 50);
     }
     return false;
-}
-
-HostDesktop Desktop() {
-    SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0, 0};
-    uint32_t bits = SDL_BITSPERPIXEL(mode.format);
-    if (bits == 24) bits = 32; // what a true-colour desktop calls itself
-    return {mode.w, mode.h, bits};
 }
 
 void WindowDestroy() {
@@ -244,8 +255,8 @@ bool WindowCreate(const HostWindowLayout& layout) {
         State.window = SDL_CreateWindow(layout.title, 0, 0, desktop.width, desktop.height,
                                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
     } else {
-        State.window = SDL_CreateWindow(layout.title, layout.x, layout.y, layout.clientWidth, layout.clientHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        State.window = SDL_CreateWindow(layout.title, layout.x, layout.y, layout.clientWidth,
+                                        layout.clientHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     }
     if (State.window == nullptr) return false;
     if (!layout.fullScreen) {
@@ -256,8 +267,9 @@ bool WindowCreate(const HostWindowLayout& layout) {
     if (State.renderer == nullptr)
         State.renderer = SDL_CreateRenderer(State.window, -1, SDL_RENDERER_SOFTWARE);
     if (State.renderer != nullptr)
-        State.texture = SDL_CreateTexture(State.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, layout.pictureWidth, layout.pictureHeight);
+        State.texture =
+            SDL_CreateTexture(State.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              layout.pictureWidth, layout.pictureHeight);
     if (State.texture == nullptr) {
         WindowDestroy();
         return false;
@@ -285,7 +297,8 @@ bool Blit(const HostBlit& blit) {
 void Present() {
     if (State.renderer == nullptr) return;
     HostPicture& picture = State.picture;
-    const int32_t width = State.layout.fullScreen ? picture.width : std::min(State.clientWidth, picture.width);
+    const int32_t width =
+        State.layout.fullScreen ? picture.width : std::min(State.clientWidth, picture.width);
     const int32_t height =
         State.layout.fullScreen ? picture.height : std::min(State.clientHeight, picture.height);
     if (DialogOverlayActive()) {
@@ -384,6 +397,24 @@ void TitleFlash(bool on) {
     if (State.window != nullptr) SDL_FlashWindow(State.window, on ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
 }
 
+bool WindowOrderSet(HostWindowOrder order) {
+    if (State.window == nullptr) return false;
+    switch (order) {
+    case HostWindowOrder::Bottom:
+        return false; // SDL can raise a window but has no way to lower one
+    case HostWindowOrder::NotTopmost:
+        SDL_SetWindowAlwaysOnTop(State.window, SDL_FALSE);
+        return true;
+    case HostWindowOrder::Topmost:
+        SDL_SetWindowAlwaysOnTop(State.window, SDL_TRUE);
+        [[fallthrough]];
+    case HostWindowOrder::Top:
+        SDL_RaiseWindow(State.window);
+        return true;
+    }
+    return false;
+}
+
 void MessageBox(const char* caption, const char* text) {
     std::fprintf(stderr, "%s: %s\n", caption, text);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, State.window);
@@ -415,6 +446,7 @@ constexpr HostOps SdlOps = {
     TimerSet,
     TimerKill,
     TitleFlash,
+    WindowOrderSet,
     MessageBox,
     InstanceGuardLock,
     PumpModalDialogMessage,
