@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/game_tick.h"
+#include "gfx/text_draw.h"
+#include "gfx/text_format.h"
 #include "paint/viewport_record.h"
+#include "support/game_data.h"
 #include "support/window_fixture.h"
 #include "ui/input.h"
 #include "ui/tooltip.h"
@@ -163,6 +167,81 @@ TEST(Tooltips, ShownAfterASecondGoneAfterSixUntilThePointerLeaves) {
     for (frame = 0; frame < 30; frame++)
         InputStateMachine(at.x, at.y, PointerEvent::Move);
     EXPECT_EQ(WindowFind(WindowClassTooltip), nullptr);
+}
+
+namespace {
+
+// A text of the small font exactly `width` pixels wide, from two letters; empty when none gives it.
+std::string SmallTextOfWidth(int32_t width) {
+    FontBase = FontBaseSmall;
+    for (char wide : std::string("mwdo"))
+        for (char narrow : std::string("il.j1")) {
+            // A text measures its letters' advances less the last letter's spacing pixel.
+            const int32_t a = MeasureTextWidth(std::string(2, wide).c_str()) -
+                              MeasureTextWidth(std::string(1, wide).c_str());
+            const int32_t b = MeasureTextWidth(std::string(2, narrow).c_str()) -
+                              MeasureTextWidth(std::string(1, narrow).c_str());
+            const int32_t advances = width + 1;
+            for (int32_t n = advances / a; n >= 0; n--) {
+                if ((advances - n * a) % b != 0) continue;
+                std::string text =
+                    std::string(size_t(n), wide) + std::string(size_t((advances - n * a) / b), narrow);
+                if (MeasureTextWidth(text.c_str()) == width) return text;
+            }
+        }
+    return {};
+}
+
+// A window whose button's tooltip is the string it is given.
+std::string TooltipString;
+constexpr uint16_t TextOnlyAString = 2293;
+constexpr WidgetRecord TipWidgets[] = {
+    MakeWidget(WidgetType::Frame, 1, 0, 199, 0, 149),
+    MakeWidget(WidgetType::TextButton, 1, 10, 89, 20, 33, 0, TextOnlyAString), WidgetEnd()};
+constexpr WindowEvents TipEvents{.tooltip = [](WindowRecord&, WidgetIndex) {
+    FormatArgsSet32(0, FormatStringRegister(TooltipString.c_str()));
+    return true;
+}};
+const WindowDefinition TipWindow{.windowClass = TestWindowClassC,
+                                 .width = 200,
+                                 .height = 150,
+                                 .widgets = TipWidgets,
+                                 .enabledWidgets = 1u << 1,
+                                 .events = &TipEvents};
+
+} // namespace
+
+TEST(Tooltips, TextWiderThanTwoHundredPixelsWrapsIntoTenPixelLines) {
+    LoadGameDataForTest();
+    WindowScreen screen;
+    const struct {
+        int32_t textWidth, width, height;
+    } cases[] = {
+        {100, 104, 14}, // one line, 2 pixels each side
+        {196, 200, 14}, // just fits
+        {197, 200, 24}, // one pixel more takes a second line
+        {300, 200, 24}, {341, 200, 24}, {342, 200, 34},
+    };
+    for (const auto& c : cases) {
+        TooltipString = SmallTextOfWidth(c.textWidth);
+        ASSERT_FALSE(TooltipString.empty()) << c.textWidth;
+        WindowCloseByClass(TestWindowClassC);
+        WindowRecord* w = WindowCreateAt(TipWindow, 100, 100, 200, 150, 0);
+        ASSERT_NE(w, nullptr);
+        // The pointer rests on the button until the tooltip comes.
+        FrameDeltaMs = 100;
+        InputReset();
+        TooltipReset();
+        TooltipTimeAdvance(2000);
+        for (int move = 0; move < 20 && WindowFind(WindowClassTooltip) == nullptr; move++)
+            InputStateMachine(150, 127, PointerEvent::Move);
+        const WindowRecord* tip = WindowFind(WindowClassTooltip);
+        ASSERT_NE(tip, nullptr) << c.textWidth;
+        EXPECT_EQ(tip->width, c.width) << c.textWidth;
+        EXPECT_EQ(tip->height, c.height) << c.textWidth;
+        EXPECT_EQ(tip->x, 150 - c.width / 2) << c.textWidth;
+        TooltipClose();
+    }
 }
 
 TEST(Dropdowns, AFiveRowListNearTheBottomOpensAboveItsOwner) {

@@ -1,0 +1,134 @@
+// The main view through the executable, as a player drags it: a scripted right drag over a stand-in
+// park moves the view, which the saved game and the screenshot both show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/game_state_image.h"
+#include "park/saved_game.h"
+#include "support/harness.h"
+#include "support/pcx_check.h"
+#include "support/program_run.h"
+
+namespace {
+
+class Scratch {
+  public:
+    Scratch() {
+        char pattern[] = "/tmp/gyrovale_drag_XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~Scratch() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+struct Picture {
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* At(int32_t x, int32_t y) const {
+        return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+    }
+};
+
+// A 640 x 480 PCX file as ImageMagick reads it; empty when it does not.
+Picture ReadBack(const std::string& pcx) {
+    const std::string raw = pcx + ".rgb";
+    if (std::system(("convert '" + pcx + "' -depth 8 'rgb:" + raw + "' 2>&1").c_str()) != 0) return {};
+    std::ifstream in(raw, std::ios::binary);
+    Picture picture{640, 480, {std::istreambuf_iterator<char>(in), {}}};
+    if (picture.rgb.size() != 640u * 480u * 3u) return {};
+    return picture;
+}
+
+// Runs the stand-in park for 24 frames with the script (none when empty); writes the screen and the
+// saved game.
+void RunPark(const Scratch& scratch, const std::string& name, const std::string& script) {
+    std::vector<std::string> arguments = {BesideTests("gyrovale"),
+                                          "--headless",
+                                          "--display",
+                                          "1",
+                                          "--scenario",
+                                          BesideTests("Scenarios/SC0.SC4"),
+                                          "--frames",
+                                          "24",
+                                          "--screenshot",
+                                          scratch.File(name + ".pcx"),
+                                          "--save",
+                                          scratch.File(name + ".SV4")};
+    if (!script.empty()) {
+        std::ofstream(scratch.File(name + ".txt")) << script;
+        arguments.push_back("--input");
+        arguments.push_back(scratch.File(name + ".txt"));
+    }
+    const ProgramOutput run = ProgramRunCaptured(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+SavedViewCentreRecord SavedCentre(const std::string& path) {
+    EXPECT_TRUE(FileNameBufferSet(path.c_str()));
+    GameState.savedViewCentre = {};
+    try {
+        EXPECT_NE(LoadSavedGame(), FileResult::Done) << "a load that fails returns";
+        ADD_FAILURE() << path << " did not load";
+    } catch (...) {
+        // A load that succeeds ends the frame it ran in.
+    }
+    return GameState.savedViewCentre;
+}
+
+} // namespace
+
+TEST(MainViewExecutable, AScriptedRightDragMovesTheSavedViewAndShiftsTheScreen) {
+    if (!ConvertAvailable()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    Scratch scratch;
+    RunPark(scratch, "still", "");
+    // Held still for a frame, then 48 x 24 pixels over four frames; released well before a tooltip
+    // could come up over the view.
+    RunPark(scratch, "dragged",
+            "# the player drags the view with the right button\n"
+            "10 move 300 200\n"
+            "10 right-down 300 200\n"
+            "12 move 312 206\n"
+            "13 move 324 212\n"
+            "14 move 336 218\n"
+            "15 move 348 224\n"
+            "16 right-up 348 224\n");
+    if (HasFatalFailure()) return;
+
+    GameHarness game;
+    game.RunUntilTitle();
+    const SavedViewCentreRecord still = SavedCentre(scratch.File("still.SV4"));
+    const SavedViewCentreRecord dragged = SavedCentre(scratch.File("dragged.SV4"));
+    ASSERT_EQ(dragged.zoom, still.zoom);
+    EXPECT_EQ(int16_t(dragged.centreX - still.centreX), 48 << still.zoom);
+    EXPECT_EQ(int16_t(dragged.centreY - still.centreY), 24 << still.zoom);
+
+    // What the view shows moved up and left by the drag. Rows near the top and bottom are left out:
+    // the toolbars there stay where they are. So is the still screen's last column, which shows a
+    // piece of the picture beyond it (a fault of the view's painting at its right edge).
+    // The view is painted in strips 32 units wide at fixed places, each sorting its own images; a
+    // shift of 48 moves the strips' edges over the picture, so where images overlap at an edge a few
+    // pixels may come out in another order. Anything else moved by other than the drag differs in
+    // thousands.
+    const Picture before = ReadBack(scratch.File("still.pcx"));
+    const Picture after = ReadBack(scratch.File("dragged.pcx"));
+    ASSERT_FALSE(before.rgb.empty());
+    ASSERT_FALSE(after.rgb.empty());
+    int compared = 0, different = 0, moved = 0;
+    for (int32_t y = 40; y < 480 - 24 - 40; y++)
+        for (int32_t x = 0; x < 640 - 48 - 1; x++) {
+            compared++;
+            different += std::memcmp(after.At(x, y), before.At(x + 48, y + 24), 3) != 0;
+            moved += std::memcmp(after.At(x, y), before.At(x, y), 3) != 0;
+        }
+    EXPECT_LE(different, 32) << "of " << compared << " pixels";
+    EXPECT_GT(moved, compared / 10) << "the park has enough to see that it moved";
+}
