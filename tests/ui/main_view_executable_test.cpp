@@ -11,24 +11,12 @@
 
 #include "core/game_state_image.h"
 #include "park/saved_game.h"
+#include "park/saved_game_fixture.h"
 #include "support/harness.h"
 #include "support/pcx_check.h"
 #include "support/program_run.h"
 
 namespace {
-
-class Scratch {
-  public:
-    Scratch() {
-        char pattern[] = "/tmp/gyrovale_drag_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~Scratch() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
 
 struct Picture {
     int32_t width = 0, height = 0;
@@ -50,7 +38,8 @@ Picture ReadBack(const std::string& pcx) {
 
 // Runs the stand-in park for 24 frames with the script (none when empty); writes the screen and the
 // saved game.
-void RunPark(const Scratch& scratch, const std::string& name, const std::string& script) {
+void RunPark(const saved_game_fixture::ScratchFolder& scratch, const std::string& name,
+             const std::string& script) {
     std::vector<std::string> arguments = {BesideTests("gyrovale"),
                                           "--headless",
                                           "--display",
@@ -88,7 +77,7 @@ SavedViewCentreRecord SavedCentre(const std::string& path) {
 
 TEST(MainViewExecutable, AScriptedRightDragMovesTheSavedViewAndShiftsTheScreen) {
     if (!ConvertAvailable()) GTEST_SKIP() << "ImageMagick's convert is not installed";
-    Scratch scratch;
+    saved_game_fixture::ScratchFolder scratch;
     RunPark(scratch, "still", "");
     // Held still for a frame, then 48 x 24 pixels over four frames; released well before a tooltip
     // could come up over the view.
