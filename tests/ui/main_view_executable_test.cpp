@@ -101,23 +101,21 @@ TEST(MainViewExecutable, AScriptedRightDragMovesTheSavedViewAndShiftsTheScreen) 
     EXPECT_EQ(int16_t(dragged.centreY - still.centreY), 24 << still.zoom);
 
     // What the view shows moved up and left by the drag. Rows near the top and bottom are left out:
-    // the toolbars there stay where they are. So is the still screen's last column, which shows a
-    // piece of the picture beyond it (a fault of the view's painting at its right edge).
-    // The view is painted in strips 32 units wide at fixed places, each sorting its own images; a
-    // shift of 48 moves the strips' edges over the picture, so where images overlap at an edge a few
-    // pixels may come out in another order. Anything else moved by other than the drag differs in
-    // thousands.
+    // the toolbars there stay where they are. The view is painted a rectangle at a time (the dirty
+    // blocks) in strips 32 units wide at fixed places, and each paint sorts only the images that
+    // reach its rectangle; where images overlap, another rectangle can put a few pixels in another
+    // order. A picture moved by anything but the drag differs in thousands.
     const Picture before = ReadBack(scratch.File("still.pcx"));
     const Picture after = ReadBack(scratch.File("dragged.pcx"));
     ASSERT_FALSE(before.rgb.empty());
     ASSERT_FALSE(after.rgb.empty());
     int compared = 0, different = 0, moved = 0;
     for (int32_t y = 40; y < 480 - 24 - 40; y++)
-        for (int32_t x = 0; x < 640 - 48 - 1; x++) {
+        for (int32_t x = 0; x < 640 - 48; x++) {
             compared++;
             different += std::memcmp(after.At(x, y), before.At(x + 48, y + 24), 3) != 0;
             moved += std::memcmp(after.At(x, y), before.At(x, y), 3) != 0;
         }
-    EXPECT_LE(different, 32) << "of " << compared << " pixels";
+    EXPECT_LE(different, 100) << "of " << compared << " pixels";
     EXPECT_GT(moved, compared / 10) << "the park has enough to see that it moved";
 }
