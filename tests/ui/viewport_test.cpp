@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/map.h"
+#include "paint/land_paint_fixture.h"
+#include "paint/viewport_render.h"
 #include "support/window_fixture.h"
 #include "ui/dirty_blocks.h"
 #include "ui/viewport_manager.h"
@@ -59,6 +61,46 @@ TEST(Viewports, AShiftOfTheWholeWidthRepaintsItAndOneLessMovesThePicture) {
     EXPECT_EQ(PresentedArea(), 639 * 480);
     ASSERT_EQ(PresentedRects.count, 1);
     EXPECT_EQ(PresentedRects.rects[0].left, 1);
+}
+
+TEST(Viewports, AMovedPictureIsTheViewPaintedAfresh) {
+    LoadGameDataForTest();
+    land_paint_fixture::FixtureLandPark();
+    WindowScreen screen;
+    // A window that is all view, as the main view is.
+    static constexpr WidgetRecord Widgets[] = {MakeWidget(WidgetType::Viewport, 0, 0, 0, 639, 0, 479),
+                                               WidgetEnd()};
+    static constexpr WindowDefinition AllView{
+        .windowClass = TestWindowClassB,
+        .width = 640,
+        .height = 480,
+        .widgets = Widgets,
+        .draw = [](WindowRecord& w, const DrawTarget& target) { ViewportRender(*w.viewport, target); }};
+    WindowRecord* w = WindowCreateAt(AllView, 0, 0, 640, 480, WindowCreateStickToBack);
+    constexpr int32_t Centre = land_paint_fixture::CentreTile * 32 + 16;
+    ViewportCreate(*w, 0, 0, 640, 480, 0, Centre, Centre, Surface(24, 24).baseHeight * 4);
+    ViewportRecord& v = *w->viewport;
+    screen.Redraw();
+    // Shifts that are and are not whole strips, both ways, up to one pixel less than the view.
+    const struct {
+        int32_t dx, dy;
+    } shifts[] = {{32, 0}, {-48, 24}, {7, -3}, {639, 0}, {0, -479}, {-200, 100}};
+    for (const auto& shift : shifts) {
+        ViewportMove(*w, v, v.viewX + shift.dx, v.viewY + shift.dy);
+        screen.Redraw();
+        // Painted afresh over two backgrounds: where they still show, no image lies on the view.
+        std::vector<uint8_t> fresh(640 * 480, 0), freshOverWhite(640 * 480, 255);
+        ViewportRender(v, {fresh.data(), 0, 0, 640, 480, 0, 0});
+        ViewportRender(v, {freshOverWhite.data(), 0, 0, 640, 480, 0, 0});
+        int different = 0, painted = 0;
+        for (size_t i = 0; i < fresh.size(); i++) {
+            if (fresh[i] != freshOverWhite[i]) continue;
+            painted++;
+            different += fresh[i] != screen.pixels[i];
+        }
+        EXPECT_GT(painted, 640 * 480 / 2);
+        EXPECT_EQ(different, 0) << shift.dx << ", " << shift.dy;
+    }
 }
 
 TEST(Viewports, ADragFarOffTheMapStopsWithinReach) {
