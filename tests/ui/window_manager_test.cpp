@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_tick.h"
+#include "gfx/text_format.h"
+#include "support/game_data.h"
 #include "support/window_fixture.h"
 #include "support/window_readers.h"
 #include "ui/dirty_blocks.h"
@@ -233,6 +235,33 @@ TEST(ErrorWindow, CentredWithItsTextsAndGoneAtTheSeventhSecond) {
     EXPECT_TRUE(ErrorWindowShown().open);
     PeriodicFrame(1000);
     EXPECT_FALSE(ErrorWindowShown().open);
+}
+
+TEST(ErrorWindow, WithoutAMessageTheTitleIsTenPixelsLower) {
+    LoadGameDataForTest();
+    // The first row the window's texts are drawn on, against the same window with empty texts.
+    auto firstTextRow = [](uint16_t title, uint16_t message) {
+        auto drawn = [](uint16_t title, uint16_t message) {
+            WindowScreen screen;
+            OpenBackdrop(); // the error window is see-through: drawn over what lies below
+            std::fill(std::begin(FormatArgs), std::end(FormatArgs), 0);
+            ErrorWindowOpen(title, message);
+            screen.Redraw();
+            return screen.pixels;
+        };
+        constexpr uint16_t TextOnlyAString = 2293; // with no string given, an empty text
+        const std::vector<uint8_t> texts = drawn(title, message),
+                                   none = drawn(TextOnlyAString, ErrorWindowNoMessage);
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++)
+                if (texts[size_t(y) * 640 + size_t(x)] != none[size_t(y) * 640 + size_t(x)]) return y;
+        return -1;
+    };
+    constexpr uint16_t Title = 836, Message = 838; // "Game Initialization Failed", "Unable to ..."
+    const int withMessage = firstTextRow(Title, Message);
+    const int alone = firstTextRow(Title, ErrorWindowNoMessage);
+    ASSERT_GT(withMessage, 0);
+    EXPECT_EQ(alone - withMessage, 10);
 }
 
 TEST(ErrorWindow, ASecondErrorReplacesTheFirstAndRestartsItsCount) {
