@@ -15,6 +15,7 @@
 #include "paint/tile_paint.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
+#include "paint_fixture.h"
 #include "support/game_data.h"
 #include "ui/map_selection.h"
 
@@ -77,13 +78,6 @@ inline std::vector<PaintedImage> PaintOneTile(int tileX, int tileY, uint16_t vie
     PaintDrawTarget = nullptr;
     CurrentRotation = 0;
     return images;
-}
-
-inline std::vector<uint32_t> ImageNumbers(const std::vector<PaintedImage>& images) {
-    std::vector<uint32_t> numbers;
-    for (const PaintedImage& image : images)
-        numbers.push_back(image.image & ImageNumberMask);
-    return numbers;
 }
 
 // Renders the view of a screen-sized viewport centred on a tile and returns its pixels.
