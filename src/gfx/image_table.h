@@ -92,13 +92,14 @@ constexpr uint32_t VehicleImageSetCount(const VehicleImageSet& set) {
 
 inline constexpr uint32_t VehicleImagesFirst = 0x1700;
 inline constexpr VehicleImageSet VehicleImageSets[VehicleShapeCount] = {
-    {0x1700, VehicleTrackPoseCount, 1, true, 9, 7, 10},  // open coaster cars
-    {0x1818, VehicleTrackPoseCount, 1, true, 11, 7, 16}, // carriages, closed cars
-    {0x1930, VehicleTrackPoseCount, 1, true, 10, 6, 7},  // boats
-    {0x1A48, VehicleTrackPoseCount, 1, true, 4, 4, 8},   // chairs, mats, walkers
-    {0x1B60, VehicleTrackPoseCount, 8, true, 12, 7, 20}, // locomotives: eight wheel frames
-    {0x2420, VehicleSpinPoseCount, 8, true, 8, 8, 10},   // spinning cars: eight spin frames
+    {0x1700, VehicleTrackPoseCount, 1, true, 3, 6, 10}, // open coaster cars
+    {0x1818, VehicleTrackPoseCount, 1, true, 3, 6, 16}, // carriages, closed cars
+    {0x1930, VehicleTrackPoseCount, 1, true, 4, 5, 7},  // boats
+    {0x1A48, VehicleTrackPoseCount, 1, true, 2, 4, 8},  // chairs, mats, walkers
+    {0x1B60, VehicleTrackPoseCount, 8, true, 3, 6, 20}, // locomotives: eight wheel frames
+    {0x2420, VehicleSpinPoseCount, 8, true, 4, 6, 10},  // spinning cars: eight spin frames
 };
+// Cars of a train stand about 7 world units apart: a car is a little shorter.
 inline constexpr uint32_t VehicleImagesEnd = 0x2880;
 
 // Cars drawn with the Parts' own numbers.

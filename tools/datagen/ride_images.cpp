@@ -61,7 +61,7 @@ void CarBody(Picture& picture, const CarFrame& frame, uint8_t shape, const Shape
     switch (shape) {
     case VehicleShapeBoat:
         CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.6f, RemapPaint, mask);
-        CarBlock(picture, frame, l - 3, l, -w + 1, w - 1, h * 0.6f, h, Trim, mask);
+        CarBlock(picture, frame, l - 1.5f, l, -w + 1, w - 1, h * 0.6f, h, Trim, mask);
         return;
     case VehicleShapeCarriage:
         CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.4f, Trim, mask);
@@ -71,7 +71,7 @@ void CarBody(Picture& picture, const CarFrame& frame, uint8_t shape, const Shape
         CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.3f, Trim, mask);
         CarBlock(picture, frame, -l, l * 0.3f, -w + 1, w - 1, h * 0.3f, h * 0.7f, RemapPaint, mask);
         CarBlock(picture, frame, l * 0.3f, l, -w, w, h * 0.3f, h, RemapPaint, mask);
-        CarBlock(picture, frame, -l + 2, -l + 5, -1.5f, 1.5f, h * 0.7f, h, Paint{RampGrey}, mask);
+        CarBlock(picture, frame, -l, -l + 1.5f, -1.5f, 1.5f, h * 0.7f, h, Paint{RampGrey}, mask);
         return;
     case VehicleShapeChair:
         CarBlock(picture, frame, -l, l, -w, w, 0, 2, RemapPaint, mask);
@@ -79,21 +79,21 @@ void CarBody(Picture& picture, const CarFrame& frame, uint8_t shape, const Shape
         return;
     default:
         CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.5f, RemapPaint, mask);
-        CarBlock(picture, frame, -l, -l + 2, -w, w, h * 0.5f, h, Trim, mask);
+        CarBlock(picture, frame, -l, -l + 1, -w, w, h * 0.5f, h, Trim, mask);
         return;
     }
 }
 
 // The riders of pair `pair` seated in the car: two heads over shirts in the primary remap.
 void RiderPair(Picture& picture, const CarFrame& frame, const ShapeSize& size, int pair) {
-    const float along = size.halfLength - 4 - pair * (2 * size.halfLength - 4) / 4;
+    const float along = size.halfLength - 1 - pair * (2 * size.halfLength - 2) / 3;
     for (int side = 0; side < 2; side++) {
         const float across = side == 0 ? -size.halfWidth / 2 : size.halfWidth / 2;
         CarBlock(picture, frame, along - 1.5f, along + 1.5f, across - 1.5f, across + 1.5f, size.height * 0.5f,
                  size.height * 0.5f + 5, side == 0 ? RemapPaint : Trim);
         float wx, wy, wz;
         frame.Point(along, across, size.height * 0.5f + 7, wx, wy, wz);
-        Ball(picture, wx, wy, wz, 1.8f, Skin);
+        Ball(picture, wx, wy, wz, 1.4f, Skin);
     }
 }
 
