@@ -39,9 +39,9 @@ const ParkRenders StandInParkRenders[] = {
       {0xafdf4bf8a1d8791full, 0xf853d40b385918a1ull, 0x4f9750093bf33f9cull}}},
     {"SC2.SC4",
      {{0x4d50a96fb23b49c8ull, 0xc0f72283f3cd4968ull, 0x2456f9aedc7df1fcull},
-      {0xe3faa82a777df163ull, 0xed1322e199e224bfull, 0x924dfeae79af8d8eull},
+      {0xe3faa82a777df163ull, 0xc18ef393f3b7fcfcull, 0x924dfeae79af8d8eull},
       {0xc9485fcc0891c99bull, 0xd0e5a52df7517ffbull, 0xf2b2ac59698f707bull},
-      {0x98c159f8dafc5f74ull, 0x1a597125fd7cb233ull, 0xf3ba8dfa702856f3ull}}},
+      {0x98c159f8dafc5f74ull, 0xbdb301ba0779ac68ull, 0xf3ba8dfa702856f3ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
