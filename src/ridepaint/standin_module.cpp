@@ -65,9 +65,12 @@ TrackPieceStep SlabStep(const TrackPaintInput& input, int rise, uint8_t clearanc
     TrackPieceStep step{};
     step.image = SlabImage(rise, uint8_t((input.direction + heading) & 3));
     step.chainStep = StandInSlabCount;
-    step.boxY = 6;
-    step.lengthX = 32;
-    step.lengthY = 20;
+    // The box lies along the tile's own heading; the step turns it again for odd view directions.
+    const bool across = heading & 1;
+    step.boxX = across ? 6 : 0;
+    step.boxY = across ? 0 : 6;
+    step.lengthX = across ? 20 : 32;
+    step.lengthY = across ? 32 : 20;
     step.height = uint8_t(3 + std::min(std::abs(rise), 64));
     if (type == RideTypeBoatHire) {
         step.supportKind = TrackSupportNone;
@@ -87,8 +90,6 @@ const TrackPieceShape* ShapeTile(const TrackPaintInput& input) {
     const TrackPieceShape& shape = TrackPieceShapeTable.shapes[input.element.TrackType()];
     return input.sequence < shape.blockCount ? &shape : nullptr;
 }
-
-void StandInEmpty(const TrackPaintInput&) {}
 
 void StandInPiece(const TrackPaintInput& input) {
     const TrackPieceShape* shape = ShapeTile(input);
@@ -212,7 +213,6 @@ constexpr DirectionPaintTable Each(TrackPieceRoutine routine) {
     return {routine, routine, routine, routine};
 }
 
-constexpr DirectionPaintTable EmptyDirections = Each(StandInEmpty);
 constexpr DirectionPaintTable PieceDirections = Each(StandInPiece);
 constexpr DirectionPaintTable StationDirections = Each(StandInStation);
 constexpr DirectionPaintTable StallDirections = Each(StandInStall);
