@@ -3,7 +3,8 @@
 // full whatever the painters draw so far, once over a busy park of paths, queue lines, path
 // furniture, trees, flower beds, fences, large scenery and litter, and once over a busy landscape:
 // hills, a lake with its faces, the park's fence, gridlines and ownership marks, rows of supports;
-// the busy park and the busy landscape at every zoom.
+// the busy park and the busy landscape at every zoom; and the busy park with a coaster's track,
+// without and with five trains of riders.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "core/effects.h"
 #include "core/entity.h"
 #include "core/game_command.h"
+#include "core/game_state_image.h"
 #include "core/land.h"
 #include "core/land_rights.h"
 #include "core/large_scenery.h"
@@ -23,6 +25,9 @@
 #include "paint/tile_paint.h"
 #include "paint/viewport_render.h"
 #include "park/startup_paths.h"
+#include "people/guest.h"
+#include "rides/ride.h"
+#include "rides/vehicle.h"
 
 namespace {
 
@@ -230,6 +235,67 @@ void BM_PaintBusyPark(benchmark::State& state) {
     RandomTerrain();
 }
 
+// Five rows of a coaster's track above the busy park's paths, each with a train of six cars, every
+// seat taken: the cars and their riders are what the view adds.
+constexpr int TrainRows = 5, TrainCars = 6, TrainSeats = 4;
+constexpr uint8_t TrackLand = BusyLand + 8;
+
+void CoasterRowsBuild(bool withTrains) {
+    for (RideRecord& record : GameState.rideArray)
+        record.type = RideTypeNone;
+    RideRecord& ride = GameState.rideArray[0];
+    ride = {};
+    ride.type = RideTypeSteelRollerCoaster;
+    ride.trackMainColour = 4;
+    ride.trackAdditionalColour = 7;
+    ride.supportColour = 11;
+    for (int row = 0; row < TrainRows; row++) {
+        const int tileY = BusyFirst + 6 + row * 10;
+        for (int tileX = BusyFirst + 4; tileX <= BusyLast - 4; tileX++) {
+            MapElement* track = Add(tileX, tileY, MapElementTypeTrack, TrackLand, TrackLand + 4, 0x0f);
+            if (track != nullptr) track->TrackInit({.clearanceHeight = TrackLand + 4, .piece = 0, .ride = 0});
+        }
+        if (!withTrains) continue;
+        for (int car = 0; car < TrainCars; car++) {
+            Entity* entity = EntityAllocate(0);
+            if (entity == nullptr) return;
+            entity->type = EntityTypeVehicle;
+            entity->kind = car == 0 ? VehicleKindHead : VehicleKindTail;
+            entity->halfWidth = 14;
+            entity->heightAbove = 24;
+            entity->heightBelow = 7;
+            VehicleFields& fields = VehicleOf(*entity);
+            fields.vehicleType = 22;
+            fields.colours[0] = 18;
+            fields.colours[1] = 2;
+            fields.carAhead = EntityNone;
+            for (int seat = 0; seat < TrainSeats; seat++) {
+                Entity* rider = EntityAllocate(0);
+                if (rider == nullptr) return;
+                rider->type = EntityTypePerson;
+                rider->kindBytes[PersonTshirtColourOffset - offsetof(Entity, kindBytes)] =
+                    uint8_t(seat * 5 + car);
+                fields.riders[seat] = rider->index;
+            }
+            fields.ridersSeated = TrainSeats;
+            EntityMove(*entity, int16_t((BusyFirst + 20 + row * 3) * TileSize + car * 7),
+                       int16_t(tileY * TileSize + 16), int16_t(TrackLand * HeightUnitWorldZ + 4));
+        }
+    }
+}
+
+// The busy park with the coaster's track, with its five trains and their riders (1) or without (0).
+void BM_PaintBusyParkTrains(benchmark::State& state) {
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    BusyParkBuild();
+    CoasterRowsBuild(state.range(0) != 0);
+    const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
+    PaintView(state, nullptr, centre, centre, BusyLand * HeightUnitWorldZ);
+    MapReset();
+    EntityStoreReset();
+    RandomTerrain();
+}
+
 } // namespace
 
 BENCHMARK(BM_PaintView)->Unit(benchmark::kMillisecond);
@@ -237,3 +303,5 @@ BENCHMARK(BM_PaintViewAllGrass)->Unit(benchmark::kMillisecond);
 // By zoom: 0, 1 and 2.
 BENCHMARK(BM_PaintBusyPark)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintBusyLandscape)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// Without trains, then with them: the trains and riders may add at most a quarter.
+BENCHMARK(BM_PaintBusyParkTrains)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,11 @@ inline constexpr size_t PersonOutsideParkOffset = 0x2a;
 inline constexpr size_t PersonStateOffset = 0x2b;
 inline constexpr size_t PersonSubStateOffset = 0x2c;
 inline constexpr size_t PersonCurrentRideOffset = 0x68;
+// Person record byte: the tshirt colour (a guest's) or the uniform colour (staff), 0..31.
+inline constexpr size_t PersonTshirtColourOffset = 0x30;
+inline uint8_t PersonTshirtColour(const Entity& person) {
+    return person.kindBytes[PersonTshirtColourOffset - offsetof(Entity, kindBytes)];
+}
 
 // Person states named by the vehicles that carry guests.
 enum PersonStateId : uint8_t {

@@ -90,54 +90,54 @@ const RideTypeInfoRecord RideTypeInfo[RideTypeCount] = {
 // (world units); vehicle height above the track; heaviest train (<< 8); guest height on board;
 // new-ride category; cost factor of the price estimate; value bonus.
 const RideTypeLimitsRecord RideTypeLimits[RideTypeCount] = {
-    {24, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 50, 100}, // 0
-    {25, 29, 5, 100, 7, NewRideCategoryRollerCoaster, 50, 95},  // 1
-    {24, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 2
-    {27, 29, 5, 100, 5, NewRideCategoryRollerCoaster, 55, 95},  // 3
-    {16, 20, 5, 80, 5, NewRideCategoryRollerCoaster, 35, 85},   // 4
+    {24, 24, 8, 100, 5, NewRideCategoryRollerCoaster, 50, 100}, // 0
+    {25, 29, 9, 100, 7, NewRideCategoryRollerCoaster, 50, 95},  // 1
+    {24, 24, 29, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 2
+    {27, 29, 29, 100, 5, NewRideCategoryRollerCoaster, 55, 95},  // 3
+    {16, 20, 4, 80, 5, NewRideCategoryRollerCoaster, 35, 85},   // 4
     {10, 32, 5, 150, 5, NewRideCategoryTransport, 30, 50},      // 5
     {12, 32, 8, 150, 5, NewRideCategoryTransport, 35, 50},      // 6
-    {24, 24, 5, 90, 5, NewRideCategoryRollerCoaster, 45, 90},   // 7
+    {24, 24, 24, 90, 5, NewRideCategoryRollerCoaster, 45, 90},   // 7
     {255, 16, 0, 60, 2, NewRideCategoryWater, 5, 40},           // 8
-    {12, 24, 5, 60, 5, NewRideCategoryRollerCoaster, 35, 85},   // 9
-    {24, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 10
-    {6, 24, 5, 80, 5, NewRideCategoryGentle, 20, 50},           // 11
-    {60, 32, 0, 255, 0, NewRideCategoryThrill, 40, 70},         // 12
+    {12, 24, 4, 60, 5, NewRideCategoryRollerCoaster, 35, 85},   // 9
+    {24, 24, 7, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 10
+    {6, 24, 4, 80, 5, NewRideCategoryGentle, 20, 50},           // 11
+    {60, 32, 3, 255, 0, NewRideCategoryThrill, 40, 70},         // 12
     {20, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 40, 90},  // 13
-    {60, 32, 0, 255, 0, NewRideCategoryGentle, 35, 45},         // 14
+    {60, 32, 3, 255, 0, NewRideCategoryGentle, 35, 45},         // 14
     {35, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 50, 95},  // 15
-    {18, 24, 0, 80, 3, NewRideCategoryWater, 30, 60},           // 16
-    {21, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 17
-    {40, 32, 0, 100, 0, NewRideCategoryTransport, 35, 45},      // 18
-    {28, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 50, 95},  // 19
+    {18, 24, 5, 80, 3, NewRideCategoryWater, 30, 60},           // 16
+    {21, 24, 4, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 17
+    {40, 32, 28, 100, 0, NewRideCategoryTransport, 35, 45},      // 18
+    {28, 24, 8, 100, 5, NewRideCategoryRollerCoaster, 50, 95},  // 19
     {6, 24, 0, 255, 0, NewRideCategoryGentle, 8, 40},           // 20
     {15, 0, 0, 255, 0, NewRideCategoryGentle, 5, 40},           // 21
     {7, 16, 2, 60, 2, NewRideCategoryThrill, 20, 55},           // 22
-    {18, 24, 0, 100, 3, NewRideCategoryWater, 30, 70},          // 23
-    {10, 24, 0, 100, 3, NewRideCategoryWater, 30, 70},          // 24
-    {9, 0, 0, 255, 0, NewRideCategoryGentle, 1, 35},            // 25
-    {12, 0, 0, 255, 0, NewRideCategoryThrill, 4, 50},           // 26
-    {12, 0, 0, 255, 0, NewRideCategoryThrill, 5, 60},           // 27
+    {18, 24, 7, 100, 3, NewRideCategoryWater, 30, 70},          // 23
+    {10, 24, 14, 100, 3, NewRideCategoryWater, 30, 70},          // 24
+    {9, 0, 2, 255, 0, NewRideCategoryGentle, 1, 35},            // 25
+    {12, 0, 7, 255, 0, NewRideCategoryThrill, 4, 50},           // 26
+    {12, 0, 7, 255, 0, NewRideCategoryThrill, 5, 60},           // 27
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 28
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 29
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 30
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 31
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 32
-    {12, 0, 0, 255, 0, NewRideCategoryGentle, 3, 45},           // 33
+    {12, 0, 3, 255, 0, NewRideCategoryGentle, 3, 45},           // 33
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 34
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 35
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 5},              // 36
-    {16, 0, 0, 255, 0, NewRideCategoryGentle, 4, 45},           // 37
-    {12, 0, 0, 255, 0, NewRideCategoryThrill, 6, 50},           // 38
-    {12, 0, 0, 255, 0, NewRideCategoryGentle, 5, 45},           // 39
-    {12, 0, 0, 255, 0, NewRideCategoryThrill, 5, 55},           // 40
-    {12, 0, 0, 255, 0, NewRideCategoryThrill, 3, 35},           // 41
-    {40, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 42
+    {16, 0, 3, 255, 0, NewRideCategoryGentle, 4, 45},           // 37
+    {12, 0, 3, 255, 0, NewRideCategoryThrill, 6, 50},           // 38
+    {12, 0, 3, 255, 0, NewRideCategoryGentle, 5, 45},           // 39
+    {12, 0, 3, 255, 0, NewRideCategoryThrill, 5, 55},           // 40
+    {12, 0, 3, 255, 0, NewRideCategoryThrill, 3, 35},           // 41
+    {40, 24, 4, 100, 5, NewRideCategoryRollerCoaster, 45, 90},  // 42
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 43
-    {55, 24, 5, 100, 5, NewRideCategoryRollerCoaster, 42, 95},  // 44
+    {55, 24, 8, 100, 5, NewRideCategoryRollerCoaster, 42, 95},  // 44
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 45
-    {9, 0, 0, 255, 0, NewRideCategoryGentle, 3, 40},            // 46
-    {12, 0, 0, 255, 0, NewRideCategoryGentle, 5, 45},           // 47
+    {9, 0, 3, 255, 0, NewRideCategoryGentle, 3, 40},            // 46
+    {12, 0, 3, 255, 0, NewRideCategoryGentle, 5, 45},           // 47
     {12, 0, 0, 255, 0, NewRideCategoryShop, 1, 15},             // 48
 };
 

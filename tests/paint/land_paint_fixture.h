@@ -15,6 +15,7 @@
 #include "paint/tile_paint.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
+#include "paint_fixture.h"
 #include "support/game_data.h"
 #include "ui/map_selection.h"
 
@@ -58,8 +59,8 @@ struct PaintedImage {
 
 // Paints one tile into a target that holds all of it and returns its images in drawing order.
 // The per-tile state the painters leave stays readable afterwards.
-inline std::vector<PaintedImage> PaintOneTile(int tileX, int tileY, uint16_t viewFlags = 0, uint8_t rotation = 0,
-                                              uint8_t zoom = 0) {
+inline std::vector<PaintedImage> PaintOneTile(int tileX, int tileY, uint16_t viewFlags = 0,
+                                              uint8_t rotation = 0, uint8_t zoom = 0) {
     static const DrawTarget everything = {nullptr, -16000, -16000, 32000, 32000, 0, 0};
     DrawTarget target = everything;
     target.zoom = zoom;
@@ -79,16 +80,9 @@ inline std::vector<PaintedImage> PaintOneTile(int tileX, int tileY, uint16_t vie
     return images;
 }
 
-inline std::vector<uint32_t> ImageNumbers(const std::vector<PaintedImage>& images) {
-    std::vector<uint32_t> numbers;
-    for (const PaintedImage& image : images)
-        numbers.push_back(image.image & ImageNumberMask);
-    return numbers;
-}
-
 // Renders the view of a screen-sized viewport centred on a tile and returns its pixels.
-inline std::vector<uint8_t> RenderView(int width, int height, uint8_t rotation, uint8_t zoom, uint16_t viewFlags,
-                                       int tileX = CentreTile, int tileY = CentreTile) {
+inline std::vector<uint8_t> RenderView(int width, int height, uint8_t rotation, uint8_t zoom,
+                                       uint16_t viewFlags, int tileX = CentreTile, int tileY = CentreTile) {
     std::vector<uint8_t> pixels(size_t(width) * height, 0);
     const DrawTarget screen = {pixels.data(), 0, 0, int16_t(width), int16_t(height), 0, 0};
     CurrentRotation = rotation;

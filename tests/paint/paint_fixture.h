@@ -75,3 +75,11 @@ struct DrawRecorder {
         return images;
     }
 };
+
+// The image numbers, without their colour bits, of painted records that carry an image.
+template <typename Painted> std::vector<uint32_t> ImageNumbers(const std::vector<Painted>& images) {
+    std::vector<uint32_t> numbers;
+    for (const Painted& painted : images)
+        numbers.push_back(painted.image & ImageNumberMask);
+    return numbers;
+}

@@ -21,8 +21,13 @@ std::vector<uint8_t> DrawMoney(const int8_t* wobble, uint16_t zoom) {
     constexpr int Width = 120, Height = 40;
     std::vector<uint8_t> pixels(Width * Height, 0);
     // The strip target in view units; texts are placed at zoom 0 whatever the strip's zoom.
-    const DrawTarget strip = {pixels.data(), int16_t(-10 << zoom), int16_t(-20 << zoom), int16_t(Width << zoom),
-                              int16_t(Height << zoom), 0, zoom};
+    const DrawTarget strip = {pixels.data(),
+                              int16_t(-10 << zoom),
+                              int16_t(-20 << zoom),
+                              int16_t(Width << zoom),
+                              int16_t(Height << zoom),
+                              0,
+                              zoom};
     PaintDrawTarget = &strip;
     PaintPoolEnd = PaintPoolSize;
     PaintSessionReset();
@@ -38,7 +43,8 @@ TEST(PaintStrings, TextsAreDrawnAtTheirPointAndFollowTheWobble) {
     LoadGameDataForTest();
     const int8_t flat[32] = {};
     int8_t lowered[32];
-    for (int8_t& offset : lowered) offset = 5;
+    for (int8_t& offset : lowered)
+        offset = 5;
     const std::vector<uint8_t> straight = DrawMoney(flat, 0);
     const int top = TopRow(straight, 120, 40);
     ASSERT_GE(top, 20); // at or below the text's point

@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0xac390adc10de1c53ull, 0x661a988e22fa1051ull, 0xc8962a8c67d97206ull},
-      {0x83a9a2d7cf9928edull, 0x622b3c69ed390ebcull, 0x7d2e804e2d59f1bcull},
-      {0x6df2195e28298ac1ull, 0xab7ef169ff75cbf1ull, 0xdd4f6b11beb5f059ull},
-      {0x5cce4fe5659600d0ull, 0x56e0c879bc5514eeull, 0xabb9c429b8b33332ull}}},
+     {{0xac390adc10de1c53ull, 0x8fc44d19afa7a8a9ull, 0xe5ddfc1ed94b310aull},
+      {0x83a9a2d7cf9928edull, 0x622b3c69ed390ebcull, 0x6d8feb2b4d7482e9ull},
+      {0x6df2195e28298ac1ull, 0xc1ad51b0dba81adeull, 0xda394b637e40043aull},
+      {0x5cce4fe5659600d0ull, 0x56e0c879bc5514eeull, 0x3832444033fa8c24ull}}},
     {"SC1.SC4",
-     {{0xa86f61ac18d36702ull, 0xcbb9cf1549e1b475ull, 0xbe1c00c37289b3ceull},
-      {0x0bd8c36f24478848ull, 0x9e7d6cadc6868055ull, 0x360635c5cb790d2bull},
-      {0x2c93cb2ac913c9deull, 0x6ddbb5ad1ac9f8deull, 0x8b11cafc3d33eafcull},
-      {0xafdf4bf8a1d8791full, 0xf853d40b385918a1ull, 0x3b81af57722ffd1bull}}},
+     {{0xa86f61ac18d36702ull, 0xa37a6e55b5f82af1ull, 0x27e0f09bd61d423dull},
+      {0x0bd8c36f24478848ull, 0x9e7d6cadc6868055ull, 0x4323253187df5fcfull},
+      {0x2c93cb2ac913c9deull, 0x0e20ee6c5696c257ull, 0xe1acb24945eea3c3ull},
+      {0xafdf4bf8a1d8791full, 0xf853d40b385918a1ull, 0x4f9750093bf33f9cull}}},
     {"SC2.SC4",
-     {{0x4d50a96fb23b49c8ull, 0xc2308ba0a2e34555ull, 0xf64cf14c33664b90ull},
-      {0xe3faa82a777df163ull, 0xfd74eb0836946df5ull, 0x7510339de4f3f8bbull},
-      {0xc9485fcc0891c99bull, 0x118200bb60d657ecull, 0x9d5cbae506d7b878ull},
-      {0x98c159f8dafc5f74ull, 0x18ce9f170e5f9318ull, 0x0f39782ae85c4cd6ull}}},
+     {{0x4d50a96fb23b49c8ull, 0xc0f72283f3cd4968ull, 0x2456f9aedc7df1fcull},
+      {0xe3faa82a777df163ull, 0xc18ef393f3b7fcfcull, 0x924dfeae79af8d8eull},
+      {0xc9485fcc0891c99bull, 0xd0e5a52df7517ffbull, 0xf2b2ac59698f707bull},
+      {0x98c159f8dafc5f74ull, 0xbdb301ba0779ac68ull, 0xf3ba8dfa702856f3ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

@@ -6,11 +6,11 @@
 
 #include "core/entity.h"
 #include "core/land_fixture.h"
+#include "core/random.h"
 #include "paint/land_height.h"
 #include "paint/screen_pick.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
-#include "core/random.h"
 #include "support/game_data.h"
 
 namespace {
@@ -285,7 +285,8 @@ TEST(ScreenPickTerrain, RandomLandToolTerrainPicksBackInEveryRotationAndZoom) {
             ViewportRecord& viewport = ViewportArray[0];
             viewport = ViewportMake(20, 30, 640, 480, 0, 0, zoom);
             const int32_t middle = (OwnedFirst + OwnedLast) / 2 * TileSize + 16;
-            const ViewPoint origin = ViewportCentreOnMap(viewport, middle, middle, LandHeightAt(middle, middle).z);
+            const ViewPoint origin =
+                ViewportCentreOnMap(viewport, middle, middle, LandHeightAt(middle, middle).z);
             viewport.viewX = int16_t(origin.x);
             viewport.viewY = int16_t(origin.y);
             int shown = 0, pickedBack = 0;
@@ -299,7 +300,8 @@ TEST(ScreenPickTerrain, RandomLandToolTerrainPicksBackInEveryRotationAndZoom) {
                     shown++;
                     // Land nearer the eye may hide the point.
                     const PickResult pick = ScreenPick(screenX, screenY, 0);
-                    if (pick.kind != PaintKindSurface || pick.object.element != &Surface(tileX, tileY)) continue;
+                    if (pick.kind != PaintKindSurface || pick.object.element != &Surface(tileX, tileY))
+                        continue;
                     pickedBack++;
                     EXPECT_EQ(pick.x, tileX * TileSize);
                     EXPECT_EQ(pick.y, tileY * TileSize);
@@ -317,8 +319,8 @@ TEST(ScreenPickTerrain, RandomLandToolTerrainPicksBackInEveryRotationAndZoom) {
             }
             EXPECT_GT(shown, zoom == 0 ? 100 : 400) << "rotation " << int(rotation) << " zoom " << int(zoom);
             // Smooth hills hide few tile centres.
-            EXPECT_GE(pickedBack * 100, shown * 95)
-                << "rotation " << int(rotation) << " zoom " << int(zoom) << ": " << pickedBack << " of " << shown;
+            EXPECT_GE(pickedBack * 100, shown * 95) << "rotation " << int(rotation) << " zoom " << int(zoom)
+                                                    << ": " << pickedBack << " of " << shown;
         }
     }
     ViewportArray[0] = {};

@@ -52,7 +52,8 @@ class SupportsTest : public ::testing::Test {
             drawn.push_back({image & ImageNumberMask, entry.box.zBottom, entry.box.zTop - entry.box.zBottom});
         });
         if (bottomUp)
-            std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.z < b.z; });
+            std::stable_sort(drawn.begin(), drawn.end(),
+                             [](const Drawn& a, const Drawn& b) { return a.z < b.z; });
         return drawn;
     }
     DrawTarget everything = {nullptr, -16000, -16000, 32000, 32000, 0, 0};
@@ -68,19 +69,48 @@ TEST_F(SupportsTest, WoodenSectionsStackFromTheRoundedFootWithAFootForTheSlope) 
         std::vector<Drawn> expected;
     };
     const Case cases[] = {
-        {"five steps on level ground", 64, 0, 144, 0xffff,
+        {"five steps on level ground",
+         64,
+         0,
+         144,
+         0xffff,
          {{0x5886, 64, 28}, {0x5886, 96, 28}, {0x5887, 128, 7}}},
-        {"four steps: the last full section is lower", 64, 0, 128, 0xffff, {{0x5886, 64, 28}, {0x5886, 96, 23}}},
-        {"a foot between multiples of 32 starts with a half", 80, 0, 128, 0xffff,
+        {"four steps: the last full section is lower",
+         64,
+         0,
+         128,
+         0xffff,
+         {{0x5886, 64, 28}, {0x5886, 96, 23}}},
+        {"a foot between multiples of 32 starts with a half",
+         80,
+         0,
+         128,
+         0xffff,
          {{0x5887, 80, 12}, {0x5886, 96, 23}}},
         {"the foot rounds up to 16", 70, 0, 112, 0xffff, {{0x5887, 80, 12}, {0x5887, 96, 7}}},
-        {"a flat top carries the flat foot", 64, SupportSlopeFlatTop, 96, 0xffff,
+        {"a flat top carries the flat foot",
+         64,
+         SupportSlopeFlatTop,
+         96,
+         0xffff,
          {{0x5888, 62, 0}, {0x5886, 64, 23}}},
-        {"one raised corner: the sloped foot takes a step", 64, 0x01, 128, 0xffff,
+        {"one raised corner: the sloped foot takes a step",
+         64,
+         0x01,
+         128,
+         0xffff,
          {{0x58D9, 66, 11}, {0x5887, 80, 12}, {0x5886, 96, 23}}},
-        {"a steep slope: two foot images take two steps", 64, 0x17, 128, 0xffff,
+        {"a steep slope: two foot images take two steps",
+         64,
+         0x17,
+         128,
+         0xffff,
          {{0x58D9 + 14, 66, 11}, {0x58D9 + 18, 82, 11}, {0x5886, 96, 23}}},
-        {"water 16 above the foot splits the section", 64, 0, 128, 80,
+        {"water 16 above the foot splits the section",
+         64,
+         0,
+         128,
+         80,
          {{0x5887, 64, 12}, {0x5887, 80, 12}, {0x5886, 96, 23}}},
         {"no steps: nothing", 64, 0, 64, 0xffff, {}},
     };
@@ -171,19 +201,32 @@ TEST_F(SupportsTest, MetalColumnsRiseInPiecesFromAFootOnTheGround) {
         std::vector<Drawn> expected;
     };
     const Case cases[] = {
-        {"foot, then a piece to the next 16, then up to 16 each", 0, 0, 104, 0,
+        {"foot, then a piece to the next 16, then up to 16 each",
+         0,
+         0,
+         104,
+         0,
          {{0x5806, 64, 5}, {0x57F5 + 9, 70, 9}, {0x57F5 + 15, 80, 15}, {0x57F5 + 7, 96, 7}}},
         {"a foot by the segment's slope", 1, 3, 80, 0, {{0x582A + 3, 64, 5}, {0x5819 + 9, 70, 9}}},
         {"a steep slope's foot", 2, 0x1D, 80, 0, {{0x583D + 17, 64, 5}, {0x5819 + 9, 70, 9}}},
         {"too short for a foot", 0, 0, 68, 0, {{0x57F5 + 3, 64, 3}}},
-        {"no foot for the type; every fourth full piece after the first has a joint", 10, 0, 160, 0,
+        {"no foot for the type; every fourth full piece after the first has a joint",
+         10,
+         0,
+         160,
+         0,
          {{0x57A0 + 15, 64, 15},
           {0x57A0 + 15, 80, 15},
           {0x57A0 + 15, 96, 15},
           {0x57A0 + 15, 112, 15},
           {0x57A0 + 16, 128, 15},
           {0x57A0 + 15, 144, 15}}},
-        {"extra height above the top", 10, 0, 80, 20, {{0x57A0 + 15, 64, 15}, {0x57A0 + 15, 80, 15}, {0x57A0 + 3, 96, 3}}},
+        {"extra height above the top",
+         10,
+         0,
+         80,
+         20,
+         {{0x57A0 + 15, 64, 15}, {0x57A0 + 15, 80, 15}, {0x57A0 + 3, 96, 3}}},
     };
     for (const Case& c : cases) {
         PaintSessionReset();
@@ -203,7 +246,7 @@ TEST_F(SupportsTest, AMetalSupportOverAHigherPieceHangsFromACrossbeamToTheFirstL
         uint8_t segment;
         std::vector<uint8_t> blocked; // segments with something higher on them
         bool halfBeamsOnly;
-        uint8_t standsOn;        // 0xff: failure
+        uint8_t standsOn; // 0xff: failure
         uint32_t crossbeam;
     };
     const Case cases[] = {

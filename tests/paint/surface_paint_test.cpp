@@ -109,12 +109,12 @@ TEST_F(SurfacePaintTest, OverlaysOfTheViewAndTheToolsLieOnTheSurface) {
     };
     const Case cases[] = {
         {"owned land", own(OwnershipLandOwned), ViewFlagLandOwnership, 0, 0x5336, true},
-        {"land for sale: a sign 3 above the ground", own(OwnershipLandForSale), ViewFlagLandOwnership, 0, 0x94F3,
-         false},
-        {"construction rights owned", own(OwnershipConstructionRightsOwned), ViewFlagConstructionRights, 0, 0x5349,
-         true},
-        {"construction rights for sale", own(OwnershipConstructionRightsForSale), ViewFlagConstructionRights, 0,
+        {"land for sale: a sign 3 above the ground", own(OwnershipLandForSale), ViewFlagLandOwnership, 0,
          0x94F3, false},
+        {"construction rights owned", own(OwnershipConstructionRightsOwned), ViewFlagConstructionRights, 0,
+         0x5349, true},
+        {"construction rights for sale", own(OwnershipConstructionRightsForSale), ViewFlagConstructionRights,
+         0, 0x94F3, false},
         {"a corner selected, turned", select(2), 0, 1, ImageIdWithRemap(0x574F, 31), true},
         {"the whole tile selected", select(4), 0, 0, ImageIdWithRemap(0x574F, 32), true},
         {"an edge selected", select(7), 0, 0, ImageIdWithRemap(0x5775, 35), true},
@@ -160,10 +160,8 @@ TEST_F(SurfacePaintTest, HeightMarksShowTheLandAtTheTileCentreWhenZoomedIn) {
         uint32_t mark; // 0: none
     };
     const Case cases[] = {
-        {16, 0, 0, 0x6353 + 4},
-        {16, 0x0c, 0, 0x6353 + 4}, // the centre of a slope lies 7 up
-        {20, 0x0e, 0, 0x6353 + 6},
-        {16, 0, 1, 0},
+        {16, 0, 0, 0x6353 + 4},      {16, 0x0c, 0, 0x6353 + 4}, // the centre of a slope lies 7 up
+        {20, 0x0e, 0, 0x6353 + 6},   {16, 0, 1, 0},
         {252, 0x1e, 0, 0x6353 + 63}, // the highest mark is the last there is
     };
     for (const Case& c : cases) {
@@ -230,9 +228,21 @@ TEST_F(SurfacePaintTest, CliffFacesStepDownToTheLowerNeighbour) {
     const Case cases[] = {
         {"a plateau 4 steps up", 32, 0, [] {}, 0, Face, fourFull, fourFullRight},
         {"one raised corner at the front: top pieces only", 16, 0x01, [] {}, 0, Face, {{2, 64}}, {{2, 64}}},
-        {"a neighbour with one corner raised: a foot piece first", 32, 0,
-         [] { SetLand(X + 1, Y, 16, 0x04); }, 0, Face, {{0, 80}, {0, 96}, {0, 112}, {3, 64}}, fourFullRight},
-        {"a neighbour as high: nothing on that side", 32, 0, [] { SetLand(X + 1, Y, 32); }, 0, Face, {},
+        {"a neighbour with one corner raised: a foot piece first",
+         32,
+         0,
+         [] { SetLand(X + 1, Y, 16, 0x04); },
+         0,
+         Face,
+         {{0, 80}, {0, 96}, {0, 112}, {3, 64}},
+         fourFullRight},
+        {"a neighbour as high: nothing on that side",
+         32,
+         0,
+         [] { SetLand(X + 1, Y, 32); },
+         0,
+         Face,
+         {},
          fourFullRight},
     };
     for (const Case& c : cases) {
@@ -264,7 +274,8 @@ TEST_F(SurfacePaintTest, BackEdgesShowAnOutlineExceptUnderground) {
 
 TEST_F(SurfacePaintTest, AtTheMapEdgeFacesReachDownToStepOne) {
     const std::vector<PaintedImage> images = PaintOneTile(MapSize - 2, Y);
-    EXPECT_EQ(Pieces(images, Face, 5), (std::vector<std::pair<uint32_t, int32_t>>{{0, 16}, {0, 32}, {0, 48}}));
+    EXPECT_EQ(Pieces(images, Face, 5),
+              (std::vector<std::pair<uint32_t, int32_t>>{{0, 16}, {0, 32}, {0, 48}}));
     EXPECT_TRUE(Holds(PaintOneTile(1, Y), Outline + 1, true));
 }
 
@@ -279,7 +290,7 @@ TEST_F(SurfacePaintTest, TunnelsAreCutIntoTheFrontFaces) {
     struct Case {
         const char* name;
         std::vector<std::pair<bool, TunnelEntry>> tunnels;
-        std::vector<std::pair<uint32_t, int32_t>> left;  // face pieces
+        std::vector<std::pair<uint32_t, int32_t>> left; // face pieces
         std::vector<std::pair<uint32_t, int32_t>> tunnelImages;
     };
     const Case cases[] = {
@@ -299,7 +310,10 @@ TEST_F(SurfacePaintTest, TunnelsAreCutIntoTheFrontFaces) {
          {{false, {5, 7}}},
          {{0, 64}, {0, 80}, {0, 96}, {0, 112}, {0, 128}, {0, 144}},
          {{30, 80}, {31, 80}}},
-        {"a tunnel type beyond the table is never drawn", {{true, {4, 12}}}, {{0, 64}, {0, 80}, {0, 96}, {0, 112}, {0, 128}, {0, 144}}, {}},
+        {"a tunnel type beyond the table is never drawn",
+         {{true, {4, 12}}},
+         {{0, 64}, {0, 80}, {0, 96}, {0, 112}, {0, 128}, {0, 144}},
+         {}},
     };
     MapElementPaintTable[MapElementTypeTrack] = TunnelCutter;
     for (const Case& c : cases) {
@@ -338,7 +352,8 @@ TEST_F(SurfacePaintTest, ATowerThroughTheLandFramesItsOpeningInsteadOfTheSurface
 
     VerticalTunnelStep = 4; // the land's own step: the tower passes through here
     const std::vector<PaintedImage> images = PaintOneTile(X, Y);
-    EXPECT_EQ(Pieces(images, 0x5040, 4), (std::vector<std::pair<uint32_t, int32_t>>{{0, 24}, {1, 64}, {2, 64}, {3, 24}}));
+    EXPECT_EQ(Pieces(images, 0x5040, 4),
+              (std::vector<std::pair<uint32_t, int32_t>>{{0, 24}, {1, 64}, {2, 64}, {3, 24}}));
     EXPECT_FALSE(Holds(images, Grass, false));
 
     VerticalTunnelStep = 5;
@@ -426,8 +441,8 @@ TEST_F(SurfacePaintTest, TheGroundIsLeftForSupportsUnderEveryPoint) {
         SupportHeight expected;
     };
     const Case cases[] = {
-        {0, 0, 4, {64, 0}},        {0x17, 0, 1, {92, 0x17}}, {0x07, 0, 2, {68, 0x17}},
-        {0x01, 1, 1, {76, 0x17}},  {0x0f, 0, 3, {64, 0}},    {0x1e, 2, 0, {68, 0x1b}},
+        {0, 0, 4, {64, 0}},       {0x17, 0, 1, {92, 0x17}}, {0x07, 0, 2, {68, 0x17}},
+        {0x01, 1, 1, {76, 0x17}}, {0x0f, 0, 3, {64, 0}},    {0x1e, 2, 0, {68, 0x1b}},
     };
     for (const Case& c : cases) {
         FlatPark();

@@ -46,6 +46,8 @@ void WriteOtherImages(ImageWriter& writer);
 // A path image by its index in a set (object_images.cpp); type 0..5.
 void WritePathImage(ImageWriter& writer, uint32_t image, int index, int type, bool underground);
 void WriteObjectImages(ImageWriter& writer);
+// Cars, riders, cabins, flat-ride structures and the stand-in track (ride_images.cpp).
+void WriteRideImages(ImageWriter& writer);
 void WriteSoundFiles(const std::string& directory);
 // The scenarios, built through the game's commands, and the bonus scenario's data file (MP.DAT).
 bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dataDirectory);

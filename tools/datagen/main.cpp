@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     WriteSupportImages(writer);
     WriteOtherImages(writer);
     WriteObjectImages(writer);
+    WriteRideImages(writer);
     const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
                                          writer.index.size() * sizeof(SpriteElement));
     if (!GraphicsDataValid(index, writer.data)) {

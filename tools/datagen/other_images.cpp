@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "datagen.h"
+#include "gfx/image_table.h"
 #include "gfx/text_draw.h"
-#include "image_table.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ Canvas Block(uint8_t ramp) {
     for (int y = 0; y < 24; y++) {
         for (int x = 0; x < 24; x++) {
             const int dx = x < 12 ? 11 - x : x - 12;
-            const int topEdge = dx / 2;            // the top diamond's upper edge
-            const int topBottom = 12 - dx / 2;     // the top diamond's lower edge
+            const int topEdge = dx / 2;        // the top diamond's upper edge
+            const int topBottom = 12 - dx / 2; // the top diamond's lower edge
             const int bottom = 24 - dx / 2;
             if (y < topEdge || y >= bottom) continue;
             const int shade = y < topBottom ? 9 : x < 12 ? 6 : 4;
@@ -55,7 +55,8 @@ Canvas WeatherSymbol(int type) {
     }
     if (type >= 3) {
         const uint8_t drop = type == 5 ? Ramp(RampCream, 11) : Ramp(RampLightBlue, 7);
-        for (int i = 0; i < (type == 3 ? 3 : 5); i++) canvas.Set(5 + i * 3, 18, drop);
+        for (int i = 0; i < (type == 3 ? 3 : 5); i++)
+            canvas.Set(5 + i * 3, 18, drop);
     }
     if (type == 6) canvas.FillTriangle(13, 12, 17, 12, 12, 20, Ramp(RampYellow, 10));
     return canvas;
@@ -84,13 +85,17 @@ void WriteOtherImages(ImageWriter& writer) {
             break;
         }
         case ImageKind::Box:
+        case ImageKind::RideModule:
         case ImageKind::TunnelFrame: {
-            const uint8_t ramp = range != nullptr ? range->param : static_cast<uint8_t>((image >> 9) % RampCount);
+            const uint8_t ramp = range != nullptr && range->kind != ImageKind::RideModule
+                                     ? range->param
+                                     : static_cast<uint8_t>((image >> 9) % RampCount);
             const Canvas block = Block(ramp);
             writer.Put(image, block, FormFor(image, block), -12, -20);
             break;
         }
-        default: break; // written by the table, glyph and terrain writers
+        default:
+            break; // written by the table, glyph and terrain writers
         }
     }
 }

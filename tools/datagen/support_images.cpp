@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "datagen.h"
-#include "image_table.h"
+#include "gfx/image_table.h"
 
 namespace {
 

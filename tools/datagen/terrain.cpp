@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "datagen.h"
-#include "image_table.h"
+#include "gfx/image_table.h"
 
 namespace {
 

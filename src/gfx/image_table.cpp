@@ -1,4 +1,4 @@
-#include "image_table.h"
+#include "gfx/image_table.h"
 
 #include <algorithm>
 #include <array>
@@ -140,9 +140,56 @@ constexpr ImageRange Ranges[] = {
     {0x9535, 64, Object, 0, "fountain jets by screen direction"},
     {0x9575, 10, Object, 0, "litter by kind and rotation"},
     {0x957F, 56, Object, 0, "water creatures by frame and screen direction"},
+
+    // Cars, riders and the stand-in track (our numbers), then the cars and structures whose numbers
+    // the ride painters give.
+    {0x1700, 0x118, VehicleSet, VehicleShapeOpenCar, "open coaster cars with riders"},
+    {0x1818, 0x118, VehicleSet, VehicleShapeCarriage, "carriages and closed cars with riders"},
+    {0x1930, 0x118, VehicleSet, VehicleShapeBoat, "boats with riders"},
+    {0x1A48, 0x118, VehicleSet, VehicleShapeChair, "chairs, mats and walkers with riders"},
+    {0x1B60, 0x8C0, VehicleSet, VehicleShapeLocomotive, "locomotives by wheel frame, with drivers"},
+    {0x2420, 0x460, VehicleSet, VehicleShapeSpinningCar, "spinning cars by spin frame, with riders"},
+    {StandInTrackFirst, StandInTrackEnd - StandInTrackFirst, StandInTrack, 0,
+     "stand-in track: slabs, chain slabs, platforms, booths, floors, structures, towers"},
+    {WakeImageFirst, WakeImageCount, Wake, 0, "wake of the river rapids boats"},
+    {SplashImageFirst, WakeImageCount, Wake, 1, "splash of the log boats; wake of the speed boats"},
+    {0x4710, 0x17C, RideModule, 0, "gravitron cars, doors and riders (its module's numbers)"},
+    {0x488C, 0x1C0, RideModule, 0, "space rings and riders (its module's numbers)"},
+    {0x711E, WhoaBellyCabinImageFirst - 0x711E, RideModule, 0, "ride modules: track, supports, stations"},
+    {WhoaBellyCabinImageFirst, WhoaBellyImageEnd - WhoaBellyCabinImageFirst, Cabin, 31,
+     "whoa belly cabin by opening step, and its riders"},
+    {WhoaBellyImageEnd, ObservationCabinImageFirst - WhoaBellyImageEnd, RideModule, 0, "ride modules"},
+    {ObservationCabinImageFirst, ObservationCabinImageEnd - ObservationCabinImageFirst, Cabin, 34,
+     "observation cabin by swing frame and door step"},
+    {ObservationCabinImageEnd, MerryGoRoundImageFirst - ObservationCabinImageEnd, RideModule, 0,
+     "ride modules"},
+    {MerryGoRoundImageFirst, 32, FlatRideStructure, 0, "merry-go-round by rotation frame"},
+    {MerryGoRoundRiderImageFirst, MerryGoRoundRiderImageCount, FlatRideStructure, 1,
+     "merry-go-round riders by frame"},
+    {MerryGoRoundRiderImageFirst + MerryGoRoundRiderImageCount,
+     CinemaStructureImageFirst - (MerryGoRoundRiderImageFirst + MerryGoRoundRiderImageCount), RideModule, 0,
+     "ride modules"},
+    {CinemaStructureImageFirst, 4, FlatRideStructure, 2, "3D cinema by view direction"},
+    {CinemaStructureImageFirst + 4, 0x9200 - (CinemaStructureImageFirst + 4), RideModule, 0, "ride modules"},
+    {0x5889, 2, Object, 0, "stall base block by view direction"},
+    {WreckImageFirst, WreckImageCount, Wreck, 0, "wrecked car by frame"},
+};
+
+constexpr ImageOverlap Overlaps[] = {
+    {0x5889, 0x5889, "the stall base block is the flat path foundation"},
+    {SplashImageFirst, SplashImageFirst, "the log boats' splash is the speed boats' wake"},
+    // Inside the ride modules' numbers, settled by the module named second when it arrives:
+    {0x7C29, 0x7C25, "whoa belly cabin keeps 0x7C29-0x7C3C; the tower fences past 0x7C28 move"},
+    {0x899C, 0x89A0, "waterfall frames 0x899C + f and 0x89A0 + f for f >= 4 meet; the second moves"},
+    {0x89DE, 0x89DE, "bumper car fences 0x89DE, 0x89DF; the maze hedges move"},
+    {0x87BF, 0x87BF, "spiral slide frames reach the tower's 0x87BF; the tower moves"},
 };
 
 } // namespace
+
+std::span<const ImageOverlap> ImageOverlapsRecorded() {
+    return Overlaps;
+}
 
 std::span<const ImageRange> ImageTable() {
     return Ranges;

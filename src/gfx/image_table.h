@@ -1,0 +1,152 @@
+#pragma once
+// Which image numbers hold what, for the game's painters and for datagen, which draws them. Data elements
+// (palette, rings, remaps, text colours) and the font glyphs are listed for the record; their contents come
+// from palette.cpp and glyphs.cpp.
+#include <cstdint>
+#include <span>
+
+enum class ImageKind : uint8_t {
+    Data,           // a table, written by palette.cpp
+    Glyph,          // written by glyphs.cpp
+    SignImage,      // replaced at run time by the scrolling sign cache
+    Surface,        // 19 slopes; param = style * 4 + variant (0 plain, 1 gridlines, 2 underground)
+    Grass,          // 19 slopes of style 0 with longer grass; param = the set
+    SurfaceOverlay, // 19 slopes, an outline in the remappable range
+    FaceSet,        // one edge style's 84 face, water face, outline and tunnel images; param = style
+    TunnelFrame,    // the four frame pieces of a vertical tunnel
+    Water,          // 5 water surfaces; param 1 = glass form
+    Path,           // 51 path pieces; param = path type * 2 + underground
+    Fence,          // park fences: level, then the two sloping ends, per edge direction
+    IntroPicture,
+    WeatherSymbol,   // param = weather type
+    Box,             // a plain shape filling its box, coloured by the range; param = ramp
+    WoodenSection,   // a wooden type's full section, half section and (when listed) flat foot; param = type
+    WoodenFlatFoot,  // param = the wooden type whose posts it carries
+    WoodenSlopeFoot, // 22 feet by slope, the last four the upper halves of the steep ones; param = type
+    MetalColumn,     // 16 column pieces by length, then the full piece with a joint
+    MetalFoot,       // 19 feet by slope
+    MetalCrossbeam,  // by crossbeam image: along x or y, half or whole tile
+    Object,          // a thing standing in the park, shaped by its painter's box (object_images.cpp)
+    VehicleSet,      // param = VehicleShape
+    Wreck,
+    Wake,              // param 1: also a splash
+    Cabin,             // param = the vehicle type
+    FlatRideStructure, // param 0 merry-go-round, 1 its riders, 2 cinema
+    StandInTrack,
+    RideModule, // numbers a ride type's own module takes; until it comes, a plain shape
+};
+
+struct ImageRange {
+    uint32_t first;
+    uint32_t count;
+    ImageKind kind;
+    uint8_t param;
+    const char* what;
+};
+
+std::span<const ImageRange> ImageTable();
+// The range an image number falls in; null for the images outside every listed range.
+const ImageRange* ImageRangeOf(uint32_t image);
+
+// The kinds of image below are drawn from the tables of this header by datagen; the painters take
+// their numbers from here too, so a number is decided once.
+//
+// --- Cars and their riders ---------------------------------------------------------------------------
+// A car set holds, for each pose, `frames` images one after the other (the animation or spin frame
+// is added to the pose's image), then the twelve restraint images (four quarter headings x three
+// opening steps) in the same way. A set with riders repeats all of it once for each of four rider
+// pairs: the rider step is the size of one copy.
+inline constexpr int VehiclePoseLevelCount = 16; // one per heading
+inline constexpr int VehicleTiltClassCount = 7;  // up, steep up, down, steep down, over, banked left, right
+inline constexpr int VehicleTrackPoseCount = VehiclePoseLevelCount + VehicleTiltClassCount * 4;
+inline constexpr int VehicleSpinPoseCount = 16;
+inline constexpr int VehicleRestraintImageCount = 12;
+inline constexpr int VehicleRiderPairCount = 4;
+
+enum VehicleShape : uint8_t {
+    VehicleShapeOpenCar,
+    VehicleShapeCarriage,
+    VehicleShapeBoat,
+    VehicleShapeChair,
+    VehicleShapeLocomotive,
+    VehicleShapeSpinningCar,
+    VehicleShapeCount,
+};
+
+struct VehicleImageSet {
+    uint16_t first;
+    uint8_t poses;
+    uint8_t frames;
+    bool riders;
+    int8_t halfLength; // of the car's box, world units
+    int8_t halfWidth;
+    uint8_t height;
+};
+
+constexpr uint32_t VehicleImageSetRiderStep(const VehicleImageSet& set) {
+    return uint32_t(set.poses + VehicleRestraintImageCount) * set.frames;
+}
+constexpr uint32_t VehicleImageSetCount(const VehicleImageSet& set) {
+    return VehicleImageSetRiderStep(set) * (set.riders ? 1 + VehicleRiderPairCount : 1);
+}
+
+inline constexpr uint32_t VehicleImagesFirst = 0x1700;
+inline constexpr VehicleImageSet VehicleImageSets[VehicleShapeCount] = {
+    {0x1700, VehicleTrackPoseCount, 1, true, 3, 6, 10}, // open coaster cars
+    {0x1818, VehicleTrackPoseCount, 1, true, 3, 6, 16}, // carriages, closed cars
+    {0x1930, VehicleTrackPoseCount, 1, true, 4, 5, 7},  // boats
+    {0x1A48, VehicleTrackPoseCount, 1, true, 2, 4, 8},  // chairs, mats, walkers
+    {0x1B60, VehicleTrackPoseCount, 8, true, 3, 6, 20}, // locomotives: eight wheel frames
+    {0x2420, VehicleSpinPoseCount, 8, true, 4, 6, 10},  // spinning cars: eight spin frames
+};
+// Cars of a train stand about 7 world units apart: a car is a little shorter.
+inline constexpr uint32_t VehicleImagesEnd = 0x2880;
+
+// Cars drawn with the Parts' own numbers.
+inline constexpr uint32_t WreckImageFirst = 0x952D; // + wreck frame 0..7
+inline constexpr uint32_t WreckImageCount = 8;
+inline constexpr uint32_t SplashImageFirst = 0x3D44; // + quarter x 8 + frame; shared with a wake
+inline constexpr uint32_t WakeImageFirst = 0x3CC4;
+inline constexpr uint32_t WakeImageCount = 32;
+inline constexpr uint32_t WhoaBellyCabinImageFirst = 0x7C29; // two cabin images by opening step
+inline constexpr uint32_t WhoaBellyRiderImageFirst = 0x7C31; // (quarter + pair) x 3 + step
+inline constexpr uint32_t WhoaBellyImageEnd = 0x7C3D;
+inline constexpr uint32_t ObservationCabinImageFirst = 0x7DD8;
+inline constexpr uint32_t ObservationCabinImageEnd = 0x7DFC;
+inline constexpr uint32_t CinemaStructureImageFirst = 0x9032;   // + view direction
+inline constexpr uint32_t MerryGoRoundImageFirst = 0x8CF8;      // + rotation frame 0..31
+inline constexpr uint32_t MerryGoRoundRiderImageFirst = 0x8D18; // + rider frame 0..67
+inline constexpr uint32_t MerryGoRoundRiderImageCount = 68;
+
+// --- Stand-in track: the images of the module that draws every ride type still without its own ----
+// Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its
+// four rises (8, 16, 32, 64 world units over the tile); the whole set again with a chain lift.
+inline constexpr uint32_t StandInTrackFirst = 0x2880;
+inline constexpr int StandInRiseCount = 4;
+inline constexpr int StandInSlabCount = 2 + 4 * StandInRiseCount;
+inline constexpr uint32_t StandInChainFirst = StandInTrackFirst + StandInSlabCount;
+// Station platforms: half along x, along y; fence along x, along y; each level and lowered,
+// and again on the departure signal.
+inline constexpr uint32_t StandInPlatformFirst = StandInChainFirst + StandInSlabCount;
+inline constexpr int StandInPlatformCount = 16;
+// Booths by height class (29, 45, 61, 77 high) and view direction; the kiosk by view direction.
+inline constexpr uint32_t StandInBoothFirst = StandInPlatformFirst + StandInPlatformCount;
+inline constexpr int StandInBoothHeights[4] = {29, 45, 61, 77};
+inline constexpr uint32_t StandInKioskFirst = StandInBoothFirst + 16;
+// Flat-ride floors: centre, edge along x, edge along y, corner; fences along x and y.
+inline constexpr uint32_t StandInFloorFirst = StandInKioskFirst + 4;
+inline constexpr int StandInFloorCount = 6;
+// A flat ride's structure turned in 32 steps by its vehicle; a tower section and its cap.
+inline constexpr uint32_t StandInStructureFirst = StandInFloorFirst + StandInFloorCount;
+inline constexpr int StandInStructureFrames = 32;
+inline constexpr uint32_t StandInTowerFirst = StandInStructureFirst + StandInStructureFrames;
+inline constexpr uint32_t StandInTrackEnd = StandInTowerFirst + 2;
+
+// Two images whose ranges overlap on purpose, or overlaps that a later module moves; the table's
+// test accepts these and no others.
+struct ImageOverlap {
+    uint32_t first;
+    uint32_t second;
+    const char* why;
+};
+std::span<const ImageOverlap> ImageOverlapsRecorded();

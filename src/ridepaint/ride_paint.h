@@ -1,0 +1,126 @@
+#pragma once
+// The way from a track element to the routine that paints it: ride type, track piece type, view
+// direction and tile of the piece, each a constant table; and the routines the ride painting
+// modules share.
+#include <array>
+#include <cstdint>
+
+#include "gfx/sprite.h"
+#include "rides/ride_type.h"
+
+struct MapElement;
+struct Entity;
+struct RideRecord;
+
+// Set by PaintTrackElement for the element being painted.
+extern ImageId TrackImageColourFlags;
+extern ImageId SupportImageColourFlags;
+inline constexpr ImageId TrackHighlightColourFlags = 0x204E0000;
+// Fixed colour words of the flat-ride floors' supports and of the stalls' supports and bases.
+inline constexpr ImageId FloorSupportColourFlags = 0x20000000;
+inline constexpr ImageId StallSupportColourFlags = 0x20280000;
+
+struct TrackPaintInput {
+    MapElement& element;
+    uint8_t direction; // view direction 0..3
+    uint8_t sequence;  // tile of the piece
+    uint8_t pieceData; // the whole of element byte 5
+    int32_t z;         // base height x 4
+    const RideRecord& ride;
+};
+
+using TrackPieceRoutine = void (*)(const TrackPaintInput& input);
+using DirectionPaintTable = std::array<TrackPieceRoutine, 4>;
+struct TrackElementPaintTable {
+    const DirectionPaintTable* const* pieces;
+    uint8_t count; // piece types at or past it paint nothing
+};
+
+extern const std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaintTable;
+
+// The routine for an element, or null when nothing is to be painted (a piece type past the
+// module's table).
+TrackPieceRoutine TrackPieceRoutineOf(uint8_t rideType, uint8_t piece, uint8_t direction);
+
+// Steps in a packed tile index (x tile low byte, y tile high byte): word (CurrentRotation + k) is
+// the neighbour on the view's side k (0 -x, 1 -y, 2 +x, 3 +y).
+inline constexpr uint16_t TileOffsetWords[7] = {0xffff, 0xff00, 0x0001, 0x0100, 0xffff, 0xff00, 0x0001};
+// The packed index of the tile being painted and of its neighbour on the view's side k.
+uint16_t PaintTilePacked();
+uint16_t PaintTileNeighbour(uint8_t viewSide);
+// Whether the neighbour on the view's side k is the entrance or exit of the element's station.
+bool NeighbourIsStationDoor(const TrackPaintInput& input, uint8_t viewSide);
+
+// --- Standard piece steps as data ------------------------------------------------------------------
+
+enum TrackSupportKind : uint8_t {
+    TrackSupportNone,
+    TrackSupportWooden, // kind = supportType (+ (v & 1) when supportAlongTrack)
+    TrackSupportMetal,  // at the centre, of supportType
+};
+
+// One tile of a piece in one view direction: the image with its box, the support under it, the
+// tunnel where it meets the next tile, the segments it blocks and the height it reaches. A view
+// direction with odd v turns the box a quarter (x and y swap).
+struct TrackPieceStep {
+    uint32_t image; // 0: none
+    int16_t chainStep;
+    int8_t boxX, boxY, boxZ;
+    uint8_t lengthX, lengthY, height;
+    uint8_t supportKind; // TrackSupportKind
+    uint8_t supportType;
+    bool supportAlongTrack;
+    uint8_t supportTop; // wooden special top, or metal extra height
+    uint8_t tunnelKind; // 0xff none
+    int8_t tunnelZ;     // added to z for the tunnel's height
+    uint16_t segments;  // bits of the segments blocked
+    uint8_t clearance;  // general support at z + clearance
+};
+inline constexpr uint8_t TunnelNone = 0xff;
+
+// Paints one step for the input's element: the one routine the modules' data entries run.
+void TrackPieceStepPaint(const TrackPieceStep& step, const TrackPaintInput& input);
+
+// --- Shared routines ------------------------------------------------------------------------------
+
+struct StationImages {
+    uint32_t platform;    // near half along x; + 1 along y
+    uint32_t fence;       // along x; + 1 along y
+    uint8_t loweredStep;  // subtracted when the near edge is closed
+    uint8_t platformRise; // above the base
+};
+// The platforms and fence of a station piece (track and supports painted by the caller).
+void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& images);
+
+// A tower section with its cap unless another section stands on it.
+void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage);
+
+// A one-tile stall: supports, the base block when a support was drawn, the stall image.
+void StallPaint(const TrackPaintInput& input, uint32_t stallImage, uint8_t height);
+
+// Where a tile of the 3 x 3 base lies in the view's frame, from its centre (-1..1 each).
+struct SquarePosition {
+    int8_t x;
+    int8_t y;
+};
+SquarePosition SquareBasePosition(uint8_t sequence, uint8_t viewDirection);
+
+// A structure painter: image offset of the centre from the calling tile, view direction, z.
+using StructurePainter = void (*)(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);
+
+struct FloorImages {
+    uint32_t centre, edgeAlongX, edgeAlongY, corner;
+    uint32_t fenceAlongX, fenceAlongY;
+};
+// One tile of a 3 x 3 flat ride: floor, fences on the outer sides but the station's doors, the
+// structure from six of the nine tiles, segments and general support.
+void SquareRidePaint(const TrackPaintInput& input, const FloorImages& floor, StructurePainter structure,
+                     uint8_t height);
+
+// The first car of the ride's train 0 when its trains exist; it becomes the object a click on the
+// structure picks, until StructureInteractionEnd.
+Entity* StructureInteractionBegin(const RideRecord& ride);
+void StructureInteractionEnd();
+
+void CinemaStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);
+void MerryGoRoundStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);

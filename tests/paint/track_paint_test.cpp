@@ -1,0 +1,334 @@
+// Track elements through their ride's module: height marks, colour words, the dispatch, and the
+// stand-in module's pieces, stations, towers, stalls and flat rides.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/entity.h"
+#include "core/game_state_image.h"
+#include "gfx/image_table.h"
+#include "object_paint_fixture.h"
+#include "paint/height_marks.h"
+#include "paint/viewport_record.h"
+#include "ride_paint_fixture.h"
+#include "ridepaint/ride_paint.h"
+#include "rides/ride.h"
+#include "rides/track_piece_shapes.h"
+#include "rides/vehicle.h"
+
+namespace {
+
+using namespace object_paint;
+using namespace ride_paint;
+
+constexpr int TileX = 10, TileY = 10;
+constexpr uint8_t RideIndex = 3;
+
+std::vector<ImageKind> TrackKinds() {
+    return {ImageKind::StandInTrack,   ImageKind::FlatRideStructure,
+            ImageKind::Object,         ImageKind::WoodenSection,
+            ImageKind::WoodenFlatFoot, ImageKind::WoodenSlopeFoot,
+            ImageKind::MetalColumn,    ImageKind::MetalFoot,
+            ImageKind::MetalCrossbeam, ImageKind::Box};
+}
+
+class TrackPaintTest : public ObjectPaintTest {
+  protected:
+    void SetUp() override {
+        ObjectPaintTest::SetUp();
+        EntityStoreReset();
+        for (RideRecord& record : GameState.rideArray)
+            record.type = RideTypeNone;
+    }
+
+    RideRecord& RideOfType(uint8_t type) {
+        RideRecord& ride = GameState.rideArray[RideIndex];
+        ride = {};
+        ride.type = type;
+        ride.trackMainColour = 4;
+        ride.trackAdditionalColour = 7;
+        ride.supportColour = 11;
+        ride.vehicleColours[0] = {12, 14};
+        for (int station = 0; station < RideStationCount; station++)
+            ride.stationEntrance[station] = ride.stationExit[station] = RideStationNone;
+        for (uint16_t& vehicle : ride.vehicles)
+            vehicle = EntityNone;
+        return ride;
+    }
+
+    MapElement& TrackAdd(int tileX, int tileY, uint8_t piece, uint8_t direction, uint8_t sequence,
+                         uint8_t base = LandBase, uint8_t clearance = LandBase + 8) {
+        MapElement& element =
+            scenery_fixture::RecordAdd(tileX, tileY, MapElementTypeTrack, base, clearance, 0x0f);
+        element.TrackInit({.direction = direction,
+                           .clearanceHeight = clearance,
+                           .piece = piece,
+                           .sequence = sequence,
+                           .ride = RideIndex});
+        return element;
+    }
+
+    // The ride's vehicle, turned and pitched, with riders.
+    Entity& RideVehicle(RideRecord& ride, uint8_t direction, uint8_t pitch, uint8_t riders) {
+        Entity* entity = EntityAllocate(0);
+        EXPECT_NE(entity, nullptr);
+        entity->type = EntityTypeVehicle;
+        entity->direction = direction;
+        VehiclePitch(*entity) = pitch;
+        VehicleFields& car = VehicleOf(*entity);
+        car.ride = RideIndex;
+        car.vehicleType = 49;
+        car.colours[0] = 20;
+        car.colours[1] = 21;
+        car.ridersSeated = riders;
+        for (uint16_t& rider : car.riders)
+            rider = EntityNone;
+        ride.lifecycleFlags |= RideLifecycleTrainsExist;
+        ride.vehicles[0] = entity->index;
+        return *entity;
+    }
+
+    // The images of the tile but the land's.
+    std::vector<AddedImage> TileImages(int tileX = TileX, int tileY = TileY, uint8_t zoom = 0) {
+        PaintOneTile(tileX, tileY, zoom);
+        std::vector<AddedImage> images = RunImages();
+        std::erase_if(images, [](const AddedImage& a) { return a.interactionKind == PaintKindSurface; });
+        return images;
+    }
+};
+
+} // namespace
+
+// Ride type x piece type (and two past the last) x view direction x tile (and one past the last),
+// in all four rotations: never a fault; every image named exists, shows something and is a track,
+// support, booth or structure image.
+class TrackPaintSweep : public TrackPaintTest {
+  protected:
+    void Sweep(const std::vector<uint8_t>& types) {
+        NamedImages named;
+        MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 4, LandBase + 12);
+        for (uint8_t type : types) {
+            RideRecord& ride = RideOfType(type);
+            ride.stationEntrance[0] = uint16_t(TileX | ((TileY - 1) << 8));
+            if (type % 2 == 0) RideVehicle(ride, uint8_t(type % 32), uint8_t(type % 5), 9);
+            for (int piece = 0; piece < TrackPieceCount + 2; piece++)
+                for (uint8_t direction = 0; direction < 4; direction++)
+                    for (uint8_t sequence = 0; sequence <= 16; sequence++) {
+                        element.SetTrackType(uint8_t(piece == TrackPieceCount + 1 ? 255 : piece));
+                        element.SetTrackSequence(sequence & 15);
+                        element.SetDirection(direction);
+                        element.SetTrackHasChainLift(piece % 3 == 0);
+                        element.SetTrackDepartureSignal(sequence % 2 == 1);
+                        CurrentRotation = uint8_t((piece + sequence) & 3);
+                        for (const AddedImage& added : TileImages())
+                            named.Add(added.image);
+                    }
+        }
+        CurrentRotation = 0;
+        EXPECT_GT(named.seen.size(), size_t{60}) << "the pieces were painted";
+        named.Check(TrackKinds(), "track");
+    }
+};
+
+TEST_F(TrackPaintSweep, EveryRideTypePieceDirectionAndTileNamesOnlyItsImages) {
+    std::vector<uint8_t> types;
+    for (int type = 0; type < RideTypeCount; type++)
+        types.push_back(uint8_t(type));
+    Sweep(types);
+}
+
+namespace {
+
+TEST_F(TrackPaintTest, HeightMarksShowOnMarkedTilesAtZoomZeroOnly) {
+    struct Case {
+        const char* name;
+        uint8_t piece, sequence, base, zoom;
+        uint16_t viewFlags;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"level track at base 14", 0, 0, 14, 0, ViewFlagTrackHeights, true},
+        {"the same without the view flag", 0, 0, 14, 0, 0, false},
+        {"the same at zoom 1", 0, 0, 14, 1, ViewFlagTrackHeights, false},
+        {"the same at zoom 2", 0, 0, 14, 2, ViewFlagTrackHeights, false},
+        {"a large turn's tile 6 carries one", 16, 6, 14, 0, ViewFlagTrackHeights, true},
+        {"its tile 1 does not", 16, 1, 14, 0, ViewFlagTrackHeights, false},
+        {"the maze marks every tile", 101, 9, 14, 0, ViewFlagTrackHeights, true},
+    };
+    for (const Case& c : cases) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(RideTypeSteelRollerCoaster);
+        TrackAdd(TileX, TileY, c.piece, 0, c.sequence, c.base, uint8_t(c.base + 8));
+        PaintViewFlags = c.viewFlags;
+        const std::vector<AddedImage> images = TileImages(TileX, TileY, c.zoom);
+        const ImageId mark = ImageIdWithRemap(HeightMarkImageFirst + 4, 6);
+        const bool shown = std::any_of(images.begin(), images.end(), [&](const AddedImage& a) {
+            return a.image == mark && a.interactionKind == PaintKindNone;
+        });
+        EXPECT_EQ(shown, c.marked) << c.name;
+    }
+    PaintViewFlags = 0;
+}
+
+TEST_F(TrackPaintTest, ColourWordsComeFromTheRideOrTheHighlight) {
+    RideOfType(RideTypeSteelRollerCoaster);
+    MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
+    const std::vector<AddedImage> plain = TileImages();
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.back().image & ~ImageNumberMask, 0xA0000000u | 4u << 17 | 7u << 24) << "the slab";
+    EXPECT_EQ(plain.front().image & ~ImageNumberMask, ImageIdWithRemap(0, 11)) << "the support";
+    element.typeAndDirection |= MapElementTrackHighlighted;
+    for (const AddedImage& added : TileImages()) {
+        EXPECT_EQ((added.image >> 17) & 0x7f, uint32_t{RemapSingleIndex}) << (added.image & ImageNumberMask);
+        EXPECT_EQ(added.interactionKind, PaintKindRide);
+    }
+}
+
+TEST_F(TrackPaintTest, NothingIsPaintedForARideNotInUseAPieceOrTileOutsideItsTables) {
+    struct Case {
+        const char* name;
+        uint8_t rideType, piece, sequence;
+    };
+    const Case cases[] = {
+        {"a ride not in use", RideTypeNone, 0, 0},
+        {"a piece type past the table", RideTypeSteelRollerCoaster, TrackPieceCount, 0},
+        {"piece type 255", RideTypeSteelRollerCoaster, 255, 0},
+        {"a level piece's second tile", RideTypeSteelRollerCoaster, 0, 1},
+        {"a small turn's fifth tile", RideTypeSteelRollerCoaster, 42, 4},
+        {"a stall's second tile", RideTypeIceCreamStall, 118, 1},
+        {"a 3 x 3 ride's tenth tile", RideTypeMerryGoRound, 123, 9},
+    };
+    for (const Case& c : cases) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(c.rideType);
+        TrackAdd(TileX, TileY, c.piece, 0, c.sequence);
+        EXPECT_TRUE(TileImages().empty()) << c.name;
+    }
+    EXPECT_EQ(TrackPieceRoutineOf(RideTypeCount, 0, 0), nullptr);
+}
+
+TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
+    struct Case {
+        const char* name;
+        uint8_t rotation, direction;
+        int doorX, doorY; // beside the station tile
+        bool exit, signal;
+        uint32_t nearImage;
+    };
+    const uint32_t open = StandInPlatformFirst + 4, lowered = StandInPlatformFirst;
+    const Case cases[] = {
+        {"the exit on the near side", 0, 0, TileX, TileY - 1, true, false, open},
+        {"the entrance on the near side", 0, 0, TileX, TileY - 1, false, false, open},
+        {"the entrance on the far side", 0, 0, TileX, TileY + 1, false, false, lowered},
+        {"no door", 0, 0, -1, -1, false, false, lowered},
+        {"along y, the exit on the near side", 0, 1, TileX - 1, TileY, true, false, open + 1},
+        {"turned once, the exit beside", 1, 3, TileX, TileY - 1, true, false, open},
+        {"departure signal, no door", 0, 0, -1, -1, false, true, lowered + 2},
+    };
+    for (const Case& c : cases) {
+        scenery_fixture::FlatOwnedPark();
+        RideRecord& ride = RideOfType(RideTypeSteelRollerCoaster);
+        const uint16_t door = c.doorX < 0 ? RideStationNone : uint16_t(c.doorX | (c.doorY << 8));
+        (c.exit ? ride.stationExit : ride.stationEntrance)[0] = door;
+        MapElement& element = TrackAdd(TileX, TileY, 1, c.direction, 0);
+        element.SetTrackDepartureSignal(c.signal);
+        CurrentRotation = c.rotation;
+        const std::vector<uint32_t> numbers = ImageNumbers(TileImages());
+        CurrentRotation = 0;
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), c.nearImage), numbers.end()) << c.name;
+    }
+}
+
+TEST_F(TrackPaintTest, AStackOfTowerSectionsShowsOneCapOnTheTopmost) {
+    RideOfType(RideTypeObservationTower);
+    for (int section = 0; section < 3; section++)
+        TrackAdd(TileX, TileY, 67, 0, 0, uint8_t(LandBase + 8 * section),
+                 uint8_t(LandBase + 8 * section + 8));
+    const std::vector<uint32_t> numbers = ImageNumbers(TileImages());
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), StandInTowerFirst), 3);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), StandInTowerFirst + 1), 1);
+    EXPECT_EQ(TunnelVertical, (LandBase * HeightUnitWorldZ + 2 * 32 + 32) >> 4) << "the topmost section's";
+}
+
+TEST_F(TrackPaintTest, AStallShowsItsBaseBlockOnlyWhereASupportWasDrawn) {
+    RideOfType(RideTypeIceCreamStall);
+    MapElement& stall = TrackAdd(TileX, TileY, 118, 1, 0);
+    std::vector<uint32_t> numbers = ImageNumbers(TileImages());
+    EXPECT_EQ(numbers, std::vector<uint32_t>{StandInBoothFirst + 4 + 1}) << "on the ground";
+    stall.baseHeight = LandBase + 4;
+    stall.clearanceHeight = LandBase + 16;
+    numbers = ImageNumbers(TileImages());
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), 0x5889u + 1), numbers.end()) << "raised on a support";
+    EXPECT_EQ(numbers.back(), StandInBoothFirst + 4 + 1);
+}
+
+class SquareRideTest : public TrackPaintTest {
+  protected:
+    void SquareAdd() {
+        const TrackPieceShape& shape = TrackPieceShapeTable.shapes[123];
+        for (uint8_t block = 0; block < 9; block++)
+            TrackAdd(TileX + shape.blocks[block].tileX, TileY + shape.blocks[block].tileY, 123, 0, block);
+    }
+};
+
+TEST_F(SquareRideTest, TheStructureStandsAtOneScreenPointInEveryRotationAndNoFenceFacesTheEntrance) {
+    RideRecord& ride = RideOfType(RideTypeScrambledEggs);
+    RideVehicle(ride, 0, 0, 0);
+    SquareAdd();
+    // The entrance stands beyond the edge tile at +y.
+    ride.stationEntrance[0] = uint16_t(TileX | ((TileY + 2) << 8));
+    std::set<std::pair<int, int>> points;
+    for (uint8_t rotation = 0; rotation < 4; rotation++) {
+        CurrentRotation = rotation;
+        const ViewPoint centre = MapPointToView(World(TileX) + 16, World(TileY) + 16, LandZ, rotation);
+        int structures = 0;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++) {
+                int fences = 0;
+                PaintOneTile(TileX + dx, TileY + dy);
+                PaintSort();
+                PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t x, int32_t y, bool) {
+                    const uint32_t number = image & ImageNumberMask;
+                    if (number >= StandInStructureFirst && number < StandInTowerFirst) {
+                        structures++;
+                        points.insert({x - centre.x, y - centre.y});
+                        EXPECT_EQ(entry.interactionKind, PaintKindEntity);
+                    }
+                    fences += number == StandInFloorFirst + 4 || number == StandInFloorFirst + 5;
+                });
+                if (dx == 0 && dy == 1) {
+                    EXPECT_EQ(fences, 0) << "the entrance's side, rotation " << int(rotation);
+                } else if (dx == 0 && dy == -1) {
+                    EXPECT_EQ(fences, 1) << "the opposite side, rotation " << int(rotation);
+                }
+            }
+        EXPECT_EQ(structures, 6) << "rotation " << int(rotation);
+    }
+    EXPECT_EQ(points.size(), 1u) << "one screen point for the six copies in all four rotations";
+    CurrentRotation = 0;
+}
+
+TEST_F(SquareRideTest, MerryGoRoundRidersAtRotationFrameZero) {
+    RideRecord& ride = RideOfType(RideTypeMerryGoRound);
+    Entity& vehicle = RideVehicle(ride, 0, 0, 3);
+    SquareAdd();
+    const std::vector<AddedImage> images = TileImages(TileX - 1, TileY - 1); // a corner draws it
+    std::vector<uint32_t> structure;
+    for (const AddedImage& added : images)
+        if (ImageRangeOf(added.image & ImageNumberMask)->kind == ImageKind::FlatRideStructure) {
+            structure.push_back(added.image & ImageNumberMask);
+            EXPECT_EQ(added.object.entity, &vehicle) << "a click on the structure picks the vehicle";
+        }
+    EXPECT_EQ(structure, (std::vector<uint32_t>{MerryGoRoundImageFirst, MerryGoRoundRiderImageFirst + 19}));
+    // Without trains the structure stands at frame 0 and no one rides.
+    ride.lifecycleFlags = 0;
+    structure.clear();
+    for (const AddedImage& added : TileImages(TileX - 1, TileY - 1))
+        if (ImageRangeOf(added.image & ImageNumberMask)->kind == ImageKind::FlatRideStructure)
+            structure.push_back(added.image & ImageNumberMask);
+    EXPECT_EQ(structure, std::vector<uint32_t>{MerryGoRoundImageFirst});
+}
+
+} // namespace

@@ -1,0 +1,406 @@
+// Cars and their riders, wrecks, splashes and wakes, cabins, the flat rides' structures and the
+// stand-in track: plain shapes in the image's own frame (the view's), coloured through the
+// painters' remaps (primary: body, track main colour, tshirt; secondary: trim, additional colour).
+#include <cmath>
+
+#include "datagen.h"
+#include "gfx/image_table.h"
+#include "picture.h"
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+constexpr Paint Trim = {RampSecondary};
+constexpr Paint Skin = {RampSand};
+constexpr uint8_t Transparent = 0;
+
+// A frame of a car: its centre, heading (radians, 0 towards -x, turning towards +y), pitch (up
+// positive) and roll; points are given as (along, across, up) in the car.
+struct CarFrame {
+    float x, y, z;
+    float heading, pitch, roll;
+
+    void Point(float along, float across, float up, float& wx, float& wy, float& wz) const {
+        // Roll about the car's length, then pitch about its width, then heading.
+        const float a1 = across * std::cos(roll) - up * std::sin(roll);
+        const float u1 = across * std::sin(roll) + up * std::cos(roll);
+        const float l2 = along * std::cos(pitch) - u1 * std::sin(pitch);
+        const float u2 = along * std::sin(pitch) + u1 * std::cos(pitch);
+        const float hx = -std::cos(heading), hy = std::sin(heading);
+        wx = x + l2 * hx - a1 * hy;
+        wy = y + l2 * hy + a1 * hx;
+        wz = z + u2;
+    }
+};
+
+// A solid block in the car's frame, plotted through its volume at half steps (the depth buffer keeps
+// the surface the viewer sees); shade by the face it is nearest to.
+void CarBlock(Picture& picture, const CarFrame& frame, float along0, float along1, float across0,
+              float across1, float up0, float up1, Paint paint, bool mask = false) {
+    for (float l = along0; l <= along1; l += 0.5f)
+        for (float a = across0; a <= across1; a += 0.5f)
+            for (float u = up0; u <= up1; u += 0.5f) {
+                const bool surface = l < along0 + 0.5f || l > along1 - 0.5f || a < across0 + 0.5f ||
+                                     a > across1 - 0.5f || u < up0 + 0.5f || u > up1 - 0.5f;
+                if (!surface) continue;
+                float wx, wy, wz;
+                frame.Point(l, a, u, wx, wy, wz);
+                const int shade = u > up1 - 0.5f ? 9 : (a > across1 - 0.5f || a < across0 + 0.5f) ? 6 : 4;
+                picture.Plot(wx, wy, wz, mask ? Transparent : paint.Shade(shade));
+            }
+}
+
+struct ShapeSize {
+    float halfLength, halfWidth, height;
+};
+
+void CarBody(Picture& picture, const CarFrame& frame, uint8_t shape, const ShapeSize& size, bool mask) {
+    const float l = size.halfLength, w = size.halfWidth, h = size.height;
+    // Behind the riders only the seat's lower part hides them.
+    if (mask) return CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.45f, RemapPaint, true);
+    switch (shape) {
+    case VehicleShapeBoat:
+        CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.6f, RemapPaint, mask);
+        CarBlock(picture, frame, l - 1.5f, l, -w + 1, w - 1, h * 0.6f, h, Trim, mask);
+        return;
+    case VehicleShapeCarriage:
+        CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.4f, Trim, mask);
+        CarBlock(picture, frame, -l + 1, l - 1, -w, w, h * 0.4f, h, RemapPaint, mask);
+        return;
+    case VehicleShapeLocomotive:
+        CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.3f, Trim, mask);
+        CarBlock(picture, frame, -l, l * 0.3f, -w + 1, w - 1, h * 0.3f, h * 0.7f, RemapPaint, mask);
+        CarBlock(picture, frame, l * 0.3f, l, -w, w, h * 0.3f, h, RemapPaint, mask);
+        CarBlock(picture, frame, -l, -l + 1.5f, -1.5f, 1.5f, h * 0.7f, h, Paint{RampGrey}, mask);
+        return;
+    case VehicleShapeChair:
+        CarBlock(picture, frame, -l, l, -w, w, 0, 2, RemapPaint, mask);
+        CarBlock(picture, frame, l - 1.5f, l, -w, w, 2, h, Trim, mask);
+        return;
+    default:
+        CarBlock(picture, frame, -l, l, -w, w, 0, h * 0.5f, RemapPaint, mask);
+        CarBlock(picture, frame, -l, -l + 1, -w, w, h * 0.5f, h, Trim, mask);
+        return;
+    }
+}
+
+// The riders of pair `pair` seated in the car: two heads over shirts in the primary remap.
+void RiderPair(Picture& picture, const CarFrame& frame, const ShapeSize& size, int pair) {
+    const float along = size.halfLength - 1 - pair * (2 * size.halfLength - 2) / 3;
+    for (int side = 0; side < 2; side++) {
+        const float across = side == 0 ? -size.halfWidth / 2 : size.halfWidth / 2;
+        CarBlock(picture, frame, along - 1.5f, along + 1.5f, across - 1.5f, across + 1.5f, size.height * 0.5f,
+                 size.height * 0.5f + 5, side == 0 ? RemapPaint : Trim);
+        float wx, wy, wz;
+        frame.Point(along, across, size.height * 0.5f + 7, wx, wy, wz);
+        Ball(picture, wx, wy, wz, 1.4f, Skin);
+    }
+}
+
+constexpr float TiltPitch[VehicleTiltClassCount] = {0.4f, 0.8f, -0.4f, -0.8f, 1.57f, 0, 0};
+constexpr float TiltRoll[VehicleTiltClassCount] = {0, 0, 0, 0, 0, 0.5f, -0.5f};
+
+// The car frame of a pose (restraint poses are level at their quarter heading) and frame.
+CarFrame PoseFrame(const VehicleImageSet& set, uint8_t shape, int pose, int frame) {
+    CarFrame car{0, 0, 0, 0, 0, 0};
+    if (shape == VehicleShapeSpinningCar) {
+        const int spin = pose < VehicleSpinPoseCount ? pose : (pose - VehicleSpinPoseCount) / 3 * 4;
+        car.heading = (spin * 22.5f + frame * 45.0f) * Pi / 180;
+        return car;
+    }
+    if (pose < VehiclePoseLevelCount) {
+        car.heading = pose * Pi / 8;
+    } else if (pose < set.poses) {
+        const int tilt = (pose - VehiclePoseLevelCount) / 4;
+        car.heading = ((pose - VehiclePoseLevelCount) % 4) * Pi / 2;
+        car.pitch = TiltPitch[tilt];
+        car.roll = TiltRoll[tilt];
+    } else {
+        car.heading = ((pose - set.poses) / 3) * Pi / 2;
+    }
+    return car;
+}
+
+void VehicleSetImages(ImageWriter& writer, Picture& picture, const ImageRange& range) {
+    const uint8_t shape = range.param;
+    const VehicleImageSet& set = VehicleImageSets[shape];
+    const ShapeSize size{float(set.halfLength), float(set.halfWidth), float(set.height)};
+    const uint32_t step = VehicleImageSetRiderStep(set);
+    for (uint32_t offset = 0; offset < range.count; offset++) {
+        const int copy = int(offset / step); // 0 the car, 1..4 a rider pair
+        const int pose = int((offset % step) / set.frames);
+        const int frame = int(offset % set.frames);
+        const CarFrame car = PoseFrame(set, shape, pose, frame);
+        const bool restraint = pose >= set.poses;
+        if (copy == 0) {
+            CarBody(picture, car, shape, size, false);
+            if (shape == VehicleShapeLocomotive) {
+                // A wheel mark that goes round with the frame.
+                const float turn = frame * Pi / 4;
+                CarBlock(picture, car, std::cos(turn) * 3 - 1, std::cos(turn) * 3 + 1, size.halfWidth,
+                         size.halfWidth + 1, 1 + std::sin(turn) * 2, 2 + std::sin(turn) * 2, Paint{RampGrey});
+            }
+            if (restraint) {
+                const int opening = int((pose - set.poses) % 3);
+                CarBlock(picture, car, -size.halfLength + 2, size.halfLength - 2, -0.5f, 0.5f,
+                         size.height + 2 + opening * 4, size.height + 3 + opening * 4, Paint{RampGrey});
+            }
+        } else {
+            CarBody(picture, car, shape, size, true);
+            RiderPair(picture, car, size, copy - 1);
+        }
+        picture.Put(writer, range.first + offset);
+    }
+}
+
+// --- Parts' cars and effects -------------------------------------------------------------------------
+
+void CabinImages(ImageWriter& writer, Picture& picture, const ImageRange& range) {
+    for (uint32_t image = range.first; image < range.first + range.count; image++) {
+        const uint32_t index = image - range.first;
+        const bool rider = range.param == 31 && image >= WhoaBellyRiderImageFirst;
+        if (rider) {
+            const int quarter = int((image - WhoaBellyRiderImageFirst) / 3);
+            const float x = quarter == 0   ? -4
+                            : quarter == 2 ? 4
+                                           : 0,
+                        y = quarter == 1   ? 4
+                            : quarter == 3 ? -4
+                                           : 0;
+            Box(picture, x - 2, y - 2, 8, 4, 4, 6, RemapPaint);
+            Ball(picture, x, y, 17, 2, Skin);
+        } else if (index % 2 == (range.param == 31 ? 1u : 0u)) {
+            Box(picture, -1, -1, 0, 2, 2, 40, Paint{RampGrey}); // the pole the cabin runs on
+        } else {
+            const float open = float(index % 8) * 2;
+            Box(picture, -8, -8, 0, 16, 16, 4, Trim);
+            Box(picture, -8, -8, 4, 16, 16, 24 - open, RemapPaint);
+            Box(picture, -8, -8, 36, 16, 16, 4, Trim);
+        }
+        picture.Put(writer, image);
+    }
+}
+
+void WreckImages(ImageWriter& writer, Picture& picture, const ImageRange& range) {
+    for (uint32_t frame = 0; frame < range.count; frame++) {
+        Box(picture, -4, -3, 0, 8, 6, 3, Paint{RampGrey}, float(frame % 3));
+        Box(picture, -2, -1, 3, 3, 3, 2, Paint{RampDarkRed});
+        picture.Put(writer, range.first + frame);
+    }
+}
+
+void WaterImages(ImageWriter& writer, Picture& picture, const ImageRange& range) {
+    for (uint32_t index = 0; index < range.count; index++) {
+        const int quarter = int(index / 8), frame = int(index % 8);
+        const float back = 10 + frame;
+        const float dx = quarter == 0 ? back : quarter == 2 ? -back : 0;
+        const float dy = quarter == 1 ? -back : quarter == 3 ? back : 0;
+        const float spray = range.param == 1 ? 6 - std::fabs(frame - 4.0f) : 1;
+        for (int side = -1; side <= 1; side += 2)
+            Ball(picture, dx + (dy != 0 ? side * 6.0f : 0), dy + (dx != 0 ? side * 6.0f : 0), spray, 2,
+                 Paint{RampLightBlue});
+        picture.Put(writer, range.first + index);
+    }
+}
+
+// --- Flat-ride structures ---------------------------------------------------------------------------
+
+// The structure stands over the middle of the centre tile: the image point is that tile's corner.
+constexpr float CentreX = 16, CentreY = 16;
+
+void Disc(Picture& picture, float radius, float z, float thickness, Paint paint) {
+    for (float r = 0; r <= radius; r += 0.5f)
+        for (float a = 0; a < 2 * Pi; a += 0.5f / std::max(r, 1.0f))
+            for (float t = 0; t <= thickness; t += 0.5f)
+                picture.Plot(CentreX + r * std::cos(a), CentreY + r * std::sin(a), z + t,
+                             paint.Shade(r > radius - 1          ? 5
+                                         : t >= thickness - 0.5f ? 9
+                                                                 : 6));
+}
+
+void TurningStructure(Picture& picture, float turn) {
+    Disc(picture, 34, 0, 3, Paint{RampGrey});
+    Box(picture, CentreX - 2, CentreY - 2, 3, 4, 4, 30, Trim);
+    for (int arm = 0; arm < 4; arm++) {
+        const float a = turn + arm * Pi / 2;
+        const float cx = CentreX + 24 * std::cos(a), cy = CentreY + 24 * std::sin(a);
+        for (float t = 0; t <= 24; t += 0.5f)
+            picture.Plot(CentreX + t * std::cos(a), CentreY + t * std::sin(a), 30 - t / 2, Trim.Shade(7));
+        Box(picture, cx - 4, cy - 4, 12, 8, 8, 8, RemapPaint);
+    }
+}
+
+void MerryGoRound(Picture& picture, int frame) {
+    Disc(picture, 36, 0, 3, Paint{RampCream});
+    Box(picture, CentreX - 3, CentreY - 3, 3, 6, 6, 36, Trim);
+    Disc(picture, 38, 39, 3, RemapPaint);
+    for (int horse = 0; horse < 8; horse++) {
+        const float a = frame * Pi / 16 + horse * Pi / 4;
+        const float lift = 2 + 2 * std::sin(a * 2);
+        Box(picture, CentreX + 28 * std::cos(a) - 2, CentreY + 28 * std::sin(a) - 2, 6 + lift, 4, 4, 6, Trim);
+    }
+}
+
+void MerryGoRoundRider(Picture& picture, int frame) {
+    const float a = (frame + 13) * 2 * Pi / 128;
+    const float x = CentreX + 28 * std::cos(a), y = CentreY + 28 * std::sin(a);
+    Box(picture, x - 1.5f, y - 1.5f, 14, 3, 3, 5, RemapPaint);
+    Ball(picture, x, y, 21, 1.8f, Skin);
+}
+
+void Cinema(Picture& picture, int direction) {
+    Box(picture, -24, -24, 0, 80, 80, 32, RemapPaint);
+    Disc(picture, 36, 32, 8, Trim);
+    const float dx = direction == 0   ? -25
+                     : direction == 2 ? 57
+                                      : 0,
+                dy = direction == 1   ? 57
+                     : direction == 3 ? -25
+                                      : 0;
+    if (dx != 0) Box(picture, dx, CentreY - 8, 0, 1, 16, 20, Paint{RampDarkRed});
+    if (dy != 0) Box(picture, CentreX - 8, dy, 0, 16, 1, 20, Paint{RampDarkRed});
+}
+
+void StructureImages(ImageWriter& writer, Picture& picture, const ImageRange& range) {
+    for (uint32_t index = 0; index < range.count; index++) {
+        if (range.param == 0) MerryGoRound(picture, int(index));
+        if (range.param == 1) MerryGoRoundRider(picture, int(index));
+        if (range.param == 2) Cinema(picture, int(index));
+        picture.Put(writer, range.first + index);
+    }
+}
+
+// --- Stand-in track ----------------------------------------------------------------------------------
+
+// A slab of track climbing `rise` towards side `towards` (0 -x, 1 +y, 2 +x, 3 -y), or level along x
+// (towards 0) or y (towards 1) with no rise.
+void Slab(Picture& picture, int towards, float rise, bool chain) {
+    const bool alongX = towards % 2 == 0;
+    const auto lift = [&](float x, float y) {
+        switch (towards) {
+        case 0:
+            return rise * (32 - x) / 32;
+        case 1:
+            return rise * y / 32;
+        case 2:
+            return rise * x / 32;
+        default:
+            return rise * (32 - y) / 32;
+        }
+    };
+    for (float u = 0; u < 32; u += 0.5f)
+        for (float w = 6; w < 26; w += 0.5f) {
+            const float x = alongX ? u : w, y = alongX ? w : u;
+            const bool rail = (w >= 9 && w < 11) || (w >= 21 && w < 23);
+            const bool sleeper = int(u) % 8 < 2;
+            const bool chainLink = chain && w >= 15 && w < 17 && int(u) % 4 < 2;
+            const float z = lift(x, y);
+            picture.Plot(x, y, z + (rail ? 3 : 2),
+                         chainLink ? Ramp(RampGrey, 2)
+                         : rail    ? Trim.Shade(8)
+                                   : RemapPaint.Shade(sleeper ? 5 : 8));
+            picture.Plot(x, y, z, RemapPaint.Shade(4));
+        }
+}
+
+void StandInTrackImage(Picture& picture, uint32_t image) {
+    constexpr float Rises[StandInRiseCount] = {8, 16, 32, 64};
+    if (image < StandInPlatformFirst) {
+        const bool chain = image >= StandInChainFirst;
+        const int slab = int(image - (chain ? StandInChainFirst : StandInTrackFirst));
+        if (slab < 2) return Slab(picture, slab, 0, chain);
+        return Slab(picture, (slab - 2) / StandInRiseCount, Rises[(slab - 2) % StandInRiseCount], chain);
+    }
+    if (image < StandInBoothFirst) {
+        const int index = int(image - StandInPlatformFirst);
+        if (index >= 10) return;
+        if (index >= 8) {
+            // The fence, drawn from where its box starts.
+            const bool alongX = index == 8;
+            Box(picture, 0, 0, 5, alongX ? 32 : 1, alongX ? 1 : 32, 1, RemapPaint);
+            for (float t = 0; t <= 32; t += 8)
+                Box(picture, alongX ? t : 0, alongX ? 0 : t, 0, 1, 1, 6, RemapPaint);
+            return;
+        }
+        const bool alongX = index % 2 == 0, signal = (index / 2) % 2 == 1, closed = index < 4;
+        Box(picture, 0, 0, 0, alongX ? 32 : 8, alongX ? 8 : 32, 1, RemapPaint);
+        if (closed) Box(picture, 0, 0, 1, alongX ? 32 : 1, alongX ? 1 : 32, 2, Paint{RampGrey});
+        if (signal) Box(picture, 3, 3, 1, 2, 2, 3, Paint{RampGreen});
+        return;
+    }
+    if (image < StandInFloorFirst) {
+        const bool kiosk = image >= StandInKioskFirst;
+        const int index = int(image - StandInBoothFirst);
+        const float height = kiosk ? 45 : float(StandInBoothHeights[(index / 4) % 4]);
+        const int direction = kiosk ? int(image - StandInKioskFirst) : index % 4;
+        Box(picture, 3, 3, 0, 26, 26, height * 0.6f, RemapPaint);
+        Box(picture, 2, 2, height * 0.6f, 28, 28, height * 0.4f - 1, Trim);
+        // The counter on the side the stall faces.
+        const float cx = direction == 0   ? 1
+                         : direction == 2 ? 29
+                                          : 6,
+                    cy = direction == 1   ? 29
+                         : direction == 3 ? 1
+                                          : 6;
+        Box(picture, cx, cy, 8, direction % 2 ? 20 : 2, direction % 2 ? 2 : 20, 4, Paint{RampCream});
+        return;
+    }
+    if (image < StandInStructureFirst) {
+        const int index = int(image - StandInFloorFirst);
+        if (index >= 4) {
+            const bool alongX = index == 4;
+            Box(picture, 0, 0, 5, alongX ? 32 : 1, alongX ? 1 : 32, 1, Trim);
+            for (float t = 0; t <= 32; t += 4)
+                Box(picture, alongX ? t : 0, alongX ? 0 : t, 0, 0.5f, 0.5f, 6, Trim);
+            return;
+        }
+        for (float x = 0; x < 32; x += 0.5f)
+            for (float y = 0; y < 32; y += 0.5f) {
+                const bool tile = (int(x) / 8 + int(y) / 8 + index) % 2 == 0;
+                picture.Plot(x, y, 1, tile ? RemapPaint.Shade(8) : Trim.Shade(8));
+            }
+        return;
+    }
+    if (image < StandInTowerFirst)
+        return TurningStructure(picture, float(image - StandInStructureFirst) * Pi / 16);
+    if (image == StandInTowerFirst) {
+        Box(picture, 10, 10, 0, 12, 12, 31, RemapPaint);
+        Box(picture, 10, 10, 14, 12, 12, 3, Trim);
+        return;
+    }
+    for (float h = 0; h <= 8; h += 0.5f)
+        Box(picture, 8 + h / 2, 8 + h / 2, 32 + h, 16 - h, 16 - h, 0.5f, Trim);
+}
+
+} // namespace
+
+void WriteRideImages(ImageWriter& writer) {
+    Picture picture;
+    for (const ImageRange& range : ImageTable()) {
+        switch (range.kind) {
+        case ImageKind::VehicleSet:
+            VehicleSetImages(writer, picture, range);
+            break;
+        case ImageKind::Cabin:
+            CabinImages(writer, picture, range);
+            break;
+        case ImageKind::Wreck:
+            WreckImages(writer, picture, range);
+            break;
+        case ImageKind::Wake:
+            WaterImages(writer, picture, range);
+            break;
+        case ImageKind::FlatRideStructure:
+            StructureImages(writer, picture, range);
+            break;
+        case ImageKind::StandInTrack:
+            for (uint32_t image = range.first; image < range.first + range.count; image++) {
+                StandInTrackImage(picture, image);
+                picture.Put(writer, image);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
