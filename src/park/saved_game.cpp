@@ -58,6 +58,7 @@ constexpr const char* FileResultTexts[] = {
     "it holds data the game refuses",
     "there is no park to save",
     "the file cannot be written",
+    "it is another scenario than its place in the index says",
 };
 static_assert(std::size(FileResultTexts) == size_t(FileResult::Count));
 static_assert(FileNameBufferSize == 260, "the text of FileResult::PathTooLong names the limit");
@@ -181,12 +182,33 @@ FileResult LoadSavedGame() {
     FrameAbandon();
 }
 
-FileResult ScenarioLoad() {
+FileResult ScenarioLoad(uint16_t requiredNumber) {
     const FileResult result = ImageRead(ChecksumModeScenario);
     if (result != FileResult::Done) return result;
+    if (requiredNumber != ScenarioNumberNone && StagingImage.scenarioNumber != requiredNumber)
+        return FileResult::WrongScenario;
     std::memcpy(&GameState, &StagingImage, sizeof GameState);
     ScenarioFixups();
     return FileResult::Done;
+}
+
+FileResult ScenarioIdentityRead(const char* path, uint16_t* number, char* name) {
+    if (!FileNameBufferSet(path)) return FileResult::PathTooLong;
+    const FileResult result = ImageRead(ChecksumModeScenario);
+    if (result != FileResult::Done) return result;
+    *number = StagingImage.scenarioNumber;
+    const char* fixed = ScenarioFixedParkName(*number);
+    const char* source = fixed != nullptr ? fixed : StagingImage.scenarioName;
+    const size_t length = strnlen(source, ScenarioNameSize - 1);
+    std::memcpy(name, source, length);
+    name[length] = 0;
+    return FileResult::Done;
+}
+
+const char* ScenarioFixedParkName(uint16_t scenario) {
+    for (const FixedName& fixed : ScenarioFixedNames)
+        if (fixed.scenario == scenario && fixed.ride < 0) return fixed.name;
+    return nullptr;
 }
 
 void ScenarioFixups() {
