@@ -189,4 +189,5 @@ void ScenarioSelectWindowOpen() {
     WindowRecord* w = WindowCreateAt(Definition, (ScreenWidth - Width) / 2, top, Width, Height, 0);
     if (w == nullptr) return;
     WindowStateOf<State>(*w) = State{-1, -1, 0, 0, TooltipNone};
+    WindowScrollsInit(*w);
 }
