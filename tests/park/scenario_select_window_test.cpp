@@ -8,9 +8,11 @@
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "gfx/text_format.h"
+#include "park/research.h"
 #include "park/scenario_index.h"
 #include "park/scenario_select_window.h"
 #include "park/scenario_start.h"
+#include "park/startup_paths.h"
 #include "support/harness.h"
 #include "support/state_snapshot.h"
 #include "support/window_readers.h"
@@ -97,6 +99,8 @@ TEST_F(ScenarioList, AClickOnARowStartsItsScenario) {
     EXPECT_EQ(GameState.scenarioNumber, 2);
     EXPECT_STREQ(GameState.scenarioName, "Gyro Gulch");
     EXPECT_EQ(List(), nullptr);
+    EXPECT_EQ(CurrentSaveName, InstallDirectory() + "Saved Games/Gyro Gulch.SV4");
+    EXPECT_GT(ResearchInventedCount(), 0) << "its research has begun";
 }
 
 TEST_F(ScenarioList, AFileOfAnotherNumberDoesNotStartAndTheGameStaysAsItWas) {
