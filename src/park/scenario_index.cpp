@@ -68,7 +68,6 @@ constexpr uint32_t ScrambleAddend = 0x5e2a7c13;
 constexpr int ScrambleRotation = 5;
 constexpr int IndexDwordCount = sizeof(ScenarioIndexRecord) / 4;
 static_assert(sizeof(ScenarioIndexRecord) % 4 == 0);
-constexpr char TemporarySuffix[] = ".tmp";
 
 template <class Transform> void EachDword(ScenarioIndexRecord& index, Transform transform) {
     auto* bytes = reinterpret_cast<uint8_t*>(&index);
@@ -203,17 +202,8 @@ void ScenarioIndexSave() {
     // The block in memory is never the scrambled one, whatever becomes of the file.
     ScenarioIndexRecord scrambled = ScenarioIndex;
     ScenarioIndexScramble(scrambled);
-    const std::string path = ScenarioFolderPath(ScenarioIndexFileName);
-    const std::string temporary = path + TemporarySuffix;
-    const int32_t handle = FileCreateWrite(temporary.c_str());
-    if (handle == FileFailed) return;
-    FileCodecInit(handle, ChecksumModeSavedGame);
-    RleWriteBlock(&scrambled, sizeof scrambled);
-    FileEncodeFinish();
-    FileChecksumWrite();
-    const bool written = FileCodec.error == 0;
-    if (FileClose(handle) == 0 || !written || FileRename(temporary.c_str(), path.c_str()) != 0)
-        FileDelete(temporary.c_str());
+    CodedFileWrite(ScenarioFolderPath(ScenarioIndexFileName).c_str(), &scrambled, sizeof scrambled,
+                   ChecksumModeSavedGame);
 }
 
 void ScenarioChartNameSet(uint16_t slot, const char* name) {
