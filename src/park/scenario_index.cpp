@@ -6,6 +6,7 @@
 #include "core/game_state_image.h"
 #include "core/scratch_buffer.h"
 #include "park/file_codec.h"
+#include "park/park.h"
 #include "park/saved_game.h"
 #include "park/startup_paths.h"
 #include "platform/files.h"
@@ -206,12 +207,14 @@ void ScenarioIndexSave() {
                    ChecksumModeSavedGame);
 }
 
-void ScenarioChartNameSet(uint16_t slot, const char* name) {
+void ScenarioChartNameEnter(const char* name) {
+    const uint16_t slot = GameState.scenarioNumber;
     if (slot >= ScenarioSlotCount || name == nullptr || name[0] == 0) return;
     char* chart = ScenarioIndex.chartNames[slot];
     std::memset(chart, 0, ScenarioChartNameSize);
     std::memcpy(chart, name, strnlen(name, ScenarioChartNameSize - 1));
     ScenarioIndexSave();
+    GameState.parkRecord.flags &= ~ParkFlagObjectiveAchieved;
 }
 
 void BonusScenarioInstall() {

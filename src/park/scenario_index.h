@@ -59,9 +59,10 @@ void ScenarioIndexUnscramble(ScenarioIndexRecord& index);
 bool ScenarioIndexDecode(int32_t handle, ScenarioIndexRecord* index);
 // The total size of the scenario files now in the scenarios folder.
 uint64_t ScenarioFilesTotalSize();
-// Stores the chart name (cut to 31 characters) for the slot and saves the index; an empty name or
-// a slot outside the index stores nothing.
-void ScenarioChartNameSet(uint16_t slot, const char* name);
+// The name the player typed for the scenario chart after achieving the objective: stored (cut to
+// 31 characters) for the running scenario's slot, the index saved and the achievement taken as
+// seen. An empty name, or a scenario without a slot, stores nothing.
+void ScenarioChartNameEnter(const char* name);
 // Installs the bonus scenario once every regular scenario is completed: Data/MP.DAT becomes
 // SC21.SC4 in the scenarios folder (unless it is there already) and slot 21 is unlocked. A copy
 // that fails leaves no file and the slot locked, so a later completion tries again.

@@ -11,6 +11,7 @@
 #include "core/entity.h"
 #include "core/game_state_image.h"
 #include "core/map.h"
+#include "park/park.h"
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "park/startup_paths.h"
@@ -83,8 +84,14 @@ TEST_F(ScenarioIndexFolder, AnUnchangedFolderIsReadAndAChangedOneRebuiltKeepingR
     Write("C.SC4", 17);
     ScenarioIndexLoad();
     ScenarioIndex.bestCompanyValues[5] = BestValue;
-    ScenarioChartNameSet(5, "A name much longer than the thirty-one characters of the chart");
+    GameState.scenarioNumber = 5;
+    GameState.parkRecord.flags |= ParkFlagObjectiveAchieved;
+    ScenarioChartNameEnter("");
+    EXPECT_EQ(ScenarioIndex.chartNames[5][0], 0);
+    EXPECT_TRUE(GameState.parkRecord.flags & ParkFlagObjectiveAchieved) << "an empty answer changes nothing";
+    ScenarioChartNameEnter("A name much longer than the thirty-one characters of the chart");
     EXPECT_STREQ(ScenarioIndex.chartNames[5], "A name much longer than the thi");
+    EXPECT_FALSE(GameState.parkRecord.flags & ParkFlagObjectiveAchieved);
     const ino_t written = IndexInode();
     const ScenarioIndexRecord saved = ScenarioIndex;
 
@@ -193,7 +200,8 @@ TEST_F(ScenarioIndexFolder, AnIndexThatCannotBeWrittenStaysUsableInMemory) {
     EXPECT_STREQ(ScenarioIndex.scenarioNames[5], "Willow Meadow");
     EXPECT_EQ(int32_t{ScenarioIndex.bestCompanyValues[5]}, ScenarioNotCompleted);
     EXPECT_TRUE(FileBytes(Scenario("SC.IDX.tmp")).empty()) << "no half-written file is left";
-    ScenarioChartNameSet(5, "Ann");
+    GameState.scenarioNumber = 5;
+    ScenarioChartNameEnter("Ann");
     EXPECT_STREQ(ScenarioIndex.chartNames[5], "Ann");
 }
 
