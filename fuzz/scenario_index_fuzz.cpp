@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_trailer.h"
 #include "park/file_codec.h"
 #include "park/scenario_index.h"
 #include "park/startup_paths.h"
@@ -30,15 +31,6 @@ const std::string& Folder() {
         return path;
     }();
     return folder;
-}
-
-void Sign(std::vector<uint8_t>& file) {
-    uint32_t sum = 0;
-    for (uint8_t byte : file)
-        sum = ChecksumAdd(sum, byte);
-    const uint32_t value = sum + ChecksumAdjustment;
-    for (int i = 0; i < 4; i++)
-        file.push_back(uint8_t(value >> (8 * i)));
 }
 
 bool Terminated(const char* text, size_t size) {
@@ -72,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ScenarioIndexSave();
     } else {
         std::vector<uint8_t> file(data + 1, data + size);
-        if (data[0] & 2) Sign(file);
+        if (data[0] & 2) FuzzTrailerAppend(file, ChecksumAdjustment);
         const int32_t handle = FileCreateWrite(path.c_str());
         FileWrite(handle, file.data(), uint32_t(file.size()));
         FileClose(handle);

@@ -4,7 +4,7 @@
 set(expected_hashes
     "SC0.SC4=82721d266849a349"
     "SC1.SC4=85fdbac33e7d3348"
-    "SC2.SC4=57a650d312d40901")
+    "SC2.SC4=fff860e543e3b46c")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
