@@ -114,6 +114,23 @@ TEST_F(DataFileScan, AllInTheInstallFolderNeedNoFlagAndNoPrompt) {
     EXPECT_EQ(written.memoryTier, 2);
 }
 
+TEST_F(DataFileScan, ASettingsFileOfTheRightVersionOverridesTheSoundQuality) {
+    Place("install", Every);
+    Setup(folder_.File("install"), "");
+    SettingsBlock kept = SettingsDefaults();
+    kept.memoryTier = 0;
+    kept.vehicleSoundChannels = 2;
+    kept.effectSoundChannels = 3;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&kept);
+    FileBytesWrite(folder_.File("install/Data/GAME.CFG"), {bytes, bytes + sizeof kept});
+    GameHarness game;
+    game.RunFrames(1);
+    EXPECT_EQ(ErrorReportPending, 0) << ErrorReportText;
+    EXPECT_EQ(Settings.memoryTier, 0);
+    EXPECT_EQ(Settings.vehicleSoundChannels, 2);
+    EXPECT_EQ(Settings.effectSoundChannels, 3);
+}
+
 TEST_F(DataFileScan, LowerCaseNamesAreFoundAndTheSettingsFileGoesBesideThem) {
     Place("install", Every, true);
     Setup(folder_.File("install"), "");
