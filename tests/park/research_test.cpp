@@ -228,13 +228,16 @@ TEST_F(Research, AScenarioStartInventsOnlyTheInventedPart) {
 }
 
 TEST_F(Research, TheWeeklyChargeIsAQuarterOfTheMonthlyCost) {
+    int32_t cashUnfunded = 0;
     for (uint8_t funding = 0; funding < ResearchFundingLevelCount; funding++) {
         SCOPED_TRACE(int(funding));
         SetUp();
         ASSERT_EQ(ResearchFundingLevelSend(funding, ResearchCommandFlags), 0);
-        ResearchFundingCharge();
-        EXPECT_EQ(int32_t{Park().cash}, 1000000 - ResearchCostTable[funding] / 4);
+        while (!(DateStep() & CalendarWeek)) {
+        }
         EXPECT_EQ(int32_t{Park().expenditureTable[0][ExpenditureResearch]}, -ResearchCostTable[funding] / 4);
+        if (funding == 0) cashUnfunded = Park().cash;
+        EXPECT_EQ(cashUnfunded - int32_t{Park().cash}, ResearchCostTable[funding] / 4);
     }
 }
 
