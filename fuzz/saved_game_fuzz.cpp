@@ -20,6 +20,7 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "fuzz_game.h"
+#include "fuzz_trailer.h"
 #include "park/file_codec.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
@@ -35,22 +36,13 @@ const std::string& InputPath() {
     return path;
 }
 
-void Sign(std::vector<uint8_t>& file, uint32_t adjustment) {
-    uint32_t sum = 0;
-    for (uint8_t byte : file)
-        sum = ChecksumAdd(sum, byte);
-    const uint32_t value = sum + adjustment;
-    for (int i = 0; i < 4; i++)
-        file.push_back(uint8_t(value >> (8 * i)));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool scenario = data[0] & 1;
     std::vector<uint8_t> file(data + 1, data + size);
-    if (data[0] & 2) Sign(file, scenario ? 0u - ChecksumAdjustment : ChecksumAdjustment);
+    if (data[0] & 2) FuzzTrailerAppend(file, scenario ? 0u - ChecksumAdjustment : ChecksumAdjustment);
     const int32_t handle = FileCreateWrite(InputPath().c_str());
     FileWrite(handle, file.data(), uint32_t(file.size()));
     FileClose(handle);

@@ -2,9 +2,9 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=86c99dda46ab28ec"
-    "SC1.SC4=5365c89085b1b664"
-    "SC2.SC4=aa4ec19fd2d0d531")
+    "SC0.SC4=474a95c76f0d7522"
+    "SC1.SC4=bc08e2237c67df53"
+    "SC2.SC4=fa5712381f08fa2c")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

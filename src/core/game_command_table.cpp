@@ -11,6 +11,7 @@
 #include "park/leave_game.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "park/research.h"
 #include "rides/ride_commands.h"
 #include "rides/track.h"
 
@@ -63,7 +64,7 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::LargeSceneryPlace, LargeSceneryPlace, ExpenditureLandscaping, true},
     {GameCommand::LargeSceneryRemove, LargeSceneryRemove, ExpenditureLandscaping, true},
     {GameCommand::LoanSet, LoanSet, ExpenditureLoanInterest, false},
-    {GameCommand::ResearchFundingSet, nullptr, ExpenditureResearch, false},
+    {GameCommand::ResearchFundingSet, ResearchFundingSet, ExpenditureResearch, false},
     {GameCommand::TrackDesignPlace, nullptr, ExpenditureRideConstruction, false},
     {GameCommand::MarketingCampaignStart, MarketingCampaignStart, ExpenditureMarketing, false},
     {GameCommand::MazeTrackFill, nullptr, ExpenditureRideConstruction, false},

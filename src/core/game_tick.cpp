@@ -29,6 +29,7 @@
 #include "platform/display.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
+#include "platform/system_info.h"
 #include "rides/ride.h"
 #include "rides/ride_measurements.h"
 #include "rides/ride_ratings.h"
@@ -62,6 +63,8 @@ void OneTimeStartup() {
     SystemDateCopy = {SystemDate.day, SystemDate.month};
     StartupPaths();
     SingleInstanceCheck();
+    DataFilesScan();
+    SoundQualitySet(PhysicalMemory);
     ShortcutKeysInit();
     LoadSettings();
     ScenarioIndexLoad();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "platform/files.h"
 
@@ -367,4 +368,20 @@ bool ChecksumVerify(int32_t handle, uint8_t checksumMode) {
 bool TrackDesignChecksumVerify(int32_t handle) {
     return TrailerMatches(handle, TrackDesignMinimumFileSize, 0u - ChecksumAdjustment,
                           0u - TrackDesignChecksumAdjustmentOlder);
+}
+
+bool CodedFileWrite(const char* path, const void* source, uint32_t count, uint8_t checksumMode) {
+    const std::string temporary = std::string(path) + ".tmp";
+    const int32_t handle = FileCreateWrite(temporary.c_str());
+    if (handle == FileFailed) return false;
+    FileCodecInit(handle, checksumMode);
+    RleWriteBlock(source, count);
+    FileEncodeFinish();
+    FileChecksumWrite();
+    const bool written = FileCodec.error == 0;
+    if (FileClose(handle) == 0 || !written || FileRename(temporary.c_str(), path) != 0) {
+        FileDelete(temporary.c_str());
+        return false;
+    }
+    return true;
 }

@@ -58,6 +58,9 @@ void RleWriteBlock(const void* source, uint32_t count);
 void FileEncodeFinish();
 // The trailer: sum + 0x1A67C for a saved game, sum - 0x1A67C for a scenario.
 void FileChecksumWrite();
+// Codes a whole block into the file at `path` with the trailer of the mode, through a temporary
+// file beside it that takes the file's place only when whole: a failed write keeps the old file.
+bool CodedFileWrite(const char* path, const void* source, uint32_t count, uint8_t checksumMode);
 // The track design trailer, sum - 0x1A67C whatever the mode.
 void TrackDesignChecksumWrite();
 

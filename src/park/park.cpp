@@ -13,6 +13,7 @@
 #include "park/finance.h"
 #include "park/news.h"
 #include "park/park_window.h"
+#include "park/research.h"
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "rides/ride_type.h"
@@ -38,9 +39,6 @@ constexpr uint32_t LitterCountedLimit = 150;
 constexpr uint32_t LostGuestsTolerated = 25;
 constexpr uint8_t ByteHistoryNoValue = 0xff;
 constexpr uint32_t SecondArrivalPointBit = 1u << 19;
-// Research list markers: the end of the invented part, of the part to research, of the list.
-constexpr uint32_t ResearchListMarkers[3] = {0xffffffff, 0xfffffffe, 0xfffffffd};
-constexpr int ResearchEntryBytes = 5;
 
 ParkRecord& Park() {
     return GameState.parkRecord;
@@ -220,13 +218,13 @@ void ParkReset() {
     park.totalRideValueSurplus = 0;
     park.researchFundingLevel = 1;
     park.researchPriorities = 0xff;
-    park.lastItemInvented = 0xffffffff;
+    park.lastItemInvented = ResearchItemNone;
     std::memset(park.marketingCampaignWeeks, 0, sizeof park.marketingCampaignWeeks);
     std::memset(park.spareD34, 0, sizeof park.spareD34);
     std::memset(park.researchItemList, 0, sizeof park.researchItemList);
-    for (int i = 0; i < 3; i++)
-        std::memcpy(park.researchItemList[i], &ResearchListMarkers[i], sizeof ResearchListMarkers[i]);
-    static_assert(sizeof park.researchItemList[0] == ResearchEntryBytes);
+    ResearchEntrySet(park, 0, {ResearchEndOfInvented, 0});
+    ResearchEntrySet(park, 1, {ResearchEndOfToResearch, 0});
+    ResearchEntrySet(park, 2, {ResearchEndOfList, 0});
     FinanceReset();
     ScenarioIdentityReset();
     std::memset(park.sceneryItemsInvented, 0xff, sizeof park.sceneryItemsInvented);

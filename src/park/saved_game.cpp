@@ -28,8 +28,6 @@ namespace {
 // A file is decoded here, checked, and only then copied over the live game.
 GameStateImage StagingImage;
 
-constexpr char TemporarySuffix[] = ".tmp";
-
 struct FixedName {
     uint16_t scenario;
     int16_t ride; // -1: the park's name
@@ -58,27 +56,10 @@ constexpr const char* FileResultTexts[] = {
     "it holds data the game refuses",
     "there is no park to save",
     "the file cannot be written",
+    "it is another scenario than its place in the index says",
 };
 static_assert(std::size(FileResultTexts) == size_t(FileResult::Count));
 static_assert(FileNameBufferSize == 260, "the text of FileResult::PathTooLong names the limit");
-
-// Codes the live image into FileNameBuffer through a temporary file beside it.
-bool ImageWrite(uint8_t checksumMode) {
-    char temporary[FileNameBufferSize + sizeof TemporarySuffix];
-    std::snprintf(temporary, sizeof temporary, "%s%s", FileNameBuffer, TemporarySuffix);
-    const int32_t handle = FileCreateWrite(temporary);
-    if (handle == FileFailed) return false;
-    FileCodecInit(handle, checksumMode);
-    RleWriteBlock(&GameState, sizeof GameState);
-    FileEncodeFinish();
-    FileChecksumWrite();
-    const bool written = FileCodec.error == 0;
-    if (FileClose(handle) == 0 || !written || FileRename(temporary, FileNameBuffer) != 0) {
-        FileDelete(temporary);
-        return false;
-    }
-    return true;
-}
 
 // Decodes an open file into the staging image. A file whose trailer is that of the other kind, or
 // whose bytes do not decode to a whole image, is not of this kind; one that decodes whole but
@@ -127,7 +108,8 @@ void SavePrepare() {
 
 FileResult GameWrite(uint8_t checksumMode) {
     SavePrepare();
-    if (!ImageWrite(checksumMode)) return FileResult::Unwritable;
+    if (!CodedFileWrite(FileNameBuffer, &GameState, sizeof GameState, checksumMode))
+        return FileResult::Unwritable;
     ScreenInvalidateAll();
     StepsSinceReset = 0;
     return FileResult::Done;
@@ -181,12 +163,33 @@ FileResult LoadSavedGame() {
     FrameAbandon();
 }
 
-FileResult ScenarioLoad() {
+FileResult ScenarioLoad(uint16_t requiredNumber) {
     const FileResult result = ImageRead(ChecksumModeScenario);
     if (result != FileResult::Done) return result;
+    if (requiredNumber != ScenarioNumberNone && StagingImage.scenarioNumber != requiredNumber)
+        return FileResult::WrongScenario;
     std::memcpy(&GameState, &StagingImage, sizeof GameState);
     ScenarioFixups();
     return FileResult::Done;
+}
+
+FileResult ScenarioIdentityRead(const char* path, uint16_t* number, char* name) {
+    if (!FileNameBufferSet(path)) return FileResult::PathTooLong;
+    const FileResult result = ImageRead(ChecksumModeScenario);
+    if (result != FileResult::Done) return result;
+    *number = StagingImage.scenarioNumber;
+    const char* fixed = ScenarioFixedParkName(*number);
+    const char* source = fixed != nullptr ? fixed : StagingImage.scenarioName;
+    const size_t length = strnlen(source, ScenarioNameSize - 1);
+    std::memcpy(name, source, length);
+    name[length] = 0;
+    return FileResult::Done;
+}
+
+const char* ScenarioFixedParkName(uint16_t scenario) {
+    for (const FixedName& fixed : ScenarioFixedNames)
+        if (fixed.scenario == scenario && fixed.ride < 0) return fixed.name;
+    return nullptr;
 }
 
 void ScenarioFixups() {

@@ -22,6 +22,7 @@ enum class FileResult : uint8_t {
     RefusedData,  // decodes and matches, but the checks of the image refuse it
     NothingToSave,
     Unwritable,
+    WrongScenario, // a scenario, but not the one its place in the scenario index says
     Count,
 };
 // The reason in a few words for the player, e.g. "there is no such file".
@@ -50,8 +51,14 @@ FileResult ScenarioSave();
 // return); on failure the running game is left exactly as it was and the reason comes back.
 FileResult LoadSavedGame();
 // Reads FileNameBuffer as a scenario; on success the game is replaced and the scenario's fixed
-// names applied. On failure the running game is left exactly as it was.
-FileResult ScenarioLoad();
+// names applied. On failure, or when `requiredNumber` is given and the file's ScenarioNumber is
+// another, the running game is left exactly as it was.
+FileResult ScenarioLoad(uint16_t requiredNumber = ScenarioNumberNone);
+// Reads the scenario at `path` for its number and name (the fixed park name where the scenario has
+// one), leaving the running game as it is. `name` takes up to ScenarioNameSize bytes, terminated.
+FileResult ScenarioIdentityRead(const char* path, uint16_t* number, char* name);
+// The park name that certain shipped scenarios always have, by scenario number; nullptr for others.
+const char* ScenarioFixedParkName(uint16_t scenario);
 // Fixed ride and park names of certain shipped scenarios, by scenario number.
 void ScenarioFixups();
 // What a loaded game needs that the image does not hold: tile pointers, entity index, title mode

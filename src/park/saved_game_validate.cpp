@@ -144,6 +144,12 @@ bool RideRecordValid(const RideRecord& ride) {
 bool ParkRecordValid(const ParkRecord& park) {
     if (!NameTextIdValid(park.nameTextId)) return false;
     if (park.researchFundingLevel >= ResearchFundingLevelCount) return false;
+    if (!ResearchListValid(park) || park.researchStage > ResearchStageCompleting) return false;
+    if (park.researchStage != ResearchStageInitial &&
+        (!ResearchItemValid(park.researchItemInProgress) ||
+         park.researchCategoryInProgress >= ResearchCategoryCount))
+        return false;
+    if (park.lastItemInvented != ResearchItemNone && !ResearchItemValid(park.lastItemInvented)) return false;
     // Interest is charged on the loan as an unsigned amount: a negative loan would cost a fortune.
     if (park.loan < 0 || park.maximumLoan < 0) return false;
     if (park.guestTrend >= GuestTrendCount || park.objectiveType >= ObjectiveTypeCount) return false;

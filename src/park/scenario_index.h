@@ -38,8 +38,31 @@ extern bool ScenarioIndexRescanPending;
 // The path of a file in the scenarios folder.
 std::string ScenarioFolderPath(const char* fileName);
 
+inline constexpr char ScenarioIndexFileName[] = "SC.IDX";
+inline constexpr char ScenarioPattern[] = "*.SC4";
+inline constexpr int ScenarioFileNameSize = sizeof ScenarioIndexRecord::fileNames[0];
+inline constexpr int ScenarioChartNameSize = sizeof ScenarioIndexRecord::chartNames[0];
+
+// Reads SC.IDX; a missing or damaged one is rebuilt from the scenario files with no records, and
+// one whose scenario files changed in size is rebuilt keeping its records.
 void ScenarioIndexLoad();
+// Lists the scenario files again: names and count anew, best values and chart names kept. The
+// files are read for their number and name only; the running game is not touched.
+void ScenarioIndexRebuild();
+// Writes SC.IDX; a file that cannot be written is left as it was.
 void ScenarioIndexSave();
+// The dword transforms SC.IDX is written with and read back through.
+void ScenarioIndexScramble(ScenarioIndexRecord& index);
+void ScenarioIndexUnscramble(ScenarioIndexRecord& index);
+// Decodes and checks the bytes of an SC.IDX file into `index` (unscrambled); false when they are
+// not a whole, sound index, which then leaves `index` as it was.
+bool ScenarioIndexDecode(int32_t handle, ScenarioIndexRecord* index);
+// The total size of the scenario files now in the scenarios folder.
+uint64_t ScenarioFilesTotalSize();
+// The name the player typed for the scenario chart after achieving the objective: stored (cut to
+// 31 characters) for the running scenario's slot, the index saved and the achievement taken as
+// seen. An empty name, or a scenario without a slot, stores nothing.
+void ScenarioChartNameEnter(const char* name);
 // Installs the bonus scenario once every regular scenario is completed: Data/MP.DAT becomes
 // SC21.SC4 in the scenarios folder (unless it is there already) and slot 21 is unlocked. A copy
 // that fails leaves no file and the slot locked, so a later completion tries again.

@@ -1,12 +1,17 @@
 #pragma once
-// Starting a scenario: its file loaded, a new random state, title mode off.
+// Starting a scenario: its file loaded, a new random state, research and news begun anew.
+#include <cstdint>
+
 #include "park/saved_game.h"
 
 // What came of the last requested scenario: Done until one fails (a start that works ends its frame).
 extern FileResult RequestedScenarioResult;
 
-// Starts the scenario in the file at `path`. Does not return when it starts (the frame ends);
-// the reason when the file does not load, with the running game as it was.
+// Starts the scenario of a slot of the scenario index. Does not return when it starts (the frame
+// ends); otherwise the running game is left exactly as it was, the load error is shown and the
+// reason comes back. A file whose ScenarioNumber is not the slot does not start.
+FileResult ScenarioStart(uint16_t slot);
+// Starts the scenario in the file at `path`, as ScenarioStart does with a slot's file.
 FileResult ScenarioFileStart(const char* path);
 // Asks for the scenario at `path` to start once start-up is done (the host's --scenario).
 void ScenarioStartRequest(const char* path);

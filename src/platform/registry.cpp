@@ -28,7 +28,7 @@ void StringRead(std::string_view text, const std::string& section, const char* n
     const auto value = IniValueFind(text, section, name);
     if (!value) return;
     const size_t length = std::min(value->size(), size - 1);
-    std::memcpy(out, value->data(), length);
+    if (length != 0) std::memcpy(out, value->data(), length); // an empty value may have no bytes at all
     out[length] = 0;
 }
 

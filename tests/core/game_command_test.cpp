@@ -410,6 +410,14 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
          [] {
              return WorldArgs(0, 0, 0, {CampaignFreeFoodOrDrink, 1, 5});
          }},
+        {"research funding", GameCommand::ResearchFundingSet,
+         [] {
+             return WorldArgs(0, 0, 0, {0, 3});
+         }},
+        {"research priorities", GameCommand::ResearchFundingSet,
+         [] {
+             return WorldArgs(0, 0, 0, {1, 0x15});
+         }},
     };
 
     for (const GameCommandDefinition& definition : GameCommandTable) {

@@ -11,6 +11,7 @@
 #include "core/game_tick.h"
 #include "core/land.h"
 #include "core/large_scenery.h"
+#include "core/random.h"
 #include "core/small_scenery.h"
 #include "core/walls.h"
 #include "gfx/game_text.h"
@@ -706,9 +707,12 @@ TEST(Scenarios, AScenarioStartsAsChoosingItWould) {
     EXPECT_EQ(GameState.scenarioNumber, ScenarioNumberOfTestPark);
     EXPECT_STREQ(GameState.scenarioName, "Test Meadows");
     EXPECT_EQ(std::memcmp(GameState.mapElementStore, map->mapElementStore, sizeof map->mapElementStore), 0);
-    // Reseeded from the clock, so no two starts play alike.
-    EXPECT_EQ(GameState.randomState.s0, LastFrameTime ^ title.s0);
-    EXPECT_EQ(GameState.randomState.s1, title.s1);
+    // Reseeded from the clock, so no two starts play alike; research then draws its swaps once.
+    const RandomStateRecord started = GameState.randomState;
+    GameState.randomState = {LastFrameTime ^ title.s0, title.s1};
+    RandomNext();
+    EXPECT_EQ(started.s0, GameState.randomState.s0);
+    EXPECT_EQ(started.s1, GameState.randomState.s1);
     EXPECT_EQ(StepsSinceReset, 0);
 
     // The request is used once.

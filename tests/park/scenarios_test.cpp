@@ -17,6 +17,7 @@
 #include "gfx/user_strings.h"
 #include "park/install_files.h"
 #include "park/park.h"
+#include "park/research.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
 #include "park/scenario_index.h"
@@ -124,9 +125,16 @@ TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
     EXPECT_EQ(map.queuesOfARide, map.queues) << "every queue line leads to a ride";
     EXPECT_GT(map.scenery, 20);
     int openRides = 0;
-    for (const RideRecord& ride : GameState.rideArray)
+    for (const RideRecord& ride : GameState.rideArray) {
         openRides += ride.type != RideTypeNone && ride.status == RideStatusOpen;
+        if (ride.type != RideTypeNone) {
+            EXPECT_TRUE((park.rideTypesInvented[ride.type / 32] >> (ride.type % 32)) & 1)
+                << "the park has researched what it has built: ride type " << int(ride.type);
+        }
+    }
     EXPECT_GT(openRides, 0);
+    // Something of every kind is left to research.
+    EXPECT_EQ(ResearchCategoriesLeft(), ResearchCategoriesAll);
 
     // A few months of play: the game keeps to a state that would load again.
     const uint32_t steps = GameState.stepCounter;

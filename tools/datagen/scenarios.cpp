@@ -25,6 +25,7 @@
 #include "paint/park_view.h"
 #include "park/news.h"
 #include "park/park.h"
+#include "park/research.h"
 #include "park/saved_game.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
@@ -286,6 +287,57 @@ bool ScenarioWrite(const std::string& path, uint16_t number, const char* name) {
     return FileNameBufferSet(path.c_str()) && ScenarioSave() == FileResult::Done;
 }
 
+// What a park has from the start, what it researches in order, and pairs of the latter that may
+// swap places when the scenario starts.
+struct ResearchPlan {
+    std::vector<ResearchEntry> invented;
+    std::vector<ResearchEntry> toResearch;
+    std::vector<ResearchEntry> swapPairs; // two entries a pair
+};
+
+// Every park starts with the common scenery sets and the rides it has built.
+const std::vector<ResearchEntry> CommonSceneryInvented = {
+    {ResearchItemScenerySet(0), ResearchCategoryScenery},
+    {ResearchItemScenerySet(1), ResearchCategoryScenery},
+    {ResearchItemScenerySet(2), ResearchCategoryScenery},
+    {ResearchItemScenerySet(3), ResearchCategoryScenery},
+    {ResearchItemScenerySet(4), ResearchCategoryScenery},
+    {ResearchItemScenerySet(5), ResearchCategoryScenery},
+    {ResearchItemScenerySet(7), ResearchCategoryScenery},
+    {ResearchItemScenerySet(8), ResearchCategoryScenery},
+    {ResearchItemScenerySet(9), ResearchCategoryScenery},
+    {ResearchItemScenerySet(10), ResearchCategoryScenery},
+    {ResearchItemScenerySet(11), ResearchCategoryScenery},
+};
+
+void ResearchListWrite(const char* scenario, const ResearchPlan& plan) {
+    ParkRecord& park = GameState.parkRecord;
+    std::memset(park.researchItemList, 0, sizeof park.researchItemList);
+    int index = 0;
+    const auto put = [&](ResearchEntry entry) {
+        if (index >= ResearchItemCapacity) Fail(scenario, "writing the research list");
+        ResearchEntrySet(park, index++, entry);
+    };
+    for (const ResearchEntry& entry : CommonSceneryInvented)
+        put(entry);
+    for (const ResearchEntry& entry : plan.invented)
+        put(entry);
+    put({ResearchEndOfInvented, 0});
+    for (const ResearchEntry& entry : plan.toResearch)
+        put(entry);
+    put({ResearchEndOfToResearch, 0});
+    for (const ResearchEntry& entry : plan.swapPairs)
+        put(entry);
+    put({ResearchEndOfList, 0});
+    if (!ResearchListValid(park)) Fail(scenario, "checking the research list");
+    park.researchFundingLevel = 2;
+    park.researchPriorities = ResearchCategoriesAll;
+}
+
+constexpr ResearchEntry Ride(uint8_t rideType, uint8_t category) {
+    return {ResearchItemRideType(rideType), category};
+}
+
 // Park 1: a flat meadow with a merry-go-round by the cross walk.
 void MeadowBuild() {
     const Builder build{"Willow Meadow"};
@@ -296,6 +348,21 @@ void MeadowBuild() {
     Trees(build, OwnedLand, 5, 1);
     LandFrameFinish(build);
     ParkSettings(build, "Willow Meadow", {ObjectiveGuestsAndRating, 2, 300, 0}, 200);
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeDrinkStall, ResearchCategoryShop)},
+                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
+                        Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements}},
+                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide),
+                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
+                        Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster)}});
 }
 
 // Park 2: hills to the west, a lake to the east, a twisting flat ride between them.
@@ -323,6 +390,20 @@ void HillsAndLakeBuild() {
     Trees(build, TileBox{66, 110, OwnedLand.x2, OwnedLand.y2}, 6, 3);
     LandFrameFinish(build);
     ParkSettings(build, "Heron Lake Hills", {ObjectiveParkValue, 3, 0, 150000}, 250);
+    ResearchListWrite(
+        build.scenario,
+        {{Ride(RideTypeScrambledEggs, ResearchCategoryThrillRide),
+          Ride(RideTypeBurgerBar, ResearchCategoryShop)},
+         {Ride(RideTypeBoatHire, ResearchCategoryGentleRide),
+          Ride(RideTypeDrinkStall, ResearchCategoryShop),
+          {ResearchItemScenerySet(6), ResearchCategoryScenery},
+          Ride(RideTypeLogFlume, ResearchCategoryThrillRide),
+          Ride(RideTypeSteelMiniRollerCoaster, ResearchCategoryRollerCoaster),
+          {ResearchItemTrackFeature(RideTypeLogFlume, TrackFeatureOnRidePhoto),
+           ResearchCategoryRideImprovements}},
+         {Ride(RideTypeBoatHire, ResearchCategoryGentleRide), Ride(RideTypeDrinkStall, ResearchCategoryShop),
+          Ride(RideTypeLogFlume, ResearchCategoryThrillRide),
+          Ride(RideTypeSteelMiniRollerCoaster, ResearchCategoryRollerCoaster)}});
 }
 
 // Park 3: a roller coaster circuit (station, lift hill, a drop, four turns) and a flat ride.
@@ -389,6 +470,22 @@ void CoasterParkBuild() {
     Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4);
     LandFrameFinish(build);
     ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide)},
+                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeFriesStall, ResearchCategoryShop),
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
+                        Ride(RideTypeSwingingInverterShip, ResearchCategoryThrillRide)},
+                       {Ride(RideTypeFriesStall, ResearchCategoryShop),
+                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
+                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
 }
 
 // The bonus park: a meadow with a lake, held in the data folder until every scenario is done.
