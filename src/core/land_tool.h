@@ -10,6 +10,8 @@ inline constexpr uint8_t LandToolSizeSmallest = 0;
 inline constexpr uint8_t ToolSizeLargest = 5;
 // The land and water windows show the size as image ToolSizeImageFirst + ToolSize.
 inline constexpr uint32_t ToolSizeImageFirst = 0x5fb4;
+// Draws the tool's area size in the image widget, as the land and water windows show it.
+void ToolSizeImageDraw(const WindowRecord& w, WidgetIndex image, const DrawTarget& target);
 // The styles the land window has chosen for the tool to paint, or StyleKeep.
 extern uint8_t LandToolSurfaceStyle;
 extern uint8_t LandToolEdgeStyle;
