@@ -6,6 +6,7 @@
 #include "core/game_state_image.h"
 #include "core/land.h"
 #include "core/map.h"
+#include "core/map_clearance.h"
 #include "core/water.h"
 #include "gfx/sprite.h"
 #include "gfx/text_draw.h"
@@ -16,6 +17,7 @@
 #include "ui/input.h"
 #include "ui/map_selection.h"
 #include "ui/sound.h"
+#include "ui/viewport.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
 
@@ -253,6 +255,8 @@ void PieceConstruct(WindowRecord& w) {
                           FootpathAdditionNone) == GameCommandFailure)
         return;
     SoundPlay(SoundLandMoved, SoundWhereMapPosition, s.x + TileSize / 2, s.y + TileSize / 2, s.z);
+    // A piece built into the land is seen from below.
+    if (ClearanceResult & ClearanceUnderground) ViewportConstructionFlags(ViewportConstructionUnderground);
     s.directionLock = s.slope == Level ? DirectionLockNone : s.direction;
     s.x = piece.tileX * TileSize;
     s.y = piece.tileY * TileSize;
@@ -473,6 +477,7 @@ void OnUpdate(WindowRecord& w) {
 
 void OnClose(WindowRecord& w) {
     GhostRemove(StateOf(w));
+    ViewportConstructionFlags(ViewportConstructionClear);
     SelectionTilesClear();
     WindowInvalidateByClass(WindowClassTopToolbar);
     GridlinesShowRelease();
@@ -512,10 +517,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
                target);
     DrawTextIdCentred(TextAddThis, nullptr, WindowTextColour, centreX, bottom - 23, target);
     if (s.previewCost == GameCommandFailure) return;
-    FormatArgs[0] = uint8_t(s.previewCost);
-    FormatArgs[1] = uint8_t(s.previewCost >> 8);
-    FormatArgs[2] = uint8_t(s.previewCost >> 16);
-    FormatArgs[3] = uint8_t(s.previewCost >> 24);
+    FormatArgsSet32(0, uint32_t(s.previewCost));
     DrawTextIdCentred(TextCost, FormatArgs, WindowTextColour, centreX, bottom - 12, target);
 }
 

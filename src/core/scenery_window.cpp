@@ -10,6 +10,7 @@
 #include "core/small_scenery.h"
 #include "core/walls.h"
 #include "gfx/sprite.h"
+#include "gfx/text_format.h"
 #include "ui/gridlines.h"
 #include "ui/input.h"
 #include "ui/sound.h"
@@ -31,6 +32,8 @@ constexpr uint16_t TextRotate = 1439;          // "Rotate 90°"
 constexpr uint16_t TextPrimaryColour = 1190;   // "Select main colour"
 constexpr uint16_t TextSecondaryColour = 1191; // "Select additional colour"
 constexpr uint16_t TextColourNameFirst = 875;
+constexpr uint16_t TextItemNameAndPrice = 1254;
+constexpr uint16_t TextFootpathAdditionNameFirst = 1586;
 constexpr int ColourCount = WindowColourCount;
 constexpr uint8_t SoundClick = 4;
 
@@ -74,7 +77,7 @@ WidgetRecord Widgets[] = {
     Tab(10),
     Tab(11),
     MakeWidget(WidgetType::ScrollView, Colour, 3, 3 + ItemCell * ItemColumns + 12, TabBottom + 4, Height - 4,
-               2),
+               2, TextItemNameAndPrice),
     MakeWidget(WidgetType::ImageButton, Colour, Width - 30, Width - 7, TabBottom + 4, TabBottom + 27,
                WidgetContentNone, TextRotate),
     MakeWidget(WidgetType::Empty, Colour, 0, 0, 0, 0),
@@ -90,6 +93,11 @@ static_assert(std::size(Widgets) == WidgetCount + 1);
 constexpr uint32_t TabsMask = ((1u << SceneryTabCount) - 1) << TabFirst;
 constexpr uint32_t EnabledMask = (1u << CloseBox) | TabsMask | (1u << Items) | (1u << Rotate) |
                                  (1u << PrimaryColour) | (1u << SecondaryColour);
+
+// What the pointer rests on in the item list, for its tooltip.
+struct State {
+    int16_t hoveredItem; // index in the tab's list, -1 none
+};
 
 const uint16_t* TabItems() {
     return SceneryTabLists[std::min<int>(SceneryTab, SceneryTabCount - 1)];
@@ -174,10 +182,57 @@ ScrollSize OnScrollGetSize(WindowRecord&, int) {
     return {0, rows * ItemCell};
 }
 
-void OnScrollMouseDown(WindowRecord& w, int, ScreenPoint content) {
-    if (content.x < 0 || content.y < 0 || content.x >= ItemCell * ItemColumns) return;
+// The item of the tab's list in the cell at the content point, or -1.
+int ItemAt(ScreenPoint content) {
+    if (content.x < 0 || content.y < 0 || content.x >= ItemCell * ItemColumns) return -1;
     const int index = content.y / ItemCell * ItemColumns + content.x / ItemCell;
-    if (index >= TabItemCount()) return;
+    return index < TabItemCount() ? index : -1;
+}
+
+// Its name and what placing it costs.
+struct ItemNameAndPrice {
+    uint16_t name;
+    int32_t price;
+};
+ItemNameAndPrice ItemDescription(uint16_t item) {
+    const uint16_t setName =
+        uint16_t(ScenerySetNameTextFirst + std::min<int>(SceneryTab, SceneryTabCount - 1));
+    if (item < SceneryItemFootpathFirst) {
+        if (item >= SmallSceneryTypeCount) return {setName, 0};
+        return {SmallSceneryNameText(uint8_t(item)), SmallSceneryPriceTable[item].price * SceneryPriceUnit};
+    }
+    if (item >= SceneryItemLargeFirst) {
+        const int object = std::min(item - SceneryItemLargeFirst, LargeSceneryObjectCount - 1);
+        return {setName, LargeSceneryObjectTable[object].price * SceneryPriceUnit};
+    }
+    if (item >= SceneryItemWallFirst)
+        return {setName, WallTypeCost[std::min(item - SceneryItemWallFirst, WallTypeCount - 1)]};
+    const int addition = std::min(item - SceneryItemFootpathFirst, FootpathAdditionCount - 1);
+    return {uint16_t(TextFootpathAdditionNameFirst + addition), FootpathAdditionPrice[addition]};
+}
+
+void OnScrollMouseOver(WindowRecord& w, int, ScreenPoint content) {
+    State& state = WindowStateOf<State>(w);
+    const int16_t index = int16_t(ItemAt(content));
+    if (index == state.hoveredItem) return;
+    state.hoveredItem = index;
+    // A new item gets its own tooltip.
+    TooltipClose();
+}
+
+bool OnTooltip(WindowRecord& w, WidgetIndex widget) {
+    if (widget != Items) return true;
+    const int16_t index = WindowStateOf<State>(w).hoveredItem;
+    if (index < 0 || index >= TabItemCount()) return false;
+    const ItemNameAndPrice description = ItemDescription(TabItems()[index]);
+    FormatArgsSet16(0, description.name);
+    FormatArgsSet32(2, uint32_t(description.price));
+    return true;
+}
+
+void OnScrollMouseDown(WindowRecord& w, int, ScreenPoint content) {
+    const int index = ItemAt(content);
+    if (index < 0) return;
     SceneryTabSelection[SceneryTab] = TabItems()[index];
     SoundPlay(SoundClick, w.x + w.width / 2);
     WindowInvalidate(&w);
@@ -229,7 +284,9 @@ constexpr WindowEvents Events{.close = OnClose,
                               .dropdown = OnDropdown,
                               .update = OnUpdate,
                               .scrollGetSize = OnScrollGetSize,
-                              .scrollMouseDown = OnScrollMouseDown};
+                              .scrollMouseDown = OnScrollMouseDown,
+                              .scrollMouseOver = OnScrollMouseOver,
+                              .tooltip = OnTooltip};
 constexpr WindowDefinition Definition{.windowClass = WindowClassScenery,
                                       .width = Width,
                                       .height = Height,
@@ -246,7 +303,10 @@ void SceneryWindowOpen() {
     SceneryListsRebuild();
     TabsLayout();
     if (WindowBringToFrontByClass(WindowClassScenery)) return;
-    if (WindowOpenOrFront(Definition) != nullptr) GridlinesShowAcquire();
+    WindowRecord* w = WindowOpenOrFront(Definition);
+    if (w == nullptr) return;
+    WindowStateOf<State>(*w).hoveredItem = -1;
+    GridlinesShowAcquire();
 }
 
 void SceneryWindowTabSelect(uint8_t tab) {

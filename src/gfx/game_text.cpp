@@ -502,6 +502,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1251, "Remove Previous Footpath Section"},
     {1252, "Construct Footpath on Land"},
     {1253, "Construct Bridge or Tunnel Footpath"},
+    {1254, TEXT_ARGUMENT "   " TEXT_MONEY_WHOLE},
     {1260, "Closed"},
     {1261, "Test Run"},
     {1262, "Open"},

@@ -83,14 +83,17 @@ TEST_F(FootpathWindowTest, OnLandSlopedAlongASideThePathRisesTowardsIt) {
                           {9, FootpathSloped | 1},
                           {12, FootpathSloped | 0},
                           {1, 0xff}};
-    int tileX = TileX - 6;
+    // Two columns down the screen, clear of the windows, far enough apart that no path hides the next.
+    int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.landSlope));
-        tileX += 2;
-        Surface(tileX, TileY).SetSurfaceSlope(c.landSlope);
+        const int row = index % 6, column = index / 6;
+        const int tileX = TileX + 6 - 2 * row - 4 * column, tileY = TileY + 6 - 2 * row + 4 * column;
+        index++;
+        Surface(tileX, tileY).SetSurfaceSlope(c.landSlope);
         ErrorWindowDismiss();
-        ClickOnTile(tileX, TileY);
-        const MapElement* path = PathOn(tileX, TileY);
+        ClickOnTile(tileX, tileY);
+        const MapElement* path = PathOn(tileX, tileY);
         if (c.pathSlope == 0xff) {
             EXPECT_EQ(path, nullptr);
             EXPECT_EQ(ErrorWindowShown().message, TextLandSlopeUnsuitable);
@@ -173,6 +176,27 @@ TEST_F(FootpathWindowTest, AfterASlopedPieceOnlyItsDirectionIsOfferedUntilItIsRe
     EXPECT_NE(PathOn(TileX + 1, TileY), nullptr);
     Press(RemoveButton);
     EXPECT_EQ(PathOn(TileX + 1, TileY), nullptr);
+}
+
+TEST_F(FootpathWindowTest, ATunnelShowsTheViewUndergroundUntilTheWindowCloses) {
+    MainWindowGet()->viewport->viewFlags &= ~ViewFlagUnderground;
+    // A hill beyond the next tile.
+    for (int y = TileY - 1; y <= TileY + 1; y++)
+        for (int x = TileX + 2; x <= TileX + 4; x++) {
+            Surface(x, y).baseHeight = LandHeight + 2 * LandStep;
+            Surface(x, y).clearanceHeight = LandHeight + 2 * LandStep;
+        }
+    BridgeStart(TileX, TileY, 30, 16);
+    Press(ConstructButton);
+    EXPECT_FALSE(MainWindowGet()->viewport->viewFlags & ViewFlagUnderground);
+    Press(ConstructButton);
+    const MapElement* tunnel = PathOn(TileX + 2, TileY);
+    ASSERT_NE(tunnel, nullptr) << GameCommandErrorText;
+    EXPECT_EQ(tunnel->baseHeight, LandHeight);
+    EXPECT_TRUE(MainWindowGet()->viewport->viewFlags & ViewFlagUnderground);
+    ASSERT_TRUE(game.ClickWidget(WindowClassFootpath, 0, 2));
+    game.RunFrames(1);
+    EXPECT_FALSE(MainWindowGet()->viewport->viewFlags & ViewFlagUnderground);
 }
 
 TEST_F(FootpathWindowTest, CancellingTheToolClosesTheWindowButBuildingPieceByPieceDoesNot) {

@@ -63,6 +63,11 @@ TEST_F(LandToolTest, ClosingTheWindowCancelsTheToolAndAnotherToolClosesTheWindow
     EXPECT_TRUE(WaterToolIsActive());
     // The land tool gave its counts back as the water tool took its own.
     EXPECT_EQ(GridlinesShowCount, 1);
+    // The water tool sees through the water; cancelled, it no longer does.
+    EXPECT_TRUE(MainWindowGet()->viewport->viewFlags & ViewFlagSeeThroughWater);
+    ToolbarClick(ToolbarWaterButton);
+    EXPECT_FALSE(MainWindowGet()->viewport->viewFlags & ViewFlagSeeThroughWater);
+    EXPECT_FALSE(MainViewGridlines());
 }
 
 TEST_F(LandToolTest, AFortyPixelDragUpRaisesTwiceAtZoomZeroAndFiveTimesAtZoomOne) {

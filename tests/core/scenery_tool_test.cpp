@@ -188,6 +188,19 @@ TEST_F(SceneryToolTest, OnePlacementPerPressAndNoRemovalWithoutABuildingTool) {
     EXPECT_EQ(CountOn(TileX, TileY, MapElementTypeSmallScenery), 1);
 }
 
+TEST_F(SceneryToolTest, RestingOnAnItemShowsItsTooltipAndOnNoItemNone) {
+    ToolbarClick(ToolbarSceneryButton);
+    ItemChoose(Oak);
+    const WindowRecord* w = WindowFind(WindowClassScenery);
+    const WidgetRecord& scroll = w->widgets[SceneryItemsScroll];
+    const int32_t top = w->y + scroll.top + 1 + ItemCell / 2;
+    // The trees tab has one item: the second cell is empty.
+    game.Hover(w->x + scroll.left + 1 + ItemCell + ItemCell / 2, top, 60);
+    EXPECT_EQ(WindowFind(WindowClassTooltip), nullptr);
+    game.Hover(w->x + scroll.left + 1 + ItemCell / 2, top, 60);
+    EXPECT_NE(WindowFind(WindowClassTooltip), nullptr);
+}
+
 TEST_F(SceneryToolTest, TheRotateButtonTurnsWhatIsPlacedNext) {
     constexpr int TileX = 64, TileY = 64;
     ToolbarClick(ToolbarSceneryButton);
