@@ -376,7 +376,7 @@ uint8_t BridgeStartHeight(const MapElement& element, uint8_t edge) {
     return height;
 }
 
-void OnToolUpdate(WindowRecord& w, WidgetIndex widget, ScreenPoint at) {
+void OnToolUpdate(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     MapSelectionInvalidate();
     MapSelectionFlags &= ~(MapSelectionFlagRectangle | MapSelectionFlagArrow);
     if (widget == LandTool) {
@@ -399,7 +399,6 @@ void OnToolUpdate(WindowRecord& w, WidgetIndex widget, ScreenPoint at) {
     } else {
         return;
     }
-    (void)w;
     MapSelectionType = MapSelectionTypeFull;
     MapSelectionFlags |= MapSelectionFlagRectangle;
     MapSelectionInvalidate();
@@ -545,6 +544,12 @@ void FootpathWindowOpen() {
     if (w != nullptr) {
         WindowBringToFront(w);
         w = WindowFind(WindowClassFootpath);
+        // Building piece by piece ends: its ghost and markers go.
+        if (w != nullptr) {
+            StateOf(*w).previewCost = GameCommandFailure;
+            GhostRemove(StateOf(*w));
+            SelectionTilesClear();
+        }
     } else {
         w = WindowCreateAt(Definition, OpenX, OpenY, Width, Height, Definition.creationFlags);
         if (w == nullptr) return;

@@ -217,22 +217,34 @@ TEST_F(FootpathWindowTest, CancellingTheToolClosesTheWindowButBuildingPieceByPie
 }
 
 TEST_F(FootpathWindowTest, TheBlinkingPreviewIsAGhostThatNeverStays) {
-    BridgeStart(TileX, TileY, 30, 16);
-    bool ghostSeen = false;
-    for (int frame = 0; frame < 30; frame++) {
-        game.RunFrames(1);
+    // Left by closing the window, or by opening it again on its land tool (as its shortcut does).
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "opened again");
+        BridgeStart(TileX, TileY, 30, 16);
+        // Until the preview is a ghost on the map.
+        bool ghostSeen = false;
+        for (int frame = 0; frame < 30 && !ghostSeen; frame++) {
+            game.RunFrames(1);
+            for (MapElement* e = MapTileFirst(TileX + 1, TileY); e != nullptr; e++) {
+                if (e->Type() == MapElementTypePath) ghostSeen |= e->IsGhost();
+                if (e->IsLastForTile()) break;
+            }
+        }
+        ASSERT_TRUE(ghostSeen);
+        if (close) {
+            ASSERT_TRUE(game.ClickWidget(WindowClassFootpath, 0, 2));
+            game.RunFrames(1);
+            EXPECT_EQ(WindowFind(WindowClassFootpath), nullptr);
+            ToolbarClick(ToolbarFootpathButton);
+        } else {
+            FootpathWindowOpen();
+            game.RunFrames(12);
+            EXPECT_EQ(InputRead().toolWidget, LandToolButton);
+        }
         for (MapElement* e = MapTileFirst(TileX + 1, TileY); e != nullptr; e++) {
-            if (e->Type() == MapElementTypePath) ghostSeen |= (e->flags & MapElementGhost) != 0;
+            EXPECT_NE(e->Type(), MapElementTypePath);
             if (e->IsLastForTile()) break;
         }
-    }
-    EXPECT_TRUE(ghostSeen);
-    ASSERT_TRUE(game.ClickWidget(WindowClassFootpath, 0, 2));
-    game.RunFrames(1);
-    EXPECT_EQ(WindowFind(WindowClassFootpath), nullptr);
-    for (MapElement* e = MapTileFirst(TileX + 1, TileY); e != nullptr; e++) {
-        EXPECT_NE(e->Type(), MapElementTypePath);
-        if (e->IsLastForTile()) break;
     }
 }
 
