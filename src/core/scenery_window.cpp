@@ -149,8 +149,9 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
 
 void ColourDropdownOpen(WindowRecord& w, WidgetIndex widget, uint8_t current) {
     const WidgetRecord& owner = w.widgets[widget];
+    // A click opens the list and leaves it open for the next click to choose from.
     DropdownOpen(ColourCount, Colour, w.x + owner.left, w.y + owner.top, owner.bottom - owner.top + 1, 120,
-                 false);
+                 true);
     for (int colour = 0; colour < ColourCount; colour++)
         DropdownItems.texts[colour] = uint16_t(TextColourNameFirst + colour);
     DropdownItems.checked = uint64_t(1) << current;

@@ -17,6 +17,7 @@
 #include "support/map_tool_game.h"
 #include "ui/input.h"
 #include "ui/map_selection.h"
+#include "ui/tooltip.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -199,6 +200,32 @@ TEST_F(SceneryToolTest, RestingOnAnItemShowsItsTooltipAndOnNoItemNone) {
     EXPECT_EQ(WindowFind(WindowClassTooltip), nullptr);
     game.Hover(w->x + scroll.left + 1 + ItemCell / 2, top, 60);
     EXPECT_NE(WindowFind(WindowClassTooltip), nullptr);
+}
+
+TEST_F(SceneryToolTest, TheColourListsChooseTheColoursAnObjectIsPlacedIn) {
+    constexpr int16_t PrimaryColourButton = 19, SecondaryColourButton = 21;
+    ToolbarClick(ToolbarSceneryButton);
+    ItemChoose(FirstLargeObject);
+    for (const auto& [button, colour] :
+         {std::pair{PrimaryColourButton, 3}, std::pair{SecondaryColourButton, 7}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(game.ClickWidget(WindowClassScenery, 0, button));
+        game.RunFrames(1);
+        const WindowRecord* list = WindowFind(WindowClassDropdown);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(DropdownItems.count, 27);
+        game.Click(list->x + 10, list->y + 6 + 10 * colour + 5);
+        game.RunFrames(1);
+        EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
+    }
+    EXPECT_EQ(SceneryPrimaryColour, 3);
+    EXPECT_EQ(ScenerySecondaryColour, 7);
+    constexpr int TileX = 62, TileY = 62;
+    ClickAt(TileX * TileSize + 16, TileY * TileSize + 16);
+    const MapElement* placed = ElementOn(TileX, TileY, MapElementTypeLargeScenery);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->LargeSceneryPrimaryColour(), 3);
+    EXPECT_EQ(placed->LargeScenerySecondaryColour(), 7);
 }
 
 TEST_F(SceneryToolTest, TheRotateButtonTurnsWhatIsPlacedNext) {
