@@ -131,6 +131,15 @@ TEST_F(FootpathWindowTest, ADragOverFlatLandBuildsEveryTileItCrossesAndAQueueIsA
     }
 }
 
+TEST_F(FootpathWindowTest, ARightClickRemovesAPathWhileTheWindowIsOpen) {
+    ClickOnTile(TileX, TileY);
+    ASSERT_NE(PathOn(TileX, TileY), nullptr);
+    const ScreenPoint at = TileCentreOnScreen(TileX, TileY);
+    game.RightClick(at.x, at.y);
+    game.RunFrames(2);
+    EXPECT_EQ(PathOn(TileX, TileY), nullptr);
+}
+
 TEST_F(FootpathWindowTest, ABridgeAtAnEdgeWithBothCornersRaisedStartsOneStepUp) {
     // Edge 2 (+x) of the tile: its corners 0 and 1 raised.
     Surface(TileX, TileY).SetSurfaceSlope(0x03);
