@@ -10,8 +10,10 @@
 #include "core/map_clearance.h"
 #include "core/walls.h"
 #include "core/water.h"
+#include "paint/viewport_record.h"
 #include "park/finance.h"
 #include "ui/sound.h"
+#include "ui/viewport.h"
 
 namespace {
 
@@ -147,11 +149,13 @@ int32_t WaterLower(uint16_t flags, GameCommandArgs& args) {
 uint8_t ViewFlagBit7Count;
 
 void ViewFlagBit7Acquire() {
-    if (ViewFlagBit7Count < UINT8_MAX) ViewFlagBit7Count++;
+    if (ViewFlagBit7Count == UINT8_MAX) return;
+    if (ViewFlagBit7Count++ == 0) MainViewFlagsChange(ViewFlagSeeThroughWater, true);
 }
 
 void ViewFlagBit7Release() {
-    if (ViewFlagBit7Count > 0) ViewFlagBit7Count--;
+    if (ViewFlagBit7Count == 0) return;
+    if (--ViewFlagBit7Count == 0) MainViewFlagsChange(ViewFlagSeeThroughWater, false);
 }
 
 int32_t WaterRaiseSend(const MapArea& area, uint16_t errorTitle, uint16_t flags) {

@@ -2,6 +2,8 @@
 // The water tool on the map: the top toolbar's water button owns it; its window chooses its size.
 #include "ui/window.h"
 
+inline constexpr uint8_t WaterToolSizeSmallest = 1;
+
 // The toolbar's water button: cancels the water tool when it is active, else starts it
 // and opens the water window.
 void WaterToolButtonClick(WindowRecord& toolbar, WidgetIndex widget);

@@ -8,6 +8,7 @@
 #include "park/leave_game.h"
 #include "park/pause.h"
 #include "platform/input_events.h"
+#include "ui/map_remove_click.h"
 #include "ui/map_selection.h"
 #include "ui/sound.h"
 #include "ui/tooltip.h"
@@ -353,7 +354,7 @@ void StateWindowResize(int32_t x, int32_t y, PointerEvent event) {
 }
 
 void RightClickOnMap() {
-    // Picking map objects under the pointer comes with the main view's pick.
+    MapObjectRemoveClick(DragWindow.lastX, DragWindow.lastY);
 }
 
 void StateViewportRight(int32_t dx, int32_t dy, PointerEvent event) {

@@ -7,6 +7,7 @@ uint8_t MapSelectionType;
 MapSelectionRectangle MapSelectionRect;
 MapSelectionTile MapSelectionTiles[MapSelectionTileCapacity + 1] = {{MapSelectionTilesEnd, 0}};
 uint16_t HighlightedEntity = HighlightedEntityNone;
+MapArrowRecord MapArrow;
 
 void MapSelectionReset() {
     MapSelectionFlags = 0;

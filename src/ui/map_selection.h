@@ -40,6 +40,14 @@ extern uint16_t MapSelectionFlags;
 extern uint8_t MapSelectionType;
 extern MapSelectionRectangle MapSelectionRect;
 extern MapSelectionTile MapSelectionTiles[MapSelectionTileCapacity + 1];
+// The arrow that shows where and which way the next piece goes, while MapSelectionFlagArrow is set.
+struct MapArrowRecord {
+    int16_t x; // world units
+    int16_t y;
+    int16_t z;
+    uint8_t direction;
+};
+extern MapArrowRecord MapArrow;
 extern uint16_t HighlightedEntity;
 
 // No selection, no tile list, nothing highlighted.

@@ -6,6 +6,7 @@
 #include "paint/paint_run.h"
 #include "ui/dirty_blocks.h"
 #include "ui/viewport_manager.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -63,4 +64,21 @@ void MapPositionRangeInvalidateZoom0(int32_t x, int32_t y, int32_t top, int32_t 
 
 void MapPositionRangeInvalidateZoom01(int32_t x, int32_t y, int32_t top, int32_t bottom) {
     RangeInvalidate(x, y, top, bottom, Zoom01);
+}
+
+void MainViewFlagsChange(uint16_t flags, bool on) {
+    WindowRecord* main = MainWindowGet();
+    if (main == nullptr || main->viewport == nullptr) return;
+    const uint16_t before = main->viewport->viewFlags;
+    main->viewport->viewFlags = on ? uint16_t(before | flags) : uint16_t(before & ~flags);
+    if (main->viewport->viewFlags != before) WindowInvalidate(main);
+}
+
+void ViewportConstructionFlags(uint8_t operation) {
+    constexpr uint16_t Cleared = ViewFlagUnderground | ViewFlagSeeThroughRides | ViewFlagSeeThroughScenery |
+                                 ViewFlagNoSupports | ViewFlagLandHeights | ViewFlagTrackHeights |
+                                 ViewFlagPathHeights | ViewFlagNoPeople;
+    if (operation == ViewportConstructionClear) MainViewFlagsChange(Cleared, false);
+    if (operation == ViewportConstructionUnderground) MainViewFlagsChange(ViewFlagUnderground, true);
+    if (operation == ViewportConstructionTrackHeights) MainViewFlagsChange(ViewFlagTrackHeights, true);
 }

@@ -14,3 +14,12 @@ void MapPositionInvalidate(int32_t x, int32_t y);
 void MapPositionRangeInvalidate(int32_t x, int32_t y, int32_t top, int32_t bottom);
 void MapPositionRangeInvalidateZoom0(int32_t x, int32_t y, int32_t top, int32_t bottom);
 void MapPositionRangeInvalidateZoom01(int32_t x, int32_t y, int32_t top, int32_t bottom);
+
+// Turns view flags of the main view on or off; the main window is redrawn when one changed.
+void MainViewFlagsChange(uint16_t flags, bool on);
+// What building does to the main view: 0 clears the underground, see-through, support, height
+// mark and people flags; 1 shows the view underground; 2 shows the track's height marks.
+inline constexpr uint8_t ViewportConstructionClear = 0;
+inline constexpr uint8_t ViewportConstructionUnderground = 1;
+inline constexpr uint8_t ViewportConstructionTrackHeights = 2;
+void ViewportConstructionFlags(uint8_t operation);
