@@ -46,6 +46,13 @@ TEST(VehiclePaths, ValidatorPassesOverEveryPieceDirectionAndJoin) {
     EXPECT_EQ(fault.what, nullptr) << Describe(fault);
 }
 
+// Lists are built on a piece's first ask, which may come in a game step: every piece's must fit the
+// fixed pool, so that building them never takes memory there.
+TEST(VehiclePaths, EveryPieceIsBuiltInTheFixedPool) {
+    VehiclePathsGenerate();
+    EXPECT_TRUE(VehiclePathsPooled());
+}
+
 // A straight piece runs from the tile's far edge to its near edge along the middle, 32 records, and
 // turns with the piece about the middle of the tile.
 TEST(VehiclePaths, StraightTrackCrossesItsTileInEveryDirection) {
@@ -92,7 +99,8 @@ TEST(VehiclePaths, UnknownKindsAndPiecesGiveEmptyLists) {
 // brake takes the train, the water splash's stretches and the radius of loops.
 TEST(VehiclePaths, ListsAreAsLongAsTheMotionCountsOnThem) {
     for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
-        EXPECT_GT(VehiclePathGet(kind, TrackPieceStationEnd, 0).count, VehiclePathStationStopLatest) << "kind " << int(kind);
+        EXPECT_GT(VehiclePathGet(kind, TrackPieceStationEnd, 0).count, VehiclePathStationStopLatest)
+            << "kind " << int(kind);
     EXPECT_GT(VehiclePathGet(0, VehiclePathHoldingBrakePiece, 0).count, VehiclePathHoldingBrakeHold);
     EXPECT_EQ(VehiclePathGet(0, VehiclePathWaterSplashPiece, 0).count, 160);
 
