@@ -42,16 +42,35 @@ TEST(LandView, TheFixtureParkShowsWholeInEveryRotationAndZoom) {
                 EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), 0) << name;
             }
             // The pond's cycled water colours.
-            const auto water = std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c >= 230 && c <= 242; });
+            const auto water =
+                std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c >= 230 && c <= 242; });
             EXPECT_GT(water, zoom == 0 ? 2000 : 100) << name;
 
             const std::string pcx = (directory / (name + ".pcx")).string();
             ASSERT_TRUE(PcxWrite(pcx.c_str(), {pixels.data(), Width, Height, Width, PaletteBuffer})) << pcx;
             if (convert) {
-                EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Width, PaletteBuffer), 0) << name;
+                EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Width, PaletteBuffer), 0)
+                    << name;
             }
         }
     if (std::getenv("GYROVALE_PICTURES") == nullptr) fs::remove_all(directory);
+}
+
+// A render may keep what it reads of the land for its own strips, never for the next render: land
+// filled in after one view is seen filled in by the next, as a view from another side first shows.
+TEST(LandView, LandChangedAfterARenderShowsChangedInTheNext) {
+    LoadGameDataForTest();
+    constexpr int Width = 320, Height = 240;
+    for (uint8_t zoom = 0; zoom < 3; zoom++) {
+        FlatPark();
+        SetLand(CentreTile, CentreTile, FlatLand - 8); // a pit, with faces down into it all round
+        const std::vector<uint8_t> pit = RenderView(Width, Height, 0, zoom, 0);
+        SetLand(CentreTile, CentreTile, FlatLand);
+        const std::vector<uint8_t> filled = RenderView(Width, Height, 0, zoom, 0);
+        RenderView(Width, Height, 1, zoom, 0);
+        EXPECT_EQ(filled, RenderView(Width, Height, 0, zoom, 0)) << "zoom " << int(zoom);
+        EXPECT_NE(filled, pit) << "zoom " << int(zoom);
+    }
 }
 
 } // namespace
