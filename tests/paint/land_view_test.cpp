@@ -42,15 +42,13 @@ TEST(LandView, TheFixtureParkShowsWholeInEveryRotationAndZoom) {
                 EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), 0) << name;
             }
             // The pond's cycled water colours.
-            const auto water =
-                std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c >= 230 && c <= 242; });
+            const auto water = std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c >= 230 && c <= 242; });
             EXPECT_GT(water, zoom == 0 ? 2000 : 100) << name;
 
             const std::string pcx = (directory / (name + ".pcx")).string();
             ASSERT_TRUE(PcxWrite(pcx.c_str(), {pixels.data(), Width, Height, Width, PaletteBuffer})) << pcx;
             if (convert) {
-                EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Width, PaletteBuffer), 0)
-                    << name;
+                EXPECT_EQ(PcxReadBackMismatches(pcx, pixels.data(), Width, Height, Width, PaletteBuffer), 0) << name;
             }
         }
     if (std::getenv("GYROVALE_PICTURES") == nullptr) fs::remove_all(directory);

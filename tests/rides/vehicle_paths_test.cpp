@@ -99,8 +99,7 @@ TEST(VehiclePaths, UnknownKindsAndPiecesGiveEmptyLists) {
 // brake takes the train, the water splash's stretches and the radius of loops.
 TEST(VehiclePaths, ListsAreAsLongAsTheMotionCountsOnThem) {
     for (uint8_t kind = 0; kind < VehiclePathKindCount; kind++)
-        EXPECT_GT(VehiclePathGet(kind, TrackPieceStationEnd, 0).count, VehiclePathStationStopLatest)
-            << "kind " << int(kind);
+        EXPECT_GT(VehiclePathGet(kind, TrackPieceStationEnd, 0).count, VehiclePathStationStopLatest) << "kind " << int(kind);
     EXPECT_GT(VehiclePathGet(0, VehiclePathHoldingBrakePiece, 0).count, VehiclePathHoldingBrakeHold);
     EXPECT_EQ(VehiclePathGet(0, VehiclePathWaterSplashPiece, 0).count, 160);
 
