@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/entity.h"
+#include "core/entrance.h"
 #include "core/game_command.h"
 #include "core/game_state_image.h"
 #include "core/land_rights.h"
@@ -12,8 +13,11 @@
 #include "park/finance.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
+#include "rides/trains.h"
+#include "rides/vehicle.h"
 #include "rides/vehicle_paths.h"
 
 namespace coaster_build {
@@ -71,6 +75,49 @@ inline uint8_t CoasterBuild(uint8_t type, int tileY, const Pieces& pieces) {
         direction = next.direction & 3;
     }
     return rideIndex;
+}
+
+// The platform, a U-turn, a chain lift up three slopes and the drop down again, a U-turn and the
+// straight back into the platform.
+inline Pieces HillCircuit() {
+    Pieces pieces{{1, false},  {1, false},  {1, false},  {42, false}, {42, false}, {6, true},
+                  {4, true},   {4, true},   {4, true},   {9, true},   {0, false},  {12, false},
+                  {10, false}, {10, false}, {10, false}, {15, false}, {42, false}, {42, false}};
+    for (int tile = 3; tile < 11; tile++)
+        pieces.push_back({0, false});
+    return pieces;
+}
+
+// A steel coaster on the hill circuit with as many trains of as many cars as it takes; its index,
+// or NoRide.
+inline uint8_t CoasterWithTrainsBuild(int tileY) {
+    const uint8_t rideIndex = CoasterBuild(RideTypeSteelRollerCoaster, tileY, HillCircuit());
+    if (rideIndex == NoRide) return NoRide;
+    RideRecord& ride = GameState.rideArray[rideIndex];
+    ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
+    ride.requestedTrainCount = RideTrainCount;
+    ride.requestedCarsPerTrain = TrainCarsMost;
+    RideVehiclesUpdateSettings(rideIndex);
+    RideVehiclesCreate(rideIndex, true);
+    return rideIndex;
+}
+
+// The entrance and the exit of a coaster built from StartTileX on row tileY, beside the first and
+// the last tile of its station on whichever side the circuit leaves free.
+inline bool CoasterEntranceExitBuild(uint8_t rideIndex, int tileY) {
+    struct Side {
+        int rows;
+        uint8_t direction; // towards the station
+    };
+    for (const Side side : {Side{1, 3}, Side{-1, 1}}) {
+        const int32_t y = (tileY + side.rows) * TileSize;
+        if (RideEntranceExitPlaceSend(StartTileX * TileSize, y, rideIndex, EntranceKindRideEntrance, 0,
+                                      side.direction, Free) == GameCommandFailure)
+            continue;
+        return RideEntranceExitPlaceSend((StartTileX - 2) * TileSize, y, rideIndex, EntranceKindRideExit, 0,
+                                         side.direction, Free) != GameCommandFailure;
+    }
+    return false;
 }
 
 } // namespace coaster_build

@@ -1,6 +1,6 @@
 // The figures a player feels, over the busiest stand-in park as the game loads it: a full 1024 x 768
 // view at each zoom, a redraw of a tenth of the screen, a saved-game round trip, and the whole game
-// step of the park loaded from a saved file. Release build, one core.
+// step of a park of twenty coasters loaded from a saved file. Release build, one core.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "coaster_build.h"
 #include "core/entity.h"
 #include "core/game_tick.h"
 #include "core/intro.h"
 #include "core/map.h"
+#include "gfx/graphics.h"
 #include "paint/land_height.h"
 #include "paint/paint_run.h"
 #include "paint/viewport_record.h"
@@ -24,11 +26,14 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
+#include "ui/dirty_blocks.h"
+#include "ui/window_manager.h"
+#include "ui/window_system.h"
 
 namespace {
 
-constexpr int ScreenWidth = 1024;
-constexpr int ScreenHeight = 768;
+constexpr int ViewWidth = 1024;
+constexpr int ViewHeight = 768;
 constexpr const char* BusiestPark = "SC2.SC4"; // the coaster park, with its trains and guests
 
 // Boots to the title world once, then starts the park afresh for each benchmark.
@@ -52,7 +57,7 @@ bool ParkStarted() {
 }
 
 ViewportRecord ParkViewport(uint8_t zoom) {
-    ViewportRecord viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, zoom);
+    ViewportRecord viewport = ViewportMake(0, 0, ViewWidth, ViewHeight, 0, 0, zoom);
     const ParkRecord& park = GameState.parkRecord;
     const ViewPoint origin = ViewportCentreOnMap(viewport, park.entranceX, park.entranceY,
                                                  LandHeightAt(park.entranceX, park.entranceY).z);
@@ -63,8 +68,8 @@ ViewportRecord ParkViewport(uint8_t zoom) {
 
 void BM_ParkView(benchmark::State& state) {
     if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
-    std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
-    const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
+    std::vector<uint8_t> pixels(ViewWidth * ViewHeight);
+    const DrawTarget screen = {pixels.data(), 0, 0, ViewWidth, ViewHeight, 0, 0};
     const ViewportRecord viewport = ParkViewport(uint8_t(state.range(0)));
     for (auto _ : state) {
         ViewportRender(viewport, screen);
@@ -74,16 +79,29 @@ void BM_ParkView(benchmark::State& state) {
 }
 BENCHMARK(BM_ParkView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// A band across the middle of the view, a tenth of the screen, as a redraw of what changed paints it.
+// A band across the middle of a 1024 x 768 screen, a tenth of it, marked dirty and redrawn by the
+// windows that own its blocks, as the window manager redraws what changed in a frame: the main
+// window's view of the park here.
 void BM_ParkViewTenth(benchmark::State& state) {
     if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
-    std::vector<uint8_t> pixels(ScreenWidth * ScreenHeight);
-    const DrawTarget screen = {pixels.data(), 0, 0, ScreenWidth, ScreenHeight, 0, 0};
-    const ViewportRecord viewport = ParkViewport(0);
-    constexpr int BandTop = ScreenHeight / 2, BandBottom = BandTop + ScreenHeight / 10;
+    static std::vector<uint8_t> pixels(ViewWidth * ViewHeight);
+    ScreenDrawTarget = {pixels.data(), 0, 0, ViewWidth, ViewHeight, 0, 0};
+    ::ScreenWidth = ViewWidth;
+    ::ScreenHeight = ViewHeight;
+    ScreenValid = 1;
+    WindowSystemInit();
+    DirtyBlocksGeometryUpdate(ViewWidth, ViewHeight, 64);
+    MainWindowsCreate();
+    WindowRecord* main = MainWindowGet();
+    if (main == nullptr || main->viewport == nullptr) return state.SkipWithError("no main view");
+    const ViewportRecord park = ParkViewport(0);
+    main->viewport->viewX = park.viewX;
+    main->viewport->viewY = park.viewY;
+    DirtyBlocksRedraw();
+    constexpr int32_t BandTop = ViewHeight / 2, BandBottom = BandTop + ViewHeight / 10;
     for (auto _ : state) {
-        ViewportRenderClipped(viewport, screen, 0, BandTop, ScreenWidth, BandBottom);
-        benchmark::DoNotOptimize(pixels.data());
+        ScreenRectInvalidate(0, BandTop, ViewWidth, BandBottom);
+        DirtyBlocksRedraw();
         benchmark::ClobberMemory();
     }
 }
@@ -114,9 +132,21 @@ void BM_SavedGameRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_SavedGameRoundTrip)->Unit(benchmark::kMillisecond);
 
-// Frames of four game steps each of the park loaded from a saved file after it ran a while.
+// Frames of four game steps each of a park of twenty coasters with their trains under test,
+// saved to a file after it ran a while and loaded from it.
 void BM_SavedParkStep(benchmark::State& state) {
+    using namespace coaster_build;
+    constexpr int Coasters = 20;
     if (!ParkStarted()) return state.SkipWithError("the stand-in park did not start");
+    FlatOwnedLand();
+    int testing = 0;
+    for (int coaster = 0; coaster < Coasters; coaster++) {
+        const uint8_t ride = CoasterWithTrainsBuild(4 + coaster * RowsApart);
+        if (ride != NoRide && CoasterEntranceExitBuild(ride, 4 + coaster * RowsApart) &&
+            RideSetStatusSend(ride, RideStatusTesting) != GameCommandFailure)
+            testing++;
+    }
+    if (testing != Coasters) return state.SkipWithError("the coasters did not go into testing");
     for (int frame = 0; frame < 200; frame++) {
         HeadlessClockSet(LastFrameTime + 4 * GameStepMs);
         GameTick();
@@ -130,6 +160,12 @@ void BM_SavedParkStep(benchmark::State& state) {
         HeadlessClockSet(LastFrameTime + 4 * GameStepMs);
         GameTick();
     }
+    int trains = 0;
+    for (int rideIndex = 0; rideIndex < RideCount; rideIndex++)
+        if (const RideRecord* ride = RideGet(uint8_t(rideIndex)))
+            for (uint16_t head : ride->vehicles)
+                trains += VehicleGet(head) != nullptr;
+    state.counters["trains"] = double(trains);
     state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_SavedParkStep)->Unit(benchmark::kMicrosecond);

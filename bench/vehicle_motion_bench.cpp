@@ -27,28 +27,6 @@ using namespace coaster_build;
 
 constexpr int Coasters = 20;
 
-// The platform, a U-turn, a chain lift up three slopes and the drop down again, a U-turn and the
-// straight back into the platform.
-Pieces HillCircuit() {
-    Pieces pieces{{1, false},  {1, false},  {1, false},  {42, false}, {42, false}, {6, true},
-                  {4, true},   {4, true},   {4, true},   {9, true},   {0, false},  {12, false},
-                  {10, false}, {10, false}, {10, false}, {15, false}, {42, false}, {42, false}};
-    for (int tile = 3; tile < 11; tile++)
-        pieces.push_back({0, false});
-    return pieces;
-}
-
-void CoasterWithTrainsBuild(int tileY) {
-    const uint8_t rideIndex = CoasterBuild(RideTypeSteelRollerCoaster, tileY, HillCircuit());
-    if (rideIndex == NoRide) return;
-    RideRecord& ride = GameState.rideArray[rideIndex];
-    ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
-    ride.requestedTrainCount = RideTrainCount;
-    ride.requestedCarsPerTrain = TrainCarsMost;
-    RideVehiclesUpdateSettings(rideIndex);
-    RideVehiclesCreate(rideIndex, true);
-}
-
 // The pushes of the train's status on this plain circuit: the platform's drive and the chain.
 void DriveStep(Entity& head) {
     const VehicleMotionResult result = VehicleTrackMotion(head);

@@ -34,7 +34,6 @@
 #include "rides/ride_measurements.h"
 #include "rides/ride_ratings.h"
 #include "rides/vehicle.h"
-#include "rides/vehicle_paths.h"
 #include "ui/dirty_blocks.h"
 #include "ui/input.h"
 #include "ui/shortcuts.h"
@@ -76,7 +75,6 @@ void OneTimeStartup() {
     UserStringsReset();
     EntityStoreReset();
     RideStoreReset();
-    VehiclePathsGenerate();
     GuestNumberReset();
     StaffReset();
     MapReset();

@@ -166,6 +166,21 @@ bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, S
 
 DecodedImages Decoded;
 
+// Images drawn zoomed out are sampled once, the first time they are drawn at a zoom, into a store
+// in the form the full-size drawing loops read: every second or fourth row and column of a plain
+// or decoded image, and row runs cut to the sampled columns. Reading the sampled pixels from the
+// whole image, a cache line for every few of them, was half of a full view at zoom 1 and a third
+// at zoom 2 (the busy landscape: 4.4 and 9.6 ms before). Filled on first use rather than at load,
+// where it would cost start-up the time of images the player may never see zoomed.
+// Bounded: images past SpriteZoomedStoreLimit are sampled for each draw, as all were before.
+struct ZoomedImages {
+    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> offsets[2]; // by image number, for zoom 1 and 2
+};
+constexpr uint32_t ZoomedUnmade = UINT32_MAX;
+constexpr uint32_t ZoomedRefused = UINT32_MAX - 1;
+ZoomedImages Zoomed;
+
 // Where the installed image data live: a file mapped at start-up, or a copy the game owns.
 void* MappedData;
 
@@ -175,6 +190,7 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     DecodedImages decoded;
     if (!IndexValid(index, data, staged, &decoded)) return false;
     Decoded = std::move(decoded);
+    Zoomed = {};
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
@@ -430,6 +446,94 @@ const uint8_t* CompressedPixels(uint32_t number, const SpriteElement& element) {
     return DecodeBuffer;
 }
 
+// The rows and columns a draw at `zoom` samples: rows from (height & (step - 1)) on, so that the
+// last one sampled is the image's last, and every step-th column from the first.
+struct SampledGrid {
+    int step;
+    int firstRow;
+    int rows;
+    int columns;
+};
+SampledGrid SampledGridOf(const SpriteElement& element, int zoom) {
+    const int step = 1 << zoom;
+    return {step, element.height & (step - 1), element.height >> zoom, (element.width + step - 1) >> zoom};
+}
+
+void SamplePlain(const uint8_t* pixels, const SpriteElement& element, int zoom, std::vector<uint8_t>& out) {
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    for (int row = 0; row < grid.rows; row++) {
+        const uint8_t* source = pixels + size_t(grid.firstRow + row * grid.step) * element.width;
+        for (int column = 0; column < grid.columns; column++)
+            out.push_back(source[column * grid.step]);
+    }
+}
+
+// Each run keeps the sampled columns it covers, in its own order; a row left with none ends in an
+// empty run. False when a row would start past what the row table can address.
+bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, std::vector<uint8_t>& out) {
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    out.resize(size_t(grid.rows) * 2);
+    for (int row = 0; row < grid.rows; row++) {
+        if (out.size() > UINT16_MAX) return false;
+        out[row * 2] = uint8_t(out.size());
+        out[row * 2 + 1] = uint8_t(out.size() >> 8);
+        size_t lastHead = SIZE_MAX;
+        const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
+        for (;;) {
+            const uint8_t head = run[0];
+            const int length = head & 0x7f;
+            const int start = run[1];
+            const int first = (start + grid.step - 1) >> zoom;
+            const int end = (start + length + grid.step - 1) >> zoom;
+            if (end > first) {
+                lastHead = out.size();
+                out.push_back(uint8_t(end - first));
+                out.push_back(uint8_t(first));
+                for (int j = first; j < end; j++)
+                    out.push_back(run[2 + j * grid.step - start]);
+            }
+            run += 2 + length;
+            if (head & 0x80) break;
+        }
+        if (lastHead == SIZE_MAX) {
+            lastHead = out.size();
+            out.insert(out.end(), {0, 0});
+        }
+        out[lastHead] |= 0x80;
+    }
+    return true;
+}
+
+// The image sampled for `zoom` (1 or 2) from the store, made now if it is not there yet; null when
+// the store has no room for it or it is a runtime image, whose pixels change as the game runs.
+const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int zoom) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    std::vector<uint32_t>& offsets = Zoomed.offsets[zoom - 1];
+    if (offsets.empty()) {
+        offsets.assign(SpriteCount, ZoomedUnmade);
+        // Room for all at once, so that the store never moves and sampling never copies it.
+        if (Zoomed.bytes.capacity() == 0) Zoomed.bytes.reserve(SpriteZoomedStoreLimit);
+    }
+    uint32_t& offset = offsets[number];
+    if (offset == ZoomedUnmade) {
+        static std::vector<uint8_t> sampled;
+        sampled.clear();
+        bool made = true;
+        if (element.flags & SpriteFlagRowRuns)
+            made = SampleRowRuns(ImagePixels(number), element, zoom, sampled);
+        else if (element.flags & SpriteFlagCompressed)
+            SamplePlain(CompressedPixels(number, element), element, zoom, sampled);
+        else
+            SamplePlain(ImagePixels(number), element, zoom, sampled);
+        offset = ZoomedRefused;
+        if (made && Zoomed.bytes.size() + sampled.size() <= SpriteZoomedStoreLimit) {
+            offset = uint32_t(Zoomed.bytes.size());
+            Zoomed.bytes.insert(Zoomed.bytes.end(), sampled.begin(), sampled.end());
+        }
+    }
+    return offset == ZoomedRefused ? nullptr : Zoomed.bytes.data() + offset;
+}
+
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
 
 // Images flagged for zoomed views draw their half-size picture into a halved target.
@@ -458,16 +562,29 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
     if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
     SpriteClip clip;
     if (!ClipSprite(element, x, y, target, zoom, &clip)) return;
-    const uint8_t* pixels = ImagePixels(number);
+    const uint8_t* pixels = nullptr;
+    int width = element.width;
+    int drawZoom = zoom;
+    if (zoom > 0) pixels = ZoomedPixels(number, element, zoom);
+    if (pixels != nullptr) {
+        // The sampled rows and columns are the image's own at full size.
+        const SampledGrid grid = SampledGridOf(element, zoom);
+        width = grid.columns;
+        clip.firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+        drawZoom = 0;
+    } else if ((element.flags & SpriteFormMask) == SpriteFlagCompressed) {
+        pixels = CompressedPixels(number, element);
+    } else {
+        pixels = ImagePixels(number);
+    }
     if (element.flags & SpriteFlagRowRuns) {
         DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
-            DrawRowRunPixels<Rule, HitTest>(pixels, clip, zoom, writer);
+            DrawRowRunPixels<Rule, HitTest>(pixels, clip, drawZoom, writer);
         });
         return;
     }
-    if (element.flags & SpriteFlagCompressed) pixels = CompressedPixels(number, element);
     DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
-        DrawPlainPixels<Rule, HitTest>(pixels, element.width, clip, zoom, writer);
+        DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
     });
 }
 

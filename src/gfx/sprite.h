@@ -11,6 +11,8 @@ inline constexpr size_t SpriteIndexFileSize = SpriteCount * 16;
 inline constexpr int SpriteDecodeBufferSize = 32768;
 // Bytes of compressed images kept decoded from load on; images past it are decoded as drawn.
 inline constexpr uint32_t SpriteDecodedStoreLimit = 32u << 20;
+// Bytes of images kept sampled for zoomed views; images past it are sampled as drawn.
+inline constexpr uint32_t SpriteZoomedStoreLimit = 8u << 20;
 inline constexpr int RemapIndexCount = 54;
 inline constexpr uint8_t RemapSingleIndex = 39; // with the two-remap bit: one remap only
 

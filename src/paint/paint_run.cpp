@@ -203,8 +203,11 @@ uint8_t ComparisonBits(const PaintBox& a, const PaintBox& b) {
 }
 
 // Marks the entries from the first of band b on; returns the predecessor of that first entry.
-PaintEntry* SortPassMark(int band, bool firstPass) {
-    PaintEntry* previous = PaintSortHead;
+// The search starts at `from`, the previous band's predecessor: a pass reorders only what follows
+// its own predecessor, and everything up to it lies in lower bands, so the search from the head
+// would pass the same entries and stop at the same place, once for every band.
+PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
+    PaintEntry* previous = from;
     PaintEntry* entry = previous->next;
     while (entry != nullptr && entry->band < band) {
         previous = entry;
@@ -382,9 +385,12 @@ void PaintSort() {
     tail->next = nullptr;
 
     const uint8_t rotation = CurrentRotation & 3;
-    SortPassOrder(SortPassMark(PaintBandMin, true), rotation);
-    for (int band = PaintBandMin + 1; band < PaintBandMax; band++)
-        SortPassOrder(SortPassMark(band, false), rotation);
+    PaintEntry* start = SortPassMark(PaintSortHead, PaintBandMin, true);
+    SortPassOrder(start, rotation);
+    for (int band = PaintBandMin + 1; band < PaintBandMax; band++) {
+        start = SortPassMark(start, band, false);
+        SortPassOrder(start, rotation);
+    }
 }
 
 namespace {

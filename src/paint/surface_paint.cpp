@@ -13,6 +13,7 @@
 #include "paint/supports.h"
 #include "paint/tile_paint.h"
 #include "paint/viewport_record.h"
+#include "paint/viewport_render.h"
 #include "people/staff.h"
 #include "ui/map_selection.h"
 
@@ -124,16 +125,35 @@ struct Neighbour {
 };
 constexpr int32_t OutsideLandStep = 1;
 
+// The tile at x, y (inside the playable edge) as its neighbours' faces see it.
+Neighbour SurfaceNeighbour(int32_t x, int32_t y, uint8_t rotation) {
+    const MapElement* surface = LandSurfaceElementAt(x, y);
+    if (surface == nullptr) return {FlatCornerSteps(OutsideLandStep), 0, true};
+    return {SurfaceCornerSteps(TurnedSlope(*surface, rotation), surface->baseHeight / 4),
+            surface->SurfaceWaterLevel(), false};
+}
+
+// Each tile is looked at across an edge by its four neighbours, for the land and the water faces,
+// in every strip that paints them: a render works each tile out once, a fifth of the painting of a
+// view at zoom 2 before.
+struct NeighbourMemo {
+    uint64_t render;
+    uint8_t rotation;
+    Neighbour neighbour;
+};
+NeighbourMemo NeighbourMemos[MapTileCount];
+
 Neighbour NeighbourAcross(uint8_t turnedEdge, uint8_t rotation) {
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
     const int32_t x = PaintTileX + delta.x;
     const int32_t y = PaintTileY + delta.y;
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
-    const MapElement* surface =
-        (x >= Low && x <= High && y >= Low && y <= High) ? LandSurfaceElementAt(x, y) : nullptr;
-    if (surface == nullptr) return {FlatCornerSteps(OutsideLandStep), 0, true};
-    return {SurfaceCornerSteps(TurnedSlope(*surface, rotation), surface->baseHeight / 4),
-            surface->SurfaceWaterLevel(), false};
+    if (!(x >= Low && x <= High && y >= Low && y <= High)) return {FlatCornerSteps(OutsideLandStep), 0, true};
+    if (PaintRenderNumber == 0) return SurfaceNeighbour(x, y, rotation);
+    NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
+    if (memo.render != PaintRenderNumber || memo.rotation != rotation)
+        memo = {PaintRenderNumber, rotation, SurfaceNeighbour(x, y, rotation)};
+    return memo.neighbour;
 }
 
 // The four faces of a tile in the turned frame, in painting order.

@@ -10,6 +10,7 @@
 #include "paint/tile_paint.h"
 
 DrawTarget PaintStripTarget;
+uint64_t PaintRenderNumber;
 const uint32_t WeatherGloomFillTable[4] = {0, FillTranslucent | 42, FillTranslucent | 43,
                                            FillTranslucent | 40};
 
@@ -218,11 +219,14 @@ void ViewportRenderClipped(const ViewportRecord& viewport, const DrawTarget& tar
     const int32_t viewRight = ((right - viewport.screenX) << zoom) + viewport.viewX;
     int32_t viewTop = ((top - viewport.screenY) << zoom) + viewport.viewY;
     const int32_t viewBottom = ((bottom - viewport.screenY) << zoom) + viewport.viewY;
+    static uint64_t rendersMade;
+    PaintRenderNumber = ++rendersMade;
     while (viewTop < viewBottom) {
         const int32_t partBottom = std::min(viewTop + PaintRegionMaxHeight, viewBottom);
         ViewportRenderRegion(viewport, target, viewLeft, viewTop, viewRight, partBottom);
         viewTop = partBottom;
     }
+    PaintRenderNumber = 0;
 }
 
 void ViewportRender(const ViewportRecord& viewport, const DrawTarget& target) {

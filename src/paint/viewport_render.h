@@ -15,6 +15,9 @@ inline constexpr uint32_t MapEdgeImage = 0x579F;
 
 // The target of the strip being painted; PaintDrawTarget points to it meanwhile.
 extern DrawTarget PaintStripTarget;
+// Numbers each render (ViewportRenderClipped), 0 outside one. Nothing changes the map while a
+// render runs, so what a painter works out from the map alone holds until the number changes.
+extern uint64_t PaintRenderNumber;
 // Fill mode by weather gloom level (0 none).
 extern const uint32_t WeatherGloomFillTable[4];
 

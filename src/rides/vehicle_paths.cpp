@@ -18,15 +18,35 @@ struct PathSlot {
 struct PieceLists {
     bool built;
     uint8_t sameAs; // a piece with the same geometry whose lists these are (covered track)
-    std::vector<VehiclePositionRecord> records;
+    const VehiclePositionRecord* records;
+    std::vector<VehiclePositionRecord> ownRecords; // only when the pool had no room left
     PathSlot slots[VehiclePathKindCount][4];
 };
 
-// Built once per piece type, on the first ask or all together by VehiclePathsGenerate; constant
-// data after that, so nothing a saved game holds.
+// Built once per piece type, on the first ask (VehiclePathsGenerate builds all); constant data
+// after that, so nothing a saved game holds. Start-up no longer builds them all: that was half of
+// it, and a park asks for the few pieces it is built from.
 PieceLists (&VehicleSubpositionTables())[TrackPieceCount] {
     static PieceLists tables[TrackPieceCount];
     return tables;
+}
+
+// The first ask may come in a game step, which takes no memory: the lists are laid in a pool with
+// room for every piece's (355,052 records in all).
+constexpr size_t RecordPoolSize = size_t{1} << 19;
+VehiclePositionRecord RecordPool[RecordPoolSize];
+size_t RecordPoolUsed;
+bool RecordPoolOverflowed;
+
+VehiclePositionRecord* RecordsTake(PieceLists& lists, size_t count) {
+    if (RecordPoolSize - RecordPoolUsed >= count) {
+        VehiclePositionRecord* records = RecordPool + RecordPoolUsed;
+        RecordPoolUsed += count;
+        return records;
+    }
+    RecordPoolOverflowed = true;
+    lists.ownRecords.resize(count);
+    return lists.ownRecords.data();
 }
 
 const PieceLists& PieceBuilt(uint8_t piece) {
@@ -48,7 +68,9 @@ const PieceLists& PieceBuilt(uint8_t piece) {
     size_t total = 0;
     for (int count : generated.counts)
         total += size_t(count) * 4;
-    lists.records.reserve(total);
+    VehiclePositionRecord* records = RecordsTake(lists, total);
+    lists.records = records;
+    uint32_t used = 0;
     for (int kind = 0; kind < VehiclePathKindCount; kind++) {
         const int count = generated.counts[kind];
         for (uint8_t direction = 0; direction < 4; direction++) {
@@ -56,9 +78,9 @@ const PieceLists& PieceBuilt(uint8_t piece) {
                 lists.slots[kind][direction] = lists.slots[VehiclePathCentre][direction];
                 continue;
             }
-            lists.slots[kind][direction] = {uint32_t(lists.records.size()), uint16_t(count)};
+            lists.slots[kind][direction] = {used, uint16_t(count)};
             for (int i = 0; i < count; i++)
-                lists.records.push_back(VehiclePositionRotate(generated.records[kind][i], direction));
+                records[used++] = VehiclePositionRotate(generated.records[kind][i], direction);
         }
     }
     lists.built = true;
@@ -76,7 +98,11 @@ VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction) {
     if (pathKind >= VehiclePathKindCount || !TrackPieceValid(piece)) return {nullptr, 0};
     const PieceLists& lists = PieceBuilt(piece);
     const PathSlot& slot = lists.slots[pathKind][direction & 3];
-    return {lists.records.data() + slot.first, slot.count};
+    return {lists.records + slot.first, slot.count};
+}
+
+bool VehiclePathsPooled() {
+    return !RecordPoolOverflowed;
 }
 
 namespace {

@@ -51,10 +51,12 @@ struct VehiclePath {
 };
 
 // The list of a path kind, piece type and direction 0..3. An unknown kind or piece gives an empty
-// list (count 0). The lists are built on the first call; VehiclePathsGenerate builds them at start-up
-// so that no game step pays for it.
+// list (count 0). A piece's lists are built on the first call for it; VehiclePathsGenerate builds
+// every piece's.
 VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction);
 void VehiclePathsGenerate();
+// Whether every list built so far lies in the fixed pool, so that building took no memory.
+bool VehiclePathsPooled();
 
 // Pieces whose lists offset the centre line for path kinds 1-8: the level-running pieces that
 // chairlifts and racing cars are built from. Elsewhere every kind follows the centre line.

@@ -141,6 +141,36 @@ TEST(Sprite, CompressedImagesPastTheDecodedStoreDrawTheSame) {
     }
 }
 
+TEST(Sprite, ImagesPastTheZoomedStoreDrawTheSameAtEveryZoom) {
+    // Each row repeats sixteen colours of its own image, so a sample from the wrong image, row or
+    // column shows; a few more images than the zoom 1 store holds.
+    constexpr uint16_t Width = 256, Height = SpriteDecodeBufferSize / Width;
+    constexpr uint32_t First = 2000;
+    constexpr uint32_t Count = SpriteZoomedStoreLimit / (Width / 2 * Height / 2) + 3;
+    const auto colour = [](uint32_t image, int column) { return uint8_t(1 + image % 200 + column % 16); };
+    SpriteFixture fixture;
+    for (uint32_t i = 0; i < Count; i++) {
+        std::vector<uint8_t> stream = {0x10};
+        for (int column = 0; column < 16; column++)
+            stream.push_back(colour(i, column));
+        for (int copies = 0; copies < SpriteDecodeBufferSize / 16; copies++)
+            stream.insert(stream.end(), {0x80, 0x10}); // the sixteen before, again
+        fixture.Put(First + i, stream, Width, Height, SpriteFlagCompressed | SpriteFlagTransparent);
+    }
+    ASSERT_TRUE(fixture.Install());
+    for (uint16_t zoom : {1, 2}) {
+        for (uint32_t i = 0; i < Count; i++) {
+            TestTarget target(0, 0, Width, Height, zoom);
+            DrawSprite(First + i, 0, 0, target.target);
+            if (i < Count - 4 && i % 97 != 0) continue;
+            for (int row : {0, (Height >> zoom) - 1})
+                for (int column : {0, 1, 5, (Width >> zoom) - 1})
+                    ASSERT_EQ(target.At(column, row), colour(i, column << zoom))
+                        << "image " << i << " zoom " << zoom << " at " << column << "," << row;
+        }
+    }
+}
+
 TEST(Sprite, TwoRemapsRecolourOnlyTheirRanges) {
     SpriteFixture fixture;
     std::vector<std::pair<uint8_t, uint8_t>> five, twelve;

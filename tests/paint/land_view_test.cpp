@@ -56,4 +56,21 @@ TEST(LandView, TheFixtureParkShowsWholeInEveryRotationAndZoom) {
     if (std::getenv("GYROVALE_PICTURES") == nullptr) fs::remove_all(directory);
 }
 
+// A render may keep what it reads of the land for its own strips, never for the next render: land
+// filled in after one view is seen filled in by the next, as a view from another side first shows.
+TEST(LandView, LandChangedAfterARenderShowsChangedInTheNext) {
+    LoadGameDataForTest();
+    constexpr int Width = 320, Height = 240;
+    for (uint8_t zoom = 0; zoom < 3; zoom++) {
+        FlatPark();
+        SetLand(CentreTile, CentreTile, FlatLand - 8); // a pit, with faces down into it all round
+        const std::vector<uint8_t> pit = RenderView(Width, Height, 0, zoom, 0);
+        SetLand(CentreTile, CentreTile, FlatLand);
+        const std::vector<uint8_t> filled = RenderView(Width, Height, 0, zoom, 0);
+        RenderView(Width, Height, 1, zoom, 0);
+        EXPECT_EQ(filled, RenderView(Width, Height, 0, zoom, 0)) << "zoom " << int(zoom);
+        EXPECT_NE(filled, pit) << "zoom " << int(zoom);
+    }
+}
+
 } // namespace

@@ -46,6 +46,13 @@ TEST(VehiclePaths, ValidatorPassesOverEveryPieceDirectionAndJoin) {
     EXPECT_EQ(fault.what, nullptr) << Describe(fault);
 }
 
+// Lists are built on a piece's first ask, which may come in a game step: every piece's must fit the
+// fixed pool, so that building them never takes memory there.
+TEST(VehiclePaths, EveryPieceIsBuiltInTheFixedPool) {
+    VehiclePathsGenerate();
+    EXPECT_TRUE(VehiclePathsPooled());
+}
+
 // A straight piece runs from the tile's far edge to its near edge along the middle, 32 records, and
 // turns with the piece about the middle of the tile.
 TEST(VehiclePaths, StraightTrackCrossesItsTileInEveryDirection) {
