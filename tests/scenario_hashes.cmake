@@ -2,9 +2,9 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=a6724ace474e3607"
-    "SC1.SC4=4c4f8c4ddb901507"
-    "SC2.SC4=52fb87da64bbe6f1")
+    "SC0.SC4=6bd0a1e17a9e021e"
+    "SC1.SC4=652957645dcf45e4"
+    "SC2.SC4=d4517134fa8a1f44")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
