@@ -319,8 +319,11 @@ int32_t CreateSampleBuffer(int32_t sampleIndex, SampleSlot* slot, int32_t contro
     MixVoice voice{};
     int32_t size;
     if (twin != nullptr) {
-        // The samples are shared through the mapping: a twin only copies where they lie.
+        // The samples are shared through the mapping: a twin only copies where they lie (under the
+        // lock, as the callback moves the twin's own voice on meanwhile).
+        SoundLock();
         voice = twin->buffer->voice;
+        SoundUnlock();
         controls = twin->controls;
         size = twin->size;
     } else {
