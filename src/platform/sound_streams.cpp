@@ -311,10 +311,6 @@ void StopStreaming() {
     TimerRunning.store(false);
 }
 
-bool StreamingRunning() {
-    return TimerRunning.load();
-}
-
 int32_t StreamOpen(int32_t channel, const char* path, int32_t offset) {
     if (!ChannelValid(channel) || path == nullptr || !TimerRunning.load()) return 0;
     StreamChannel& c = Channels[channel];

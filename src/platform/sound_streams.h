@@ -19,7 +19,6 @@ enum StreamOpenResult : int32_t {
 
 int32_t StartStreaming();
 void StopStreaming();
-bool StreamingRunning();
 int32_t StreamOpen(int32_t channel, const char* path, int32_t offset);
 // The last StreamOpen's StreamOpenResult on the channel.
 StreamOpenResult StreamOpenError(int32_t channel);

@@ -761,6 +761,7 @@ SoundChannelsView SoundChannelsNow() {
         view.vehicles[i] = Sound.vehicles[i].entity;
         view.vehicleVolume[i] = Sound.vehicles[i].sounds[0].volume;
         view.vehiclePan[i] = Sound.vehicles[i].sounds[0].pan;
+        view.vehicleFrequency[i] = Sound.vehicles[i].sounds[0].frequency;
     }
     for (int i = 0; i < MusicChannelCount; i++) {
         view.musicRides[i] = Sound.music[i].ride;

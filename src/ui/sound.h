@@ -49,6 +49,7 @@ struct SoundChannelsView {
     uint16_t vehicles[6];     // entity per vehicle channel, 0xffff free
     int32_t vehicleVolume[6]; // of each channel's first sound
     int32_t vehiclePan[6];
+    int32_t vehicleFrequency[6];
     uint8_t musicRides[2]; // ride per music channel, 0xff idle
     int32_t musicVolume[2];
     int32_t rainVolume;  // 1: not playing

@@ -135,6 +135,8 @@ TEST_F(GameSound, EffectsArePlacedByWhereTheyLieInTheView) {
 }
 
 TEST_F(GameSound, LowSoundQualityPlaysFewerEffectsAtOnceAndNeverCutsOne) {
+    SoundPlay(48, Centre);
+    EXPECT_EQ(EffectsPlaying(), 0) << "a sound past the table is dropped";
     for (uint8_t channels : {uint8_t(3), uint8_t(6)}) {
         SCOPED_TRACE(int(channels));
         EffectsFree();
@@ -250,6 +252,7 @@ TEST_F(GameSound, EachTrainInViewGetsAChannelUpToTheQualitysCount) {
     SoundPause(); // the park's own sounds stay out of it
     SoundResume();
     const Point centre = ViewCentre(SurfaceZ(ViewCentre(0)));
+    uint16_t first = EntityNone; // the newest, first on the list
     for (int i = 0; i < 7; i++) {
         Entity& car =
             EntityPut(EntityTypeVehicle, EntityListVehicles, {centre.x + 4 * i, centre.y, centre.z + 8});
@@ -260,14 +263,23 @@ TEST_F(GameSound, EachTrainInViewGetsAChannelUpToTheQualitysCount) {
         fields.soundId = 1;
         fields.soundVolume = 255;
         fields.secondSoundId = VehicleSoundNone;
+        first = car.index;
     }
     auto used = [] {
         const SoundChannelsView view = SoundChannelsNow();
         return int(std::count_if(view.vehicles, view.vehicles + 6, [](uint16_t e) { return e != 0xffff; }));
     };
+    // The fastest car of all, pitched up as far as it goes, plays at the highest rate there is.
+    VehicleOf(*EntityGet(first)).velocity = INT32_MAX;
+    VehicleOf(*EntityGet(first)).soundFrequencyShift = 127;
     Settings.vehicleSoundChannels = 2;
     SoundStep();
     EXPECT_EQ(used(), 2);
+    const SoundChannelsView heard = SoundChannelsNow();
+    const int fast = heard.vehicles[0] == first ? 0 : 1;
+    ASSERT_EQ(heard.vehicles[fast], first);
+    EXPECT_EQ(heard.vehicleFrequency[fast], 100000);
+    EXPECT_EQ(heard.vehicleFrequency[1 - fast], (((0x60000 >> 5) * 5512) >> 14) + 11025);
     // A new channel starts muffled and opens 4 a step: 255 - 44 loud, at the volume byte's 255.
     EXPECT_EQ(SoundChannelsNow().vehicleVolume[0], 255 * (255 - 44) / 8 - 8191);
     Settings.vehicleSoundChannels = 6;

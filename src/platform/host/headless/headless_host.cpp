@@ -563,14 +563,6 @@ const std::string& HeadlessLastMessageBox() {
     return State.lastMessageBox;
 }
 
-bool HeadlessAudioOpen() {
-    return State.audioOpen;
-}
-
-HostAudioFormat HeadlessAudioFormat() {
-    return State.audioFormat;
-}
-
 void HeadlessAudioCapture(bool on) {
     State.captureOn = on;
     State.captured.clear();
@@ -578,10 +570,6 @@ void HeadlessAudioCapture(bool on) {
 
 const std::vector<uint8_t>& HeadlessAudioCaptured() {
     return State.captured;
-}
-
-bool HeadlessTimerRunning() {
-    return State.periodicTick != nullptr;
 }
 
 void HeadlessWavSet(const char* path) {

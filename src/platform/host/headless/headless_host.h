@@ -54,15 +54,10 @@ bool HeadlessTitleFlashed();
 // The last message box, as "caption: text".
 const std::string& HeadlessLastMessageBox();
 
-// The virtual audio device: open or not, and the format it was opened in.
-bool HeadlessAudioOpen();
-HostAudioFormat HeadlessAudioFormat();
 // Keeps everything mixed from now on (and clears what was kept), or stops keeping it.
 void HeadlessAudioCapture(bool on);
 // The mixed output kept since capture began, in the device's format.
 const std::vector<uint8_t>& HeadlessAudioCaptured();
-// Whether the periodic timer runs.
-bool HeadlessTimerRunning();
 // Writes everything mixed from the device's opening on as a WAV file in the device's format.
 void HeadlessWavSet(const char* path);
 // Ends that file; false when it could not be written.
