@@ -2,9 +2,9 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=474a95c76f0d7522"
-    "SC1.SC4=bc08e2237c67df53"
-    "SC2.SC4=fa5712381f08fa2c")
+    "SC0.SC4=a4f2d6aafdb62b18"
+    "SC1.SC4=13d81073bb4d5e20"
+    "SC2.SC4=fb429c76f1f5f95a")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

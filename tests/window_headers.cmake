@@ -3,7 +3,7 @@
 # system's life, the error window and sound.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/tools/*.cpp
      ${SOURCE_DIR}/tools/*.h)
-set(public "window_invalidate\\.h|window_system\\.h|error_window\\.h|sound\\.h|dirty_blocks\\.h|viewport\\.h|map_selection\\.h")
+set(public "window_invalidate\\.h|window_system\\.h|error_window\\.h|sound\\.h|sound_tables\\.h|dirty_blocks\\.h|viewport\\.h|map_selection\\.h")
 set(offenders "")
 foreach(source ${sources})
   get_filename_component(name ${source} NAME)

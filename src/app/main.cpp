@@ -33,6 +33,7 @@ struct HostOptions {
     const char* save = nullptr;
     const char* screenshot = nullptr;
     const char* input = nullptr;
+    const char* wav = nullptr;
     int display = -1;
     bool traceMessages = false;
     bool hold = false;
@@ -41,20 +42,22 @@ struct HostOptions {
 
 void Usage(FILE* out) {
     std::fprintf(
-        out, "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
-             "                [--screenshot PATH] [--input FILE] [--display N] [--trace-messages] [--hold]\n"
-             "                [FILE]\n"
-             "  --headless         run without a window, on a virtual clock\n"
-             "  --frames N         stop after N frames\n"
-             "  --state-hash       print a hash of the game state at exit\n"
-             "  --scenario PATH    start that scenario after start-up\n"
-             "  --save PATH        save the game there at exit\n"
-             "  --screenshot PATH  write the screen at exit as a PCX picture\n"
-             "  --input FILE       headless: mouse, key and dialog events from a script\n"
-             "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
-             "  --trace-messages   write every window message to stderr\n"
-             "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
-             "                     the window is closed\n");
+        out,
+        "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
+        "                [--screenshot PATH] [--input FILE] [--wav PATH] [--display N] [--trace-messages]\n"
+        "                [--hold] [FILE]\n"
+        "  --headless         run without a window, on a virtual clock\n"
+        "  --frames N         stop after N frames\n"
+        "  --state-hash       print a hash of the game state at exit\n"
+        "  --scenario PATH    start that scenario after start-up\n"
+        "  --save PATH        save the game there at exit\n"
+        "  --screenshot PATH  write the screen at exit as a PCX picture\n"
+        "  --input FILE       headless: mouse, key and dialog events from a script\n"
+        "  --wav PATH         headless: write the mixed sound as a WAV file\n"
+        "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
+        "  --trace-messages   write every window message to stderr\n"
+        "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
+        "                     the window is closed\n");
 }
 
 bool ParseFrames(const char* text, int64_t* frames) {
@@ -93,7 +96,8 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             }
             i++;
         } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0 ||
-                   std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--input") == 0) {
+                   std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--input") == 0 ||
+                   std::strcmp(arg, "--wav") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) {
                 std::fprintf(stderr, "gyrovale: %s needs a file path\n", arg);
                 return 2;
@@ -101,6 +105,7 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             const char*& target = std::strcmp(arg, "--save") == 0       ? options->save
                                   : std::strcmp(arg, "--scenario") == 0 ? options->scenario
                                   : std::strcmp(arg, "--input") == 0    ? options->input
+                                  : std::strcmp(arg, "--wav") == 0      ? options->wav
                                                                         : options->screenshot;
             target = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
@@ -128,6 +133,10 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
         std::fprintf(stderr, "gyrovale: --input needs --headless\n");
         return 2;
     }
+    if (options->wav != nullptr && !options->headless) {
+        std::fprintf(stderr, "gyrovale: --wav needs --headless\n");
+        return 2;
+    }
     return -1;
 }
 
@@ -144,6 +153,7 @@ int HostStart(const HostOptions& options) {
             std::fprintf(stderr, "gyrovale: --input %s: %s\n", options.input, error.c_str());
             return 2;
         }
+        if (options.wav != nullptr) HeadlessWavSet(options.wav);
         return -1;
     }
     std::string error;
@@ -239,6 +249,10 @@ int main(int argc, char** argv) {
     if (options.hold && !ErrorReportPending) Hold(options);
     PlatformShutdown();
     if (!options.headless) SdlHostStop();
+    if (options.wav != nullptr && !HeadlessWavFinish()) {
+        std::fprintf(stderr, "gyrovale: cannot write the sound to %s\n", options.wav);
+        if (exitCode == 0) exitCode = 1;
+    }
     // After a failed load the state is not the one asked for: no hash that could be taken for it.
     if (options.stateHash && started) std::printf("%016" PRIx64 "\n", GameStateHash(GameState));
     return ErrorReportPending ? 1 : exitCode;

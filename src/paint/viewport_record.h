@@ -40,6 +40,7 @@ enum ViewFlag : uint16_t {
     ViewFlagGridlines = 0x0100,
     ViewFlagLandOwnership = 0x0200,
     ViewFlagConstructionRights = 0x0400,
+    ViewFlagSoundViewport = 0x0800, // sounds are placed by where they lie in this view
     ViewFlagNoPeople = 0x1000,
 };
 

@@ -9,6 +9,9 @@
 #include "platform/host/host.h"
 #include "platform/input_events.h"
 #include "platform/main_window.h"
+#include "platform/music.h"
+#include "platform/sound_output.h"
+#include "platform/sound_streams.h"
 #include "platform/system_info.h"
 
 const HostOps* Host;
@@ -111,11 +114,18 @@ bool PlatformStartup(const char* commandLine) {
     PriorityNesting = 0;
     ReadSystemInfo();
     ReadScreenMetrics();
+    // A start after an earlier run in the same process finds the old device gone.
+    StopStreaming();
+    InitSound();
+    InitMusic();
     return true;
 }
 
 void PlatformShutdown() {
     ReleaseDisplay();
+    ShutdownMusic();
+    StopStreaming();
+    ShutdownSound();
     UnloadDirectDraw();
     if (ErrorReportPending) ShowErrorReport();
 }

@@ -153,6 +153,17 @@ uint32_t WaveRead(WaveReader* reader, void* out, uint32_t count) {
     return WaveOk;
 }
 
+bool WaveSeek(WaveReader* reader, uint32_t position) {
+    if (reader->handle == FileFailed) return false;
+    position = std::min(position, reader->layout.dataSize);
+    // The buffer keeps its room, so a seek on the streaming thread allocates nothing.
+    reader->buffer.clear();
+    reader->bufferStart = position;
+    reader->dataRead = position;
+    const int32_t at = int32_t(reader->layout.dataOffset + position);
+    return FileSeekSet(reader->handle, at) == at;
+}
+
 void WaveCloseRead(WaveReader* reader) {
     if (reader->handle != FileFailed) FileClose(reader->handle);
     *reader = {};

@@ -55,6 +55,9 @@ struct WaveReader {
 uint32_t WaveOpenRead(const char* path, WaveReader* reader);
 // Reads `count` bytes of the data; WaveErrorPastData when fewer are left (none are read then).
 uint32_t WaveRead(WaveReader* reader, void* out, uint32_t count);
+// Moves the reading to `position` bytes into the data (at most its end); false when the file
+// cannot be positioned.
+bool WaveSeek(WaveReader* reader, uint32_t position);
 void WaveCloseRead(WaveReader* reader);
 
 struct WaveWriter {

@@ -14,7 +14,6 @@ constexpr int32_t MainViewTop = 30;
 constexpr int32_t ToolbarsHeight = 64;
 constexpr int32_t MapCentre = 2047;
 constexpr int32_t MapCentreHeight = 512;
-constexpr uint16_t ViewFlagSoundViewport = 0x800;
 
 enum Widget : uint8_t { View, WidgetCount };
 // The viewport widget spans the window; MainWindowResize keeps it so.

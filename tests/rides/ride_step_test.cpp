@@ -11,6 +11,7 @@
 #include "people/shop_items.h"
 #include "ride_fixture.h"
 #include "support/harness.h"
+#include "ui/sound_tables.h"
 
 using namespace ride_fixture;
 
@@ -387,7 +388,8 @@ TEST(RideStep, MusicPlaysWhileOpenAndStopsAfterASafetyCutOut) {
     for (int i = 0; i < list.count; i++)
         listed |= list.styles[i] == ride.musicStyle;
     EXPECT_TRUE(listed);
-    EXPECT_EQ(uint32_t{ride.musicPosition}, 0u);
+    // A new style starts from its beginning and has played one step of it.
+    EXPECT_EQ(uint32_t{ride.musicPosition}, MusicRecords[ride.musicStyle].stepAdvance);
 
     // Music switched off, or the ride closed: nothing plays.
     ride.departFlags &= ~0x20;

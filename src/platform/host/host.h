@@ -56,6 +56,14 @@ using HostCursor = uintptr_t; // 0: none
 
 // A place in the desktop's stacking order: above or below the other windows, or kept above them.
 enum class HostWindowOrder : uint8_t { Bottom, NotTopmost, Top, Topmost };
+// The format of an audio output device: interleaved PCM, 8-bit unsigned or 16-bit signed.
+struct HostAudioFormat {
+    int32_t rate;
+    uint8_t channels; // 1 or 2
+    uint8_t bits;     // 8 or 16
+};
+// Fills `bytes` bytes of output in the device's format.
+using HostAudioMix = void (*)(uint8_t* out, uint32_t bytes);
 
 // Movement since the last read while the mouse is captured, and the buttons.
 struct HostMouseState {
@@ -126,6 +134,23 @@ struct HostOps {
     // and the frame is shown with it. False when no answer can come any more; the dialog is then
     // cancelled.
     bool (*modalDialogPump)();
+
+    // Audio output: the system's devices by index, and one open device at a time whose `mix` runs on
+    // the device's own thread (headless: on the virtual clock). audioLock keeps `mix` from running
+    // until audioUnlock, so the sounds it reads can be changed.
+    int32_t (*audioDeviceCount)();
+    // The device's name into `name` (terminated, cut to `size`); false for no such device.
+    bool (*audioDeviceName)(int32_t device, char* name, uint32_t size);
+    // device -1: the system's default. False when it cannot be opened in that format.
+    bool (*audioOpen)(int32_t device, const HostAudioFormat& format, HostAudioMix mix);
+    void (*audioClose)();
+    void (*audioLock)();
+    void (*audioUnlock)();
+
+    // A periodic timer calling `tick` on a thread of its own (headless: on the virtual clock, between
+    // mixes). One at a time; stop returns once no tick runs any more.
+    bool (*periodicTimerStart)(uint32_t periodMs, void (*tick)());
+    void (*periodicTimerStop)();
 };
 
 // The host in use; set once at start-up before the first frame.

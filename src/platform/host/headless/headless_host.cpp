@@ -15,6 +15,7 @@
 #include "platform/host/key_table.h"
 #include "platform/input_events.h"
 #include "platform/registry.h"
+#include "platform/wave_file.h"
 
 namespace {
 
@@ -60,9 +61,82 @@ struct HeadlessState {
     std::string lastMessageBox;
     bool guardOn = false;
     bool (*modalFeed)() = nullptr;
+    // The virtual audio device: mixed up to the clock, in pieces that end at each periodic tick.
+    bool audioOpen = false;
+    HostAudioFormat audioFormat{};
+    HostAudioMix audioMix = nullptr;
+    uint32_t audioOpenedAt = 0;
+    uint64_t audioFramesMixed = 0;
+    void (*periodicTick)() = nullptr;
+    uint32_t periodicPeriod = 0;
+    uint32_t periodicDue = 0;
+    bool captureOn = false;
+    std::vector<uint8_t> captured;
+    std::string wavPath;
+    WaveWriter wav{};
+    bool wavOpen = false;
+    HostAudioFormat wavFormat{};
+    uint64_t wavFrames = 0;
 };
 
 HeadlessState State;
+
+constexpr HostAudioFormat HeadlessWavDefaultFormat = {22050, 2, 16};
+constexpr uint32_t AudioPieceFrames = 4096;
+
+uint32_t BlockAlignOf(const HostAudioFormat& format) {
+    return uint32_t(format.channels) * format.bits / 8;
+}
+
+bool WavBegin(const HostAudioFormat& format) {
+    if (State.wavOpen || State.wavPath.empty()) return State.wavOpen;
+    const uint32_t align = BlockAlignOf(format);
+    const WaveFormatRecord record{WaveFormatPcm,
+                                  format.channels,
+                                  uint32_t(format.rate),
+                                  uint32_t(format.rate) * align,
+                                  uint16_t(align),
+                                  format.bits,
+                                  0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    if (WaveCreate(State.wavPath.c_str(), {bytes, sizeof record}, &State.wav) != WaveOk) return false;
+    State.wavOpen = true;
+    State.wavFormat = format;
+    State.wavFrames = 0;
+    return true;
+}
+
+void AudioMixUntil(uint32_t time) {
+    if (!State.audioOpen || time < State.audioOpenedAt) return;
+    const HostAudioFormat& format = State.audioFormat;
+    const uint64_t target = uint64_t(time - State.audioOpenedAt) * uint64_t(format.rate) / 1000;
+    const uint32_t align = BlockAlignOf(format);
+    uint8_t piece[AudioPieceFrames * 4];
+    const bool toWav = State.wavOpen && std::memcmp(&State.wavFormat, &format, sizeof format) == 0;
+    while (State.audioFramesMixed < target) {
+        const uint32_t frames =
+            uint32_t(std::min<uint64_t>(AudioPieceFrames, target - State.audioFramesMixed));
+        State.audioMix(piece, frames * align);
+        State.audioFramesMixed += frames;
+        if (State.captureOn) State.captured.insert(State.captured.end(), piece, piece + frames * align);
+        if (toWav) {
+            WaveWrite(&State.wav, piece, frames * align);
+            State.wavFrames += frames;
+        }
+    }
+}
+
+// Sound is mixed up to each tick of the periodic timer, the tick runs, and mixing goes on: the same
+// run gives the same sound and the same stream positions.
+void AudioAdvance() {
+    for (;;) {
+        const bool tick = State.periodicTick != nullptr && State.periodicDue <= State.clock;
+        AudioMixUntil(tick ? State.periodicDue : State.clock);
+        if (!tick) return;
+        State.periodicDue += State.periodicPeriod;
+        State.periodicTick();
+    }
+}
 
 uint32_t TimeMs() {
     return State.clock;
@@ -70,6 +144,7 @@ uint32_t TimeMs() {
 
 void SleepMs(uint32_t milliseconds) {
     State.clock += milliseconds;
+    AudioAdvance();
 }
 
 HostSystemDate SystemDate() {
@@ -82,6 +157,7 @@ void FrameEnd() {
         State.clock = State.lastFrameEnd + HeadlessFrameMs;
     State.lastFrameEnd = State.clock;
     State.scriptFrame++;
+    AudioAdvance();
 }
 
 // What the devices see of a message as it is taken: keys and buttons, the pointer's place.
@@ -315,8 +391,52 @@ int32_t InstanceGuard(const char* name) {
 // Each turn of a modal dialog is a frame's worth of time, so timers and the clock move on.
 bool ModalDialogPump() {
     State.clock += HeadlessFrameMs;
+    AudioAdvance();
     if (State.modalFeed != nullptr) return State.modalFeed();
     return PumpModalDialogMessage();
+}
+
+int32_t AudioDeviceCount() {
+    return 1;
+}
+
+bool AudioDeviceName(int32_t device, char* name, uint32_t size) {
+    if (device != 0 || size == 0) return false;
+    std::snprintf(name, size, "%s", "Headless capture");
+    return true;
+}
+
+bool AudioOpen(int32_t device, const HostAudioFormat& format, HostAudioMix mix) {
+    if (device < -1 || device > 0 || mix == nullptr || State.audioOpen) return false;
+    if ((format.channels != 1 && format.channels != 2) || (format.bits != 8 && format.bits != 16))
+        return false;
+    State.audioOpen = true;
+    State.audioFormat = format;
+    State.audioMix = mix;
+    State.audioOpenedAt = State.clock;
+    State.audioFramesMixed = 0;
+    WavBegin(format);
+    return true;
+}
+
+void AudioClose() {
+    State.audioOpen = false;
+    State.audioMix = nullptr;
+}
+
+void AudioLock() {}
+void AudioUnlock() {}
+
+bool PeriodicTimerStart(uint32_t periodMs, void (*tick)()) {
+    if (State.periodicTick != nullptr || tick == nullptr || periodMs == 0) return false;
+    State.periodicTick = tick;
+    State.periodicPeriod = periodMs;
+    State.periodicDue = State.clock + periodMs;
+    return true;
+}
+
+void PeriodicTimerStop() {
+    State.periodicTick = nullptr;
 }
 
 constexpr HostOps HeadlessOps = {
@@ -349,6 +469,14 @@ constexpr HostOps HeadlessOps = {
     MessageBox,
     InstanceGuard,
     ModalDialogPump,
+    AudioDeviceCount,
+    AudioDeviceName,
+    AudioOpen,
+    AudioClose,
+    AudioLock,
+    AudioUnlock,
+    PeriodicTimerStart,
+    PeriodicTimerStop,
 };
 
 } // namespace
@@ -358,11 +486,13 @@ const HostOps* HeadlessHost() {
 }
 
 void HeadlessReset() {
+    HeadlessWavFinish();
     State = HeadlessState{};
 }
 
 void HeadlessClockSet(uint32_t milliseconds) {
     State.clock = milliseconds;
+    AudioAdvance();
 }
 
 uint32_t HeadlessClockNow() {
@@ -462,4 +592,27 @@ bool HeadlessTitleFlashed() {
 
 const std::string& HeadlessLastMessageBox() {
     return State.lastMessageBox;
+}
+
+void HeadlessAudioCapture(bool on) {
+    State.captureOn = on;
+    State.captured.clear();
+}
+
+const std::vector<uint8_t>& HeadlessAudioCaptured() {
+    return State.captured;
+}
+
+void HeadlessWavSet(const char* path) {
+    State.wavPath = path;
+}
+
+bool HeadlessWavFinish() {
+    if (State.wavPath.empty()) return true;
+    // A run that never opened the device still leaves a file, silent, in the format the game asks for.
+    if (!State.wavOpen && !WavBegin(HeadlessWavDefaultFormat)) return false;
+    const bool written = WaveCloseWrite(&State.wav, uint32_t(State.wavFrames)) == WaveOk;
+    State.wavOpen = false;
+    State.wavPath.clear();
+    return written;
 }

@@ -4,6 +4,7 @@
 // kept in memory, and input fed from a queue or a script.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 
@@ -61,3 +62,12 @@ struct HeadlessStacking {
 HeadlessStacking HeadlessWindowStacking();
 // The last message box, as "caption: text".
 const std::string& HeadlessLastMessageBox();
+
+// Keeps everything mixed from now on (and clears what was kept), or stops keeping it.
+void HeadlessAudioCapture(bool on);
+// The mixed output kept since capture began, in the device's format.
+const std::vector<uint8_t>& HeadlessAudioCaptured();
+// Writes everything mixed from the device's opening on as a WAV file in the device's format.
+void HeadlessWavSet(const char* path);
+// Ends that file; false when it could not be written.
+bool HeadlessWavFinish();

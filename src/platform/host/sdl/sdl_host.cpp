@@ -420,6 +420,101 @@ void MessageBox(const char* caption, const char* text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, State.window);
 }
 
+// Audio and the periodic timer live apart from the window: they come up on first use.
+struct SdlAudio {
+    SDL_AudioDeviceID device = 0;
+    HostAudioMix mix = nullptr;
+    SDL_TimerID timer = 0;
+    SDL_mutex* tickLock = nullptr; // held while a tick runs, so stopping can wait for it
+    void (*tick)() = nullptr;
+};
+
+SdlAudio Audio;
+
+bool AudioSubsystem() {
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+int32_t AudioDeviceCount() {
+    return AudioSubsystem() ? std::max(0, SDL_GetNumAudioDevices(0)) : 0;
+}
+
+bool AudioDeviceName(int32_t device, char* name, uint32_t size) {
+    if (size == 0 || !AudioSubsystem()) return false;
+    const char* text = SDL_GetAudioDeviceName(device, 0);
+    if (text == nullptr) return false;
+    std::snprintf(name, size, "%s", text);
+    return true;
+}
+
+void AudioCallback(void*, Uint8* stream, int length) {
+    Audio.mix(stream, uint32_t(length));
+}
+
+bool AudioOpen(int32_t device, const HostAudioFormat& format, HostAudioMix mix) {
+    if (Audio.device != 0 || mix == nullptr || !AudioSubsystem()) return false;
+    const char* name = nullptr;
+    if (device >= 0) {
+        name = SDL_GetAudioDeviceName(device, 0);
+        if (name == nullptr) return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = format.rate;
+    want.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    want.channels = format.channels;
+    want.samples = 1024;
+    want.callback = AudioCallback;
+    Audio.mix = mix;
+    SDL_AudioSpec have{};
+    Audio.device = SDL_OpenAudioDevice(name, 0, &want, &have, 0);
+    if (Audio.device == 0) return false;
+    SDL_PauseAudioDevice(Audio.device, 0);
+    return true;
+}
+
+void AudioClose() {
+    if (Audio.device == 0) return;
+    SDL_CloseAudioDevice(Audio.device);
+    Audio.device = 0;
+}
+
+void AudioLock() {
+    if (Audio.device != 0) SDL_LockAudioDevice(Audio.device);
+}
+
+void AudioUnlock() {
+    if (Audio.device != 0) SDL_UnlockAudioDevice(Audio.device);
+}
+
+Uint32 PeriodicCallback(Uint32 interval, void*) {
+    SDL_LockMutex(Audio.tickLock);
+    if (Audio.tick != nullptr) Audio.tick();
+    SDL_UnlockMutex(Audio.tickLock);
+    return interval;
+}
+
+bool PeriodicTimerStart(uint32_t periodMs, void (*tick)()) {
+    if (Audio.timer != 0 || tick == nullptr) return false;
+    if (SDL_WasInit(SDL_INIT_TIMER) == 0 && SDL_InitSubSystem(SDL_INIT_TIMER) != 0) return false;
+    if (Audio.tickLock == nullptr) Audio.tickLock = SDL_CreateMutex();
+    if (Audio.tickLock == nullptr) return false;
+    SDL_LockMutex(Audio.tickLock);
+    Audio.tick = tick;
+    SDL_UnlockMutex(Audio.tickLock);
+    Audio.timer = SDL_AddTimer(periodMs, PeriodicCallback, nullptr);
+    return Audio.timer != 0;
+}
+
+void PeriodicTimerStop() {
+    if (Audio.timer == 0) return;
+    SDL_RemoveTimer(Audio.timer);
+    Audio.timer = 0;
+    // A tick already under way finishes before this returns; none starts after.
+    SDL_LockMutex(Audio.tickLock);
+    Audio.tick = nullptr;
+    SDL_UnlockMutex(Audio.tickLock);
+}
+
 constexpr HostOps SdlOps = {
     "sdl",
     TimeMs,
@@ -450,6 +545,14 @@ constexpr HostOps SdlOps = {
     MessageBox,
     InstanceGuardLock,
     PumpModalDialogMessage,
+    AudioDeviceCount,
+    AudioDeviceName,
+    AudioOpen,
+    AudioClose,
+    AudioLock,
+    AudioUnlock,
+    PeriodicTimerStart,
+    PeriodicTimerStop,
 };
 
 } // namespace
@@ -470,6 +573,8 @@ bool SdlHostStart(std::string* error) {
 }
 
 void SdlHostStop() {
+    PeriodicTimerStop();
+    AudioClose();
     WindowDestroy();
     SDL_Quit();
 }
