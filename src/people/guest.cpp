@@ -2,40 +2,6 @@
 
 #include "rides/ride.h"
 
-namespace {
-
-uint8_t& PersonByte(Entity& person, size_t offset) {
-    return person.kindBytes[offset - offsetof(Entity, kindBytes)];
-}
-
-// States whose guests the ride counts as on it.
-bool StateCountsOnRide(uint8_t state) {
-    return state == PersonStateOnRide || state == PersonStateEnteringRide;
-}
-
-void PersonLeaveState(Entity& person) {
-    if (!StateCountsOnRide(PersonByte(person, PersonStateOffset))) return;
-    RideRecord* ride = RideGet(PersonByte(person, PersonCurrentRideOffset));
-    if (ride == nullptr) return;
-    if (ride->guestsOnRide > 0) ride->guestsOnRide--;
-    ride->windowInvalidateFlags |= RideWindowMain;
-}
-
-void PersonEnterState(Entity& person) {
-    if (!StateCountsOnRide(PersonByte(person, PersonStateOffset))) return;
-    RideRecord* ride = RideGet(PersonByte(person, PersonCurrentRideOffset));
-    if (ride != nullptr && ride->guestsOnRide < 0xff) ride->guestsOnRide++;
-}
-
-} // namespace
-
-void PersonStateSet(Entity& person, uint8_t state, uint8_t subState) {
-    PersonLeaveState(person);
-    PersonByte(person, PersonStateOffset) = state;
-    PersonByte(person, PersonSubStateOffset) = subState;
-    PersonEnterState(person);
-}
-
 void GuestsStep() {}
 void GuestNumberReset() {}
 void PeopleReset() {}

@@ -3,29 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/entity.h"
+#include "people/person.h"
 
-// Person record byte: 1 while outside the park (not yet in, or gone out), 0 inside.
-inline constexpr size_t PersonOutsideParkOffset = 0x2a;
-
-// Person record bytes: the state and its sub-state, and the ride the person is on or heading for.
-inline constexpr size_t PersonStateOffset = 0x2b;
-inline constexpr size_t PersonSubStateOffset = 0x2c;
-inline constexpr size_t PersonCurrentRideOffset = 0x68;
-
-// Person states named by the vehicles that carry guests.
-enum PersonStateId : uint8_t {
-    PersonStateQueuingFront = 2,
-    PersonStateOnRide = 3,
-    PersonStateLeavingRide = 4,
-    PersonStateEnteringRide = 7,
-};
 // Guest ride sub-state: out of the car.
 inline constexpr uint8_t GuestSubStateLeaveVehicle = 7;
-
-// Changes a person's state, with the hooks every change runs: a guest leaving or entering a
-// state on the ride counts off or on its ride.
-void PersonStateSet(Entity& person, uint8_t state, uint8_t subState);
 
 void GuestsStep();
 void GuestNumberReset();
@@ -43,10 +24,6 @@ void GuestEnteringParkStart(Entity& guest, uint8_t direction, int32_t destinatio
 void GuestVoucherGive(Entity& guest, uint8_t voucherKind, uint8_t subject);
 // The guest heads for this ride, with a countdown of 240, as a ride campaign asks.
 void GuestRideTargetSet(Entity& guest, uint8_t ride);
-// Whether a person has come in through the park entrance and not left yet.
-inline bool PersonIsInsidePark(const Entity& person) {
-    return person.kindBytes[PersonOutsideParkOffset - offsetof(Entity, kindBytes)] == 0;
-}
 // Takes a person out of the game for good, as a crash does to the riders of the train.
 void PersonRemove(Entity& person);
 // Every guest inside the park cheers and lets its balloon go.
