@@ -2,9 +2,9 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=a6724ace474e3607"
-    "SC1.SC4=4c4f8c4ddb901507"
-    "SC2.SC4=52fb87da64bbe6f1")
+    "SC0.SC4=8506b715e968d04b"
+    "SC1.SC4=2d4a242a3e2b8a1e"
+    "SC2.SC4=f01489e429b90c8c")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

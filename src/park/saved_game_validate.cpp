@@ -54,7 +54,7 @@ bool SurfaceValid(const MapElement& surface) {
 }
 
 bool PathValid(const MapElement& path) {
-    return path.PathType() < FootpathTypeCount && path.PathAddition() < FootpathAdditionCount;
+    return path.PathType() < FootpathTypeCount && path.PathAddition() < FootpathAdditionKindCount;
 }
 
 bool TrackValid(const MapElement& track, const GameStateImage& image) {

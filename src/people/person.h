@@ -1,5 +1,6 @@
 #pragma once
 // The person record: guests and staff are one kind of entity, kept on the people list.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -331,6 +332,22 @@ inline bool PersonIsGuest(const Entity& person) {
 // Whether a person has come in through the park entrance and not left yet.
 inline bool PersonIsInsidePark(const Entity& person) {
     return PersonOf(person).outsidePark == 0;
+}
+
+// A need or mood byte moved by `amount`, kept within 0..255.
+inline uint8_t AddCapped(uint8_t value, int amount) {
+    return uint8_t(std::clamp(int(value) + amount, 0, 255));
+}
+
+// The centre of the tile that holds a world coordinate.
+constexpr int32_t TileCentre(int32_t world) {
+    return (world & ~31) + 16;
+}
+
+inline void DestinationSet(PersonRecord& fields, int32_t x, int32_t y, uint8_t tolerance) {
+    fields.destinationX = int16_t(x);
+    fields.destinationY = int16_t(y);
+    fields.destinationTolerance = tolerance;
 }
 
 // Changes a person's state, bracketed by the hooks every change runs (the ride's count of guests

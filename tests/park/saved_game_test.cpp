@@ -505,7 +505,7 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
          [&](GameStateImage& g) { first(g, MapElementTypePath, any).SetPathType(FootpathTypeCount); }, false},
         {"path addition",
          [&](GameStateImage& g) {
-             first(g, MapElementTypePath, pathWithAddition).SetPathAddition(FootpathAdditionCount);
+             first(g, MapElementTypePath, pathWithAddition).SetPathAddition(FootpathAdditionKindCount);
          },
          false},
         {"track piece",
