@@ -1,0 +1,127 @@
+// Guests in parks built through the commands: queuing, riding, buying and the money they spend.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/footpath.h"
+#include "park/finance.h"
+#include "park/saved_game_validate.h"
+#include "people/guest_fixture.h"
+#include "people/ride_choice.h"
+#include "people/thoughts.h"
+#include "rides/ride_type.h"
+
+namespace {
+
+using namespace guest_fixture;
+using namespace park_builder;
+
+constexpr uint8_t Height = 4;
+
+// Guests on the path row of the coaster park, all heading for the coaster.
+std::vector<Entity*> GuestsForTheCoaster(const RidePark& park, int count) {
+    std::vector<Entity*> guests;
+    for (int i = 0; i < count; i++) {
+        Entity& guest = GuestInside(park.path[size_t(2 + i % 6)], Height);
+        PersonOf(guest).targetRide = park.ride;
+        PersonOf(guest).lostCountdown = 200;
+        PersonOf(guest).energy = PersonOf(guest).energyTarget = 128;
+        guests.push_back(&guest);
+    }
+    return guests;
+}
+
+TEST(GuestRides, GuestsBoardTheCoasterTrainAndLeaveItAtUnloading) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    RideRecord& ride = GameState.rideArray[park.ride];
+    ride.price = 0;
+    const std::vector<Entity*> guests = GuestsForTheCoaster(park, 6);
+    bool seenOnRide = false;
+    bool seenLeaving = false;
+    for (int step = 0; step < 12000 && !(seenOnRide && seenLeaving && ride.totalCustomers > 0); step++) {
+        Step();
+        for (Entity* guest : guests) {
+            if (guest->type != EntityTypePerson) continue;
+            const PersonRecord& fields = PersonOf(*guest);
+            seenOnRide = seenOnRide || fields.state == PersonStateOnRide;
+            seenLeaving = seenLeaving || (fields.state == PersonStateLeavingRide && fields.subState >= 8);
+        }
+        ASSERT_EQ(QueueChainLength(ride, 0), ride.queueLength[0]) << "at step " << step;
+    }
+    EXPECT_TRUE(seenOnRide) << "nobody took a seat in the train";
+    EXPECT_TRUE(seenLeaving) << "nobody was let out at unloading";
+    EXPECT_GT(ride.totalCustomers, 0u);
+}
+
+TEST(GuestRides, MoneyAddsUpAndQueuesStayWhole) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    RideRecord& ride = GameState.rideArray[park.ride];
+    ride.price = 20;
+    ride.value = 0xffff;
+    std::vector<Entity*> guests = GuestsForTheCoaster(park, 10);
+    std::vector<int32_t> startingCash;
+    for (Entity* guest : guests)
+        startingCash.push_back(PersonOf(*guest).cash);
+    // Ticket spending of every guest, the last seen for those gone.
+    std::vector<int32_t> tickets(guests.size(), 0);
+    const int32_t ticketIncomeBefore = GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets];
+    for (int step = 0; step < 6000; step++) {
+        Step();
+        ASSERT_EQ(QueueChainLength(ride, 0), ride.queueLength[0]) << "at step " << step;
+        for (size_t i = 0; i < guests.size(); i++) {
+            if (guests[i] == nullptr) continue;
+            if (guests[i]->type != EntityTypePerson) {
+                guests[i] = nullptr;
+                continue;
+            }
+            const PersonRecord& fields = PersonOf(*guests[i]);
+            ASSERT_EQ(fields.cash + fields.cashSpent, startingCash[i])
+                << "guest " << i << " at step " << step;
+            tickets[i] = fields.spending[PersonSpendingRideTickets];
+        }
+    }
+    int32_t spentTickets = 0;
+    for (int32_t spent : tickets)
+        spentTickets += spent;
+    EXPECT_GT(ride.totalCustomers, 0u);
+    EXPECT_GT(spentTickets, 0);
+    EXPECT_EQ(GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets] - ticketIncomeBefore,
+              spentTickets);
+}
+
+TEST(GuestRides, CorruptPersonFieldsAreRefused) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    Entity& guest = GuestInside(park.path[2], Height);
+    ASSERT_TRUE(PersonEntityValid(guest, GameState));
+    struct Case {
+        const char* name;
+        void (*corrupt)(PersonRecord&);
+    };
+    const Case cases[] = {
+        {"state 18", [](PersonRecord& f) { f.state = PersonStateUnused18; }},
+        {"state 24", [](PersonRecord& f) { f.state = PersonStateCount; }},
+        {"ride sub-state 10", [](PersonRecord& f) { f.state = PersonStateEnteringRide, f.subState = 10; }},
+        {"ride sub-state 22", [](PersonRecord& f) { f.state = PersonStateLeavingRide, f.subState = 22; }},
+        {"sprite type", [](PersonRecord& f) { f.spriteType = 27; }},
+        {"action", [](PersonRecord& f) { f.action = 0x40; }},
+        {"thought", [](PersonRecord& f) { f.thoughts[2].type = ThoughtTypeCount; }},
+        {"queue link", [](PersonRecord& f) { f.personAhead = EntityCount; }},
+        {"queue for no ride", [](PersonRecord& f) { f.state = PersonStateQueuing, f.currentRide = 200; }},
+        {"staff kind", [](PersonRecord& f) { f.personKind = PersonKindStaff, f.staffKind = 4; }},
+        {"walking direction", [](PersonRecord& f) { f.walkingDirection = 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PersonRecord saved = PersonOf(guest);
+        c.corrupt(PersonOf(guest));
+        EXPECT_FALSE(PersonEntityValid(guest, GameState));
+        EXPECT_FALSE(SavedGameImageValid(GameState));
+        PersonOf(guest) = saved;
+    }
+}
+
+} // namespace
