@@ -10,7 +10,9 @@
 #include "people/guest_fixture.h"
 #include "people/ride_choice.h"
 #include "people/thoughts.h"
+#include "rides/ride_commands.h"
 #include "rides/ride_type.h"
+#include "rides/track.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ using namespace guest_fixture;
 using namespace park_builder;
 
 constexpr uint8_t Height = 4;
+constexpr uint8_t FlatRideSquarePiece = 123;
+constexpr uint8_t StallPiece = 118;
 
 // Guests on the path row of the coaster park, all heading for the coaster.
 std::vector<Entity*> GuestsForTheCoaster(const RidePark& park, int count) {
@@ -88,6 +92,103 @@ TEST(GuestRides, MoneyAddsUpAndQueuesStayWhole) {
         spentTickets += spent;
     EXPECT_GT(ride.totalCustomers, 0u);
     EXPECT_GT(spentTickets, 0);
+    EXPECT_EQ(GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets] - ticketIncomeBefore,
+              spentTickets);
+}
+
+// The park of the fixture, built through the commands: the entrance at (10, 24) facing out, a walk
+// along y = 24, a merry-go-round at (30, 16) at price 20 with a five-tile queue from the walk up to
+// its entrance at (29, 18) and a walk back from its exit at (31, 18), and a drink stall beside the walk.
+struct FixturePark {
+    uint8_t ride = 0;
+    uint8_t stall = 0;
+};
+
+bool FixtureParkBuild(FixturePark& park) {
+    FlatParkLay({.height = Height});
+    RidesAndNamesClear();
+    CashSet(1000000);
+    if (!ParkEntranceBuild({10, 24}, Height, 0) || !PathLineBuild({11, 24}, {35, 24}, Height, 1))
+        return false;
+    if (!RideOfTypeBuild(RideTypeMerryGoRound, park.ride)) return false;
+    if (TrackPiecePlaceSend(World(30), World(16), Height * HeightUnitWorldZ, park.ride, FlatRideSquarePiece,
+                            0, false, 0) == GameCommandFailure)
+        return false;
+    if (!RideEntranceExitBuild(park.ride, {29, 18}, EntranceKindRideEntrance, 3) ||
+        !RideEntranceExitBuild(park.ride, {31, 18}, EntranceKindRideExit, 3))
+        return false;
+    if (!PathLineBuild({29, 23}, {29, 19}, Height, FootpathTypeQueue) ||
+        !PathLineBuild({31, 23}, {31, 19}, Height, 1))
+        return false;
+    if (!RideOfTypeBuild(RideTypeDrinkStall, park.stall)) return false;
+    // The stall faces the walk.
+    bool placed = false;
+    for (uint8_t direction = 0; direction < 4 && !placed; direction++) {
+        if (TrackPiecePlaceSend(World(20), World(23), Height * HeightUnitWorldZ, park.stall, StallPiece,
+                                direction, false, 0) == GameCommandFailure)
+            continue;
+        const MapElement* walk =
+            TileFind(20, 24, [](const MapElement& e) { return e.Type() == MapElementTypePath; });
+        placed = walk != nullptr && (walk->PathEdges() & (1 << 3));
+        if (!placed)
+            TrackPieceRemoveSend(World(20), World(23), Height * HeightUnitWorldZ, StallPiece, direction, 0);
+    }
+    if (!placed) {
+        ADD_FAILURE() << "the stall does not open to the walk";
+        return false;
+    }
+    GameState.rideArray[park.ride].price = 20;
+    if (!RideStatusSet(park.ride, RideStatusOpen) || !RideStatusSet(park.stall, RideStatusOpen) ||
+        !ParkOpen())
+        return false;
+    FinanceReset();
+    CashSet(1000000);
+    return true;
+}
+
+int GuestsInside() {
+    int inside = 0;
+    EntityListForEach(EntityListPeople,
+                      [&](Entity& person) { inside += PersonIsInsidePark(person) ? 1 : 0; });
+    return inside;
+}
+
+TEST(GuestRides, TheFixtureParkAddsUpOver20000Steps) {
+    FixturePark park;
+    ASSERT_TRUE(FixtureParkBuild(park));
+    const RideRecord& ride = GameState.rideArray[park.ride];
+    const RideRecord& stall = GameState.rideArray[park.stall];
+    std::vector<Entity*> guests;
+    std::vector<int32_t> startingCash;
+    for (int i = 0; i < 30; i++) {
+        Entity& guest = GuestInside({12 + i % 20, 24}, Height);
+        PersonOf(guest).thirst = 20;
+        guests.push_back(&guest);
+        startingCash.push_back(PersonOf(guest).cash);
+    }
+    std::vector<int32_t> tickets(guests.size(), 0);
+    const int32_t ticketIncomeBefore = GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets];
+    for (int step = 0; step < 20000; step++) {
+        Step();
+        ASSERT_EQ(QueueChainLength(ride, 0), ride.queueLength[0]) << "at step " << step;
+        ASSERT_EQ(GuestsInside(), GameState.parkRecord.guestsInPark) << "at step " << step;
+        for (size_t i = 0; i < guests.size(); i++) {
+            if (guests[i] == nullptr) continue;
+            if (guests[i]->type != EntityTypePerson) {
+                guests[i] = nullptr;
+                continue;
+            }
+            const PersonRecord& fields = PersonOf(*guests[i]);
+            ASSERT_EQ(fields.cash + fields.cashSpent, startingCash[i])
+                << "guest " << i << " at step " << step;
+            tickets[i] = fields.spending[PersonSpendingRideTickets];
+        }
+    }
+    int32_t spentTickets = 0;
+    for (int32_t spent : tickets)
+        spentTickets += spent;
+    EXPECT_GT(ride.totalCustomers, 0u);
+    EXPECT_GT(stall.firstItemSales, 0u);
     EXPECT_EQ(GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets] - ticketIncomeBefore,
               spentTickets);
 }
