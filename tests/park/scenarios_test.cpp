@@ -44,6 +44,7 @@ const StandInScenario StandInScenarios[] = {
     {"SC0.SC4", 0, "Willow Meadow"},
     {"SC1.SC4", 1, "Heron Lake Hills"},
     {"SC2.SC4", 2, "Gyro Gulch"},
+    {"SC6.SC4", 6, "Cinder Fair"},
 };
 constexpr uint16_t BonusScenarioNumber = 21;
 

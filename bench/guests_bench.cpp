@@ -1,0 +1,140 @@
+// Guests walking, choosing their way and riding, in a Release build.
+#include <benchmark/benchmark.h>
+
+#include "coaster_build.h"
+#include "core/footpath.h"
+#include "people/guest.h"
+#include "people/path_walking.h"
+#include "rides/vehicle.h"
+#include "rides/vehicle_types.h"
+
+namespace {
+
+using namespace coaster_build;
+
+constexpr int GridFirst = 20;
+constexpr int GridLast = 100;
+constexpr int GridSpacing = 4;
+constexpr int RidesWithTrains = 20;
+constexpr int TrainsPerRide = 4;
+
+// Walks every fourth row and column of a wide square: a park of walks and junctions.
+void PathGrid() {
+    for (int y = GridFirst; y <= GridLast; y++)
+        for (int x = GridFirst; x <= GridLast; x++)
+            if (y % GridSpacing == 0 || x % GridSpacing == 0)
+                FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
+}
+
+Entity* GuestWalking(int tileX, int tileY) {
+    Entity* guest = GuestCreate(tileX * TileSize + 16, tileY * TileSize + 16, Land * HeightUnitWorldZ);
+    if (guest == nullptr) return nullptr;
+    PersonRecord& fields = PersonOf(*guest);
+    fields.outsidePark = 0;
+    fields.tileX = int16_t(tileX * TileSize);
+    fields.tileY = int16_t(tileY * TileSize);
+    fields.tileHeight = Land;
+    GameState.parkRecord.guestsHeadingForPark--;
+    GameState.parkRecord.guestsInPark++;
+    return guest;
+}
+
+// Merry-go-rounds turning their shows without end, each with its trains.
+void RidesRunning() {
+    for (int number = 0; number < RidesWithTrains; number++) {
+        RideRecord& ride = GameState.rideArray[number];
+        ride.type = RideTypeMerryGoRound;
+        ride.mode = RideModeRotation;
+        ride.status = RideStatusOpen;
+        ride.operationOption = 255;
+        ride.lifecycleFlags = RideLifecycleTrainsExist;
+        for (int train = 0; train < TrainsPerRide; train++) {
+            Entity& entity = *EntityAllocate(0);
+            entity.type = EntityTypeVehicle;
+            EntityListMove(entity, EntityListVehicles);
+            VehicleFields& car = VehicleOf(entity);
+            car.ride = uint8_t(number);
+            car.vehicleType = 49;
+            car.status = VehicleStatusRotating;
+            car.subState = 1;
+            car.swingAngle = 0xffff;
+            car.nextCar = EntityNone;
+            car.seats = VehicleTypeDynamics[car.vehicleType].seats;
+            car.soundId = car.secondSoundId = car.scream = VehicleSoundNone;
+            for (uint16_t& rider : car.riders)
+                rider = EntityNone;
+            ride.vehicles[train] = entity.index;
+        }
+        ride.trainCount = TrainsPerRide;
+    }
+}
+
+void GuestsOnTheGrid(int count) {
+    for (int i = 0; i < count; i++) {
+        const int along = GridFirst + (i * 7) % (GridLast - GridFirst);
+        const int row = GridFirst + GridSpacing * ((i / 3) % ((GridLast - GridFirst) / GridSpacing));
+        if (GuestWalking(i % 2 ? along : row, i % 2 ? row : along) == nullptr) return;
+    }
+}
+
+void Step() {
+    GameState.stepCounter++;
+    GameState.worldTicks++;
+    GuestsStep();
+    VehiclesUpdate();
+    RidesStep();
+}
+
+} // namespace
+
+// The step of the world's people and rides: 2,000 guests walking a park of walks and junctions and
+// 20 rides running their trains.
+static void BM_GameStepGuestsAndRides(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    PathGrid();
+    RidesRunning();
+    GuestsOnTheGrid(2000);
+    for (int warm = 0; warm < 256; warm++)
+        Step();
+    for (auto _ : state)
+        Step();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameStepGuestsAndRides);
+
+// As many guests as the store gives before creation refuses.
+static void BM_GuestsStepAtTheStoreLimit(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    PathGrid();
+    int created = 0;
+    while (created < EntityCount && GuestWalking(GridFirst + created % 80, GridFirst) != nullptr)
+        created++;
+    for (int warm = 0; warm < 256; warm++)
+        Step();
+    for (auto _ : state)
+        Step();
+    state.counters["guests"] = created;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GuestsStepAtTheStoreLimit);
+
+// One decision at the edge of a 20 x 20 plaza for a goal beyond it.
+static void BM_PlazaPathDecision(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    for (int y = 30; y < 50; y++)
+        for (int x = 30; x < 50; x++)
+            FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
+    for (int y = 20; y < 30; y++)
+        FootpathPlaceSend(49, y, Land, 1, 0, FootpathAdditionNone, Free);
+    Entity& guest = *GuestWalking(30, 40);
+    const PathGoal goal = {49 * TileSize, 20 * TileSize, Land, false};
+    for (auto _ : state) {
+        PathFindReset(guest);
+        benchmark::DoNotOptimize(PathFindDirection(guest, goal));
+    }
+    state.counters["nodes"] = PathSearchNodesVisited;
+}
+BENCHMARK(BM_PlazaPathDecision);
