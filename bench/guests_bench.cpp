@@ -1,7 +1,10 @@
 // Guests walking, choosing their way and riding, in a Release build.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "coaster_build.h"
+#include "core/entrance.h"
 #include "core/footpath.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
@@ -12,20 +15,30 @@ namespace {
 
 using namespace coaster_build;
 
-constexpr int GridFirst = 20;
-constexpr int GridLast = 100;
-constexpr int GridSpacing = 4;
+constexpr int AvenueY = 64;
+constexpr int AvenueFirst = 20;
+constexpr int AvenueLast = 100;
+constexpr int SideWalkSpacing = 8;
+constexpr int SideWalkLength = 24;
 constexpr int RidesWithTrains = 20;
 constexpr int TrainsPerRide = 4;
 
-// Walks every fourth row and column of a wide square: a park of walks and junctions.
-void PathGrid() {
-    for (int y = GridFirst; y <= GridLast; y++)
-        for (int x = GridFirst; x <= GridLast; x++)
-            if (y % GridSpacing == 0 || x % GridSpacing == 0)
-                FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
+// A park laid out as parks are: the entrance at the west end of an avenue, side walks leaving it
+// every eight tiles to both sides, each with a cross walk half way along.
+void ParkWalks() {
+    ParkEntrancePlaceSend(AvenueFirst * TileSize, AvenueY * TileSize, Land / 4, 0, 0, Free);
+    for (int x = AvenueFirst + 1; x <= AvenueLast; x++)
+        FootpathPlaceSend(x, AvenueY, Land, 1, 0, FootpathAdditionNone, Free);
+    for (int x = AvenueFirst + SideWalkSpacing; x <= AvenueLast; x += SideWalkSpacing)
+        for (int y = AvenueY - SideWalkLength; y <= AvenueY + SideWalkLength; y++) {
+            if (y != AvenueY) FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
+            if (std::abs(y - AvenueY) == SideWalkLength / 2)
+                for (int across = 1; across < 4; across++)
+                    FootpathPlaceSend(x + across, y, Land, 1, 0, FootpathAdditionNone, Free);
+        }
 }
 
+// A guest inside the park, about to land on the walk at the tile and walk on.
 Entity* GuestWalking(int tileX, int tileY) {
     Entity* guest = GuestCreate(tileX * TileSize + 16, tileY * TileSize + 16, Land * HeightUnitWorldZ);
     if (guest == nullptr) return nullptr;
@@ -69,11 +82,13 @@ void RidesRunning() {
     }
 }
 
-void GuestsOnTheGrid(int count) {
+// Guests spread along the avenue and the side walks.
+void GuestsOnTheWalks(int count) {
     for (int i = 0; i < count; i++) {
-        const int along = GridFirst + (i * 7) % (GridLast - GridFirst);
-        const int row = GridFirst + GridSpacing * ((i / 3) % ((GridLast - GridFirst) / GridSpacing));
-        if (GuestWalking(i % 2 ? along : row, i % 2 ? row : along) == nullptr) return;
+        const int sideWalk =
+            AvenueFirst + SideWalkSpacing * (1 + i % ((AvenueLast - AvenueFirst) / SideWalkSpacing));
+        const int y = AvenueY - SideWalkLength + (i * 7) % (2 * SideWalkLength + 1);
+        if (GuestWalking(sideWalk, y) == nullptr) return;
     }
 }
 
@@ -92,13 +107,14 @@ void Step() {
 static void BM_GameStepGuestsAndRides(benchmark::State& state) {
     FlatOwnedLand();
     EntityStoreReset();
-    PathGrid();
+    ParkWalks();
     RidesRunning();
-    GuestsOnTheGrid(2000);
+    GuestsOnTheWalks(2000);
     for (int warm = 0; warm < 256; warm++)
         Step();
     for (auto _ : state)
         Step();
+    state.counters["people"] = EntityListLength(EntityListPeople);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameStepGuestsAndRides);
@@ -107,9 +123,9 @@ BENCHMARK(BM_GameStepGuestsAndRides);
 static void BM_GuestsStepAtTheStoreLimit(benchmark::State& state) {
     FlatOwnedLand();
     EntityStoreReset();
-    PathGrid();
+    ParkWalks();
     int created = 0;
-    while (created < EntityCount && GuestWalking(GridFirst + created % 80, GridFirst) != nullptr)
+    while (created < EntityCount && GuestWalking(AvenueFirst + 1 + created % 80, AvenueY) != nullptr)
         created++;
     for (int warm = 0; warm < 256; warm++)
         Step();

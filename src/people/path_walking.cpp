@@ -667,7 +667,8 @@ void GuestChooseDirection(Entity& person) {
         if (kept != 0) edges = kept;
     }
     int direction = -1;
-    if (leaving) {
+    // Without an entrance there is no way out to look for.
+    if (leaving && GameState.parkRecord.entranceX != EntranceNone) {
         direction = PathFindDirection(person, ParkEntranceGoal());
     } else if (const RideRecord* ride = RideGet(fields.targetRide);
                ride != nullptr && ride->status == RideStatusOpen) {
