@@ -353,3 +353,17 @@ inline void DestinationSet(PersonRecord& fields, int32_t x, int32_t y, uint8_t t
 // Changes a person's state, bracketed by the hooks every change runs (the ride's count of guests
 // on it, the person's window).
 void PersonStateSet(Entity& person, uint8_t state, uint8_t subState);
+
+// The status line of a person: a text id and, for texts that name a ride, the ride.
+struct PersonStatus {
+    uint16_t textId;
+    uint8_t ride; // PersonRideNone: the text takes no ride
+};
+PersonStatus PersonStatusText(const Entity& person);
+
+// The large and small face images the windows show for a guest's mood.
+struct PersonFaces {
+    uint32_t large;
+    uint32_t small;
+};
+PersonFaces PersonFaceImages(const Entity& person);

@@ -328,3 +328,56 @@ TEST(GuestLostExitCheck, ThoughtsAt60_30And1AndNewsAt0) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PersonStatusText, ByStateAndRide) {
+    EmptyPark();
+    uint8_t ride;
+    ASSERT_TRUE(RideOfTypeBuild(RideTypeBathroom, ride));
+    Entity& guest = GuestInside({20, 20}, Height);
+    PersonRecord& fields = PersonOf(guest);
+    fields.currentRide = ride;
+    struct Case {
+        uint8_t state;
+        uint8_t targetRide;
+        uint16_t text;
+        bool namesRide;
+    };
+    const Case cases[] = {
+        {PersonStateWalking, PersonRideNone, 1468, false},  {PersonStateWalking, ride, 1469, true},
+        {PersonStateQueuing, PersonRideNone, 1470, true},   {PersonStateOnRide, PersonRideNone, 1472, true},
+        {PersonStateBuying, PersonRideNone, 1473, true},    {PersonStateSitting, PersonRideNone, 1474, false},
+        {PersonStateUnused18, PersonRideNone, 1468, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.state));
+        fields.state = c.state;
+        fields.targetRide = c.targetRide;
+        const PersonStatus status = PersonStatusText(guest);
+        EXPECT_EQ(status.textId, c.text);
+        EXPECT_EQ(status.ride, c.namesRide ? ride : PersonRideNone);
+    }
+}
+
+TEST(PersonFaceImages, AngerThenSicknessThenTirednessThenHappiness) {
+    EmptyPark();
+    Entity& guest = GuestInside({20, 20}, Height);
+    PersonRecord& fields = PersonOf(guest);
+    struct Case {
+        uint8_t angry, nausea, energy, happiness;
+        uint32_t large;
+    };
+    const Case cases[] = {{1, 250, 30, 0, 0x5f34},  {0, 201, 30, 0, 0x5f24}, {0, 171, 30, 0, 0x5f20},
+                          {0, 100, 45, 0, 0x5f1e},  {0, 100, 69, 0, 0x5f1d}, {0, 0, 100, 36, 0x5f16},
+                          {0, 0, 100, 148, 0x5f1a}, {0, 0, 100, 255, 0x5f1c}};
+    for (const Case& c : cases) {
+        fields.angryCounter = c.angry;
+        fields.nausea = c.nausea;
+        fields.energy = c.energy;
+        fields.happiness = c.happiness;
+        EXPECT_EQ(PersonFaceImages(guest).large, c.large) << int(c.nausea) << " " << int(c.happiness);
+    }
+}
+
+} // namespace
