@@ -6,6 +6,7 @@
 #include "coaster_build.h"
 #include "core/entrance.h"
 #include "core/footpath.h"
+#include "flat_ride_trains.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
 #include "rides/vehicle.h"
@@ -54,32 +55,10 @@ Entity* GuestWalking(int tileX, int tileY) {
 
 // Merry-go-rounds turning their shows without end, each with its trains.
 void RidesRunning() {
-    for (int number = 0; number < RidesWithTrains; number++) {
-        RideRecord& ride = GameState.rideArray[number];
-        ride.type = RideTypeMerryGoRound;
-        ride.mode = RideModeRotation;
-        ride.status = RideStatusOpen;
-        ride.operationOption = 255;
-        ride.lifecycleFlags = RideLifecycleTrainsExist;
-        for (int train = 0; train < TrainsPerRide; train++) {
-            Entity& entity = *EntityAllocate(0);
-            entity.type = EntityTypeVehicle;
-            EntityListMove(entity, EntityListVehicles);
-            VehicleFields& car = VehicleOf(entity);
-            car.ride = uint8_t(number);
-            car.vehicleType = 49;
-            car.status = VehicleStatusRotating;
-            car.subState = 1;
-            car.swingAngle = 0xffff;
-            car.nextCar = EntityNone;
-            car.seats = VehicleTypeDynamics[car.vehicleType].seats;
-            car.soundId = car.secondSoundId = car.scream = VehicleSoundNone;
-            for (uint16_t& rider : car.riders)
-                rider = EntityNone;
-            ride.vehicles[train] = entity.index;
-        }
-        ride.trainCount = TrainsPerRide;
-    }
+    const flat_ride_trains::RideKind merryGoRound = {RideTypeMerryGoRound, RideModeRotation, 49,
+                                                     VehicleStatusRotating};
+    for (int number = 0; number < RidesWithTrains; number++)
+        flat_ride_trains::RideWithTrains(number, merryGoRound, TrainsPerRide);
 }
 
 // Guests spread along the avenue and the side walks.

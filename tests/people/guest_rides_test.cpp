@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/footpath.h"
@@ -36,6 +37,51 @@ std::vector<Entity*> GuestsForTheCoaster(const RidePark& park, int count) {
     return guests;
 }
 
+// The books of a group of guests: each one's cash and spending add up to its starting cash, and
+// the ride tickets they bought (those gone included) are what the park took in.
+class GuestBooks {
+  public:
+    explicit GuestBooks(std::vector<Entity*> guests)
+        : guests_(std::move(guests)), tickets_(guests_.size(), 0),
+          incomeBefore_(GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets]) {
+        for (Entity* guest : guests_)
+            startingCash_.push_back(PersonOf(*guest).cash);
+    }
+    // Checks every guest still in the game; false (with a failure) when one does not add up.
+    bool Check() {
+        for (size_t i = 0; i < guests_.size(); i++) {
+            if (guests_[i] == nullptr) continue;
+            if (guests_[i]->type != EntityTypePerson) {
+                guests_[i] = nullptr;
+                continue;
+            }
+            const PersonRecord& fields = PersonOf(*guests_[i]);
+            if (fields.cash + fields.cashSpent != startingCash_[i]) {
+                ADD_FAILURE() << "guest " << i << " has " << fields.cash << " and spent " << fields.cashSpent
+                              << " of " << startingCash_[i];
+                return false;
+            }
+            tickets_[i] = fields.spending[PersonSpendingRideTickets];
+        }
+        return true;
+    }
+    int32_t TicketsBought() const {
+        int32_t total = 0;
+        for (int32_t spent : tickets_)
+            total += spent;
+        return total;
+    }
+    int32_t TicketIncome() const {
+        return GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets] - incomeBefore_;
+    }
+
+  private:
+    std::vector<Entity*> guests_;
+    std::vector<int32_t> startingCash_;
+    std::vector<int32_t> tickets_;
+    int32_t incomeBefore_;
+};
+
 TEST(GuestRides, GuestsBoardTheCoasterTrainAndLeaveItAtUnloading) {
     RidePark park;
     ASSERT_TRUE(ParkWithRideBuild(park));
@@ -65,35 +111,15 @@ TEST(GuestRides, MoneyAddsUpAndQueuesStayWhole) {
     RideRecord& ride = GameState.rideArray[park.ride];
     ride.price = 20;
     ride.value = 0xffff;
-    std::vector<Entity*> guests = GuestsForTheCoaster(park, 10);
-    std::vector<int32_t> startingCash;
-    for (Entity* guest : guests)
-        startingCash.push_back(PersonOf(*guest).cash);
-    // Ticket spending of every guest, the last seen for those gone.
-    std::vector<int32_t> tickets(guests.size(), 0);
-    const int32_t ticketIncomeBefore = GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets];
+    GuestBooks books(GuestsForTheCoaster(park, 10));
     for (int step = 0; step < 6000; step++) {
         Step();
         ASSERT_EQ(QueueChainLength(ride, 0), ride.queueLength[0]) << "at step " << step;
-        for (size_t i = 0; i < guests.size(); i++) {
-            if (guests[i] == nullptr) continue;
-            if (guests[i]->type != EntityTypePerson) {
-                guests[i] = nullptr;
-                continue;
-            }
-            const PersonRecord& fields = PersonOf(*guests[i]);
-            ASSERT_EQ(fields.cash + fields.cashSpent, startingCash[i])
-                << "guest " << i << " at step " << step;
-            tickets[i] = fields.spending[PersonSpendingRideTickets];
-        }
+        ASSERT_TRUE(books.Check()) << "at step " << step;
     }
-    int32_t spentTickets = 0;
-    for (int32_t spent : tickets)
-        spentTickets += spent;
     EXPECT_GT(ride.totalCustomers, 0u);
-    EXPECT_GT(spentTickets, 0);
-    EXPECT_EQ(GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets] - ticketIncomeBefore,
-              spentTickets);
+    EXPECT_GT(books.TicketsBought(), 0);
+    EXPECT_EQ(books.TicketIncome(), books.TicketsBought());
 }
 
 // The park of the fixture, built through the commands: the entrance at (10, 24) facing out, a walk
@@ -159,38 +185,21 @@ TEST(GuestRides, TheFixtureParkAddsUpOver20000Steps) {
     const RideRecord& ride = GameState.rideArray[park.ride];
     const RideRecord& stall = GameState.rideArray[park.stall];
     std::vector<Entity*> guests;
-    std::vector<int32_t> startingCash;
     for (int i = 0; i < 30; i++) {
         Entity& guest = GuestInside({12 + i % 20, 24}, Height);
         PersonOf(guest).thirst = 20;
         guests.push_back(&guest);
-        startingCash.push_back(PersonOf(guest).cash);
     }
-    std::vector<int32_t> tickets(guests.size(), 0);
-    const int32_t ticketIncomeBefore = GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets];
+    GuestBooks books(guests);
     for (int step = 0; step < 20000; step++) {
         Step();
         ASSERT_EQ(QueueChainLength(ride, 0), ride.queueLength[0]) << "at step " << step;
         ASSERT_EQ(GuestsInside(), GameState.parkRecord.guestsInPark) << "at step " << step;
-        for (size_t i = 0; i < guests.size(); i++) {
-            if (guests[i] == nullptr) continue;
-            if (guests[i]->type != EntityTypePerson) {
-                guests[i] = nullptr;
-                continue;
-            }
-            const PersonRecord& fields = PersonOf(*guests[i]);
-            ASSERT_EQ(fields.cash + fields.cashSpent, startingCash[i])
-                << "guest " << i << " at step " << step;
-            tickets[i] = fields.spending[PersonSpendingRideTickets];
-        }
+        ASSERT_TRUE(books.Check()) << "at step " << step;
     }
-    int32_t spentTickets = 0;
-    for (int32_t spent : tickets)
-        spentTickets += spent;
     EXPECT_GT(ride.totalCustomers, 0u);
     EXPECT_GT(stall.firstItemSales, 0u);
-    EXPECT_EQ(GameState.parkRecord.expenditureTable[0][ExpenditureRideTickets] - ticketIncomeBefore,
-              spentTickets);
+    EXPECT_EQ(books.TicketIncome(), books.TicketsBought());
 }
 
 TEST(GuestRides, CorruptPersonFieldsAreRefused) {
