@@ -15,6 +15,7 @@
 #include "park/park.h"
 #include "park/pause.h"
 #include "people/person.h"
+#include "people/ride_choice.h"
 #include "rides/ride.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -152,6 +153,8 @@ void EntranceFrontPathDisconnect(int32_t x, int32_t y, const MapElement& entranc
 void RideGuestsEject(uint8_t rideIndex) {
     RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr) return;
+    // The queues go first, while their chains are still whole.
+    RideEjectQueuedGuests(rideIndex);
     bool hasTarget = false;
     int32_t targetX = 0;
     int32_t targetY = 0;

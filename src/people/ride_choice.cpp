@@ -530,7 +530,8 @@ void RideEjectQueuedGuests(uint8_t rideIndex) {
     EntityListForEach(EntityListPeople, [&](Entity& person) {
         if (person.type != EntityTypePerson) return;
         PersonRecord& fields = PersonOf(person);
-        if (fields.state != PersonStateQueuing || fields.currentRide != rideIndex) return;
+        const bool queuing = fields.state == PersonStateQueuing || fields.state == PersonStateQueuingFront;
+        if (!queuing || fields.currentRide != rideIndex) return;
         QueueRemovePerson(person);
         PersonStateSet(person, PersonStateFalling, 0);
     });

@@ -25,6 +25,7 @@ void GuestPay(Entity& person, int32_t amount, uint8_t spending, uint8_t income);
 // The guest joins the back of the station's queue.
 void QueueAddPerson(Entity& person, uint8_t ride, uint8_t station);
 void QueueRemovePerson(Entity& person);
+// Everyone queuing for the ride, at the front too, leaves the queue and lands where it stands.
 void RideEjectQueuedGuests(uint8_t ride);
 void RideSatisfactionRecord(uint8_t ride, uint8_t bucket);
 void RidePopularityRecord(uint8_t ride, uint8_t accepted);

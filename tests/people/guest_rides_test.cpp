@@ -202,6 +202,24 @@ TEST(GuestRides, TheFixtureParkAddsUpOver20000Steps) {
     EXPECT_EQ(books.TicketIncome(), books.TicketsBought());
 }
 
+TEST(GuestRides, ClosingTheRideEmptiesItsQueueWhole) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    RideRecord& ride = GameState.rideArray[park.ride];
+    GuestsForTheCoaster(park, 16);
+    for (int step = 0; step < 8000 && ride.queueLength[0] < 2; step++)
+        Step();
+    ASSERT_GE(ride.queueLength[0], 2);
+    ASSERT_TRUE(RideStatusSet(park.ride, RideStatusClosed));
+    EXPECT_EQ(ride.queueLength[0], 0);
+    EXPECT_EQ(QueueChainLength(ride, 0), 0);
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        const uint8_t state = PersonOf(person).state;
+        EXPECT_FALSE(state == PersonStateQueuing || state == PersonStateQueuingFront);
+        EXPECT_EQ(PersonOf(person).personAhead, EntityNone);
+    });
+}
+
 TEST(GuestRides, CorruptPersonFieldsAreRefused) {
     RidePark park;
     ASSERT_TRUE(ParkWithRideBuild(park));
