@@ -139,12 +139,12 @@ void PathSearchStep(SearchState& search, int32_t tileX, int32_t tileY, uint8_t h
     }
 }
 
-int PathSearchDepth(const Entity& person) {
-    PersonRecord fields = PersonOf(person);
+// How many junctions deep the search looks; a lost guest may find its bearings again here.
+int PathSearchDepth(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
     if (fields.personKind == PersonKindStaff) return 16;
     if (fields.guestFlags & GuestFlagLost) {
-        if (Random16() <= 0x1c71)
-            PersonOf(const_cast<Entity&>(person)).guestFlags &= uint16_t(~GuestFlagLost);
+        if (Random16() <= 0x1c71) fields.guestFlags &= uint16_t(~GuestFlagLost);
         return 16;
     }
     const bool leaving = (fields.guestFlags & GuestFlagLeavingPark) != 0;
