@@ -5,7 +5,7 @@ set(expected_hashes
     "SC0.SC4=8506b715e968d04b"
     "SC1.SC4=2d4a242a3e2b8a1e"
     "SC2.SC4=f01489e429b90c8c"
-    "SC6.SC4=63c308d24e16d7f5")
+    "SC6.SC4=09ac5695e2157a38")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

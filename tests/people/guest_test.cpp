@@ -2,10 +2,13 @@
 // removal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/footpath.h"
 #include "park/news.h"
 #include "people/guest_fixture.h"
 #include "people/path_walking.h"
@@ -378,6 +381,52 @@ TEST(PersonFaceImages, AngerThenSicknessThenTirednessThenHappiness) {
         fields.happiness = c.happiness;
         EXPECT_EQ(PersonFaceImages(guest).large, c.large) << int(c.nausea) << " " << int(c.happiness);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuestSitting, ABenchSeatsTwoASideAndNoSeatTwice) {
+    EmptyPark();
+    constexpr uint8_t Bench = 4;
+    ASSERT_NE(FootpathPlaceSend(20, 20, Height, 1, 0, Bench, GameCommandFlagApply | GameCommandFlagFree),
+              GameCommandFailure);
+    std::vector<Entity*> guests;
+    for (int i = 0; i < 12; i++) {
+        Entity& guest = GuestInside({20, 20}, Height);
+        PersonOf(guest).energy = PersonOf(guest).energyTarget = 40; // tired: wants to sit
+        guests.push_back(&guest);
+    }
+    int mostSitting = 0;
+    for (int step = 0; step < 600; step++) {
+        Step();
+        std::set<uint8_t> seats;
+        int sitting = 0;
+        for (Entity* guest : guests) {
+            if (guest->type != EntityTypePerson || PersonOf(*guest).state != PersonStateSitting) continue;
+            sitting++;
+            EXPECT_TRUE(seats.insert(PersonOf(*guest).phase & 7).second)
+                << "a seat taken twice at step " << step;
+        }
+        mostSitting = std::max(mostSitting, sitting);
+    }
+    EXPECT_GT(mostSitting, 1);
+    EXPECT_LE(mostSitting, 8);
+}
+
+TEST(GuestRefusedRide, IsForgottenAfter720Steps) {
+    EmptyPark();
+    Entity& guest = GuestInside({20, 20}, Height);
+    PersonRecord& fields = PersonOf(guest);
+    fields.state = PersonStatePicked; // no state work: only the bookkeeping runs
+    fields.refusedRide = 3;
+    fields.refusedSteps = 0;
+    for (int step = 0; step < 719; step++)
+        PersonStateStep(guest);
+    EXPECT_EQ(fields.refusedRide, 3);
+    PersonStateStep(guest);
+    EXPECT_EQ(fields.refusedRide, PersonRideNone);
 }
 
 } // namespace
