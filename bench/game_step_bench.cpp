@@ -8,7 +8,8 @@
 #include "platform/main_loop.h"
 
 static void BM_RandomNext(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(RandomNext());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RandomNext());
 }
 BENCHMARK(BM_RandomNext);
 

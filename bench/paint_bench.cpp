@@ -26,6 +26,7 @@
 #include "paint/viewport_render.h"
 #include "park/startup_paths.h"
 #include "people/guest.h"
+#include "people/person.h"
 #include "rides/ride.h"
 #include "rides/vehicle.h"
 
@@ -273,8 +274,7 @@ void CoasterRowsBuild(bool withTrains) {
                 Entity* rider = EntityAllocate(0);
                 if (rider == nullptr) return;
                 rider->type = EntityTypePerson;
-                rider->kindBytes[PersonTshirtColourOffset - offsetof(Entity, kindBytes)] =
-                    uint8_t(seat * 5 + car);
+                PersonOf(*rider).tshirtColour = uint8_t(seat * 5 + car);
                 fields.riders[seat] = rider->index;
             }
             fields.ridersSeated = TrainSeats;

@@ -14,6 +14,8 @@
 #include "park/finance.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "people/person.h"
+#include "people/ride_choice.h"
 #include "rides/ride.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -27,28 +29,12 @@ constexpr uint8_t EntranceClearances[RideEntranceKinds] = {RideEntranceClearance
 // World z above which the height probe refuses an entrance.
 constexpr int32_t EntranceProbeHighestZ = 928;
 
-// Person bytes that ejection reads and writes, by their offset in the person record.
-constexpr size_t PersonTileX = 0x24;
-constexpr size_t PersonTileY = 0x26;
-constexpr size_t PersonTileHeight = 0x28;
-constexpr size_t PersonTileFlags = 0x29; // bit 2: on a sloped path
-constexpr size_t PersonWalkDestinationA = 0x3a;
-constexpr size_t PersonWalkDestinationB = 0x3b;
-constexpr size_t PersonWindowFlags = 0x45; // bit 1: the person's window is refreshed
 // Guest states on or in the queue of a ride: queuing, entering, on the ride, leaving it.
 constexpr uint8_t PersonStatesOfRide[] = {2, 3, 4, 7};
 
 // The hedge bits of a maze piece that open towards an entrance in front of it, by the first bit.
 constexpr int MazeOpenedBits[] = {0, 3, 1, 2, 6};
 constexpr int MazeClosedAgainBits[] = {0, 3};
-
-uint8_t& PersonByte(Entity& person, size_t offset) {
-    return person.kindBytes[offset - offsetof(Entity, kindBytes)];
-}
-
-int16_t PersonWord(Entity& person, size_t offset) {
-    return int16_t(PersonByte(person, offset) | (PersonByte(person, offset + 1) << 8));
-}
 
 int32_t TileCorner(int32_t world) {
     return world & ~(TileSize - 1);
@@ -167,6 +153,8 @@ void EntranceFrontPathDisconnect(int32_t x, int32_t y, const MapElement& entranc
 void RideGuestsEject(uint8_t rideIndex) {
     RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr) return;
+    // The queues go first, while their chains are still whole.
+    RideEjectQueuedGuests(rideIndex);
     bool hasTarget = false;
     int32_t targetX = 0;
     int32_t targetY = 0;
@@ -198,8 +186,9 @@ void RideGuestsEject(uint8_t rideIndex) {
         Entity* person = EntityGet(index);
         if (person == nullptr) break;
         index = person->nextInList;
-        const uint8_t state = PersonByte(*person, PersonStateOffset);
-        if (PersonByte(*person, PersonCurrentRideOffset) != rideIndex ||
+        PersonRecord& fields = PersonOf(*person);
+        const uint8_t state = fields.state;
+        if (fields.currentRide != rideIndex ||
             std::find(std::begin(PersonStatesOfRide), std::end(PersonStatesOfRide), state) ==
                 std::end(PersonStatesOfRide))
             continue;
@@ -207,18 +196,17 @@ void RideGuestsEject(uint8_t rideIndex) {
             person->direction = facing;
             EntityMove(*person, int16_t(targetX), int16_t(targetY), int16_t(targetZ));
         } else {
-            int32_t z = PersonByte(*person, PersonTileHeight) * HeightUnitWorldZ + 1;
-            if (PersonByte(*person, PersonTileFlags) & 0x04) z += 8;
-            EntityMove(*person, int16_t(TileCorner(PersonWord(*person, PersonTileX)) + TileSize / 2),
-                       int16_t(TileCorner(PersonWord(*person, PersonTileY)) + TileSize / 2), int16_t(z));
+            // On a sloped path the person stands half a tile's rise higher.
+            int32_t z = fields.tileHeight * HeightUnitWorldZ + 1;
+            if (fields.footing & 0x04) z += 8;
+            EntityMove(*person, int16_t(TileCorner(fields.tileX) + TileSize / 2),
+                       int16_t(TileCorner(fields.tileY) + TileSize / 2), int16_t(z));
         }
-        PersonByte(*person, PersonStateOffset) = 0;
-        const uint8_t half = uint8_t(std::min(PersonByte(*person, PersonWalkDestinationA),
-                                              PersonByte(*person, PersonWalkDestinationB)) /
-                                     2);
-        PersonByte(*person, PersonWalkDestinationA) = half;
-        PersonByte(*person, PersonWalkDestinationB) = half;
-        PersonByte(*person, PersonWindowFlags) |= 0x02;
+        fields.state = PersonStateFalling;
+        const uint8_t half = uint8_t(std::min(fields.happiness, fields.happinessTarget) / 2);
+        fields.happiness = half;
+        fields.happinessTarget = half;
+        fields.windowRefresh |= PersonRefreshMood;
     }
     ride->guestsOnRide = 0;
     ride->slidePersonCount = 0;
@@ -325,8 +313,7 @@ int32_t ParkEntrancePlace(uint16_t flags, GameCommandArgs& args) {
     CostPositionSet(x, y, 0);
     if (direction > 3) return GameCommandFail(TextCannotChangeThis);
     if (!MapElementSpaceEnsure()) return GameCommandFailure;
-    if (args.z < 0 || args.z > (0xff - ParkEntranceClearance) / 4)
-        return GameCommandFail(TextTooHigh);
+    if (args.z < 0 || args.z > (0xff - ParkEntranceClearance) / 4) return GameCommandFail(TextTooHigh);
     const int32_t base = args.z * 4;
     CostPositionSet(x, y, base * HeightUnitWorldZ);
     const ParkEntranceTiles tiles = ParkEntranceTilesOf(x, y, uint8_t(direction));

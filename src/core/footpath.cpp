@@ -51,35 +51,6 @@ uint8_t SlopeDirection(const MapElement& path) {
     return path.PathSlope() & FootpathSlopeDirectionMask;
 }
 
-// The first record on a tile that `match` accepts; nullptr off the map or when none does.
-template <typename Match> MapElement* TileFind(int32_t tileX, int32_t tileY, Match match) {
-    MapElement* first = MapTileFirst(tileX, tileY);
-    if (first == nullptr) return nullptr;
-    for (uint32_t index = MapElementIndex(first); index < uint32_t(MapElementCount); index++) {
-        MapElement& element = GameState.mapElementStore[index];
-        if (match(element)) return &element;
-        if (element.IsLastForTile()) break;
-    }
-    return nullptr;
-}
-
-// A path met while heading in `direction` at `height`: level there, rising onwards from there, or
-// falling onwards so that its raised end is there.
-bool PathMeets(const MapElement& element, uint8_t height, uint8_t direction) {
-    if (!IsPath(element)) return false;
-    if (element.baseHeight == height) return !IsSloped(element) || SlopeDirection(element) == direction;
-    if (element.baseHeight + FootpathSlopeRise == height)
-        return IsSloped(element) && SlopeDirection(element) == TurnedBy(direction, 2);
-    return false;
-}
-
-// Height at which a record meets its neighbour in `direction`.
-uint8_t EdgeHeight(const MapElement& record, uint8_t direction) {
-    if (IsPath(record) && IsSloped(record) && SlopeDirection(record) == direction)
-        return uint8_t(record.baseHeight + FootpathSlopeRise);
-    return record.baseHeight;
-}
-
 bool SlopedAcross(const MapElement& path, uint8_t direction) {
     return IsSloped(path) && (SlopeDirection(path) & 1) != (direction & 1);
 }
@@ -162,8 +133,7 @@ void ChainWalk(TilePosition tile, uint8_t height, uint8_t direction, uint8_t rid
     if (ride == FootpathQueueRideNone || last == nullptr) return;
     last->SetPathHasQueueBanner(true);
     last->SetPathQueueBannerDirection(lastDirection);
-    MapAnimationAdd(lastTile.x * TileSize, lastTile.y * TileSize, last->baseHeight,
-                    MapAnimationQueueLine);
+    MapAnimationAdd(lastTile.x * TileSize, lastTile.y * TileSize, last->baseHeight, MapAnimationQueueLine);
 }
 
 // Clears the queue labels that run through a queue line or start at a ride entrance, and lists
@@ -369,4 +339,18 @@ int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y) {
     default:
         return (TileSize - along) / 2;
     }
+}
+
+bool PathMeets(const MapElement& element, uint8_t height, uint8_t direction) {
+    if (!IsPath(element)) return false;
+    if (element.baseHeight == height) return !IsSloped(element) || SlopeDirection(element) == direction;
+    if (element.baseHeight + FootpathSlopeRise == height)
+        return IsSloped(element) && SlopeDirection(element) == TurnedBy(direction, 2);
+    return false;
+}
+
+uint8_t EdgeHeight(const MapElement& record, uint8_t direction) {
+    if (IsPath(record) && IsSloped(record) && SlopeDirection(record) == direction)
+        return uint8_t(record.baseHeight + FootpathSlopeRise);
+    return record.baseHeight;
 }

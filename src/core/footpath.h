@@ -26,8 +26,17 @@ enum FootpathAdditionFlag : uint8_t {
 };
 // None, two lamps, litter bin, bench, jumping fountains, two more lamps.
 inline constexpr int32_t FootpathAdditionPrice[FootpathAdditionCount] = {0, 40, 50, 30, 50, 200, 60, 60};
-inline constexpr uint8_t FootpathAdditionFlags[FootpathAdditionCount] = {0,    0x10, 0x10, 0x16,
-                                                                         0x1b, 0x03, 0x10, 0x10};
+// Kinds 8 to 13 are the broken forms of the six breakable additions: they work no more (no bench,
+// no bin) and are only ever made by vandals.
+inline constexpr uint8_t FootpathAdditionKindCount = 14;
+inline constexpr uint8_t FootpathAdditionFlags[FootpathAdditionKindCount] = {
+    0, 0x10, 0x10, 0x16, 0x1b, 0x03, 0x10, 0x10, 0, 0, 0x02, 0x03, 0, 0};
+// The broken form of each addition kind; an addition that cannot break stays as it is.
+inline constexpr uint8_t FootpathAdditionBroken[FootpathAdditionKindCount] = {0,  8, 9, 10, 11, 5,  12,
+                                                                              13, 8, 9, 10, 11, 12, 13};
+constexpr bool FootpathAdditionIsBroken(uint8_t addition) {
+    return addition >= FootpathAdditionCount && addition < FootpathAdditionKindCount;
+}
 
 // Slope argument and byte 4 bits 0-2: a direction the path rises towards, and whether it slopes.
 inline constexpr uint8_t FootpathSlopeDirectionMask = 0x03;
@@ -102,3 +111,8 @@ void QueueRideListProcess();
 void QueueChainFollow(int32_t x, int32_t y, uint8_t height, uint8_t direction, uint8_t ride, uint8_t station);
 // Height in world z units of a path with these slope bits above its base, at world point x, y.
 int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y);
+// A path met while heading in `direction` at `height`: level there, rising onwards from there, or
+// falling onwards so that its raised end is there.
+bool PathMeets(const MapElement& element, uint8_t height, uint8_t direction);
+// Height at which a record meets its neighbour in `direction`.
+uint8_t EdgeHeight(const MapElement& record, uint8_t direction);

@@ -12,6 +12,7 @@
 #include "park/park.h"
 #include "park/pause.h"
 #include "park/research.h"
+#include "people/guest.h"
 #include "rides/ride_commands.h"
 #include "rides/track.h"
 
@@ -40,7 +41,7 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::FootpathRemove, FootpathRemove, ExpenditureLandscaping, false},
     {GameCommand::SetSurfaceStyleCommand, SetSurfaceStyleCommand, ExpenditureLandscaping, false},
     {GameCommand::RideSetPrice, RideSetPrice, ExpenditureRideTickets, false},
-    {GameCommand::GuestRenameCommand, nullptr, ExpenditureLandscaping, false},
+    {GameCommand::GuestRenameCommand, GuestRenameCommand, ExpenditureLandscaping, false},
     {GameCommand::LandRaise, LandRaise, ExpenditureLandscaping, false},
     {GameCommand::LandLower, LandLower, ExpenditureLandscaping, false},
     {GameCommand::LandSmoothRaiseLower, LandSmoothRaiseLower, ExpenditureLandscaping, false},

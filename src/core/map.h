@@ -3,6 +3,7 @@
 // GameState.mapElementStore, its surface first, the last one flagged last-of-tile.
 #include <cstdint>
 
+#include "core/game_state_image.h"
 #include "core/map_element.h"
 
 inline constexpr int MapSize = 128;
@@ -81,3 +82,15 @@ bool MapElementStoreValid(const MapElement (&store)[MapElementCount]);
 void RandomTerrain();
 void TerrainStamp(uint8_t kind);
 void MapWaterInit();
+
+// The first record on a tile that `match` accepts; nullptr off the map or when none does.
+template <typename Match> MapElement* TileFind(int32_t tileX, int32_t tileY, Match match) {
+    MapElement* first = MapTileFirst(tileX, tileY);
+    if (first == nullptr) return nullptr;
+    for (uint32_t index = MapElementIndex(first); index < uint32_t(MapElementCount); index++) {
+        MapElement& element = GameState.mapElementStore[index];
+        if (match(element)) return &element;
+        if (element.IsLastForTile()) break;
+    }
+    return nullptr;
+}

@@ -14,6 +14,7 @@
 #include "paint/tile_paint.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
+#include "people/person.h"
 #include "people/staff.h"
 #include "ui/map_selection.h"
 
@@ -23,8 +24,8 @@ namespace {
 
 // The image index 0..18 of each turned slope (corner bits and the steep bit).
 constexpr uint8_t SurfaceSlopeImageIndex[32] = {
-    0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15, //
-    0, 0, 0, 0, 0, 0,  0, 17, 0, 0, 0, 16, 0, 18, 15, 0,
+    0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7,  12, 14, 13, 15, //
+    0, 0, 0, 0, 0, 0,  0, 17, 0, 0, 0, 16, 0,  18, 15, 0,
 };
 constexpr uint8_t WaterSlopeImageIndex[16] = {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 4, 0};
 
@@ -78,10 +79,6 @@ constexpr uint32_t WaterGlassImage = 0x5E67;
 constexpr uint8_t WaterGlassColour = 27;
 constexpr uint8_t UndergroundGlassColour = 42;
 
-// Staff fields of a person record, as offsets into its kind bytes (record offset - 0x24).
-constexpr int PersonIsStaffByte = 0x2e - 0x24;
-constexpr int PersonStaffKindByte = 0x2f - 0x24;
-constexpr int PersonStaffSlotByte = 0xc5 - 0x24;
 constexpr int StaffSlotCount = 116;
 constexpr int StaffKindPatrolMapFirst = 116;
 
@@ -178,7 +175,13 @@ constexpr FaceShape Faces[4] = {
 // Outline images of a back face, by the rise along it (-1, 0, +1) from this index on.
 constexpr uint32_t OutlineFirst[4] = {3, 0, 0, 0};
 
-enum FacePiece { PieceFull = 0, PieceTopFirst = 1, PieceTopSecond = 2, PieceFootFirst = 3, PieceFootSecond = 4 };
+enum FacePiece {
+    PieceFull = 0,
+    PieceTopFirst = 1,
+    PieceTopSecond = 2,
+    PieceFootFirst = 3,
+    PieceFootSecond = 4
+};
 constexpr int8_t FacePieceHeight = 15;
 
 // A tunnel list that the front face of its side uses up.
@@ -186,7 +189,8 @@ struct TunnelList {
     TunnelEntry* entries;
     uint8_t* count;
 };
-constexpr TunnelList TunnelLists[2] = {{TunnelListLeft, &TunnelCountLeft}, {TunnelListRight, &TunnelCountRight}};
+constexpr TunnelList TunnelLists[2] = {{TunnelListLeft, &TunnelCountLeft},
+                                       {TunnelListRight, &TunnelCountRight}};
 
 void TunnelListRemoveFirst(const TunnelList& list) {
     if (*list.count == 0) return;
@@ -208,7 +212,8 @@ void FacePieceAdd(const FaceShape& face, uint32_t base, int piece, int32_t step)
 }
 
 // Draws the tunnel of the list's first entry at step s; returns the steps it takes.
-int32_t TunnelPaint(const FaceShape& face, uint32_t tunnelBase, uint8_t type, int32_t step, int32_t lowerCorner) {
+int32_t TunnelPaint(const FaceShape& face, uint32_t tunnelBase, uint8_t type, int32_t step,
+                    int32_t lowerCorner) {
     if (step + TunnelTypeTable[type].height > lowerCorner) type = TunnelTypeTable[type].fallback;
     const TunnelType& tunnel = TunnelTypeTable[type];
     int32_t boxZ = step * 16 + tunnel.boxZOffset;
@@ -220,7 +225,8 @@ int32_t TunnelPaint(const FaceShape& face, uint32_t tunnelBase, uint8_t type, in
     PaintBoxOffset = {int16_t(alongY ? 28 : 0), int16_t(alongY ? 0 : 28), int16_t(boxZ)};
     PaintAddImageBox(image, face.x, face.y, int16_t(step * 16), alongY ? 1 : 32, alongY ? 32 : 1, boxHeight);
     PaintBoxOffset = {int16_t(alongY ? 31 : 0), int16_t(alongY ? 0 : 31), int16_t(boxZ)};
-    PaintAddImageBox(image + 1, face.x, face.y, int16_t(step * 16), alongY ? 1 : 32, alongY ? 32 : 1, boxHeight);
+    PaintAddImageBox(image + 1, face.x, face.y, int16_t(step * 16), alongY ? 1 : 32, alongY ? 32 : 1,
+                     boxHeight);
     return tunnel.height;
 }
 
@@ -237,7 +243,8 @@ void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int3
         const int32_t rise = second - first + 1;
         if (rise < 0 || rise > 2) return;
         const uint32_t index = OutlineFirst[name] + uint32_t(rise);
-        if (index < LandOutlineCount) PaintAttachImage(pass.outline + index, 0, int16_t(-16 * (first - baseStep)));
+        if (index < LandOutlineCount)
+            PaintAttachImage(pass.outline + index, 0, int16_t(-16 * (first - baseStep)));
         return;
     }
     const uint32_t base = face.front ? pass.frontBase : pass.backBase;
@@ -298,8 +305,9 @@ uint32_t SurfaceImageBase(const MapElement& surface, uint8_t rotation, bool grid
                           uint8_t zoom) {
     uint8_t style = surface.SurfaceStyle();
     if (style >= std::size(SurfaceStyleImageTable)) style = 0; // styles without images draw as grass
-    const SurfaceStyleImages& images =
-        style == SurfaceStyleCheckerboard && (rotation & 1) ? SurfaceStyle5Turned : SurfaceStyleImageTable[style];
+    const SurfaceStyleImages& images = style == SurfaceStyleCheckerboard && (rotation & 1)
+                                           ? SurfaceStyle5Turned
+                                           : SurfaceStyleImageTable[style];
     const uint32_t styleBase = gridlines ? images.gridlines : images.base;
     if (surface.SurfaceStyle() != 0 || zoom != 0 || underground) return styleBase;
 
@@ -343,12 +351,13 @@ uint8_t PatrolAreaColour() {
         if (kind >= StaffKindCount) return 0;
         return PatrolCellSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY) ? 6 : 0;
     }
-    const Entity* member = EntityGet(HighlightedEntity);
-    if (member == nullptr || member->type != EntityTypePerson || member->kindBytes[PersonIsStaffByte] != 1) return 0;
-    const uint8_t slot = member->kindBytes[PersonStaffSlotByte];
-    const uint8_t kind = member->kindBytes[PersonStaffKindByte];
+    const Entity* member = PersonGet(HighlightedEntity);
+    if (member == nullptr || PersonOf(*member).personKind != PersonKindStaff) return 0;
+    const uint8_t slot = PersonOf(*member).staffSlot;
+    const uint8_t kind = PersonOf(*member).staffKind;
     if (slot < StaffSlotCount && PatrolCellSet(slot, PaintTileX, PaintTileY)) return 6;
-    if (kind < StaffKindCount && PatrolCellSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY)) return 1;
+    if (kind < StaffKindCount && PatrolCellSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY))
+        return 1;
     return 0;
 }
 
@@ -399,7 +408,9 @@ void SelectionOverlaysAdd(const MapElement& surface, uint8_t turnedSlope, uint8_
     if ((MapSelectionFlags & MapSelectionFlagRectangle) && SelectionRectCovers()) {
         const uint8_t type = MapSelectionType;
         if (type < MapSelectionTypeFull) {
-            PaintAttachImage(ImageIdWithRemap(SelectionTileImage + slopeIndex, uint8_t(28 + ((type + rotation) & 3))), 0, 0);
+            PaintAttachImage(
+                ImageIdWithRemap(SelectionTileImage + slopeIndex, uint8_t(28 + ((type + rotation) & 3))), 0,
+                0);
         } else if (type == MapSelectionTypeFull) {
             PaintAttachImage(ImageIdWithRemap(SelectionTileImage + slopeIndex, 32), 0, 0);
         } else if (type == MapSelectionTypeWater) {
@@ -418,8 +429,8 @@ void SelectionOverlaysAdd(const MapElement& surface, uint8_t turnedSlope, uint8_
     }
 }
 
-void OverlaysAdd(const MapElement& surface, uint8_t turnedSlope, uint8_t slopeIndex, int32_t z, uint8_t rotation,
-                 bool underground) {
+void OverlaysAdd(const MapElement& surface, uint8_t turnedSlope, uint8_t slopeIndex, int32_t z,
+                 uint8_t rotation, bool underground) {
     if (const uint8_t colour = PatrolAreaColour(); colour != 0)
         PaintAttachImage(ImageIdWithRemap(PatrolAreaImage + slopeIndex, colour), 0, 0);
 
@@ -440,8 +451,9 @@ void OverlaysAdd(const MapElement& surface, uint8_t turnedSlope, uint8_t slopeIn
     if (underground) {
         uint8_t style = surface.SurfaceStyle();
         if (style >= std::size(SurfaceStyleImageTable)) style = 0;
-        const SurfaceStyleImages& images =
-            style == SurfaceStyleCheckerboard && (rotation & 1) ? SurfaceStyle5Turned : SurfaceStyleImageTable[style];
+        const SurfaceStyleImages& images = style == SurfaceStyleCheckerboard && (rotation & 1)
+                                               ? SurfaceStyle5Turned
+                                               : SurfaceStyleImageTable[style];
         PaintAttachImage(images.underground + slopeIndex, 0, 0);
     }
 }
@@ -515,15 +527,47 @@ constexpr SegmentGroundRow SurfaceSupportRows[19] = {
     {{14, 0xC}, {2, 0xC}, {14, 0xC}, {2, 0xC}, {8, 0xC}, {8, 0xC}, {14, 0xC}, {2, 0xC}, {8, 0xC}},
     {{16, 0xD}, {4, 0x1D}, {16, 0}, {16, 0xD}, {16, 0xD}, {10, 0x1D}, {16, 0}, {10, 0x1D}, {16, 0}},
     {{16, 0}, {16, 0xE}, {16, 0xE}, {4, 0x1E}, {16, 0xE}, {16, 0}, {16, 0}, {10, 0x1E}, {10, 0x1E}},
-    {{16, 0x17}, {28, 0x17}, {4, 0x17}, {16, 0x17}, {16, 0x17}, {22, 0x17}, {10, 0x17}, {22, 0x17}, {10, 0x17}},
-    {{4, 0x1B}, {16, 0x1B}, {16, 0x1B}, {28, 0x1B}, {16, 0x1B}, {10, 0x1B}, {10, 0x1B}, {22, 0x1B}, {22, 0x1B}},
-    {{16, 0x1D}, {4, 0x1D}, {28, 0x1D}, {16, 0x1D}, {16, 0x1D}, {10, 0x1D}, {22, 0x1D}, {10, 0x1D}, {22, 0x1D}},
-    {{28, 0x1E}, {16, 0x1E}, {16, 0x1E}, {4, 0x1E}, {16, 0x1E}, {22, 0x1E}, {22, 0x1E}, {10, 0x1E}, {10, 0x1E}},
+    {{16, 0x17},
+     {28, 0x17},
+     {4, 0x17},
+     {16, 0x17},
+     {16, 0x17},
+     {22, 0x17},
+     {10, 0x17},
+     {22, 0x17},
+     {10, 0x17}},
+    {{4, 0x1B},
+     {16, 0x1B},
+     {16, 0x1B},
+     {28, 0x1B},
+     {16, 0x1B},
+     {10, 0x1B},
+     {10, 0x1B},
+     {22, 0x1B},
+     {22, 0x1B}},
+    {{16, 0x1D},
+     {4, 0x1D},
+     {28, 0x1D},
+     {16, 0x1D},
+     {16, 0x1D},
+     {10, 0x1D},
+     {22, 0x1D},
+     {10, 0x1D},
+     {22, 0x1D}},
+    {{28, 0x1E},
+     {16, 0x1E},
+     {16, 0x1E},
+     {4, 0x1E},
+     {16, 0x1E},
+     {22, 0x1E},
+     {22, 0x1E},
+     {10, 0x1E},
+     {10, 0x1E}},
 };
 // The row of each turned slope; slopes without a row of their own stand as level ground.
 constexpr uint8_t SurfaceSupportSetterTable[32] = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, //
-    0, 0, 0, 0, 0, 0, 0, 15, 0, 0, 0, 16, 0, 17, 18, 0,
+    0, 1, 2, 3, 4, 5, 6, 7,  8, 9, 10, 11, 12, 13, 14, 0, //
+    0, 0, 0, 0, 0, 0, 0, 15, 0, 0, 0,  16, 0,  17, 18, 0,
 };
 
 void SupportHeightsSet(uint8_t turnedSlope, int32_t z) {
@@ -545,12 +589,14 @@ void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const
     uint32_t image = WaterImage;
     if (water - z <= 16) image += WaterSlopeImageIndex[turnedSlope & SlopeCornerBits];
     ImageId id = image;
-    if (PaintViewFlags & ViewFlagSeeThroughWater) id = ImageIdGlassIn(image - (WaterImage - WaterGlassImage), WaterGlassColour);
+    if (PaintViewFlags & ViewFlagSeeThroughWater)
+        id = ImageIdGlassIn(image - (WaterImage - WaterGlassImage), WaterGlassColour);
     PaintAddImage(id, 0, 0, int16_t(water), 32, 32, -1);
 
     TunnelsRestore(tunnels);
     const FacePass pass = {underground ? edges.undergroundFace : edges.face,
-                           underground ? edges.undergroundFace : edges.waterFace, edges.outline, edges.tunnel};
+                           underground ? edges.undergroundFace : edges.waterFace, edges.outline,
+                           edges.tunnel};
     const CornerSteps own = FlatCornerSteps(water / 16);
     for (int name = FaceBackA; name <= FaceRightFront; name++) {
         const Neighbour neighbour = NeighbourAcross(Faces[name].edge, rotation);
@@ -580,7 +626,8 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
     } else {
         const bool gridlines = (PaintViewFlags & ViewFlagGridlines) != 0;
         const uint32_t image = SurfaceImageBase(element, rotation, gridlines, underground, zoom) + slopeIndex;
-        PaintAddImage(underground ? ImageIdGlassIn(image, UndergroundGlassColour) : image, 0, 0, int16_t(z), 32, 32, -1);
+        PaintAddImage(underground ? ImageIdGlassIn(image, UndergroundGlassColour) : image, 0, 0, int16_t(z),
+                      32, 32, -1);
     }
     OverlaysAdd(element, turnedSlope, slopeIndex, z, rotation, underground);
 
@@ -593,7 +640,8 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
     const FacePass landPass = {underground ? edges.undergroundFace : edges.face,
                                underground ? edges.undergroundFace : 0, edges.outline, edges.tunnel};
     for (int name = FaceBackA; name <= FaceRightFront; name++)
-        FacePaint(FaceName(name), landPass, own, baseStep, NeighbourAcross(Faces[name].edge, rotation).corners);
+        FacePaint(FaceName(name), landPass, own, baseStep,
+                  NeighbourAcross(Faces[name].edge, rotation).corners);
 
     if (element.SurfaceWaterLevel() != 0)
         WaterPaint(element, turnedSlope, z, edges, tunnels, rotation, underground);

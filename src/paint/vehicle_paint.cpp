@@ -9,6 +9,7 @@
 #include "paint/paint_run.h"
 #include "paint/tile_paint.h"
 #include "people/guest.h"
+#include "people/person.h"
 #include "rides/vehicle.h"
 
 namespace {
@@ -450,7 +451,7 @@ uint8_t VehicleSeatColour(const Entity& car, int seat) {
     if (seat < 0 || seat >= VehicleSeatCount) return 0;
     const VehicleFields& fields = VehicleOf(car);
     const Entity* person = EntityGet(fields.riders[seat]);
-    if (person != nullptr && person->type == EntityTypePerson) return PersonTshirtColour(*person);
+    if (person != nullptr && person->type == EntityTypePerson) return PersonOf(*person).tshirtColour;
     return fields.riderColours[seat];
 }
 

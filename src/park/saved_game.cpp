@@ -1,5 +1,7 @@
 #include "park/saved_game.h"
 
+#include "people/guest.h"
+
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "park/file_codec.h"
 #include "park/park.h"
 #include "park/saved_game_validate.h"
+#include "people/guest.h"
 #include "platform/files.h"
 #include "platform/main_loop.h"
 #include "rides/ride_commands.h"
@@ -207,6 +210,7 @@ void ScenarioFixups() {
 void LoadedGameRebuild() {
     TilePointersRebuild();
     EntitySpatialRebuild();
+    PeopleNamesRebuild();
     if (int16_t(GameState.parkRecord.guestsInPark) < 0) GameState.parkRecord.guestsInPark = 0;
     TitleModeFlags &= uint16_t(~TitleModeOn);
     // The view comes back in the rotation it was saved in; the file's rotation was checked on load.

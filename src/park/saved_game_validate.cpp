@@ -15,6 +15,10 @@
 #include "gfx/user_strings.h"
 #include "park/finance.h"
 #include "park/research.h"
+#include "people/guest_ride.h"
+#include "people/person_sprites.h"
+#include "people/staff.h"
+#include "people/thoughts.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/track_pieces.h"
@@ -54,7 +58,7 @@ bool SurfaceValid(const MapElement& surface) {
 }
 
 bool PathValid(const MapElement& path) {
-    return path.PathType() < FootpathTypeCount && path.PathAddition() < FootpathAdditionCount;
+    return path.PathType() < FootpathTypeCount && path.PathAddition() < FootpathAdditionKindCount;
 }
 
 bool TrackValid(const MapElement& track, const GameStateImage& image) {
@@ -95,6 +99,12 @@ bool MapElementsValid(const GameStateImage& image) {
 bool VehiclesValid(const GameStateImage& image) {
     for (const Entity& entity : image.entityArray)
         if (entity.type == EntityTypeVehicle && !VehicleEntityValid(entity)) return false;
+    return true;
+}
+
+bool PeopleValid(const GameStateImage& image) {
+    for (const Entity& entity : image.entityArray)
+        if (entity.type == EntityTypePerson && !PersonEntityValid(entity, image)) return false;
     return true;
 }
 
@@ -203,12 +213,38 @@ bool VehicleEntityValid(const Entity& car) {
            TrackPieceValid(vehicle.trackTypeAndDirection >> 2u);
 }
 
+bool PersonEntityValid(const Entity& person, const GameStateImage& image) {
+    const PersonRecord& fields = PersonOf(person);
+    if (fields.personKind > PersonKindStaff || fields.state >= PersonStateCount ||
+        fields.state == PersonStateUnused18)
+        return false;
+    if (fields.personKind == PersonKindStaff && fields.staffKind >= StaffKindCount) return false;
+    if (!PersonSpriteTypeValid(fields.spriteType) || !PersonActionValid(fields.action)) return false;
+    if (fields.walkingDirection > 3) return false;
+    for (const ThoughtRecord& thought : fields.thoughts)
+        if (thought.type != ThoughtTypeNone && thought.type >= ThoughtTypeCount) return false;
+    const bool rideSubStates = fields.state == PersonStateQueuingFront || fields.state == PersonStateOnRide ||
+                               fields.state == PersonStateLeavingRide ||
+                               fields.state == PersonStateEnteringRide;
+    if (rideSubStates &&
+        (fields.subState >= GuestRideSubStateCount || fields.subState == 10 || fields.subState == 11))
+        return false;
+    // The states that act on their ride need one that exists.
+    const bool onRide =
+        rideSubStates || fields.state == PersonStateQueuing || fields.state == PersonStateBuying;
+    if (onRide && !RideInUse(image, fields.currentRide)) return false;
+    if (fields.personAhead != EntityNone &&
+        (fields.personAhead >= EntityCount || image.entityArray[fields.personAhead].type != EntityTypePerson))
+        return false;
+    return true;
+}
+
 bool SavedGameImageValid(const GameStateImage& image) {
     const SavedViewCentreRecord view = image.savedViewCentre;
     if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
     return MapElementStoreValid(image.mapElementStore) && EntityTableValidate(image) &&
            WeatherStateValid(image.weatherState) && ParkRecordValid(image.parkRecord) && RidesValid(image) &&
-           MapElementsValid(image) && VehiclesValid(image) && UserStringsValid(image) &&
+           MapElementsValid(image) && VehiclesValid(image) && PeopleValid(image) && UserStringsValid(image) &&
            MapAnimationsValid(image) && NewsValid(image) &&
            Terminated(image.scenarioName, sizeof image.scenarioName);
 }

@@ -26,6 +26,9 @@ bool NewsItemValid(const NewsItem& item);
 bool MapElementValid(const MapElement& element, const GameStateImage& image);
 // A vehicle entity: its car type, status, station, path kind and track piece are in their tables.
 bool VehicleEntityValid(const Entity& car);
+// A person entity: every field that selects a handler or indexes a table is within its table, and
+// its queue link and the ride it acts on exist.
+bool PersonEntityValid(const Entity& person, const GameStateImage& image);
 // Every table of the image that a loaded byte selects from, every link and count, every string
 // terminated within its field: true when the game may run on it.
 bool SavedGameImageValid(const GameStateImage& image);

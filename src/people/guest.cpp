@@ -1,58 +1,329 @@
 #include "people/guest.h"
 
+#include <algorithm>
+
+#include "core/effects.h"
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "core/random.h"
+#include "people/path_walking.h"
+#include "people/ride_choice.h"
+#include "people/shop_items.h"
+#include "people/thoughts.h"
 #include "rides/ride.h"
+#include "rides/ride_type.h"
+#include "ui/sound.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
-uint8_t& PersonByte(Entity& person, size_t offset) {
-    return person.kindBytes[offset - offsetof(Entity, kindBytes)];
+constexpr uint16_t RefusedRideForgetSteps = 720;
+constexpr uint8_t EnergyLowest = 32;
+constexpr uint8_t EnergyHighest = 128;
+constexpr uint8_t ActionVomit = 8;
+constexpr uint8_t SpriteTypeBalloon = 16;
+
+bool CarriesFoodOrDrink(const PersonRecord& fields) {
+    return (fields.items & ShopItemsFoodOrDrink) != 0;
 }
 
-// States whose guests the ride counts as on it.
-bool StateCountsOnRide(uint8_t state) {
-    return state == PersonStateOnRide || state == PersonStateEnteringRide;
+// Sprite types by what is carried and how the guest feels, first match wins.
+struct CarriedSprite {
+    uint8_t item;
+    uint8_t spriteType;
+};
+constexpr CarriedSprite CarriedSprites[] = {
+    {ShopItemIceCream, 12}, {ShopItemFries, 13},
+    {ShopItemPizza, 19},    {ShopItemBurger, 14},
+    {ShopItemDrink, 15},    {ShopItemCottonCandy, 17},
+    {ShopItemPopcorn, 21},  {ShopItemBalloon, SpriteTypeBalloon},
+};
+// Sprite types that walk at half speed.
+constexpr bool SpriteTypeSlow(uint8_t spriteType) {
+    switch (spriteType) {
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 17:
+    case 19:
+    case 20:
+    case 21:
+    case 24:
+    case 25:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void PersonLeaveState(Entity& person) {
-    if (!StateCountsOnRide(PersonByte(person, PersonStateOffset))) return;
-    RideRecord* ride = RideGet(PersonByte(person, PersonCurrentRideOffset));
-    if (ride == nullptr) return;
-    if (ride->guestsOnRide > 0) ride->guestsOnRide--;
-    ride->windowInvalidateFlags |= RideWindowMain;
+uint8_t GuestSpriteTypeChoose(const PersonRecord& fields) {
+    const bool raining = GameState.weatherState.currentRainLevel != 0;
+    if (raining && (fields.items & ShopItemBit(ShopItemUmbrella))) return 18;
+    for (const CarriedSprite& carried : CarriedSprites)
+        if (fields.items & ShopItemBit(carried.item)) return carried.spriteType;
+    if (fields.nausea > 170) return 25;
+    if (fields.nausea > 140) return 24;
+    if (fields.energy <= 64 && fields.happiness < 128) return 23;
+    if (fields.energy <= 80 && fields.happiness < 128) return 22;
+    if (fields.bathroom > 220) return 26;
+    return 0;
 }
 
-void PersonEnterState(Entity& person) {
-    if (!StateCountsOnRide(PersonByte(person, PersonStateOffset))) return;
-    RideRecord* ride = RideGet(PersonByte(person, PersonCurrentRideOffset));
-    if (ride != nullptr && ride->guestsOnRide < 0xff) ride->guestsOnRide++;
+// Thoughts raised in a 1024 turn; the hunger, thirst and bathroom ones send the guest looking.
+void GuestNeedThought(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    uint8_t candidates[4];
+    int count = 0;
+    if (fields.guestFlags & GuestFlagLeavingPark) {
+        candidates[count++] = ThoughtGoHome;
+    } else {
+        if (fields.energy <= 70 && fields.happiness < 128) candidates[count++] = ThoughtTired;
+        if (fields.hunger <= 10 && !CarriesFoodOrDrink(fields)) candidates[count++] = ThoughtHungry;
+        if (fields.thirst <= 25 && !CarriesFoodOrDrink(fields)) candidates[count++] = ThoughtThirsty;
+        if (fields.bathroom >= 160) candidates[count++] = ThoughtBathroom;
+    }
+    if (count == 0) return;
+    const uint8_t thought = candidates[((RandomNext() & 0xff) * count) >> 8];
+    PersonInsertThought(guest, thought, ThoughtArgumentNone);
+    if (thought == ThoughtHungry) GuestSeekFacility(guest, RideTypeFlagSellsFood);
+    if (thought == ThoughtThirsty) GuestSeekFacility(guest, RideTypeFlagSellsDrink);
+    if (thought == ThoughtBathroom) GuestSeekFacility(guest, RideTypeFlagBathroom);
+}
+
+void GuestDigest(PersonRecord& fields) {
+    if (fields.hunger < 3) return;
+    fields.hunger -= 2;
+    fields.energyTarget = AddCapped(fields.energyTarget, 2);
+    fields.bathroom = AddCapped(fields.bathroom, 1);
+}
+
+void GuestDecideToGoHome(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    fields.targetRide = PersonRideNone;
+    if (fields.guestFlags & GuestFlagLeavingPark) {
+        if (fields.lostCountdown < 60) return;
+    } else {
+        fields.lostCountdown = 254;
+        fields.guestFlags |= GuestFlagLeavingPark;
+    }
+    PersonInsertThought(guest, ThoughtGoHome, ThoughtArgumentNone);
+    WindowInvalidateByClass(WindowClassPerson, guest.index);
+    fields.deadEndCounter = 0;
+}
+
+bool StateWalksAbout(const PersonRecord& fields) {
+    switch (fields.state) {
+    case PersonStateWalking:
+    case PersonStateEnteringPark:
+    case PersonStateLeavingPark:
+        return true;
+    case PersonStateEnteringRide:
+        return fields.subState == 15 || fields.subState == 17;
+    default:
+        return false;
+    }
+}
+
+// The needs of the 512 turn; false when the mood drift is skipped (other states).
+bool GuestNeedsUpdate(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    if (StateWalksAbout(fields)) {
+        if (fields.energyTarget >= 33) fields.energyTarget -= 2;
+        if (GameState.weatherState.currentTemperature >= 21 && fields.thirst >= 5) fields.thirst--;
+        if (PersonIsInsidePark(guest)) {
+            if (fields.guestFlags & GuestFlagLeavingPark) {
+                GuestDecideToGoHome(guest);
+            } else if ((fields.energy < 55 || fields.happiness < 45 || fields.cash < 50) &&
+                       Random16() <= 0xccc) {
+                GuestDecideToGoHome(guest);
+            }
+        }
+        GuestDigest(fields);
+        return true;
+    }
+    if (fields.state == PersonStateQueuing) {
+        if (fields.queueTime >= 2000) fields.happinessTarget = AddCapped(fields.happinessTarget, -4);
+        GuestDigest(fields);
+        return true;
+    }
+    if (fields.state == PersonStateSitting) {
+        if (fields.energyTarget <= 135) fields.energyTarget = AddCapped(fields.energyTarget, 5);
+        if (fields.thirst >= 5) {
+            fields.thirst -= 4;
+            fields.bathroom = AddCapped(fields.bathroom, 3);
+        }
+        if (fields.nauseaTarget >= 50) {
+            fields.nauseaTarget -= 6;
+            GuestDigest(fields);
+        }
+        return true;
+    }
+    return false;
+}
+
+void GuestMoodDrift(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    fields.happinessTarget = AddCapped(fields.happinessTarget, fields.happinessTarget >= 128 ? -1 : 1);
+    fields.nauseaTarget = AddCapped(fields.nauseaTarget, -2);
+    if (fields.energy <= 50) fields.happinessTarget = AddCapped(fields.happinessTarget, -2);
+    if (fields.hunger <= 10) fields.happinessTarget = AddCapped(fields.happinessTarget, -1);
+    if (fields.thirst <= 10) fields.happinessTarget = AddCapped(fields.happinessTarget, -1);
+    if (fields.bathroom >= 195) fields.happinessTarget = AddCapped(fields.happinessTarget, -1);
+    if (fields.state == PersonStateWalking && fields.nauseaTarget >= 128 &&
+        fields.action >= PersonActionIdle &&
+        (RandomNext() & 0xff) <= uint32_t((fields.nauseaTarget - 128) / 2)) {
+        fields.action = ActionVomit;
+        fields.actionFrame = 0;
+    }
+}
+
+void GuestEating(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    if (fields.eatingTime == 0 || fields.state == PersonStateOnRide) return;
+    fields.eatingTime = uint8_t(std::max(0, fields.eatingTime - 3));
+    if (fields.items & ShopItemsFood) {
+        fields.hunger = AddCapped(fields.hunger, 7);
+        fields.thirst = AddCapped(fields.thirst, -3);
+        fields.bathroom = AddCapped(fields.bathroom, 2);
+    } else {
+        fields.thirst = AddCapped(fields.thirst, 7);
+    }
+    if (fields.eatingTime != 0) return;
+    const uint16_t held = fields.items & ShopItemsFoodOrDrink;
+    // Nothing in hand: nothing to finish.
+    if (held == 0) return;
+    const uint8_t item = uint8_t(__builtin_ctz(held));
+    fields.items &= uint16_t(~ShopItemBit(item));
+    if (ShopItemLeftover[item] != ShopItemNone) fields.items |= ShopItemBit(ShopItemLeftover[item]);
+    fields.windowRefresh |= PersonRefreshItems;
+    GuestUpdateAppearance(guest);
+}
+
+uint8_t TowardTarget(uint8_t value, uint8_t target, int down, int up) {
+    if (value > target) return uint8_t(std::max(int(target), value - down));
+    if (value < target) return uint8_t(std::min(int(target), value + up));
+    return value;
+}
+
+void GuestMoodsApproach(PersonRecord& fields) {
+    const uint8_t energy =
+        std::clamp(TowardTarget(fields.energy, fields.energyTarget, 2, 4), EnergyLowest, EnergyHighest);
+    if (energy != fields.energy) fields.windowRefresh |= PersonRefreshEnergy;
+    fields.energy = energy;
+    const uint8_t happiness = TowardTarget(fields.happiness, fields.happinessTarget, 4, 4);
+    const uint8_t nausea = TowardTarget(fields.nausea, fields.nauseaTarget, 4, 4);
+    if (happiness != fields.happiness || nausea != fields.nausea) fields.windowRefresh |= PersonRefreshMood;
+    fields.happiness = happiness;
+    fields.nausea = nausea;
 }
 
 } // namespace
 
-void PersonStateSet(Entity& person, uint8_t state, uint8_t subState) {
-    PersonLeaveState(person);
-    PersonByte(person, PersonStateOffset) = state;
-    PersonByte(person, PersonSubStateOffset) = subState;
-    PersonEnterState(person);
+void GuestUpdateAppearance(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    if (fields.spriteType == SpriteTypeBalloon && Random16() <= 0x147) {
+        const bool pops = Random16() <= 0x3333;
+        if (pops) SoundPlay(SoundBalloonPop, SoundWhereMapPosition, guest.x, guest.y, guest.z);
+        if (guest.x != EntityOffMap)
+            MiscEffectCreateKind7(guest.x, guest.y, guest.z + 9, fields.tshirtColour,
+                                  pops ? BalloonBursting : BalloonRising);
+        fields.items &= uint16_t(~ShopItemBit(ShopItemBalloon));
+        fields.windowRefresh |= PersonRefreshItems;
+    }
+    const uint8_t spriteType = GuestSpriteTypeChoose(fields);
+    if (spriteType == fields.spriteType) return;
+    fields.spriteType = spriteType;
+    fields.animationFrame = 0;
+    fields.walkFrameCounter = 0;
+    if (fields.action < PersonActionIdle) fields.action = PersonActionNone;
+    fields.guestFlags = SpriteTypeSlow(spriteType) ? fields.guestFlags | GuestFlagSlow
+                                                   : fields.guestFlags & uint16_t(~GuestFlagSlow);
+    if (fields.state == PersonStateSitting && fields.subState == 1) fields.action = PersonActionIdle;
 }
 
-void GuestsStep() {}
-void GuestNumberReset() {}
-void PeopleReset() {}
-void PathElementsChangedAt(int32_t, int32_t, uint8_t) {}
+void GuestUpdate(Entity& guest, uint32_t position) {
+    PersonRecord& fields = PersonOf(guest);
+    const uint32_t step = GameState.stepCounter;
+    const bool turn512 = (position & 0x1ff) == (step & 0x1ff);
+    const bool turn1024 = (position & 0x3ff) == (step & 0x3ff);
+    if (turn512) {
+        if (fields.angryCounter != 0) fields.angryCounter--;
+        if (fields.state == PersonStateWalking || fields.state == PersonStateSitting) {
+            if (++fields.surroundingsCounter >= 18) {
+                fields.surroundingsCounter = 0;
+                if (guest.x != EntityOffMap) {
+                    const uint8_t found = GuestScenicCheck(guest.x & ~31, guest.y & ~31, guest.z);
+                    if (found != 0) {
+                        fields.happinessTarget = AddCapped(fields.happinessTarget, 45);
+                        PersonInsertThought(guest, uint8_t(ThoughtScenery + found - 1), ThoughtArgumentNone);
+                    }
+                }
+            }
+        }
+        GuestUpdateAppearance(guest);
+        if (fields.state == PersonStateOnRide || fields.state == PersonStateEnteringRide) {
+            if (fields.timeOnRide < 255) fields.timeOnRide++;
+            if (fields.guestFlags & GuestFlagWow) PersonInsertThought(guest, ThoughtWow, ThoughtArgumentNone);
+            if (fields.timeOnRide >= 15) fields.happinessTarget = AddCapped(fields.happinessTarget, -5);
+            if (fields.timeOnRide >= 22) {
+                const RideRecord* ride = RideGet(fields.currentRide);
+                const bool in = ride != nullptr && (RideTypeInfo[ride->type].flags & RideTypeFlagGuestIsIn);
+                PersonInsertThought(guest, in ? ThoughtGetOut : ThoughtGetOff, fields.currentRide);
+            }
+        }
+        bool goesHome = false;
+        if (PersonIsInsidePark(guest) && fields.state == PersonStateWalking &&
+            !(fields.guestFlags & GuestFlagLeavingPark) && fields.targetRide == PersonRideNone &&
+            fields.ridesRiddenCount == 0) {
+            if (((GameState.worldTicks - uint32_t(fields.parkEntryTicks)) >> 11) >= 5) {
+                GuestPickRide(guest);
+                if (fields.targetRide == PersonRideNone) {
+                    fields.happinessTarget = AddCapped(fields.happinessTarget, -128);
+                    goesHome = true;
+                }
+            }
+        } else if (Random16() <= 0x3f0) {
+            GuestPickRide(guest);
+        }
+        if (goesHome) GuestDecideToGoHome(guest);
+        if (turn1024) {
+            if (PersonIsInsidePark(guest) &&
+                (fields.state == PersonStateWalking || fields.state == PersonStateSitting))
+                GuestNeedThought(guest);
+        } else if (fields.nausea >= 200) {
+            PersonInsertThought(guest, ThoughtVerySick, ThoughtArgumentNone);
+        } else if (fields.nausea >= 140) {
+            PersonInsertThought(guest, ThoughtSick, ThoughtArgumentNone);
+        }
+        if (GuestNeedsUpdate(guest)) GuestMoodDrift(guest);
+    }
+    GuestEating(guest);
+    GuestMoodsApproach(fields);
+}
 
-// Until the person record exists there is no guest to create, celebrate or count.
-Entity* GuestCreate(int32_t, int32_t, int32_t) {
-    return nullptr;
+void PersonStateStep(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    if (fields.personKind == PersonKindGuest) {
+        if (fields.refusedRide != PersonRideNone && ++fields.refusedSteps >= RefusedRideForgetSteps)
+            fields.refusedRide = PersonRideNone;
+        PersonThoughtsAge(person);
+    }
+    const uint8_t energy = (fields.guestFlags & GuestFlagSlow) ? fields.energy / 2 : fields.energy;
+    const unsigned sum = unsigned(fields.movementAccumulator) + energy;
+    fields.movementAccumulator = uint8_t(sum);
+    if (sum < 256) return;
+    GuestStateRun(person);
 }
-void GuestEnteringParkStart(Entity&, uint8_t, int32_t, int32_t) {}
-void GuestVoucherGive(Entity&, uint8_t, uint8_t) {}
-void GuestRideTargetSet(Entity&, uint8_t) {}
-void GuestsCelebrate() {}
-void PersonRemove(Entity&) {}
-GuestMoodCounts GuestsMoodCount() {
-    return {0, 0};
-}
-bool GuestHasSpecialName(uint16_t, uint8_t) {
-    return false;
+
+void GuestsStep() {
+    uint32_t position = 0;
+    const uint32_t step = GameState.stepCounter;
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (person.type == EntityTypePerson) {
+            if ((position & 0x7f) == (step & 0x7f) && PersonIsGuest(person)) GuestUpdate(person, position);
+            PersonStateStep(person);
+        }
+        position++;
+    });
 }

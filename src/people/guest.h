@@ -3,36 +3,35 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/entity.h"
+#include "core/game_command.h"
+#include "people/person.h"
 
-// Person record byte: 1 while outside the park (not yet in, or gone out), 0 inside.
-inline constexpr size_t PersonOutsideParkOffset = 0x2a;
-
-// Person record bytes: the state and its sub-state, and the ride the person is on or heading for.
-inline constexpr size_t PersonStateOffset = 0x2b;
-inline constexpr size_t PersonSubStateOffset = 0x2c;
-inline constexpr size_t PersonCurrentRideOffset = 0x68;
-// Person record byte: the tshirt colour (a guest's) or the uniform colour (staff), 0..31.
-inline constexpr size_t PersonTshirtColourOffset = 0x30;
-inline uint8_t PersonTshirtColour(const Entity& person) {
-    return person.kindBytes[PersonTshirtColourOffset - offsetof(Entity, kindBytes)];
-}
-
-// Person states named by the vehicles that carry guests.
-enum PersonStateId : uint8_t {
-    PersonStateQueuingFront = 2,
-    PersonStateOnRide = 3,
-    PersonStateLeavingRide = 4,
-    PersonStateEnteringRide = 7,
-};
 // Guest ride sub-state: out of the car.
 inline constexpr uint8_t GuestSubStateLeaveVehicle = 7;
 
-// Changes a person's state, with the hooks every change runs: a guest leaving or entering a
-// state on the ride counts off or on its ride.
-void PersonStateSet(Entity& person, uint8_t state, uint8_t subState);
-
 void GuestsStep();
+// The periodic update of a guest at list position `position` (once per 128 steps).
+void GuestUpdate(Entity& guest, uint32_t position);
+// The per-step state work: thoughts age, and the state's handler runs as the energy allows.
+void PersonStateStep(Entity& person);
+// The handler of the person's state (and ride sub-state), once.
+void GuestStateRun(Entity& person);
+void GuestUpdateAppearance(Entity& guest);
+// What pleases a guest at the tile corner x, y at world height z: 0 nothing, 1 scenery, 2 clean,
+// 3 fountains, 4 music.
+uint8_t GuestScenicCheck(int32_t x, int32_t y, int32_t z);
+// The guest's formatted name, cached at run time (rebuilt after a load).
+const char* PersonName(const Entity& person);
+void PeopleNamesRebuild();
+// Puts the guest's name as the first format argument.
+void GuestNameArgumentsSet(const Entity& guest);
+// Posts news about a guest: its name is the text's first argument, the ride's name (if any) the second.
+void GuestNewsAdd(uint16_t textId, const Entity& guest, uint8_t ride = 0xff);
+void PeopleListInsertSorted(Entity& person);
+// Leaves any queue; state Reset, pose 0.
+void PersonResetToWalking(Entity& person);
+// A guest that drowned or fell off the world: the park's counts go down and it is removed.
+void GuestRemoveCounted(Entity& guest);
 void GuestNumberReset();
 void PeopleReset();
 // Guests sitting on the tile at this height stand up and walk on: what they sat on has changed.
@@ -48,10 +47,6 @@ void GuestEnteringParkStart(Entity& guest, uint8_t direction, int32_t destinatio
 void GuestVoucherGive(Entity& guest, uint8_t voucherKind, uint8_t subject);
 // The guest heads for this ride, with a countdown of 240, as a ride campaign asks.
 void GuestRideTargetSet(Entity& guest, uint8_t ride);
-// Whether a person has come in through the park entrance and not left yet.
-inline bool PersonIsInsidePark(const Entity& person) {
-    return person.kindBytes[PersonOutsideParkOffset - offsetof(Entity, kindBytes)] == 0;
-}
 // Takes a person out of the game for good, as a crash does to the riders of the train.
 void PersonRemove(Entity& person);
 // Every guest inside the park cheers and lets its balloon go.
@@ -64,5 +59,9 @@ struct GuestMoodCounts {
     uint32_t lost;
 };
 GuestMoodCounts GuestsMoodCount();
-// Whether the person's name is hidden special name 0..4; the names are not read yet, so none is.
+// Whether the person's name is hidden special name 0..4.
 bool GuestHasSpecialName(uint16_t person, uint8_t specialName);
+// The rename command (21): three calls of 12 characters; part 1 names the person and carries
+// characters 0-11, part 2 characters 12-23, part 0 characters 24-35 and makes the change.
+int32_t GuestRenameCommand(uint16_t flags, GameCommandArgs& args);
+int32_t GuestRenameSend(uint16_t person, const char* name);

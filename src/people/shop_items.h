@@ -47,3 +47,39 @@ inline constexpr ShopItemRecord ShopItemTable[ShopItemCount] = {
 inline constexpr uint8_t ShopItemEatingTime[ShopItemCount] = {
     0, 0, 0, 0, 0, 100, 150, 120, 60, 50, 0, 0, 0, 150, 0, 75,
 };
+
+// Item masks of a guest's items word.
+inline constexpr uint16_t ShopItemsFood = 0xa3c0;
+inline constexpr uint16_t ShopItemsFoodOrDrink = 0xa3e0;
+inline constexpr uint16_t ShopItemsLitter = 0x1c00;
+inline constexpr uint16_t ShopItemsSouvenirs = 0x001f;
+
+constexpr uint16_t ShopItemBit(uint8_t item) {
+    return uint16_t(1u << item);
+}
+
+// What is left in hand when the item is finished (ShopItemNone: nothing).
+inline constexpr uint8_t ShopItemLeftover[ShopItemCount] = {
+    ShopItemNone,           ShopItemNone,    ShopItemNone, ShopItemNone,    ShopItemNone, ShopItemEmptyCan,
+    ShopItemEmptyBurgerBox, ShopItemRubbish, ShopItemNone, ShopItemNone,    ShopItemNone, ShopItemNone,
+    ShopItemNone,           ShopItemRubbish, ShopItemNone, ShopItemRubbish,
+};
+// The litter kind an item leaves when dropped (ShopItemNone: it is not litter).
+inline constexpr uint8_t ShopItemLitterKind[ShopItemCount] = {
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+    2,
+    3,
+    4,
+    ShopItemNone,
+    ShopItemNone,
+    ShopItemNone,
+};

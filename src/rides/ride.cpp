@@ -30,7 +30,6 @@ constexpr uint16_t PendingBrokenOrCrashed = PendingOrBroken | RideLifecycleCrash
 constexpr uint16_t MechanicNeeded = PendingOrBroken | RideLifecycleInspectionDue;
 constexpr uint16_t InspectionBlocked = MechanicNeeded | RideLifecycleCrashed;
 
-
 constexpr uint8_t DepartPlayMusic = 0x20;
 constexpr uint16_t MusicFrequency = 22050;
 // A breakdown bends the music's pitch by this much per count of the breakdown sound counter.
@@ -38,8 +37,6 @@ constexpr uint16_t MusicFrequencyPerCount = 70;
 
 constexpr uint16_t ChairliftWheelTurnPerOption = 2048;
 constexpr uint8_t SpiralSlideSteps = 48;
-// Person +0x32: the stage of a guest on the spiral slide, which the slide advances at the bottom.
-constexpr size_t PersonSlideStageOffset = 0x32 - offsetof(Entity, kindBytes);
 
 // The tile of the spiral slide that the sliding guest shows on, from the station tile, by the
 // station piece's direction and the view rotation (world units).
@@ -294,13 +291,8 @@ void SpiralSlideStep(RideRecord& ride) {
     ride.slideStepCounter++;
     if (ride.slideStepCounter >= SpiralSlideSteps) {
         ride.slidePersonCount--;
-        Entity* person = EntityGet(ride.slidePersonOrMazeTiles);
-        if (person != nullptr && person->type == EntityTypePerson) {
-            uint16_t stage;
-            std::memcpy(&stage, person->kindBytes + PersonSlideStageOffset, sizeof stage);
-            stage++;
-            std::memcpy(person->kindBytes + PersonSlideStageOffset, &stage, sizeof stage);
-        }
+        // The slider's stage moves on at the bottom.
+        if (Entity* person = PersonGet(ride.slidePersonOrMazeTiles)) PersonOf(*person).slideStage++;
     }
     for (int station = 0; station < RideStationCount; station++) {
         int32_t x;

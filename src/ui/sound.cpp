@@ -14,6 +14,7 @@
 #include "park/settings.h"
 #include "park/startup_paths.h"
 #include "people/guest.h"
+#include "people/person.h"
 #include "platform/files.h"
 #include "platform/sound_output.h"
 #include "platform/sound_streams.h"
@@ -37,8 +38,6 @@ constexpr int32_t DeviceRate = 22050;
 constexpr uint8_t MuffleFull = 0x30;
 constexpr uint8_t MuffleStep = 4;
 constexpr int32_t UndergroundDepth = 5;
-constexpr uint8_t PersonKindGuest = 0;
-constexpr uint8_t PersonStateQueuing = 6;
 constexpr uint8_t WeatherEffectRain = 1;
 constexpr uint8_t WeatherEffectHeavyRain = 2;
 constexpr int32_t RainQuietest = -4000;
@@ -701,11 +700,11 @@ void CrowdSoundStep() {
     const ViewRect rect = ViewRectOf(v);
     int32_t count = 0;
     EntityListForEach(EntityListPeople, [&](Entity& e) {
-        if (e.kind != PersonKindGuest || e.screenLeft == EntityOffMap) return;
+        if (!PersonIsGuest(e) || e.screenLeft == EntityOffMap) return;
         if (e.screenRight <= rect.left || e.screenLeft >= rect.right || e.screenBottom <= rect.top ||
             e.screenTop >= rect.bottom)
             return;
-        count += e.kindBytes[PersonStateOffset - offsetof(Entity, kindBytes)] == PersonStateQueuing ? 1 : 2;
+        count += PersonOf(e).state == PersonStateQueuing ? 1 : 2;
     });
     const int32_t n = count / 2 - 6;
     if (n < 0) {

@@ -4,6 +4,7 @@
 #include "core/footpath.h"
 #include "core/map_animation.h"
 #include "core/map_clearance.h"
+#include "people/person.h"
 #include "rides/ride_commands_fixture.h"
 #include "support/state_snapshot.h"
 
@@ -37,10 +38,10 @@ Entity& PersonOnRide(uint8_t ride, uint8_t state) {
     Entity* person = EntityAllocate(0);
     person->type = EntityTypePerson;
     EntityListMove(*person, EntityListPeople);
-    person->kindBytes[0x2b - 0x24] = state;
-    person->kindBytes[0x68 - 0x24] = ride;
-    person->kindBytes[0x3a - 0x24] = 20;
-    person->kindBytes[0x3b - 0x24] = 9;
+    PersonOf(*person).state = state;
+    PersonOf(*person).currentRide = ride;
+    PersonOf(*person).happiness = 20;
+    PersonOf(*person).happinessTarget = 9;
     EntityMove(*person, int16_t(World(OvalX) + 16), int16_t(World(OvalY) + 16), TrackZ);
     return *person;
 }
@@ -89,7 +90,8 @@ TEST(RideEntranceExitPlace, AQueueLineBehindTheEntranceJoinsItAndTakesItsRide) {
         ASSERT_EQ(queue->Type(), MapElementTypePath);
         EXPECT_EQ(queue->PathQueueRide(), ride) << tileY;
     }
-    EXPECT_EQ(MapTileFirst(OvalX - 1, OvalY + 2)[1].PathEdges() & 0x08, 0x08) << "joined towards the entrance";
+    EXPECT_EQ(MapTileFirst(OvalX - 1, OvalY + 2)[1].PathEdges() & 0x08, 0x08)
+        << "joined towards the entrance";
 }
 
 TEST(RideEntranceExitPlace, ASecondEntranceMovesTheFirst) {
@@ -165,9 +167,9 @@ TEST(RideEntranceExitPlace, GuestsOnTheRideEndUpOutsideTheExitFacingAway) {
     EXPECT_EQ(rider.y, World(OvalY + 1) + 16 + 20);
     EXPECT_EQ(rider.z, StationHeight * 4 + 2);
     EXPECT_EQ(rider.direction, 1 * 8);
-    EXPECT_EQ(rider.kindBytes[0x2b - 0x24], 0);
-    EXPECT_EQ(rider.kindBytes[0x3a - 0x24], 4);
-    EXPECT_EQ(rider.kindBytes[0x3b - 0x24], 4);
+    EXPECT_EQ(PersonOf(rider).state, PersonStateFalling);
+    EXPECT_EQ(PersonOf(rider).happiness, 4);
+    EXPECT_EQ(PersonOf(rider).happinessTarget, 4);
     EXPECT_EQ(walker.x, walkerX);
 }
 

@@ -17,6 +17,7 @@
 #include "core/water.h"
 #include "park/finance.h"
 #include "park/pause.h"
+#include "people/guest.h"
 #include "rides/ride_commands_fixture.h"
 #include "support/game_command_print.h"
 #include "support/park_builder.h"
@@ -370,6 +371,11 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"brake speed", GameCommand::TrackBrakeSpeedSet,
          [] {
              return WorldArgs(BrakesX, BrakesY, TrackZ, {TrackPieceBrakes, 12});
+         }},
+        {"guest name", GameCommand::GuestRenameCommand,
+         [] {
+             const Entity* guest = GuestCreate(World(20), World(PathRow), 0);
+             return NameSentBefore(GameCommand::GuestRenameCommand, "Juniper Hale", guest->index);
          }},
         {"park name", GameCommand::ParkRename,
          [] { return NameSentBefore(GameCommand::ParkRename, "Meadowbrook Gardens"); }},

@@ -12,6 +12,7 @@
 #include "paint/screen_pick.h"
 #include "paint/viewport_render.h"
 #include "people/guest.h"
+#include "people/person.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/track.h"
@@ -69,7 +70,7 @@ class RideParkViewTest : public ::testing::Test {
                     Entity* rider = EntityAllocate(0);
                     ASSERT_NE(rider, nullptr);
                     rider->type = EntityTypePerson;
-                    rider->kindBytes[PersonTshirtColourOffset - offsetof(Entity, kindBytes)] = colour++ % 27;
+                    PersonOf(*rider).tshirtColour = uint8_t(colour++ % 27);
                     fields.riders[seat] = rider->index;
                 }
                 fields.ridersSeated = uint8_t(seats);

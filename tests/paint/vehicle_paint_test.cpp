@@ -12,6 +12,7 @@
 #include "paint/tile_paint.h"
 #include "paint/vehicle_paint.h"
 #include "people/guest.h"
+#include "people/person.h"
 #include "ride_paint_fixture.h"
 #include "rides/vehicle.h"
 #include "support/game_data.h"
@@ -218,7 +219,7 @@ TEST_F(VehiclePaintTest, RidersWearTheirOwnShirtsAndAnEmptySeatItsColourByte) {
     Entity* guest = EntityAllocate(0);
     ASSERT_NE(guest, nullptr);
     guest->type = EntityTypePerson;
-    guest->kindBytes[PersonTshirtColourOffset - offsetof(Entity, kindBytes)] = 17;
+    PersonOf(*guest).tshirtColour = 17;
     fields.riders[1] = guest->index;
     fields.riderColours[0] = 3;
     fields.ridersSeated = 2;

@@ -252,8 +252,9 @@ TEST(ParkStep, DrawsOncePerStepOnceMoreForAnArrivalAndOncePerCampaign) {
     // An arrival picks its point with a second draw, whether or not a point exists.
     Park().guestGenerationProbability = 0xffff;
     EXPECT_EQ(DrawsOfParkStep(), 2);
+    // With a point the guest comes, drawing its traits, its colours and its energy.
     Park().arrivalPoints[0] = {320, 320, 2, 0};
-    EXPECT_EQ(DrawsOfParkStep(), 2);
+    EXPECT_EQ(DrawsOfParkStep(), 6);
 
     Park().guestGenerationProbability = 0;
     Park().marketingCampaignWeeks[CampaignParkAdvertising] = 3;

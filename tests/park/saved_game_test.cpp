@@ -26,6 +26,7 @@
 #include "park/saved_game_validate.h"
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
+#include "people/guest_fixture.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -506,7 +507,7 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
          [&](GameStateImage& g) { first(g, MapElementTypePath, any).SetPathType(FootpathTypeCount); }, false},
         {"path addition",
          [&](GameStateImage& g) {
-             first(g, MapElementTypePath, pathWithAddition).SetPathAddition(FootpathAdditionCount);
+             first(g, MapElementTypePath, pathWithAddition).SetPathAddition(FootpathAdditionKindCount);
          },
          false},
         {"track piece",
@@ -833,6 +834,33 @@ TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
     game.RunFrames(300);
     ExpectALoadedGameRunsOnAsTheSavedOne(game);
     EXPECT_TRUE(TrainsRunning());
+}
+
+// Guests on a ride and in its queue when the game is saved go on as they would have.
+TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    game.RunUntilTitle();
+    park_builder::RidePark park;
+    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
+    GameState.scenarioNumber = ScenarioNumberOfTestPark;
+    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    for (int i = 0; i < 24; i++) {
+        Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
+        PersonOf(guest).targetRide = park.ride;
+        PersonOf(guest).lostCountdown = 200;
+    }
+    auto count = [](uint8_t state) {
+        int people = 0;
+        EntityListForEach(EntityListPeople,
+                          [&](Entity& person) { people += PersonOf(person).state == state; });
+        return people;
+    };
+    for (int frame = 0; frame < 4000 && !(count(PersonStateOnRide) > 0 && count(PersonStateQueuing) > 0);
+         frame++)
+        game.RunFrames(1);
+    ASSERT_GT(count(PersonStateOnRide), 0);
+    ASSERT_GT(count(PersonStateQueuing), 0);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
 }
 
 namespace {

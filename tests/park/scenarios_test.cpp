@@ -40,11 +40,13 @@ struct StandInScenario {
     const char* fileName;
     uint16_t number;
     const char* name;
+    uint16_t entranceFee = 100;
 };
 const StandInScenario StandInScenarios[] = {
     {"SC0.SC4", 0, "Willow Meadow"},
     {"SC1.SC4", 1, "Heron Lake Hills"},
     {"SC2.SC4", 2, "Gyro Gulch"},
+    {"SC6.SC4", 6, "Cinder Fair", 0}, // the fair is free to enter
 };
 constexpr uint16_t BonusScenarioNumber = 21;
 
@@ -114,7 +116,7 @@ TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
         << int(park.objectiveType);
     EXPECT_GT(park.objectiveYear, 0);
     EXPECT_EQ(int32_t{park.objectiveOutcome}, ObjectiveUndecided);
-    EXPECT_EQ(uint16_t{park.entranceFee}, 100);
+    EXPECT_EQ(uint16_t{park.entranceFee}, scenario.entranceFee);
     EXPECT_STREQ(UserStringText(park.nameTextId), scenario.name);
     const MapCounts map = CountMap();
     EXPECT_GT(map.owned, 500);

@@ -101,7 +101,7 @@ inline Entity& Guest() {
     Entity& person = *EntityAllocate(0);
     person.type = EntityTypePerson;
     EntityListMove(person, EntityListPeople);
-    person.kindBytes[PersonOutsideParkOffset - offsetof(Entity, kindBytes)] = 0;
+    PersonOf(person).outsidePark = 0;
     return person;
 }
 

@@ -8,6 +8,7 @@
 #include "core/date.h"
 #include "core/game_command.h"
 #include "park/finance.h"
+#include "people/person.h"
 #include "people/shop_items.h"
 #include "ride_fixture.h"
 #include "support/harness.h"
@@ -460,15 +461,14 @@ TEST(RideStep, SpiralSlideLetsTheGuestDownAfter48Frames) {
     guest->type = EntityTypePerson;
     ride.slidePersonCount = 1;
     ride.slidePersonOrMazeTiles = guest->index;
-    constexpr size_t StageByte = 0x32 - offsetof(Entity, kindBytes);
-    guest->kindBytes[StageByte] = 2;
+    PersonOf(*guest).slideStage = 2;
 
     RunRideSteps(47 * 4);
     EXPECT_EQ(ride.slideStepCounter, 47);
     EXPECT_EQ(ride.slidePersonCount, 1);
     RunRideSteps(4);
     EXPECT_EQ(ride.slidePersonCount, 0);
-    EXPECT_EQ(guest->kindBytes[StageByte], 3);
+    EXPECT_EQ(PersonOf(*guest).slideStage, 3);
     RunRideSteps(40);
     EXPECT_EQ(ride.slideStepCounter, 48); // nobody on the slide: the frame stands still
 }

@@ -21,10 +21,6 @@ constexpr uint8_t FlatRidePiece = 123;
 constexpr int FlatX = 30;
 constexpr int FlatY = 20;
 
-uint8_t& PersonByte(Entity& person, size_t offset) {
-    return person.kindBytes[offset - offsetof(Entity, kindBytes)];
-}
-
 // A flat ride of the type built, given its entrance and exit and opened through the commands.
 uint8_t OpenFlatRide(uint8_t type) {
     EmptyPark();
@@ -66,7 +62,7 @@ void RidersGetOut(Entity& carEntity) {
     VehicleFields& car = VehicleOf(carEntity);
     for (uint16_t& seat : car.riders) {
         Entity* person = EntityGet(seat);
-        if (person == nullptr || PersonByte(*person, PersonStateOffset) != PersonStateLeavingRide) continue;
+        if (person == nullptr || PersonOf(*person).state != PersonStateLeavingRide) continue;
         seat = EntityNone;
         car.ridersSeated--;
     }
@@ -111,8 +107,8 @@ TEST(VehicleStates, AFlatRideRunsItsShowAndLoadsAgain) {
         ASSERT_TRUE(GameState.rideArray[ride].lifecycleFlags & RideLifecycleTrainsExist);
         Entity& head = FirstCar(ride);
         Entity& person = Guest();
-        PersonByte(person, PersonStateOffset) = PersonStateOnRide;
-        PersonByte(person, PersonCurrentRideOffset) = ride;
+        PersonOf(person).state = PersonStateOnRide;
+        PersonOf(person).currentRide = ride;
         Seat(head, person);
         if (c.rideType == RideTypeFerrisWheel) {
             // The wheel stops a pair of seats further round than it started: the rider sits there.
@@ -132,8 +128,8 @@ TEST(VehicleStates, AFlatRideRunsItsShowAndLoadsAgain) {
                                                VehicleStatusMovingToEndOfStation,
                                                VehicleStatusWaitingToLoad};
         EXPECT_EQ(trace, expected);
-        EXPECT_EQ(PersonByte(person, PersonStateOffset), PersonStateLeavingRide);
-        EXPECT_EQ(PersonByte(person, PersonSubStateOffset), GuestSubStateLeaveVehicle);
+        EXPECT_EQ(PersonOf(person).state, PersonStateLeavingRide);
+        EXPECT_EQ(PersonOf(person).subState, GuestSubStateLeaveVehicle);
         EXPECT_EQ(VehicleOf(head).ridersSeated, 0);
         EXPECT_EQ(VehicleOf(head).restraintPosition, 0xff) << "the doors stand open for the next riders";
     }

@@ -63,6 +63,8 @@ void FlatParkLay(const ParkLand& land) {
     park.landPrice = FixtureLandPrice;
     park.constructionRightsPrice = FixtureConstructionRightsPrice;
     park.entranceX = EntranceNone;
+    park.guestsInPark = 0;
+    park.guestsHeadingForPark = 0;
     GamePaused = 0;
     GameCommandNesting = 0;
     CurrentRotation = 0;

@@ -58,6 +58,10 @@ constexpr uint8_t PathTarmac = 1;
 constexpr uint8_t PathAdditionLamps = 1;
 constexpr uint8_t PathAdditionBench = 3;
 constexpr uint8_t PathAdditionBin = 2;
+constexpr uint8_t StallPiece = 118;
+// The fair's benches and bins: additions 4 and 3 of the footpath's table.
+constexpr uint8_t FairBench = 4;
+constexpr uint8_t FairBin = 3;
 constexpr uint8_t ParkEntranceFacingOut = 1; // towards +y
 constexpr uint32_t ParkEntranceFee = 100;
 // Record directions: towards -x, +y, +x, -y.
@@ -192,24 +196,26 @@ void QueueLine(const Builder& build, int tileX, int tileY, uint8_t direction, in
         Path(build, tileX + stepX * i, tileY + stepY * i, land, FootpathTypeQueue);
 }
 
-// A flat ride on its 3 x 3 base around (tileX, tileY), entrance and exit on its +y side facing it,
-// the queue and the exit path running to the cross walk. Opened.
+// A flat ride on its 3 x 3 base around (tileX, tileY), entrance and exit on the side towards the
+// cross walk facing it, the queue and the exit path running to the walk. Opened.
 uint8_t FlatRide(const Builder& build, uint8_t type, int tileX, int tileY, uint8_t land) {
+    const bool belowWalk = tileY > CrossRowY;
     const uint8_t ride =
         uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a flat ride"));
     build.Run(GameCommand::TrackPiecePlace,
               TrackPiecePlaceArgs(tileX * TileSize, tileY * TileSize, land * HeightUnitWorldZ, ride, 123, 0),
               "placing the flat ride");
-    const int sideY = tileY + 2;
+    const int sideY = belowWalk ? tileY - 2 : tileY + 2;
+    const uint8_t facing = belowWalk ? TowardsPlusY : TowardsMinusY;
     build.Run(GameCommand::RideEntranceExitPlaceCommand,
-              RideEntranceExitPlaceArgs((tileX - 1) * TileSize, sideY * TileSize, ride, 0, 0, TowardsMinusY),
+              RideEntranceExitPlaceArgs((tileX - 1) * TileSize, sideY * TileSize, ride, 0, 0, facing),
               "placing the flat ride's entrance");
     build.Run(GameCommand::RideEntranceExitPlaceCommand,
-              RideEntranceExitPlaceArgs((tileX + 1) * TileSize, sideY * TileSize, ride, 1, 0, TowardsMinusY),
+              RideEntranceExitPlaceArgs((tileX + 1) * TileSize, sideY * TileSize, ride, 1, 0, facing),
               "placing the flat ride's exit");
-    const int queueLength = CrossRowY - 1 - sideY;
-    QueueLine(build, tileX - 1, sideY, TowardsMinusY, queueLength, land);
-    for (int y = sideY + 1; y < CrossRowY; y++)
+    const int queueLength = std::abs(CrossRowY - sideY) - 1;
+    QueueLine(build, tileX - 1, sideY, facing, queueLength, land);
+    for (int y = sideY + (belowWalk ? -1 : 1); y != CrossRowY; y += belowWalk ? -1 : 1)
         Path(build, tileX + 1, y, land);
     return ride;
 }
@@ -488,6 +494,66 @@ void CoasterParkBuild() {
                         {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
 }
 
+// A stall on the tile just below the cross walk, turned until it opens to the walk. Opened.
+uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint16_t price) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a stall"));
+    const int32_t x = tileX * TileSize, y = (CrossRowY + 1) * TileSize, z = land * HeightUnitWorldZ;
+    for (uint8_t direction = 0;; direction++) {
+        if (direction == 4) Fail(build.scenario, "turning a stall to the walk");
+        build.Run(GameCommand::TrackPiecePlace, TrackPiecePlaceArgs(x, y, z, ride, StallPiece, direction),
+                  "placing a stall");
+        const MapElement* walk = MapTileFirst(tileX, CrossRowY);
+        while (walk->Type() != MapElementTypePath && !walk->IsLastForTile())
+            walk++;
+        if (walk->Type() == MapElementTypePath && (walk->PathEdges() & (1 << TowardsPlusY))) break;
+        build.Run(GameCommand::TrackPieceRemove, TrackPieceRemoveArgs(x, y, z, StallPiece, direction, 0),
+                  "turning a stall");
+    }
+    if (price != 0) build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, price), "pricing a stall");
+    RideOpen(build, ride);
+    return ride;
+}
+
+// The fair: free to enter, every ride and stall charging; a coaster, three flat rides, food,
+// drink, balloons, information and a bathroom on its walks, and guests hungry and thirsty early.
+void FairgroundBuild() {
+    const Builder build{"Cinder Fair"};
+    const uint8_t land = ParkBase(build, 0x66616972, 28);
+    const uint8_t coaster = CoasterBuild(build, land);
+    build.Run(GameCommand::RideSetPrice, RideCommandArgs(coaster, 0, 40), "pricing the coaster");
+    struct FlatRidePlan {
+        uint8_t type;
+        int tileX, tileY;
+        uint16_t price;
+    };
+    const FlatRidePlan flatRides[] = {{RideTypeMerryGoRound, 56, 102, 20},
+                                      {RideTypeMerryGoRound, 51, 102, 15},
+                                      {RideTypeMerryGoRound, 72, 113, 25}};
+    for (const FlatRidePlan& plan : flatRides) {
+        const uint8_t ride = FlatRide(build, plan.type, plan.tileX, plan.tileY, land);
+        build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, plan.price), "pricing a flat ride");
+    }
+    // Benches and bins of the game's own addition numbers along the cross walk.
+    for (int x = OwnedLand.x1 + 4; x <= OwnedLand.x2 - 3; x += 3) {
+        if (x == EntranceTileX) continue;
+        Path(build, x, CrossRowY, land, PathTarmac, x % 2 ? FairBench : FairBin);
+    }
+    Stall(build, RideTypeFriesStall, 53, land, 15);
+    Stall(build, RideTypeDrinkStall, 55, land, 12);
+    Stall(build, RideTypeBalloonStall, 57, land, 10);
+    Stall(build, RideTypeInformationKiosk, 59, land, 5);
+    Stall(build, RideTypeBathroom, 61, land, 1);
+    Trees(build, TileBox{OwnedLand.x1, 112, 66, OwnedLand.y2}, 4, 6);
+    LandFrameFinish(build);
+    ParkSettings(build, "Cinder Fair", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, 0), "making entry free");
+    ParkRecord& park = GameState.parkRecord;
+    park.guestStartingHunger = 70;
+    park.guestStartingThirst = 60;
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+}
+
 // The bonus park: a meadow with a lake, held in the data folder until every scenario is done.
 void BonusParkBuild() {
     const Builder build{"Crystal Cove"};
@@ -518,6 +584,8 @@ constexpr ScenarioPlan ScenarioPlans[] = {
     {"SC0.SC4", 0, "Willow Meadow", MeadowBuild},
     {"SC1.SC4", 1, "Heron Lake Hills", HillsAndLakeBuild},
     {"SC2.SC4", 2, "Gyro Gulch", CoasterParkBuild},
+    // Numbered clear of the scenarios renamed on loading.
+    {"SC6.SC4", 6, "Cinder Fair", FairgroundBuild},
 };
 constexpr uint16_t BonusScenarioNumber = 21;
 

@@ -1,0 +1,135 @@
+// Guests walking, choosing their way and riding, in a Release build.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "coaster_build.h"
+#include "core/entrance.h"
+#include "core/footpath.h"
+#include "flat_ride_trains.h"
+#include "people/guest.h"
+#include "people/path_walking.h"
+#include "rides/vehicle.h"
+#include "rides/vehicle_types.h"
+
+namespace {
+
+using namespace coaster_build;
+
+constexpr int AvenueY = 64;
+constexpr int AvenueFirst = 20;
+constexpr int AvenueLast = 100;
+constexpr int SideWalkSpacing = 8;
+constexpr int SideWalkLength = 24;
+constexpr int RidesWithTrains = 20;
+constexpr int TrainsPerRide = 4;
+
+// A park laid out as parks are: the entrance at the west end of an avenue, side walks leaving it
+// every eight tiles to both sides, each with a cross walk half way along.
+void ParkWalks() {
+    ParkEntrancePlaceSend(AvenueFirst * TileSize, AvenueY * TileSize, Land / 4, 0, 0, Free);
+    for (int x = AvenueFirst + 1; x <= AvenueLast; x++)
+        FootpathPlaceSend(x, AvenueY, Land, 1, 0, FootpathAdditionNone, Free);
+    for (int x = AvenueFirst + SideWalkSpacing; x <= AvenueLast; x += SideWalkSpacing)
+        for (int y = AvenueY - SideWalkLength; y <= AvenueY + SideWalkLength; y++) {
+            if (y != AvenueY) FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
+            if (std::abs(y - AvenueY) == SideWalkLength / 2)
+                for (int across = 1; across < 4; across++)
+                    FootpathPlaceSend(x + across, y, Land, 1, 0, FootpathAdditionNone, Free);
+        }
+}
+
+// A guest inside the park, about to land on the walk at the tile and walk on.
+Entity* GuestWalking(int tileX, int tileY) {
+    Entity* guest = GuestCreate(tileX * TileSize + 16, tileY * TileSize + 16, Land * HeightUnitWorldZ);
+    if (guest == nullptr) return nullptr;
+    PersonRecord& fields = PersonOf(*guest);
+    fields.outsidePark = 0;
+    fields.tileX = int16_t(tileX * TileSize);
+    fields.tileY = int16_t(tileY * TileSize);
+    fields.tileHeight = Land;
+    GameState.parkRecord.guestsHeadingForPark--;
+    GameState.parkRecord.guestsInPark++;
+    return guest;
+}
+
+// Merry-go-rounds turning their shows without end, each with its trains.
+void RidesRunning() {
+    const flat_ride_trains::RideKind merryGoRound = {RideTypeMerryGoRound, RideModeRotation, 49,
+                                                     VehicleStatusRotating};
+    for (int number = 0; number < RidesWithTrains; number++)
+        flat_ride_trains::RideWithTrains(number, merryGoRound, TrainsPerRide);
+}
+
+// Guests spread along the avenue and the side walks.
+void GuestsOnTheWalks(int count) {
+    for (int i = 0; i < count; i++) {
+        const int sideWalk =
+            AvenueFirst + SideWalkSpacing * (1 + i % ((AvenueLast - AvenueFirst) / SideWalkSpacing));
+        const int y = AvenueY - SideWalkLength + (i * 7) % (2 * SideWalkLength + 1);
+        if (GuestWalking(sideWalk, y) == nullptr) return;
+    }
+}
+
+void Step() {
+    GameState.stepCounter++;
+    GameState.worldTicks++;
+    GuestsStep();
+    VehiclesUpdate();
+    RidesStep();
+}
+
+} // namespace
+
+// The step of the world's people and rides: 2,000 guests walking a park of walks and junctions and
+// 20 rides running their trains.
+static void BM_GameStepGuestsAndRides(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    ParkWalks();
+    RidesRunning();
+    GuestsOnTheWalks(2000);
+    for (int warm = 0; warm < 256; warm++)
+        Step();
+    for (auto _ : state)
+        Step();
+    state.counters["people"] = EntityListLength(EntityListPeople);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameStepGuestsAndRides);
+
+// As many guests as the store gives before creation refuses.
+static void BM_GuestsStepAtTheStoreLimit(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    ParkWalks();
+    int created = 0;
+    while (created < EntityCount && GuestWalking(AvenueFirst + 1 + created % 80, AvenueY) != nullptr)
+        created++;
+    for (int warm = 0; warm < 256; warm++)
+        Step();
+    for (auto _ : state)
+        Step();
+    state.counters["guests"] = created;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GuestsStepAtTheStoreLimit);
+
+// One decision at the edge of a 20 x 20 plaza for a goal beyond it.
+static void BM_PlazaPathDecision(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    for (int y = 30; y < 50; y++)
+        for (int x = 30; x < 50; x++)
+            FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
+    for (int y = 20; y < 30; y++)
+        FootpathPlaceSend(49, y, Land, 1, 0, FootpathAdditionNone, Free);
+    Entity& guest = *GuestWalking(30, 40);
+    const PathGoal goal = {49 * TileSize, 20 * TileSize, Land, false};
+    for (auto _ : state) {
+        PathFindReset(guest);
+        benchmark::DoNotOptimize(PathFindDirection(guest, goal));
+    }
+    state.counters["nodes"] = PathSearchNodesVisited;
+}
+BENCHMARK(BM_PlazaPathDecision);

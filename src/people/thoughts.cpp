@@ -1,0 +1,103 @@
+#include "people/thoughts.h"
+
+#include <algorithm>
+
+#include "rides/ride_type.h"
+
+namespace {
+
+struct ThoughtReactionRecord {
+    uint8_t type;
+    uint8_t action;
+};
+constexpr ThoughtReactionRecord ThoughtReactions[] = {
+    {ThoughtCantAffordRide, 2},    {ThoughtSpentMoney, 3},  {ThoughtTooIntense, 7},
+    {ThoughtCantAffordItem, 2},    {ThoughtLost, 0x16},     {ThoughtWasGreat, 0x14},
+    {ThoughtQueuingAges, 0},       {ThoughtCantFind, 0x16}, {ThoughtCantFindExit, 0x16},
+    {ThoughtPathDisgusting, 0x1b}, {ThoughtScenery, 0x19},
+};
+
+void ThoughtRemoveAt(PersonRecord& fields, int slot) {
+    std::copy(fields.thoughts + slot + 1, fields.thoughts + PersonThoughtCount, fields.thoughts + slot);
+    fields.thoughts[PersonThoughtCount - 1].type = ThoughtTypeNone;
+    fields.windowRefresh |= PersonRefreshThoughts;
+}
+
+} // namespace
+
+uint8_t ThoughtReaction(uint8_t type) {
+    for (const ThoughtReactionRecord& reaction : ThoughtReactions)
+        if (reaction.type == type) return reaction.action;
+    return PersonActionNone;
+}
+
+void PersonInsertThought(Entity& person, uint8_t type, uint8_t argument) {
+    PersonRecord& fields = PersonOf(person);
+    const uint8_t reaction = ThoughtReaction(type);
+    if (reaction != PersonActionNone && fields.action >= PersonActionIdle) {
+        fields.action = reaction;
+        fields.actionFrame = 0;
+    }
+    for (int slot = 0; slot < PersonThoughtCount; slot++) {
+        const ThoughtRecord& thought = fields.thoughts[slot];
+        if (thought.type == ThoughtTypeNone) break;
+        if (thought.type == type && thought.argument == argument) {
+            ThoughtRemoveAt(fields, slot);
+            break;
+        }
+    }
+    std::copy_backward(fields.thoughts, fields.thoughts + PersonThoughtCount - 1,
+                       fields.thoughts + PersonThoughtCount);
+    fields.thoughts[0] = {type, argument, 0, 0};
+    fields.windowRefresh |= PersonRefreshThoughts;
+}
+
+void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType) {
+    if (!RideTypeValid(rideType)) return;
+    const uint32_t flags = RideTypeInfo[rideType].flags;
+    uint8_t satisfied;
+    if (flags & RideTypeFlagSellsFood)
+        satisfied = ThoughtHungry;
+    else if (flags & RideTypeFlagSellsDrink)
+        satisfied = ThoughtThirsty;
+    else if (flags & RideTypeFlagBathroom)
+        satisfied = ThoughtBathroom;
+    else
+        return;
+    PersonRecord& fields = PersonOf(person);
+    for (int slot = 0; slot < PersonThoughtCount && fields.thoughts[slot].type != ThoughtTypeNone;) {
+        if (fields.thoughts[slot].type == satisfied)
+            ThoughtRemoveAt(fields, slot);
+        else
+            slot++;
+    }
+}
+
+void PersonThoughtsAge(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    int waiting = -1;
+    bool shown = false;
+    for (int slot = 0; slot < PersonThoughtCount;) {
+        ThoughtRecord& thought = fields.thoughts[slot];
+        if (thought.type == ThoughtTypeNone) break;
+        if (thought.freshness == 0) {
+            waiting = slot;
+        } else if (thought.freshness == 1) {
+            shown = true;
+            if (++thought.timer >= ThoughtShownSteps) {
+                thought.timer = 0;
+                thought.freshness = 2;
+                shown = false;
+            }
+        } else if (++thought.timer == 0 && ++thought.freshness >= ThoughtFreshnessGone) {
+            ThoughtRemoveAt(fields, slot);
+            if (waiting > slot) waiting--;
+            continue;
+        }
+        slot++;
+    }
+    if (!shown && waiting >= 0) {
+        fields.thoughts[waiting].freshness = 1;
+        fields.windowRefresh |= PersonRefreshThoughts;
+    }
+}

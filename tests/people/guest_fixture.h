@@ -1,0 +1,51 @@
+#pragma once
+// Guests in parks built through the commands, and the game steps that move them.
+#include <cstdint>
+
+#include "core/game_state_image.h"
+#include "core/map.h"
+#include "people/guest.h"
+#include "rides/ride.h"
+#include "rides/vehicle.h"
+#include "support/park_builder.h"
+
+namespace guest_fixture {
+
+using park_builder::Tile;
+using park_builder::World;
+
+// The steps of the game that move guests and trains: the park's own arrivals are left out.
+inline void Step() {
+    GameState.stepCounter++;
+    GameState.worldTicks++;
+    GuestsStep();
+    VehiclesUpdate();
+    RidesStep();
+}
+
+// A guest inside the park standing at the centre of the tile at `height` (height units), about
+// to land and walk on.
+inline Entity& GuestInside(Tile tile, uint8_t height) {
+    Entity& guest = *GuestCreate(World(tile.x) + 16, World(tile.y) + 16, height * HeightUnitWorldZ);
+    PersonRecord& fields = PersonOf(guest);
+    fields.outsidePark = 0;
+    fields.parkEntryTicks = int32_t(GameState.worldTicks);
+    fields.tileX = int16_t(World(tile.x));
+    fields.tileY = int16_t(World(tile.y));
+    fields.tileHeight = height;
+    GameState.parkRecord.guestsHeadingForPark--;
+    GameState.parkRecord.guestsInPark++;
+    return guest;
+}
+
+// The length of a station's queue chain, walked from its last person; -1 for a broken chain.
+inline int QueueChainLength(const RideRecord& ride, uint8_t station) {
+    int length = 0;
+    for (const Entity* person = PersonGet(ride.queueLast[station]); person != nullptr;
+         person = PersonGet(PersonOf(*person).personAhead)) {
+        if (++length > EntityCount) return -1;
+    }
+    return length;
+}
+
+} // namespace guest_fixture
