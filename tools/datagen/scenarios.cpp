@@ -547,6 +547,26 @@ void FairgroundBuild() {
     Trees(build, TileBox{OwnedLand.x1, 112, 66, OwnedLand.y2}, 4, 6);
     LandFrameFinish(build);
     ParkSettings(build, "Cinder Fair", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeFriesStall, ResearchCategoryShop),
+                        Ride(RideTypeDrinkStall, ResearchCategoryShop),
+                        Ride(RideTypeBalloonStall, ResearchCategoryShop),
+                        Ride(RideTypeInformationKiosk, ResearchCategoryShop),
+                        Ride(RideTypeBathroom, ResearchCategoryShop)},
+                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
+                        Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide)},
+                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide),
+                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
     build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, 0), "making entry free");
     ParkRecord& park = GameState.parkRecord;
     park.guestStartingHunger = 70;
