@@ -1,0 +1,3 @@
+#include "ui/map_window.h"
+
+void MapWindowOpen() {}

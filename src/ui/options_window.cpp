@@ -1,0 +1,3 @@
+#include "ui/options_window.h"
+
+void OptionsWindowOpen() {}
