@@ -264,6 +264,8 @@ constexpr GameTextEntry GameTextEntries[] = {
     // A text that is only its argument: a date, a string.
     {723, TEXT_DATE},
     {724, TEXT_STRING},
+    // The arrow of a dropdown box's button.
+    {725, "\xAA"},
     // Default person names, 767 guest and 768 + staff kind.
     {767, "Guest " TEXT_INTEGER32},
     {768, "Handyman " TEXT_INTEGER32},

@@ -183,7 +183,8 @@ void MainViewScroll(int32_t dx, int32_t dy) {
 }
 
 void EdgeScroll() {
-    if (InputRecordMode != 0 || !Settings.edgeScrolling || Settings.displayMode == 0) return;
+    if (InputRecordMode != 0 || !Settings.edgeScrolling || Settings.displayMode == 0 || !CursorPositionKnown)
+        return;
     const int32_t x = CursorPosition.x, y = CursorPosition.y;
     if (x == 0) MainViewScroll(-1, 0);
     if (x == ScreenWidth - 1) MainViewScroll(1, 0);

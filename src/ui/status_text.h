@@ -3,6 +3,7 @@
 // left or right click on it does.
 #include <cstdint>
 
+#include "core/entity.h"
 #include "core/map_element.h"
 
 // Word 0 the status text (MapTooltipNone: none), then its arguments in the layout of FormatArgs.
@@ -10,24 +11,13 @@ inline constexpr int MapTooltipArgsWords = 20;
 inline constexpr uint16_t MapTooltipNone = 0xFFFF;
 extern uint16_t MapTooltipArgs[MapTooltipArgsWords];
 
-// Interaction kinds of a pick.
-enum PickInteraction : uint8_t {
-    InteractionNothing = 0,
-    InteractionEntity = 2,
-    InteractionRide = 3,
-    InteractionSmallScenery = 5,
-    InteractionFootpath = 6,
-    InteractionFootpathItem = 7,
-    InteractionParkEntrance = 8,
-    InteractionWall = 9,
-    InteractionLargeScenery = 10,
-};
-
+// What a pick found: a paint kind (PaintKindEntity, PaintKindRide, ...; 0 nothing), its element or
+// entity, and its tile.
 struct ClickPickResult {
-    uint8_t kind;        // PickInteraction
-    MapElement* element; // a ride element or the park entrance
-    uint16_t entity;     // the entity for kind 2
-    int32_t x;           // tile corner, world units
+    uint8_t kind;
+    MapElement* element;
+    Entity* entity;
+    int32_t x; // tile corner, world units
     int32_t y;
 };
 
@@ -35,5 +25,5 @@ struct ClickPickResult {
 ClickPickResult ViewportClickPick(int32_t x, int32_t y);
 // What a right click on the point would do (kind 0: nothing); may fill MapTooltipArgs with a hint.
 ClickPickResult MapTooltipText(int32_t x, int32_t y);
-// A left click on the map without a tool: opens the window of what ViewportClickPick found.
+// A left click on the map without a tool: opens the window of what ViewportClickPick finds.
 void ViewportLeftClick(int32_t x, int32_t y);

@@ -14,6 +14,7 @@
 #include "park/settings.h"
 #include "park/startup_paths.h"
 #include "support/harness.h"
+#include "ui/shortcuts.h"
 #include "ui/window_manager.h"
 
 class ParkGame : public ::testing::Test {
@@ -23,6 +24,10 @@ class ParkGame : public ::testing::Test {
         ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
         game.RunFrames(2);
         ASSERT_FALSE(TitleModeActive());
+        // The build's settings file may hold no keys at all; the defaults are what a new player has.
+        ShortcutKeysReset();
+        // The pointer rests mid-screen, away from the edges that scroll the view.
+        game.Hover(320, 240, 1);
         mkdir(folder.File("Data").c_str(), 0755);
         InstallDirectorySet(folder.File(""));
     }
