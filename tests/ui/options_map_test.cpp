@@ -6,11 +6,13 @@
 #include "paint/land_height.h"
 #include "paint/paint_run.h"
 #include "paint/screen_pick.h"
+#include "platform/sound_output.h"
 #include "support/window_readers.h"
 #include "ui/map_window.h"
 #include "ui/options_window.h"
 #include "ui/park_game_fixture.h"
 #include "ui/toolbars.h"
+#include <cstdio>
 
 namespace {
 
@@ -86,6 +88,23 @@ TEST_F(ParkGame, WithNoSoundDeviceTheDeviceListDoesNotOpen) {
     ASSERT_TRUE(game.ClickWidget(WindowClassOptions, 0, FirstBox + 1));
     game.RunFrames(1);
     EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
+}
+
+TEST_F(ParkGame, TheSoundDeviceListIsCutToFortyRows) {
+    static SoundDeviceRecord devices[50] = {};
+    for (int i = 0; i < 50; i++)
+        std::snprintf(devices[i].description, sizeof devices[i].description, "Device %d", i);
+    SoundDeviceRecord* const savedList = SoundDeviceList;
+    const int32_t savedCount = SoundDeviceCount;
+    SoundDeviceList = devices;
+    SoundDeviceCount = 50;
+    OptionsWindowOpen();
+    game.RunFrames(1);
+    ASSERT_TRUE(game.ClickWidget(WindowClassOptions, 0, FirstBox + 1));
+    game.RunFrames(1);
+    EXPECT_EQ(DropdownRowsRead().size(), 40u);
+    SoundDeviceList = savedList;
+    SoundDeviceCount = savedCount;
 }
 
 namespace {
