@@ -3,8 +3,8 @@
 // full whatever the painters draw so far, once over a busy park of paths, queue lines, path
 // furniture, trees, flower beds, fences, large scenery and litter, and once over a busy landscape:
 // hills, a lake with its faces, the park's fence, gridlines and ownership marks, rows of supports;
-// the busy park and the busy landscape at every zoom; and the busy park with a coaster's track,
-// without and with five trains of riders.
+// the busy park and the busy landscape at every zoom; the busy park with a coaster's track,
+// without and with five trains of riders; and the pointer's picks over the busy park.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +29,8 @@
 #include "people/person.h"
 #include "rides/ride.h"
 #include "rides/vehicle.h"
+#include "ui/input.h"
+#include "ui/status_text.h"
 
 namespace {
 
@@ -291,6 +293,32 @@ void BM_PaintBusyParkTrains(benchmark::State& state) {
     CoasterRowsBuild(state.range(0) != 0);
     const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
     PaintView(state, nullptr, centre, centre, BusyLand * HeightUnitWorldZ);
+// The pointer's work of one frame over the busy park at zoom 0: the left-click pick, the right-click
+// pick and the status text they write. Target: under 0.5 ms a frame.
+void BM_PointerWorkBusyPark(benchmark::State& state) {
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    BusyParkBuild();
+    const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
+    ViewportRecord& viewport = ViewportArray[0];
+    viewport = ViewportMake(0, 0, ScreenWidth, ScreenHeight, 0, 0, 0);
+    const ViewPoint origin = ViewportCentreOnMap(viewport, centre, centre, BusyLand * HeightUnitWorldZ);
+    viewport.viewX = int16_t(origin.x);
+    viewport.viewY = int16_t(origin.y);
+    // With a building tool on, paths and scenery get their right-click hints: the most text to write.
+    InputFlags |= InputFlagToolActive | InputFlagBuildingTool;
+    // The pointer wanders over the view, a new place each frame.
+    int point = 0, found = 0;
+    for (auto _ : state) {
+        const int32_t x = 37 + (point * 97) % (ScreenWidth - 74), y = 29 + (point * 61) % (ScreenHeight - 58);
+        point++;
+        found += ViewportClickPick(x, y).kind != 0;
+        found += MapTooltipText(x, y).kind != 0;
+        benchmark::DoNotOptimize(MapTooltipArgs[0]);
+    }
+    // How often a pick found something: the picks did real work.
+    state.counters["found"] = double(found) / double(std::max<int64_t>(1, 2 * state.iterations()));
+    InputFlags = 0;
+    viewport = {};
     MapReset();
     EntityStoreReset();
     RandomTerrain();
@@ -302,6 +330,7 @@ BENCHMARK(BM_PaintView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintViewAllGrass)->Unit(benchmark::kMillisecond);
 // By zoom: 0, 1 and 2.
 BENCHMARK(BM_PaintBusyPark)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerWorkBusyPark)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintBusyLandscape)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // Without trains, then with them: the trains and riders may add at most a quarter.
 BENCHMARK(BM_PaintBusyParkTrains)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

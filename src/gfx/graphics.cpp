@@ -16,6 +16,7 @@
 #include "platform/main_window.h"
 #include "ui/dirty_blocks.h"
 #include "ui/sound.h"
+#include "ui/window_system.h"
 
 DrawTarget ScreenDrawTarget;
 uint8_t ScreenValid;
@@ -39,15 +40,15 @@ constexpr int CycleCount = 13;
 // Copies a palette image's colours into PaletteBuffer, each component through the given shaping.
 // The image's x offset is its first index and its width the colour count; colours that would lie
 // outside the palette or past the image's data are left alone.
-template <typename Shape>
-void PaletteImageApply(uint32_t paletteImage, Shape shape) {
+template <typename Shape> void PaletteImageApply(uint32_t paletteImage, Shape shape) {
     const auto data = SpriteData(paletteImage);
     if (data.empty()) return;
     const SpriteElement& element = SpriteTable[paletteImage];
     for (int i = 0; i < element.width; i++) {
         const int entry = element.xOffset + i;
         if (entry < 0 || entry > 255 || size_t(i) * 3 + 3 > data.size()) continue;
-        for (int c = 0; c < 3; c++) PaletteBuffer[entry * 4 + c] = shape(data[i * 3 + c]);
+        for (int c = 0; c < 3; c++)
+            PaletteBuffer[entry * 4 + c] = shape(data[i * 3 + c]);
         PaletteBuffer[entry * 4 + 3] = 0;
     }
 }
@@ -159,6 +160,7 @@ void ResetScreenTarget() {
     ScreenHeight = std::min<int32_t>(ScreenBufferHeight, ClientHeight);
     DirtyBlockGeometry();
     ScreenInvalidateAll();
+    MainWindowResize();
 }
 
 void InvalidateScreenArea(int16_t left, int16_t top, int16_t right, int16_t bottom) {
@@ -224,7 +226,8 @@ void CyclePalette() {
         RingColour(PaletteRingImage + 3 + variant, colour, CycleFirst + 5 + i);
     }
     const int phase3 = static_cast<int>(((t * static_cast<uint32_t>(-960)) & 0xffff) * 3 / 65536);
-    for (int i = 0; i < 3; i++) RingColour(PaletteRingImage + 6 + variant, (phase3 + i) % 3, CycleFirst + 10 + i);
+    for (int i = 0; i < 3; i++)
+        RingColour(PaletteRingImage + 6 + variant, (phase3 + i) % 3, CycleFirst + 10 + i);
     SetPaletteEntries(CycleFirst, CycleCount);
 
     if (restore) {

@@ -63,7 +63,7 @@ bool InRange(uint8_t value, const SettingRange& range) {
 
 bool ShortcutValid(const ShortcutKeyRecord& shortcut) {
     if (shortcut.key == ShortcutKeyNone) return true;
-    return shortcut.modifier <= ShortcutModifierControl;
+    return shortcut.modifier <= ShortcutModifierBoth;
 }
 
 uint8_t* BlockByte(SettingsBlock& block, size_t offset) {

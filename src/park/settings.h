@@ -12,6 +12,7 @@ enum ShortcutModifier : uint8_t {
     ShortcutModifierNone = 0,
     ShortcutModifierShift = 1,
     ShortcutModifierControl = 2,
+    ShortcutModifierBoth = 3, // shift and control held together when the key was assigned
 };
 
 #pragma pack(push, 1)

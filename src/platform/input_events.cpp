@@ -9,6 +9,7 @@
 #include "platform/main_window.h"
 
 CursorPositionRecord CursorPosition;
+uint8_t CursorPositionKnown;
 CursorPositionRecord MouseDelta;
 uint8_t MouseButtonFlag;
 uint8_t CloseRequestFlag;
@@ -114,6 +115,7 @@ void EndSessionOnSignal() {
 void InputEventsReset() {
     std::memset(&Rings, 0, sizeof Rings);
     CursorPosition = {0, 0};
+    CursorPositionKnown = 0;
     MouseDelta = {0, 0};
     MouseButtonFlag = 0;
     CloseRequestFlag = 0;
@@ -203,6 +205,7 @@ void CharacterMessage(uint32_t character) {
 void MouseMoveMessage(int32_t x, int32_t y) {
     MouseDelta = {x - CursorPosition.x, y - CursorPosition.y};
     CursorPosition = {x, y};
+    CursorPositionKnown = 1;
 }
 
 void ButtonMessage(int32_t x, int32_t y, uint32_t type) {

@@ -38,6 +38,8 @@ struct MouseStateRecord {
 static_assert(sizeof(MouseStateRecord) == 16);
 
 extern CursorPositionRecord CursorPosition;
+// 0 until the pointer has been seen over the window: before that the position means nothing.
+extern uint8_t CursorPositionKnown;
 extern CursorPositionRecord MouseDelta;
 extern uint8_t MouseButtonFlag;  // any button went down or up; the game clears it
 extern uint8_t CloseRequestFlag; // the window was asked to close; the game clears it

@@ -11,6 +11,7 @@
 #include "ui/map_remove_click.h"
 #include "ui/map_selection.h"
 #include "ui/sound.h"
+#include "ui/status_text.h"
 #include "ui/tooltip.h"
 #include "ui/viewport_manager.h"
 #include "ui/window_manager.h"
@@ -399,7 +400,11 @@ void StateViewportLeft(WindowRecord* w, int32_t x, int32_t y, PointerEvent event
     }
     if (event != PointerEvent::LeftRelease) return;
     InputState = InputStateReset;
-    if (w == d && toolWindow != nullptr) WindowSendToolUp(*toolWindow, ToolState.widget, {x, y});
+    if (w != d) return;
+    if (toolWindow != nullptr)
+        WindowSendToolUp(*toolWindow, ToolState.widget, {x, y});
+    else if (!tool && !(InputFlags & InputFlagToolDownSent))
+        ViewportLeftClick(x, y);
 }
 
 void StateScrollBar(WindowRecord* w, WidgetIndex i, int32_t x, int32_t y, PointerEvent event) {
@@ -589,12 +594,18 @@ void ToolUpdateSend(int32_t x, int32_t y) {
 
 void CursorUpdate(int32_t x, int32_t y) {
     uint8_t cursor = CursorArrow;
+    MapTooltipArgs[0] = MapTooltipNone;
     if (WindowRecord* w = WindowFindAt(x, y)) {
         const WidgetIndex i = WidgetAtPoint(*w, x, y);
         if (i != WidgetNone) {
             const WidgetRecord& widget = w->widgets[i];
-            if (widget.type == WidgetType::Viewport && (InputFlags & InputFlagToolActive))
-                cursor = ToolState.cursor;
+            if (widget.type == WidgetType::Viewport) {
+                if (InputFlags & InputFlagToolActive)
+                    cursor = ToolState.cursor;
+                else if (ViewportClickPick(x, y).kind != 0)
+                    cursor = CursorHand;
+                MapTooltipText(x, y);
+            }
             if (widget.type == WidgetType::Frame && (w->flags & WindowFlagResizable) &&
                 x >= w->x + w->width - ResizeGrip && y >= w->y + w->height - ResizeGrip)
                 cursor = CursorResize;

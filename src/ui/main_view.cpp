@@ -1,9 +1,13 @@
 // The main view: a full-screen window at the back holding the park's viewport.
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
+#include "core/land_rights.h"
+#include "core/water.h"
 #include "gfx/graphics.h"
 #include "paint/paint_run.h"
 #include "paint/viewport_render.h"
+#include "park/settings.h"
+#include "ui/toolbars.h"
 #include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
@@ -42,18 +46,52 @@ void MainWindowsCreate() {
     const int32_t height = title ? ScreenHeight : ScreenHeight - ToolbarsHeight;
     Widgets[View].right = int16_t(ScreenWidth - 1);
     Widgets[View].bottom = int16_t(height - 1);
+    const SavedViewCentreRecord saved = GameState.savedViewCentre;
+    const bool restore = !title && SavedViewCentreHeld(saved);
+    // A loaded park comes back in the rotation it was saved in.
+    CurrentRotation = restore ? uint8_t(saved.rotation & 3) : 0;
     WindowRecord* w = WindowCreateAt(Definition, 0, top, ScreenWidth, height, WindowCreateStickToBack);
     if (w == nullptr) return;
     ViewportRecord* v =
         ViewportCreate(*w, 0, top, ScreenWidth, height, 0, MapCentre, MapCentre, MapCentreHeight);
-    if (v == nullptr) return;
-    v->viewFlags |= ViewFlagSoundViewport;
-    const SavedViewCentreRecord saved = GameState.savedViewCentre;
-    if (!title && SavedViewCentreHeld(saved)) {
+    if (v != nullptr) {
+        v->viewFlags |= ViewFlagSoundViewport;
+        if (Settings.landGridLines) v->viewFlags |= ViewFlagGridlines;
+    }
+    ViewFlagBit7Count = 0;
+    LandOwnershipShowCount = 0;
+    ConstructionRightsShowCount = 0;
+    if (v != nullptr && restore) {
         ViewportSavedCentreRestore(*v, saved);
         w->viewTargetX = v->viewX;
         w->viewTargetY = v->viewY;
     }
+    if (title) {
+        TitleWindowsOpen();
+    } else {
+        TopToolbarOpen();
+        BottomToolbarOpen();
+    }
+    MainWindowResize();
+}
+
+void MainWindowResize() {
+    if (WindowRecord* w = MainWindowGet()) {
+        const int32_t height = TitleModeActive() ? ScreenHeight : ScreenHeight - ToolbarsHeight;
+        WindowInvalidate(w);
+        w->width = w->minWidth = w->maxWidth = int16_t(ScreenWidth);
+        w->height = w->minHeight = w->maxHeight = int16_t(height);
+        Widgets[View].right = int16_t(ScreenWidth - 1);
+        Widgets[View].bottom = int16_t(height - 1);
+        if (ViewportRecord* v = w->viewport) {
+            v->width = int16_t(ScreenWidth);
+            v->height = int16_t(height);
+            v->viewWidth = int16_t(ScreenWidth << v->zoom);
+            v->viewHeight = int16_t(height << v->zoom);
+        }
+        WindowInvalidate(w);
+    }
+    ToolbarsResize();
 }
 
 SavedViewCentreRecord MainViewSavedCentre() {

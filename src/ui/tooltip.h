@@ -17,6 +17,9 @@ struct TooltipStateRecord {
 extern TooltipStateRecord TooltipState;
 
 inline constexpr int DropdownItemCapacity = 40;
+// A row that shows the text id in its arguments; checked, the next text shows it with a mark.
+inline constexpr uint16_t DropdownTextArgument = 666;
+inline constexpr uint16_t DropdownTextArgumentChecked = DropdownTextArgument + 1;
 inline constexpr int DropdownItemArgumentsSize = 8;
 struct DropdownItemsRecord {
     uint16_t count;

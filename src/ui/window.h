@@ -66,6 +66,20 @@ constexpr WidgetRecord MakeWidget(WidgetType type, uint8_t colour, int16_t left,
                                   uint16_t tooltip = TooltipNone) {
     return {type, colour, left, right, top, bottom, content, tooltip};
 }
+// The frame, caption and close box that a floating window of that width and height begins with.
+inline constexpr uint16_t TextCloseBox = 823;    // "X"
+inline constexpr uint16_t TooltipCloseBox = 827; // "Close Window"
+inline constexpr uint16_t TooltipCaption = 828;  // "Window Title - Drag this to move window"
+constexpr WidgetRecord FrameWidget(uint8_t colour, int16_t width, int16_t height) {
+    return MakeWidget(WidgetType::Frame, colour, 0, int16_t(width - 1), 0, int16_t(height - 1));
+}
+constexpr WidgetRecord CaptionWidget(uint8_t colour, int16_t width, uint16_t text) {
+    return MakeWidget(WidgetType::Caption, colour, 1, int16_t(width - 2), 1, 14, text, TooltipCaption);
+}
+constexpr WidgetRecord CloseBoxWidget(uint8_t colour, int16_t width) {
+    return MakeWidget(WidgetType::CloseBox, colour, int16_t(width - 13), int16_t(width - 3), 2, 13,
+                      TextCloseBox, TooltipCloseBox);
+}
 constexpr WidgetRecord WidgetEnd() {
     return {WidgetType::End, 0, 0, 0, 0, 0, 0, TooltipNone};
 }

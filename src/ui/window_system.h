@@ -7,8 +7,10 @@
 void WindowSystemInit();
 // Closes the dropdown list, then every window without a stick flag, one at a time from the top.
 void WindowsCloseFloating();
-// The main view (and, later, the toolbars or title windows); a saved view centre in the game state
-// is restored when one is held.
+// The main view with the toolbars, or with the title windows in title mode; a saved view centre in
+// the game state is restored when one is held.
 void MainWindowsCreate();
+// Fits the main view and the windows beside it to the screen size.
+void MainWindowResize();
 // The main view's centre for a saved game; all 0 without a main view.
 SavedViewCentreRecord MainViewSavedCentre();

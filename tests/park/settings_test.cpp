@@ -104,7 +104,7 @@ TEST_F(SettingsFile, EachSettingOutOfRangeKeepsItsDefault) {
         {offsetof(SettingsBlock, memoryTier), 3},
         {offsetof(SettingsBlock, measurement), 2},
         {offsetof(SettingsBlock, temperature), 2},
-        {offsetof(SettingsBlock, shortcutKeys) + 2 * 5 + 1, 3}, // a modifier with a key
+        {offsetof(SettingsBlock, shortcutKeys) + 2 * 5 + 1, 4}, // a modifier with a key; 3 is both
         {offsetof(SettingsBlock, edgeScrolling), 2},
         {offsetof(SettingsBlock, currency), 10},
         {offsetof(SettingsBlock, startupState), 3},

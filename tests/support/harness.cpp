@@ -67,6 +67,24 @@ void GameHarness::KeyPress(uint32_t virtualKey) {
     Push(WM_KEYUP, virtualKey);
 }
 
+void GameHarness::Key(uint32_t virtualKey, uint8_t modifiers) {
+    constexpr uint32_t ShiftKey = 0x10, ControlKey = 0x11;
+    if (modifiers & KeyShift) Push(WM_KEYDOWN, ShiftKey);
+    if (modifiers & KeyControl) Push(WM_KEYDOWN, ControlKey);
+    KeyPress(virtualKey);
+    RunFrames(1);
+    if (modifiers & KeyShift) Push(WM_KEYUP, ShiftKey);
+    if (modifiers & KeyControl) Push(WM_KEYUP, ControlKey);
+}
+
+void GameHarness::KeyHold(uint32_t virtualKey) {
+    Push(WM_KEYDOWN, virtualKey);
+}
+
+void GameHarness::KeyRelease(uint32_t virtualKey) {
+    Push(WM_KEYUP, virtualKey);
+}
+
 void GameHarness::RightClick(int32_t x, int32_t y) {
     Push(WM_MOUSEMOVE, 0, PointParam(x, y));
     Push(WM_RBUTTONDOWN, 0, PointParam(x, y));

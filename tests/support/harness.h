@@ -4,6 +4,9 @@
 
 #include "platform/host/host.h"
 
+inline constexpr uint8_t KeyShift = 1;
+inline constexpr uint8_t KeyControl = 2;
+
 class GameHarness {
   public:
     // A fresh headless host (clock at 0, the default desktop unless one is given), no frame run yet.
@@ -19,6 +22,12 @@ class GameHarness {
     void Push(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
     void Click(int32_t x, int32_t y);
     void KeyPress(uint32_t virtualKey);
+    // Presses a key with modifiers (KeyShift, KeyControl) held down, runs the frame that takes it,
+    // then lets the modifiers go.
+    void Key(uint32_t virtualKey, uint8_t modifiers = 0);
+    // Holds a key down, or lets it go, from the next frame on.
+    void KeyHold(uint32_t virtualKey);
+    void KeyRelease(uint32_t virtualKey);
     void RightClick(int32_t x, int32_t y);
     // Presses a button (WM_LBUTTONDOWN or WM_RBUTTONDOWN) at from, moves to `to` in equal steps over
     // the frames, releases there.

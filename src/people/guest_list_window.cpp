@@ -1,0 +1,4 @@
+#include "people/guest_list_window.h"
+
+// The window comes with the guests.
+void GuestListWindowOpen() {}

@@ -1,0 +1,187 @@
+// The game in a real window on an X server of its own, clicked with xdotool and read back with
+// ImageMagick's import.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/game_tick.h"
+#include "core/intro.h"
+#include "core/land_rights.h"
+#include "core/land_tool.h"
+#include "core/map.h"
+#include "gfx/graphics.h"
+#include "paint/screen_pick.h"
+#include "park/install_files.h"
+#include "park/saved_game.h"
+#include "park/saved_game_fixture.h"
+#include "park/scenario_index.h"
+#include "park/scenario_start.h"
+#include "park/startup_paths.h"
+#include "platform/display.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/input_events.h"
+#include "platform/main_loop.h"
+#include "support/xvfb.h"
+#include "ui/toolbars.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+class RealWindowGame : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.running()) << "Xvfb could not be started";
+        // The single-instance lock of a game of its own: the tests run side by side.
+        const std::string runtime = folder_.File("runtime");
+        mkdir(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        std::string error;
+        ASSERT_TRUE(SdlHostStart(&error)) << error;
+        Host = SdlHost();
+        PlatformStartup("");
+        DisplaySettingRequested = 0; // a window of 640 x 480 at its default place
+    }
+    void TearDown() override {
+        ReleaseDisplay();
+        SdlHostStop();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count && PumpMessages() != 0; i++) {
+            GameTick();
+            if (ScreenAccessed) PresentDirtyBlocks();
+        }
+    }
+    // As a player: a key skips the intro, then the scenario starts.
+    void ParkStart() {
+        Frames(1);
+        for (int frame = 0; frame < 2000 && IntroState != IntroGameRuns; frame++) {
+            Frames(1);
+            if (frame % 25 == 24 && IntroRunning()) server_.Xdotool("key space");
+        }
+        ASSERT_EQ(IntroState, IntroGameRuns);
+        ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
+        Frames(3);
+        ASSERT_FALSE(TitleModeActive());
+        ASSERT_NE(MainWindowGet(), nullptr);
+        // Settings the game writes go to a folder of the test's own.
+        mkdir(folder_.File("Data").c_str(), 0755);
+        InstallDirectorySet(folder_.File(""));
+    }
+    // A screen point of the main view, at least 60 pixels below its top,, over the centre of a tile of
+    // the park's own with nothing but its surface, and
+    // whose eight neighbours are the park's too; x is -1 when there is none.
+    static ScreenPoint BareOwnedLandOnScreen() {
+        const WindowRecord* view = MainWindowGet();
+        for (int y = view->y + 60; y < view->y + view->height - 8; y += 8)
+            for (int x = view->x + 40; x < view->x + view->width - 40; x += 8) {
+                const TilePart part = ScreenToTileQuarterOrCentre(x, y);
+                if (part.x == PickNone || part.part != 4) continue;
+                bool bare = true;
+                for (int dx = -32; dx <= 32; dx += 32)
+                    for (int dy = -32; dy <= 32; dy += 32) {
+                        const MapElement* first = MapTileFirstAt(part.x, part.y);
+                        bare = bare && !LandOwnedCheck(part.x + dx, part.y + dy) && first != nullptr &&
+                               first->IsLastForTile();
+                    }
+                if (bare) return {x, y};
+            }
+        return {-1, -1};
+    }
+    // The toolbar button's middle on the X screen.
+    std::string ButtonAt(int widget) const {
+        const WindowRecord* toolbar = WindowFind(WindowClassTopToolbar);
+        const WidgetRecord& r = toolbar->widgets[widget];
+        return std::to_string(WindowDefaultX + toolbar->x + (r.left + r.right) / 2) + " " +
+               std::to_string(WindowDefaultY + toolbar->y + (r.top + r.bottom) / 2);
+    }
+    // Pixels of the top toolbar on the X screen that differ from the game's screen buffer.
+    int ToolbarMismatches() const {
+        const std::vector<uint8_t> rgb = server_.ScreenRgb();
+        if (rgb.empty()) return -1;
+        int wrong = 0;
+        for (int y = 0; y < 30; y++)
+            for (int x = 0; x < 640; x++) {
+                const uint32_t colour = DisplayPaletteColour(ScreenBufferBits[y * ScreenBufferStride + x]);
+                const uint8_t* pixel =
+                    &rgb[(size_t(WindowDefaultY + y) * 1024 + size_t(WindowDefaultX + x)) * 3];
+                wrong += pixel[0] != uint8_t(colour >> 16) || pixel[1] != uint8_t(colour >> 8) ||
+                         pixel[2] != uint8_t(colour);
+            }
+        return wrong;
+    }
+
+    XvfbServer server_{1024, 768};
+    saved_game_fixture::ScratchFolder folder_;
+};
+
+} // namespace
+
+TEST_F(RealWindowGame, AClickOnTheZoomOutButtonZoomsTheViewAndTheToolbarIsOnScreen) {
+    ParkStart();
+    if (HasFatalFailure()) return;
+    const WindowRecord* main = MainWindowGet();
+    ASSERT_NE(main->viewport, nullptr);
+    const uint8_t zoom = main->viewport->zoom;
+    ASSERT_TRUE(server_.Xdotool("mousemove " + ButtonAt(TopToolbarZoomOut) + " click 1"));
+    for (int wait = 0; wait < 100 && main->viewport->zoom == zoom; wait++) {
+        Frames(1);
+        usleep(20000);
+    }
+    EXPECT_EQ(main->viewport->zoom, zoom + 1);
+    int wrong = -1;
+    for (int attempt = 0; attempt < 30 && wrong != 0; attempt++) {
+        Frames(1);
+        usleep(100000);
+        wrong = ToolbarMismatches();
+    }
+    EXPECT_EQ(wrong, 0) << "the toolbar the game drew is what the screen shows";
+}
+
+TEST_F(RealWindowGame, TheLandButtonAndADragRaiseTheLandAndTheSavedGameKeepsIt) {
+    ParkStart();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(server_.Xdotool("mousemove " + ButtonAt(TopToolbarLand) + " click 1"));
+    for (int wait = 0; wait < 50 && !LandToolIsActive(); wait++) {
+        Frames(1);
+        usleep(20000);
+    }
+    ASSERT_TRUE(LandToolIsActive()) << "the land button started no tool";
+    // A pointer over bare land the park owns (the view opens on the entrance and its walks), then
+    // a drag 40 pixels up.
+    const ScreenPoint bare = BareOwnedLandOnScreen();
+    ASSERT_GE(bare.x, 0) << "no bare land of the park in view";
+    const int x = WindowDefaultX + bare.x, y = WindowDefaultY + bare.y;
+    ASSERT_TRUE(server_.Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)));
+    Frames(5);
+    std::vector<uint8_t> heights;
+    for (int i = 0; i < MapTileCount; i++)
+        heights.push_back(MapSurfaceAt((i % MapSize) * 32, (i / MapSize) * 32)->baseHeight);
+    ASSERT_TRUE(server_.Xdotool("mousedown 1"));
+    for (int step = 1; step <= 10; step++) {
+        server_.Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y - 4 * step));
+        Frames(2);
+    }
+    ASSERT_TRUE(server_.Xdotool("mouseup 1"));
+    Frames(5);
+    int raised = 0;
+    for (int i = 0; i < MapTileCount; i++)
+        raised += MapSurfaceAt((i % MapSize) * 32, (i / MapSize) * 32)->baseHeight > heights[i];
+    EXPECT_GT(raised, 0);
+    // The game saved now keeps the raised land.
+    ASSERT_TRUE(FileNameBufferSet(folder_.File("raised.SV4").c_str()));
+    ASSERT_EQ(SaveGame(), FileResult::Done);
+    for (int i = 0; i < MapTileCount; i++)
+        MapSurfaceAt((i % MapSize) * 32, (i / MapSize) * 32)->baseHeight = heights[i];
+    // Given to the game as a dropped file, it is loaded in the next frame.
+    PendingFileRemember(folder_.File("raised.SV4").c_str());
+    Frames(3);
+    ASSERT_EQ(PendingFileResult, FileResult::Done);
+    int kept = 0;
+    for (int i = 0; i < MapTileCount; i++)
+        kept += MapSurfaceAt((i % MapSize) * 32, (i / MapSize) * 32)->baseHeight > heights[i];
+    EXPECT_EQ(kept, raised);
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/game_state_image.h"
+#include "gfx/graphics.h"
+#include "paint/screen_pick.h"
+#include "park/pause.h"
+#include "support/window_readers.h"
+#include "ui/input.h"
+#include "ui/park_game_fixture.h"
+#include "ui/toolbars.h"
+
+namespace {
+
+bool Shown(WindowClass windowClass, int32_t x, int32_t y, int32_t width, int32_t height) {
+    for (const WindowSeen& w : WindowsInZOrder())
+        if (w.windowClass == windowClass)
+            return w.x == x && w.y == y && w.width == width && w.height == height;
+    return false;
+}
+
+bool Disabled(int widget) {
+    const WindowRecord* toolbar = WindowFind(WindowClassTopToolbar);
+    return toolbar != nullptr && (toolbar->disabledWidgets & (1u << widget));
+}
+
+} // namespace
+
+TEST(TitleScreen, TheMenuAndLogoStandWhereTheyBelongAndExitQuits) {
+    GameHarness game;
+    game.RunUntilTitle();
+    game.RunFrames(1);
+    EXPECT_TRUE(Shown(WindowClassTitleMenu, (ScreenWidth - 328) / 2, ScreenHeight - 102, 328, 82));
+    EXPECT_TRUE(Shown(WindowClassTitleLogo, ScreenWidth - 200, 0, 200, 133));
+    EXPECT_EQ(WindowFind(WindowClassTopToolbar), nullptr);
+    EXPECT_EQ(WindowFind(WindowClassBottomToolbar), nullptr);
+    ASSERT_TRUE(game.ClickWidget(WindowClassTitleMenu, 0, TitleMenuExit));
+    game.RunFrames(2);
+    EXPECT_FALSE(game.running());
+}
+
+TEST_F(ParkGame, TheToolbarsStandAboveAndBelowTheView) {
+    EXPECT_TRUE(Shown(WindowClassTopToolbar, 0, 0, ScreenWidth, 30));
+    EXPECT_TRUE(Shown(WindowClassBottomToolbar, 0, ScreenHeight - 34, ScreenWidth, 34));
+    EXPECT_TRUE(Shown(WindowClassMainView, 0, 30, ScreenWidth, ScreenHeight - 64));
+    EXPECT_EQ(WindowFind(WindowClassTitleMenu), nullptr);
+}
+
+TEST_F(ParkGame, TheZoomButtonsAreGreyedAtTheirLimitsAndIgnoreClicks) {
+    WindowRecord& main = Main();
+    while (main.viewport->zoom > 0)
+        Button(TopToolbarZoomIn);
+    EXPECT_TRUE(Disabled(TopToolbarZoomIn));
+    EXPECT_FALSE(Disabled(TopToolbarZoomOut));
+    const int16_t viewX = main.viewport->viewX;
+    Button(TopToolbarZoomIn);
+    EXPECT_EQ(main.viewport->zoom, 0);
+    EXPECT_EQ(main.viewport->viewX, viewX);
+
+    Button(TopToolbarZoomOut);
+    EXPECT_EQ(main.viewport->zoom, 1);
+    EXPECT_FALSE(Disabled(TopToolbarZoomIn));
+    EXPECT_FALSE(Disabled(TopToolbarZoomOut));
+    Button(TopToolbarZoomOut);
+    EXPECT_EQ(main.viewport->zoom, 2);
+    EXPECT_TRUE(Disabled(TopToolbarZoomOut));
+    Button(TopToolbarZoomOut);
+    EXPECT_EQ(main.viewport->zoom, 2);
+    // The view stays centred on the same place through the zooms.
+    Button(TopToolbarZoomIn);
+    Button(TopToolbarZoomIn);
+    EXPECT_EQ(main.viewport->viewX, viewX);
+}
+
+TEST_F(ParkGame, RotatingKeepsTheMapPointAtTheCentreOfTheView) {
+    const ViewportRecord& v = *Main().viewport;
+    const int32_t cx = v.screenX + v.width / 2, cy = v.screenY + v.height / 2;
+    const MapPoint first = ScreenToMapTerrain(cx, cy);
+    ASSERT_NE(first.x, PickNone);
+    for (int turn = 1; turn <= 4; turn++) {
+        Button(TopToolbarRotate);
+        game.RunFrames(1);
+        EXPECT_EQ(CurrentRotation, turn & 3);
+        const MapPoint now = ScreenToMapTerrain(cx, cy);
+        EXPECT_LE(std::abs(now.x - first.x), 16) << "turn " << turn;
+        EXPECT_LE(std::abs(now.y - first.y), 16) << "turn " << turn;
+    }
+}
+
+TEST_F(ParkGame, EachViewOptionSetsItsFlagAndShowsItChecked) {
+    for (int item = 0; item < ViewOptionCount; item++) {
+        if (ViewOptionFlags[item] == 0) continue;
+        const uint16_t before = Main().viewport->viewFlags;
+        for (int pass = 0; pass < 2; pass++) {
+            Button(TopToolbarViewOptions);
+            const WindowRecord* list = WindowFind(WindowClassDropdown);
+            ASSERT_NE(list, nullptr);
+            const std::vector<DropdownRowSeen> rows = DropdownRowsRead();
+            ASSERT_EQ(rows.size(), size_t(ViewOptionCount));
+            const uint16_t shown = Main().viewport->viewFlags;
+            EXPECT_EQ(rows[item].checked, (shown & ViewOptionFlags[item]) != 0) << "item " << item;
+            game.Click(list->x + 20, list->y + 6 + 10 * item + 4);
+            game.RunFrames(1);
+            EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
+            const uint16_t expected = pass == 0 ? before ^ ViewOptionFlags[item] : before;
+            const uint16_t flags = Main().viewport->viewFlags;
+            EXPECT_EQ(flags, expected) << "item " << item << " pass " << pass;
+        }
+    }
+}
+
+TEST_F(ParkGame, GridlinesOnLandIsSavedAtOnce) {
+    const uint8_t first = (Main().viewport->viewFlags & ViewOptionFlags[ViewOptionGridlines]) ? 0 : 1;
+    for (const uint8_t expected : {first, uint8_t(!first)}) {
+        Button(TopToolbarViewOptions);
+        const WindowRecord* list = WindowFind(WindowClassDropdown);
+        ASSERT_NE(list, nullptr);
+        game.Click(list->x + 20, list->y + 6 + 10 * ViewOptionGridlines + 4);
+        game.RunFrames(1);
+        EXPECT_EQ(ConfigRead().landGridLines, expected);
+        EXPECT_EQ(Settings.landGridLines, expected);
+    }
+}
+
+TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
+    Button(TopToolbarPause);
+    ASSERT_TRUE(GamePausedNow());
+    const WindowRecord* bottom = WindowFind(WindowClassBottomToolbar);
+    ASSERT_NE(bottom, nullptr);
+    auto before = std::make_unique<GameStateImage>(GameState);
+    const size_t windows = WindowsInZOrder().size();
+    auto press = [&](WindowClass windowClass, int widget) {
+        ASSERT_TRUE(game.ClickWidget(windowClass, 0, int16_t(widget)));
+        game.RunFrames(2);
+        before->frameCounter = GameState.frameCounter;
+        EXPECT_EQ(std::memcmp(before.get(), &GameState, sizeof GameState), 0)
+            << "class " << int(windowClass) << " widget " << widget;
+        EXPECT_EQ(WindowsInZOrder().size(), windows);
+    };
+    for (int widget = TopToolbarNewRide; widget < TopToolbarWidgetCount; widget++)
+        press(WindowClassTopToolbar, widget);
+    for (int widget : {2, 3, 4, 5})
+        press(WindowClassBottomToolbar, widget);
+    EXPECT_TRUE(GamePausedNow());
+}
+
+TEST_F(ParkGame, TheFileMenuOffersOnlyWhatWorksAndQuitEndsTheGame) {
+    Button(TopToolbarFileMenu);
+    const std::vector<DropdownRowSeen> rows = DropdownRowsRead();
+    ASSERT_EQ(rows.size(), 8u);
+    const bool enabled[8] = {false, false, false, false, true, true, false, true};
+    for (int row = 0; row < 8; row++)
+        EXPECT_EQ(!rows[row].disabled, enabled[row]) << "row " << row;
+    const WindowRecord* list = WindowFind(WindowClassDropdown);
+    ASSERT_NE(list, nullptr);
+    // A disabled row chooses nothing.
+    game.Click(list->x + 20, list->y + 6 + 10 * 0 + 4);
+    game.RunFrames(2);
+    EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
+    EXPECT_TRUE(game.running());
+    Button(TopToolbarFileMenu);
+    list = WindowFind(WindowClassDropdown);
+    ASSERT_NE(list, nullptr);
+    game.Click(list->x + 20, list->y + 6 + 10 * 7 + 4);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.running());
+}
+
+TEST_F(ParkGame, TheFileMenuScreenshotIsTakenTenFramesLaterAndNamed) {
+    Button(TopToolbarFileMenu);
+    const WindowRecord* list = WindowFind(WindowClassDropdown);
+    ASSERT_NE(list, nullptr);
+    game.Click(list->x + 20, list->y + 6 + 10 * 4 + 4);
+    game.RunFrames(9);
+    EXPECT_FALSE(ErrorWindowShown().open);
+    game.RunFrames(2);
+    const ErrorWindowSeen error = ErrorWindowShown();
+    ASSERT_TRUE(error.open);
+    EXPECT_EQ(error.title, 913);
+    std::ifstream shot(folder.File("SCR1.PCX"), std::ios::binary);
+    EXPECT_TRUE(shot.good());
+}
