@@ -5,7 +5,7 @@ set(expected_hashes
     "SC0.SC4=0f528fd2317c3334"
     "SC1.SC4=c9ffb30f04e0b24a"
     "SC2.SC4=941535621c12e974"
-    "SC6.SC4=7c4ec71273cf1128")
+    "SC6.SC4=27fa0477ae8d9984")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -7,6 +7,7 @@
 #include "paint/paint_run.h"
 #include "paint/viewport_render.h"
 #include "park/settings.h"
+#include "ui/gridlines.h"
 #include "ui/toolbars.h"
 #include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
@@ -59,6 +60,7 @@ void MainWindowsCreate() {
         if (Settings.landGridLines) v->viewFlags |= ViewFlagGridlines;
     }
     ViewFlagBit7Count = 0;
+    GridlinesShowCount = 0;
     LandOwnershipShowCount = 0;
     ConstructionRightsShowCount = 0;
     if (v != nullptr && restore) {

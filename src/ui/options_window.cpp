@@ -157,6 +157,7 @@ void SettingChange(int setting, uint8_t value) {
         break;
     case SettingMusic:
         Settings.music = value;
+        if (value == 0) RideMusicStop();
         break;
     case SettingSoundQuality:
         Settings.memoryTier = value;

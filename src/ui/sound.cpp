@@ -653,6 +653,10 @@ RideMusicPlayState RideMusicAdd(int32_t x, int32_t y, int32_t z, uint8_t ride, u
     return {record, position};
 }
 
+void RideMusicStop() {
+    MusicChannelsStop();
+}
+
 void RideMusicUpdate() {
     if (!Sound.streaming || Sound.pauseCount != 0 || !Sound.soundsOn || Settings.music == 0 ||
         TitleModeActive())

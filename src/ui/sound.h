@@ -40,6 +40,8 @@ void RideMusicBegin();
 RideMusicPlayState RideMusicAdd(int32_t x, int32_t y, int32_t z, uint8_t ride, uint8_t record,
                                 uint32_t position, uint16_t frequency);
 void RideMusicUpdate();
+// Stops the ride music that plays now: the player turned music off.
+void RideMusicStop();
 
 // What the game has sent to the platform, as tests and the options window read it.
 struct SoundChannelsView {

@@ -1,6 +1,7 @@
 #include "ui/status_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/game_state_image.h"
@@ -8,6 +9,8 @@
 #include "core/small_scenery.h"
 #include "paint/screen_pick.h"
 #include "park/park_window.h"
+#include "people/guest.h"
+#include "people/person.h"
 #include "people/person_window.h"
 #include "rides/ride.h"
 #include "rides/ride_status.h"
@@ -27,6 +30,9 @@ constexpr uint16_t TextRideEntrance = 1387;
 constexpr uint16_t TextRideExit = 1389;
 constexpr uint16_t TextRideVehicle = 1224;
 constexpr uint16_t TextQueueEmpty = 1267; // then one person, then ~ people
+constexpr uint16_t TextGuestStatus = 1480;
+constexpr uint16_t TextGuestStatusTracked = 1481;
+constexpr uint16_t TextStaffStatus = 1482;
 constexpr uint16_t TextRightClickModify = 1217;
 constexpr uint16_t TextRightClickRemove = 1218;
 constexpr uint16_t TextPathTypeFirst = 1233;
@@ -50,6 +56,7 @@ class StatusWriter {
     StatusWriter& RideName(const RideRecord& ride) {
         return Word(ride.name).Word(ride.nameArgument1).Word(ride.nameArgument2);
     }
+    StatusWriter& Long(uint32_t value) { return Word(uint16_t(value)).Word(uint16_t(value >> 16)); }
     StatusWriter& RideStatus(const RideRecord& ride) {
         const RideStatusTextRecord status = RideStatusText(ride);
         Word(status.text);
@@ -61,6 +68,20 @@ class StatusWriter {
   private:
     int next_ = 0;
 };
+
+// A guest: its face, name and status in brackets (the tracked form when it is tracked); staff:
+// name and status.
+void PersonStatusWrite(const Entity& person) {
+    const PersonRecord& fields = PersonOf(person);
+    const bool guest = PersonIsGuest(person);
+    StatusWriter writer(guest ? (fields.guestFlags & GuestFlagTracked ? TextGuestStatusTracked : TextGuestStatus)
+                              : TextStaffStatus);
+    if (guest) writer.Long(PersonFaceImages(person).small);
+    writer.Word(person.nameTextId).Long(fields.number);
+    const PersonStatus status = PersonStatusText(person);
+    writer.Word(status.textId);
+    if (const RideRecord* ride = RideGet(status.ride)) writer.RideName(*ride);
+}
 
 // The ride a picked element of kind 3 belongs to: track, ride entrance or exit, or a queue path.
 uint8_t ElementRide(const MapElement& element) {
@@ -156,6 +177,33 @@ bool BuildingToolOrWindowOpen() {
            WindowFind(WindowClassFootpath) != nullptr;
 }
 
+// Nothing under the pointer: the drawn person whose picture's centre is nearest, by |dx| + |dy| in
+// view pixels, within reach, at zooms 0 and 1 only (small figures are hard to hit exactly).
+ClickPickResult PersonNearPointer(int32_t x, int32_t y) {
+    constexpr int32_t Reach = 32;
+    const WindowRecord* w = WindowFindAt(x, y);
+    if (w == nullptr || w->viewport == nullptr) return {};
+    const ViewportRecord& v = *w->viewport;
+    if (v.zoom > 1 || x < v.screenX || y < v.screenY || x >= v.screenX + v.width || y >= v.screenY + v.height)
+        return {};
+    const int32_t viewX = v.viewX + ((x - v.screenX) << v.zoom);
+    const int32_t viewY = v.viewY + ((y - v.screenY) << v.zoom);
+    Entity* nearest = nullptr;
+    int32_t nearestDistance = Reach + 1;
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (person.screenLeft == EntityOffMap) return;
+        const int32_t distance = std::abs((person.screenLeft + person.screenRight) / 2 - viewX) +
+                                 std::abs((person.screenTop + person.screenBottom) / 2 - viewY);
+        if (distance < nearestDistance) {
+            nearest = &person;
+            nearestDistance = distance;
+        }
+    });
+    if (nearest == nullptr) return {};
+    PersonStatusWrite(*nearest);
+    return {PaintKindEntity, nullptr, nearest, nearest->x & ~31, nearest->y & ~31};
+}
+
 ClickPickResult ResultOf(const PickResult& pick) {
     return {pick.kind, pick.object.element, pick.object.entity, pick.x, pick.y};
 }
@@ -191,10 +239,12 @@ ClickPickResult ViewportClickPick(int32_t x, int32_t y) {
                 .RideStatus(*ride);
             return ResultOf(pick);
         }
-        // People's status lines come with the people; a clickable effect gives no text.
-        if (entity->type == EntityTypePerson) return ResultOf(pick);
+        if (entity->type == EntityTypePerson) {
+            PersonStatusWrite(*entity);
+            return ResultOf(pick);
+        }
         if (entity->type == EntityTypeEffect && entity->kind == EffectKindClickable) return ResultOf(pick);
-        return {};
+        return PersonNearPointer(x, y);
     }
     case PaintKindParkEntrance: {
         const ParkRecord& park = GameState.parkRecord;
@@ -204,7 +254,7 @@ ClickPickResult ViewportClickPick(int32_t x, int32_t y) {
         return ResultOf(pick);
     }
     default:
-        return {};
+        return PersonNearPointer(x, y);
     }
 }
 

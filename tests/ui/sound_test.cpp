@@ -14,6 +14,7 @@
 #include "platform/sound_fixture.h"
 #include "rides/vehicle.h"
 #include "support/harness.h"
+#include "ui/options_window.h"
 #include "ui/sound.h"
 #include "ui/window_manager.h"
 
@@ -185,6 +186,26 @@ TEST_F(GameSound, TwoRidesPlayTheirMusicAndAQuieterThirdWaitsItsTurn) {
     EXPECT_EQ(over.record, RideMusicEnded) << "the music ends at its length";
     const RideMusicPlayState unknown = RideMusicAdd(near.x, near.y, near.z, 5, 200, 0, 22050);
     EXPECT_EQ(unknown.record, RideMusicEnded) << "a record outside the table ends the music";
+}
+
+TEST_F(GameSound, TurningMusicOffInTheOptionsStopsTheRideMusicAtOnce) {
+    ASSERT_NE(Settings.music, 0);
+    const Point near = ViewCentre(SurfaceZ(ViewCentre(0)));
+    RideMusicBegin();
+    RideMusicAdd(near.x, near.y, near.z, 1, 1, 0, 22050);
+    RideMusicUpdate();
+    ASSERT_EQ(SoundChannelsNow().musicRides[0], 1);
+    OptionsWindowOpen();
+    game.RunFrames(1);
+    // The music dropdown (the third setting's arrow button), then its first row, "Music Off".
+    ASSERT_TRUE(game.ClickWidget(WindowClassOptions, 0, 14));
+    game.RunFrames(1);
+    const WindowRecord* list = WindowFind(WindowClassDropdown);
+    ASSERT_NE(list, nullptr);
+    game.Click(list->x + 20, list->y + 6 + 4);
+    game.RunFrames(1);
+    EXPECT_EQ(Settings.music, 0);
+    EXPECT_EQ(SoundChannelsNow().musicRides[0], 0xFF) << "no ride's music plays";
 }
 
 TEST_F(GameSound, TheCrowdGrowsWithTheGuestsInView) {

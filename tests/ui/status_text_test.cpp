@@ -5,6 +5,9 @@
 #include "core/footpath.h"
 #include "core/game_state_image.h"
 #include "core/map.h"
+#include "park/pause.h"
+#include "people/guest.h"
+#include "people/person.h"
 #include "rides/ride.h"
 #include "support/park_builder.h"
 #include "support/window_readers.h"
@@ -128,4 +131,16 @@ TEST_F(StatusLine, PathsOfferRemovingOnlyWhileABuildingToolIsOn) {
     EXPECT_EQ(seen[0], RightClickRemove);
     EXPECT_EQ(seen[1], TarmacFootpath);
     ToolCancel();
+}
+
+TEST_F(StatusLine, AGuestNearThePointerShowsItsFaceNameAndWhatItIsDoing) {
+    PauseToggleSend(); // the guest stays where it is put
+    const Tile tile = park.path[2];
+    Entity* guest = GuestCreate(World(tile.x) + 16, World(tile.y) + 16, RideParkLayout{}.land.height * 8);
+    ASSERT_NE(guest, nullptr);
+    const std::array<uint16_t, 8> seen = At(tile);
+    EXPECT_EQ(seen[0], 1480) << "face, name and status";
+    EXPECT_EQ(seen[3], guest->nameTextId);
+    PersonOf(*guest).guestFlags |= GuestFlagTracked;
+    EXPECT_EQ(At(tile)[0], 1481) << "the tracked guest's form";
 }
