@@ -6,6 +6,8 @@
 #include "core/game_state_image.h"
 #include "gfx/graphics.h"
 #include "paint/screen_pick.h"
+#include "park/news.h"
+#include "platform/host/headless/headless_host.h"
 #include "park/pause.h"
 #include "support/window_readers.h"
 #include "ui/input.h"
@@ -181,4 +183,43 @@ TEST_F(ParkGame, TheFileMenuScreenshotIsTakenTenFramesLaterAndNamed) {
     EXPECT_EQ(error.title, 913);
     std::ifstream shot(folder.File("SCR1.PCX"), std::ios::binary);
     EXPECT_TRUE(shot.good());
+}
+
+TEST_F(ParkGame, TheNewsTickerTypesTheItemOutLocatesItsPlaceAndAClickArchivesIt) {
+    constexpr int NewsArea = 6, NewsSubject = 7, NewsLocate = 8;
+    const WindowRecord* bottom = WindowFind(WindowClassBottomToolbar);
+    ASSERT_NE(bottom, nullptr);
+    // A news item about a map point far from where the view looks.
+    const int32_t x = 40 * 32, y = 90 * 32;
+    NewsAdd(NewsTypeLocation, 832, uint32_t(x) | uint32_t(y) << 16);
+    const WidgetRecord& area = bottom->widgets[NewsArea];
+    HeadlessWatchedSet(true); // the frames paint the screen
+    auto letters = [&] {
+        const auto pixel = [](int px, int py) {
+            return ScreenDrawTarget.bits[py * (ScreenDrawTarget.width + ScreenDrawTarget.rowSkip) + px];
+        };
+        const uint8_t background = pixel(bottom->x + area.left + 1, bottom->y + area.top + 1);
+        int lit = 0;
+        for (int py = bottom->y + area.top + 1; py < bottom->y + area.bottom; py++)
+            for (int px = bottom->x + area.left + 1; px < bottom->x + area.right; px++)
+                lit += pixel(px, py) != background;
+        return lit;
+    };
+    game.RunFrames(3);
+    ASSERT_EQ(area.type, WidgetType::BlackBox);
+    const int early = letters();
+    game.RunFrames(40);
+    EXPECT_GT(letters(), early) << "the text is typed out letter by letter";
+    EXPECT_FALSE(bottom->disabledWidgets & (1u << NewsLocate)) << "a map point has a place";
+    EXPECT_TRUE(bottom->disabledWidgets & (1u << NewsSubject)) << "a map point has no window";
+
+    const int16_t viewX = Main().viewTargetX, viewY = Main().viewTargetY;
+    ASSERT_TRUE(game.ClickWidget(WindowClassBottomToolbar, 0, NewsLocate));
+    game.RunFrames(1);
+    EXPECT_TRUE(Main().viewTargetX != viewX || Main().viewTargetY != viewY) << "the view heads for the place";
+
+    ASSERT_TRUE(game.ClickWidget(WindowClassBottomToolbar, 0, NewsArea));
+    game.RunFrames(1);
+    EXPECT_EQ(GameState.newsItemQueue[0].type, NewsTypeNone) << "the item went to the archive";
+    EXPECT_EQ(area.type, WidgetType::Empty);
 }
