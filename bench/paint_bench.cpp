@@ -4,7 +4,8 @@
 // furniture, trees, flower beds, fences, large scenery and litter, and once over a busy landscape:
 // hills, a lake with its faces, the park's fence, gridlines and ownership marks, rows of supports;
 // the busy park and the busy landscape at every zoom; the busy park with a coaster's track,
-// without and with five trains of riders; and the pointer's picks over the busy park.
+// without and with five trains of riders, and with them and 1,000 guests about the view; and the
+// pointer's picks over the busy park.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -286,13 +287,48 @@ void CoasterRowsBuild(bool withTrains) {
     }
 }
 
-// The busy park with the coaster's track, with its five trains and their riders (1) or without (0).
+// Guests spread over the tiles around the view's centre, two or so to a tile, each in its own
+// colours, carrying something or not, facing every way at every step of the walk.
+constexpr int CrowdGuests = 1000;
+
+void CrowdBuild() {
+    constexpr int Across = 24;
+    const int first = (BusyFirst + BusyLast) / 2 - Across / 2;
+    for (int i = 0; i < CrowdGuests; i++) {
+        Entity* entity = EntityAllocate(0);
+        if (entity == nullptr) return;
+        entity->type = EntityTypePerson;
+        entity->direction = uint8_t((i * 8) & 31);
+        entity->halfWidth = 8;
+        entity->heightAbove = 28;
+        entity->heightBelow = 16;
+        PersonRecord& fields = PersonOf(*entity);
+        fields.spriteType = uint8_t(i % 3 == 0 ? 12 + i % 15 : 0);
+        fields.tshirtColour = uint8_t(i % 32);
+        fields.trousersColour = uint8_t((i / 32) % 32);
+        fields.action = PersonActionNone;
+        fields.animationFrame = uint8_t(i % 8);
+        const int tile = i / 2;
+        EntityMove(*entity, int16_t((first + tile % Across) * TileSize + 8 + (i & 1) * 16),
+                   int16_t((first + tile / Across % Across) * TileSize + 16),
+                   int16_t(BusyLand * HeightUnitWorldZ));
+    }
+}
+
+// The busy park with the coaster's track: without trains (0), with its five trains and their
+// riders (1), and with them and the crowd of guests (2).
 void BM_PaintBusyParkTrains(benchmark::State& state) {
     if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
     BusyParkBuild();
     CoasterRowsBuild(state.range(0) != 0);
+    if (state.range(0) == 2) CrowdBuild();
     const int32_t centre = (BusyFirst + BusyLast) / 2 * TileSize;
     PaintView(state, nullptr, centre, centre, BusyLand * HeightUnitWorldZ);
+    MapReset();
+    EntityStoreReset();
+    RandomTerrain();
+}
+
 // The pointer's work of one frame over the busy park at zoom 0: the left-click pick, the right-click
 // pick and the status text they write. Target: under 0.5 ms a frame.
 void BM_PointerWorkBusyPark(benchmark::State& state) {
@@ -332,5 +368,6 @@ BENCHMARK(BM_PaintViewAllGrass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintBusyPark)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointerWorkBusyPark)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintBusyLandscape)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-// Without trains, then with them: the trains and riders may add at most a quarter.
-BENCHMARK(BM_PaintBusyParkTrains)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Without trains, with them, and with them and 1,000 guests: the trains, riders and guests together
+// may add at most a quarter.
+BENCHMARK(BM_PaintBusyParkTrains)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -151,6 +151,8 @@ constexpr ImageRange Ranges[] = {
     {0x2420, 0x460, VehicleSet, VehicleShapeSpinningCar, "spinning cars by spin frame, with riders"},
     {StandInTrackFirst, StandInTrackEnd - StandInTrackFirst, StandInTrack, 0,
      "stand-in track: slabs, chain slabs, platforms, booths, floors, structures, towers"},
+    {PersonImagesFirst, PersonImagesEnd - PersonImagesFirst, PersonSet, 0,
+     "people: walks by sprite type, then the action animations of guests, staff and entertainers"},
     {WakeImageFirst, WakeImageCount, Wake, 0, "wake of the river rapids boats"},
     {SplashImageFirst, WakeImageCount, Wake, 1, "splash of the log boats; wake of the speed boats"},
     {0x4710, 0x17C, RideModule, 0, "gravitron cars, doors and riders (its module's numbers)"},

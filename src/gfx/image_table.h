@@ -33,6 +33,7 @@ enum class ImageKind : uint8_t {
     Cabin,             // param = the vehicle type
     FlatRideStructure, // param 0 merry-go-round, 1 its riders, 2 cinema
     StandInTrack,
+    PersonSet,  // walking people by sprite type, then each figure's action animations
     RideModule, // numbers a ride type's own module takes; until it comes, a plain shape
 };
 
@@ -141,6 +142,73 @@ inline constexpr uint32_t StandInStructureFirst = StandInFloorFirst + StandInFlo
 inline constexpr int StandInStructureFrames = 32;
 inline constexpr uint32_t StandInTowerFirst = StandInStructureFirst + StandInStructureFrames;
 inline constexpr uint32_t StandInTrackEnd = StandInTowerFirst + 2;
+
+// --- People ------------------------------------------------------------------------------------------
+// An animation holds, for each frame, the four view directions one after the other: image =
+// animation first + direction + frame x 4. Each sprite type (what a guest carries, a staff kind's
+// uniform, an entertainer's costume) has its own walk; the other animations are shared by every sprite
+// type of one figure, the carried thing left out, so that free numbers last.
+inline constexpr int PersonSpriteTypeCount = 27; // the sprite types of the person sprite table
+inline constexpr int PersonDirectionCount = 4;
+inline constexpr int PersonActionSpriteTypes = 8; // 0 the walk, 1..7 standing, acting or sitting
+inline constexpr int PersonActionSpriteFrames = 16;
+
+enum PersonFigure : uint8_t {
+    PersonFigureGuest,
+    PersonFigureStaff,
+    PersonFigureEntertainer,
+    PersonFigureCount
+};
+
+constexpr PersonFigure PersonFigureOf(int spriteType) {
+    return spriteType >= 1 && spriteType <= 3    ? PersonFigureStaff
+           : spriteType >= 4 && spriteType <= 11 ? PersonFigureEntertainer
+                                                 : PersonFigureGuest;
+}
+// The laden, slow walk has twelve frames, the others eight.
+constexpr int PersonWalkFrames(int spriteType) {
+    return spriteType >= 12 && spriteType <= 21 ? 12 : 8;
+}
+
+inline constexpr uint32_t PersonImagesFirst = 0x2900;
+constexpr uint32_t PersonWalkFirst(int spriteType) {
+    uint32_t first = PersonImagesFirst;
+    for (int type = 0; type < spriteType; type++)
+        first += uint32_t(PersonWalkFrames(type) * PersonDirectionCount);
+    return first;
+}
+inline constexpr uint32_t PersonActionImagesFirst = PersonWalkFirst(PersonSpriteTypeCount);
+inline constexpr uint32_t PersonActionImageCount = PersonActionSpriteFrames * PersonDirectionCount;
+constexpr uint32_t PersonActionFirst(PersonFigure figure, int actionSprite) {
+    return PersonActionImagesFirst +
+           uint32_t(figure * (PersonActionSpriteTypes - 1) + actionSprite - 1) * PersonActionImageCount;
+}
+inline constexpr uint32_t PersonImagesEnd = PersonActionFirst(PersonFigureCount, 1);
+
+// What one image of the people's range shows; datagen draws from it.
+struct PersonImage {
+    uint8_t spriteType; // of the walk; for an action animation the figure's first sprite type
+    PersonFigure figure;
+    uint8_t actionSprite;
+    uint8_t frame;
+    uint8_t direction;
+};
+constexpr PersonImage PersonImageAt(uint32_t image) {
+    if (image < PersonActionImagesFirst) {
+        int type = 0;
+        while (PersonWalkFirst(type + 1) <= image)
+            type++;
+        const uint32_t at = image - PersonWalkFirst(type);
+        return {uint8_t(type), PersonFigureOf(type), 0, uint8_t(at / PersonDirectionCount),
+                uint8_t(at % PersonDirectionCount)};
+    }
+    const uint32_t animation = (image - PersonActionImagesFirst) / PersonActionImageCount;
+    const uint32_t at = (image - PersonActionImagesFirst) % PersonActionImageCount;
+    const auto figure = PersonFigure(animation / (PersonActionSpriteTypes - 1));
+    constexpr uint8_t FirstOfFigure[PersonFigureCount] = {0, 1, 4};
+    return {FirstOfFigure[figure], figure, uint8_t(animation % (PersonActionSpriteTypes - 1) + 1),
+            uint8_t(at / PersonDirectionCount), uint8_t(at % PersonDirectionCount)};
+}
 
 // Two images whose ranges overlap on purpose, or overlaps that a later module moves; the table's
 // test accepts these and no others.

@@ -1,9 +1,10 @@
 #pragma once
-// What the logic reads of the person sprite table: frame counts of the animations and the extents
-// of the sprite types. The images themselves belong to the painter.
+// The person sprite table: frame counts of the animations, the extents of the sprite types and the
+// first image of each sprite type's animations (numbers from the image table).
 #include <cstdint>
 
-inline constexpr int PersonSpriteTypeCount = 27;
+#include "gfx/image_table.h"
+
 inline constexpr int PersonActionCount = 0x1d;
 
 // Frames of each action's animation; an action ends after its last frame.
@@ -18,7 +19,7 @@ constexpr uint8_t PersonActionFrameCount(uint8_t action) {
 
 // Walking animations have eight frames; a slow, laden walk has twelve.
 constexpr uint8_t PersonWalkFrameCount(uint8_t spriteType, uint8_t actionSpriteType) {
-    return actionSpriteType == 0 && spriteType >= 12 && spriteType <= 21 ? 12 : 8;
+    return actionSpriteType == 0 ? uint8_t(PersonWalkFrames(spriteType)) : 8;
 }
 
 constexpr bool PersonSpriteTypeValid(uint8_t spriteType) {
@@ -26,4 +27,16 @@ constexpr bool PersonSpriteTypeValid(uint8_t spriteType) {
 }
 constexpr bool PersonActionValid(uint8_t action) {
     return action < PersonActionCount || action >= 0xfe;
+}
+
+// The images of a sprite type's animation for an action sprite type: the first (direction 0, frame 0)
+// and the frame count; no frames for a sprite type or action sprite type outside the table.
+struct PersonAnimation {
+    uint32_t first;
+    uint8_t frames;
+};
+constexpr PersonAnimation PersonAnimationOf(uint8_t spriteType, uint8_t actionSprite) {
+    if (!PersonSpriteTypeValid(spriteType) || actionSprite >= PersonActionSpriteTypes) return {0, 0};
+    if (actionSprite == 0) return {PersonWalkFirst(spriteType), uint8_t(PersonWalkFrames(spriteType))};
+    return {PersonActionFirst(PersonFigureOf(spriteType), actionSprite), PersonActionSpriteFrames};
 }

@@ -1,10 +1,12 @@
 // A park built as a player builds it (a coaster with riders in its train, a merry-go-round, a
-// stall), seen in all four rotations: drawn without a fault, and a click on each track tile, each
-// car and the carousel's structure picks what it shows.
+// stall, guests walking and queuing, a handyman), seen in all four rotations: drawn without a
+// fault, and a click on each track tile, each car, each person and the carousel's structure picks
+// what it shows.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "../people/guest_fixture.h"
 #include "core/entity.h"
 #include "core/game_state_image.h"
 #include "core/map.h"
@@ -155,6 +157,58 @@ TEST_F(RideParkViewTest, EachTrackTileCarAndTheCarouselPicksItselfInEveryRotatio
         EXPECT_EQ(pick.object.entity, VehicleGet(RideGet(carousel)->vehicles[0]))
             << "the carousel's structure picks its vehicle in rotation " << int(rotation);
     }
+}
+
+// Guests let in on the row and the queue walk and queue for a while; a handyman stands on the
+// row. Each person in the view is picked by a click on its figure, whatever it carries.
+TEST_F(RideParkViewTest, EachGuestAndTheHandymanPicksItselfInEveryRotation) {
+    const uint8_t height = 4;
+    std::vector<Entity*> people;
+    for (size_t i = 0; i < park.path.size(); i += 2)
+        people.push_back(&guest_fixture::GuestInside(park.path[i], height));
+    for (const Tile& tile : park.queue)
+        people.push_back(&guest_fixture::GuestInside(tile, height));
+    for (int step = 0; step < 160; step++)
+        guest_fixture::Step();
+    // Staff are hired through their window; here one is put on the row as hiring would leave it.
+    Entity* handyman = EntityAllocate(0);
+    ASSERT_NE(handyman, nullptr);
+    handyman->type = EntityTypePerson;
+    PersonRecord& fields = PersonOf(*handyman);
+    fields.personKind = PersonKindStaff;
+    fields.spriteType = 1;
+    fields.tshirtColour = 3;
+    fields.trousersColour = 3;
+    fields.action = PersonActionNone;
+    const Tile row = park.path.front();
+    EntityMove(*handyman, int16_t(World(row.x) + 8), int16_t(World(row.y) + 24),
+               int16_t(height * HeightUnitWorldZ));
+    people.push_back(handyman);
+
+    std::vector<uint8_t> pixels(size_t(ViewWidth) * ViewHeight);
+    int seen = 0;
+    for (uint8_t rotation = 0; rotation < 4; rotation++) {
+        ViewportRecord& viewport = ViewOn(rotation, 27, 18);
+        ViewportRender(viewport, {pixels.data(), 0, 0, ViewWidth, ViewHeight, 0, 0});
+        for (Entity* person : people) {
+            if (person->type != EntityTypePerson || person->x == EntityOffMap) continue;
+            const ViewPoint at = ScreenPointOf(viewport, person->x, person->y, person->z);
+            if (at.x < 0 || at.y < 0 || at.x >= ViewWidth || at.y >= ViewHeight) continue;
+            seen++;
+            bool picked = false;
+            for (int up : {4, 7, 10, 12}) {
+                const ViewPoint point = ScreenPointOf(viewport, person->x, person->y, person->z + up);
+                picked =
+                    picked ||
+                    ScreenPick(point.x, point.y, PickOnly(PickIgnoreKind(PaintKindEntity))).object.entity ==
+                        person;
+            }
+            EXPECT_TRUE(picked) << "person " << person->index << " sprite type "
+                                << int(PersonOf(*person).spriteType) << " at " << person->x << ", "
+                                << person->y << " in rotation " << int(rotation);
+        }
+    }
+    EXPECT_GE(seen, 4 * 6) << "guests and the handyman are in the view";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Cars and their riders, wrecks, splashes and wakes, cabins, the flat rides' structures and the
-// stand-in track: plain shapes in the image's own frame (the view's), coloured through the
+// Cars and their riders, wrecks, splashes and wakes, cabins, the flat rides' structures, the
+// stand-in track and people: plain shapes in the image's own frame (the view's), coloured through the
 // painters' remaps (primary: body, track main colour, tshirt; secondary: trim, additional colour).
 #include <cmath>
 
@@ -372,6 +372,88 @@ void StandInTrackImage(Picture& picture, uint32_t image) {
         Box(picture, 8 + h / 2, 8 + h / 2, 32 + h, 16 - h, 16 - h, 0.5f, Trim);
 }
 
+// --- People: a figure facing its direction, 11 high; the shirt takes the primary remap, trousers
+// the secondary, so a person is drawn in its own colours. Staff wear the shirt as a uniform;
+// entertainers' costumes are their own colours.
+constexpr uint8_t CostumeRamps[8] = {RampGrey,  RampOrange, RampGrey, RampCream,
+                                     RampBrown, RampCream,  RampGrey, RampLightBlue};
+constexpr Paint Sick = {RampGreen};
+
+void CarriedThing(Picture& picture, const CarFrame& body, uint8_t spriteType) {
+    float wx, wy, wz;
+    body.Point(1.5f, 2.5f, 6, wx, wy, wz); // in the right hand
+    switch (spriteType) {
+    case 1: // handyman's broom
+        return CarBlock(picture, body, 1, 1.5f, 2.5f, 3, 0, 8, Paint{RampBrown});
+    case 2: // mechanic's tool box
+        return CarBlock(picture, body, 0, 2, 2.5f, 3.5f, 2, 4, Paint{RampRed});
+    case 3: // guard's cap
+        return CarBlock(picture, body, -1.5f, 2, -1.5f, 1.5f, 10.5f, 11, Paint{RampDarkBlue});
+    case 12: // ice cream
+    case 15: // drink
+    case 21: // popcorn
+        return CarBlock(picture, body, 1, 2, 2, 3, 5, 7.5f,
+                        spriteType == 12 ? Paint{RampCream} : Paint{RampRed});
+    case 13: // fries
+    case 14: // burger
+    case 19: // pizza
+    case 20:
+        return CarBlock(picture, body, 1, 2.5f, 1.5f, 3, 5, 6, Paint{RampYellow});
+    case 16: // balloon on its string
+        CarBlock(picture, body, 1.5f, 1.7f, 2.5f, 2.7f, 6, 13, Paint{RampGrey});
+        body.Point(1.5f, 2.5f, 15, wx, wy, wz);
+        return Ball(picture, wx, wy, wz, 2, RemapPaint);
+    case 17: // candy floss
+        return Ball(picture, wx, wy, wz + 1.5f, 1.5f, Paint{RampPink});
+    case 18: // umbrella over the head
+        CarBlock(picture, body, 0, 0.3f, 0, 0.3f, 8, 13, Paint{RampGrey});
+        return CarBlock(picture, body, -3, 3, -3, 3, 13, 13.5f, Paint{RampRed});
+    default:
+        return;
+    }
+}
+
+void PersonFigureImage(Picture& picture, const PersonImage& person) {
+    CarFrame body{0, 0, 0, person.direction * Pi / 2, 0, 0};
+    const bool sitting = person.actionSprite == 7;
+    const float stride = person.actionSprite == 0
+                             ? std::sin(person.frame * 2 * Pi / PersonWalkFrames(person.spriteType)) * 1.5f
+                             : 0;
+    const float lift =
+        person.actionSprite == 4 ? std::sin(person.frame * Pi / PersonActionSpriteFrames) * 3 : 0;
+    body.z = lift;
+    const bool costume = person.figure == PersonFigureEntertainer;
+    const Paint shirt = costume ? Paint{CostumeRamps[(person.spriteType - 4) & 7]} : RemapPaint;
+    const Paint legs = costume ? shirt : Trim;
+    const float hip = sitting ? 2.5f : 4.5f;
+    if (sitting) {
+        CarBlock(picture, body, -0.5f, 3.5f, -1.5f, 1.5f, 2, 3, legs); // thighs forward
+    } else {
+        CarBlock(picture, body, -0.6f + stride, 0.6f + stride, -1.5f, -0.3f, 0, hip, legs);
+        CarBlock(picture, body, -0.6f - stride, 0.6f - stride, 0.3f, 1.5f, 0, hip, legs);
+    }
+    CarBlock(picture, body, -1, 1, -1.8f, 1.8f, hip, hip + 4, shirt);
+    // Arms: raised while waving, forward while pointing, at the sides otherwise.
+    const float wave = person.actionSprite == 3 ? 2 + std::sin(person.frame * Pi / 4) : 0;
+    const float reach = person.actionSprite == 6 ? 2.5f : 0;
+    CarBlock(picture, body, -0.5f, 0.5f + reach, 1.8f, 2.6f, hip + 1 + wave, hip + 4 + wave, shirt);
+    CarBlock(picture, body, -0.5f, 0.5f, -2.6f, -1.8f, hip + 1, hip + 4, shirt);
+    float wx, wy, wz;
+    const float bow = person.actionSprite == 5 ? 1.5f : 0;
+    body.Point(bow, 0, hip + 5.5f - bow, wx, wy, wz);
+    const bool sick = person.actionSprite == 0 && (person.spriteType == 24 || person.spriteType == 25);
+    Ball(picture, wx, wy, wz, costume ? 2.6f : 1.6f, costume ? shirt : sick ? Sick : Skin);
+    if (person.actionSprite == 0 || person.figure == PersonFigureStaff)
+        CarriedThing(picture, body, person.spriteType);
+}
+
+void PersonImages(ImageWriter& writer, Picture& picture, const ImageRange& range) {
+    for (uint32_t image = range.first; image < range.first + range.count; image++) {
+        PersonFigureImage(picture, PersonImageAt(image));
+        picture.Put(writer, image);
+    }
+}
+
 } // namespace
 
 void WriteRideImages(ImageWriter& writer) {
@@ -392,6 +474,9 @@ void WriteRideImages(ImageWriter& writer) {
             break;
         case ImageKind::FlatRideStructure:
             StructureImages(writer, picture, range);
+            break;
+        case ImageKind::PersonSet:
+            PersonImages(writer, picture, range);
             break;
         case ImageKind::StandInTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
