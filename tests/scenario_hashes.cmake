@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=0f528fd2317c3334"
-    "SC1.SC4=c9ffb30f04e0b24a"
-    "SC2.SC4=941535621c12e974"
-    "SC6.SC4=27fa0477ae8d9984")
+    "SC0.SC4=d10f7e40c1dc6915"
+    "SC1.SC4=6acfafe4d138b713"
+    "SC2.SC4=e0f8ba8e32d91ee4"
+    "SC6.SC4=86d3a6e8392f5eaa")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

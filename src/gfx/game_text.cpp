@@ -1571,13 +1571,17 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2837, "Income from Admissions: "},
     {2839, "Show these guests highlighted on map"},
     {2840, "Show these staff members highlighted on map"},
-    {2842, "Guests are complaining about the disgusting state of the paths in your park"},
-    {2843, "Guests are complaining about the amount of litter in your park"},
-    {2844, "Guests are complaining about the vandalism in your park"},
+    {2842, "Guests are complaining about the disgusting state of the paths in your park" TEXT_NEWLINE
+           "Check where your handymen are and consider hiring an extra handyman"},
+    {2843, "Guests are complaining about the amount of litter in your park" TEXT_NEWLINE
+           "Check where your handymen are and consider hiring an extra handyman"},
+    {2844, "Guests are complaining about the vandalism in your park" TEXT_NEWLINE
+           "Check where your security guards are and consider hiring an extra security guard"},
     {2845, "Guests are hungry and can't find anywhere to buy something to eat"},
     {2846, "Guests are thirsty and can't find anywhere to buy something to drink"},
     {2847, "Guests are complaining because they can't find the bathrooms in your park"},
-    {2848, "Guests are getting lost or stuck"},
+    {2848, "Guests are getting lost or stuck" TEXT_NEWLINE
+           "Check your footpaths for dead-ends and remove large paved areas to help the guests"},
     {2849, "Guests are commenting that your park entrance fee is very cheap" TEXT_NEWLINE
            "Perhaps you could increase the entrance fee to make more money"},
     {2850, "Your park entrance fee is too high!" TEXT_NEWLINE

@@ -2,6 +2,8 @@
 // Checks of a game state image read from a file, before it takes the place of the live game.
 #include <cstdint>
 
+#include "park/awards.h"
+
 struct Entity;
 struct GameStateImage;
 struct MapElement;
@@ -9,7 +11,6 @@ struct NewsItem;
 struct ParkRecord;
 struct RideRecord;
 
-inline constexpr int AwardTypeCount = 7;
 inline constexpr int ObjectiveTypeCount = 5;
 inline constexpr int GuestTrendCount = 3;
 inline constexpr int ViewZoomLevelCount = 3;

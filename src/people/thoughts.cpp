@@ -17,6 +17,17 @@ constexpr ThoughtReactionRecord ThoughtReactions[] = {
     {ThoughtPathDisgusting, 0x1b}, {ThoughtScenery, 0x19},
 };
 
+// The needs a ride type answers, by the flag that says so; a type with several answers the first.
+struct NeedAnswerRecord {
+    uint8_t thought;
+    uint32_t rideTypeFlag;
+};
+constexpr NeedAnswerRecord NeedAnswers[] = {
+    {ThoughtHungry, RideTypeFlagSellsFood},
+    {ThoughtThirsty, RideTypeFlagSellsDrink},
+    {ThoughtBathroom, RideTypeFlagBathroom},
+};
+
 void ThoughtRemoveAt(PersonRecord& fields, int slot) {
     std::copy(fields.thoughts + slot + 1, fields.thoughts + PersonThoughtCount, fields.thoughts + slot);
     fields.thoughts[PersonThoughtCount - 1].type = ThoughtTypeNone;
@@ -52,18 +63,23 @@ void PersonInsertThought(Entity& person, uint8_t type, uint8_t argument) {
     fields.windowRefresh |= PersonRefreshThoughts;
 }
 
+uint32_t ThoughtAnsweringRideTypeFlag(uint8_t type) {
+    for (const NeedAnswerRecord& answer : NeedAnswers)
+        if (answer.thought == type) return answer.rideTypeFlag;
+    return 0;
+}
+
 void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType) {
     if (!RideTypeValid(rideType)) return;
     const uint32_t flags = RideTypeInfo[rideType].flags;
-    uint8_t satisfied;
-    if (flags & RideTypeFlagSellsFood)
-        satisfied = ThoughtHungry;
-    else if (flags & RideTypeFlagSellsDrink)
-        satisfied = ThoughtThirsty;
-    else if (flags & RideTypeFlagBathroom)
-        satisfied = ThoughtBathroom;
-    else
-        return;
+    uint8_t satisfied = ThoughtTypeNone;
+    for (const NeedAnswerRecord& answer : NeedAnswers) {
+        if (flags & answer.rideTypeFlag) {
+            satisfied = answer.thought;
+            break;
+        }
+    }
+    if (satisfied == ThoughtTypeNone) return;
     PersonRecord& fields = PersonOf(person);
     for (int slot = 0; slot < PersonThoughtCount && fields.thoughts[slot].type != ThoughtTypeNone;) {
         if (fields.thoughts[slot].type == satisfied)

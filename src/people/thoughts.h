@@ -56,6 +56,8 @@ inline constexpr uint8_t ThoughtFreshnessGone = 28;
 
 // Adds a thought in front; the same thought already held moves to the front as a new one.
 void PersonInsertThought(Entity& person, uint8_t type, uint8_t argument);
+// The ride type flag of the rides that answer a hunger, thirst or bathroom thought; 0 for others.
+uint32_t ThoughtAnsweringRideTypeFlag(uint8_t type);
 // Removes the hunger, thirst or bathroom thought that the ride type answers.
 void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType);
 // One step of ageing: the shown thought times out, old ones fade out, a waiting one is shown.
