@@ -82,12 +82,22 @@ TEST_F(ParkGame, ChoosingTheCurrentDisplayModeAgainDoesNothing) {
     EXPECT_EQ(MainWindowGet()->width, 800);
 }
 
-TEST_F(ParkGame, WithNoSoundDeviceTheDeviceListDoesNotOpen) {
+TEST_F(ParkGame, TheSoundDeviceListOpensOnlyWhenThereAreDevices) {
+    // The headless host offers its one virtual device: its list opens.
+    ASSERT_GT(SoundDeviceCount, 0);
     OptionsWindowOpen();
     game.RunFrames(1);
     ASSERT_TRUE(game.ClickWidget(WindowClassOptions, 0, FirstBox + 1));
     game.RunFrames(1);
+    EXPECT_EQ(DropdownRowsRead().size(), size_t(SoundDeviceCount));
+    WindowCloseByClass(WindowClassDropdown);
+    // A machine without sound: none.
+    const int32_t savedCount = SoundDeviceCount;
+    SoundDeviceCount = 0;
+    ASSERT_TRUE(game.ClickWidget(WindowClassOptions, 0, FirstBox + 1));
+    game.RunFrames(1);
     EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
+    SoundDeviceCount = savedCount;
 }
 
 TEST_F(ParkGame, TheSoundDeviceListIsCutToFortyRows) {
