@@ -145,8 +145,7 @@ void PutWaveFormat(std::vector<uint8_t>& out, bool withExtraSize, int bits = 16)
 }
 
 std::vector<uint8_t> WaveFile(const std::vector<uint8_t>& pcm, int bits) {
-    std::vector<uint8_t> wave;
-    wave.insert(wave.end(), {'R', 'I', 'F', 'F'});
+    std::vector<uint8_t> wave = {'R', 'I', 'F', 'F'};
     PutU32(wave, static_cast<uint32_t>(4 + 8 + 16 + 8 + pcm.size() + (pcm.size() & 1)));
     wave.insert(wave.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     PutU32(wave, 16);
