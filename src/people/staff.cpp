@@ -4,6 +4,8 @@
 
 #include "core/entity.h"
 #include "core/game_state_image.h"
+#include "core/land_rights.h"
+#include "core/map.h"
 #include "park/finance.h"
 #include "people/person.h"
 #include "rides/breakdowns.h"
@@ -77,6 +79,25 @@ bool PatrolMapBlockSet(int map, int32_t x, int32_t y) {
     if (blockX >= PatrolBlocksPerRow || blockY >= PatrolBlocksPerRow) return false;
     const int cell = int(blockX + PatrolBlocksPerRow * blockY);
     return (GameState.patrolMaps[map].bytes[cell >> 3] >> (cell & 7)) & 1;
+}
+
+bool StaffInPatrolArea(const Entity& member, int32_t x, int32_t y) {
+    if (LandOwnedCheck(x, y)) return true;
+    const uint8_t slot = PersonOf(member).staffSlot;
+    if (slot >= StaffMemberSlotCount || !(GameState.staffSlotFlags[slot] & StaffSlotHasPatrolArea))
+        return false;
+    return !PatrolMapBlockSet(slot, x, y);
+}
+
+uint8_t StaffPatrolDirections(const Entity& member, int32_t x, int32_t y) {
+    static constexpr int32_t NeighbourSteps[4][2] = {
+        {-TileSize, 0}, {0, TileSize}, {TileSize, 0}, {0, -TileSize}};
+    uint8_t directions = 0;
+    for (int direction = 0; direction < 4; direction++) {
+        if (!StaffInPatrolArea(member, x + NeighbourSteps[direction][0], y + NeighbourSteps[direction][1]))
+            directions |= uint8_t(1 << direction);
+    }
+    return directions == 0 ? 0x0f : directions;
 }
 
 void StaffTypePatrolMapsRebuild() {

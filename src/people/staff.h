@@ -69,6 +69,12 @@ void StaffUniformColourApply(uint8_t staffType, uint8_t colour);
 Entity* StaffMemberGet(uint16_t index);
 // Whether the block holding world x, y is set in patrol map `map`; false off the 32 x 32 blocks.
 bool PatrolMapBlockSet(int map, int32_t x, int32_t y);
+// Whether a staff member may not go to world x, y: outside the park's land or, for a member with
+// a patrol area, outside its blocks.
+bool StaffInPatrolArea(const Entity& member, int32_t x, int32_t y);
+// The neighbour tiles (bit 0 -x, 1 +y, 2 +x, 3 -y) a member may go to from world x, y; all four when
+// none is allowed, so a member outside its area can always walk back.
+uint8_t StaffPatrolDirections(const Entity& member, int32_t x, int32_t y);
 // Maps 116..119 become the union of the maps of each kind's members that have a patrol area.
 void StaffTypePatrolMapsRebuild();
 // The staff part of removing a person: the slot is freed and a mechanic's call is released.

@@ -238,3 +238,36 @@ TEST(StaffWages, TheFourWeeksOfAMonthAddUpToTheMonthlyWage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StaffPatrolArea, KeepsAMemberOnTheParksLandAndInsideItsBlocks) {
+    EmptyPark(); // owned tiles 10..40
+    const uint16_t free = Hire(StaffKindHandyman);
+    const uint16_t bound = Hire(StaffKindHandyman);
+    ASSERT_EQ(StaffPatrolAreaSend(World(20), World(20), bound), 0); // tiles 20..23 both ways
+    const Entity& anywhere = *PersonGet(free);
+    const Entity& inBlock = *PersonGet(bound);
+    struct Case {
+        Tile tile;
+        bool freeRefused, boundRefused;
+        uint8_t freeDirections, boundDirections;
+    };
+    const Case cases[] = {
+        {{20, 20}, false, false, 0x0f, 0x06}, // the block's corner: +y and +x stay inside
+        {{23, 23}, false, false, 0x0f, 0x09}, // the far corner: -x and -y
+        {{10, 30}, false, true, 0x0e, 0x0f},  // the park's edge: -x leaves it; outside the block all four
+        {{9, 30}, true, true, 0x04, 0x0f},    // off the park: only +x leads back in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tile.x << "," << c.tile.y);
+        const int32_t x = World(c.tile.x) + 16;
+        const int32_t y = World(c.tile.y) + 16;
+        EXPECT_EQ(StaffInPatrolArea(anywhere, x, y), c.freeRefused);
+        EXPECT_EQ(StaffInPatrolArea(inBlock, x, y), c.boundRefused);
+        EXPECT_EQ(StaffPatrolDirections(anywhere, x, y), c.freeDirections);
+        EXPECT_EQ(StaffPatrolDirections(inBlock, x, y), c.boundDirections);
+    }
+}
+
+} // namespace
