@@ -13,6 +13,7 @@
 #include "park/pause.h"
 #include "park/research.h"
 #include "people/guest.h"
+#include "people/staff.h"
 #include "rides/ride_commands.h"
 #include "rides/track.h"
 
@@ -48,10 +49,10 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::WaterRaise, WaterRaise, ExpenditureLandscaping, false},
     {GameCommand::WaterLower, WaterLower, ExpenditureLandscaping, false},
     {GameCommand::TrackBrakeSpeedSet, TrackBrakeSpeedSet, ExpenditureRideConstruction, false},
-    {GameCommand::StaffHireCommand, nullptr, ExpenditureStaffWages, false},
-    {GameCommand::StaffPatrolAreaCommand, nullptr, ExpenditureStaffWages, false},
-    {GameCommand::StaffFireCommand, nullptr, ExpenditureStaffWages, false},
-    {GameCommand::StaffSetOrdersCommand, nullptr, ExpenditureStaffWages, false},
+    {GameCommand::StaffHireCommand, StaffHireCommand, ExpenditureStaffWages, false},
+    {GameCommand::StaffPatrolAreaCommand, StaffPatrolAreaCommand, ExpenditureStaffWages, false},
+    {GameCommand::StaffFireCommand, StaffFireCommand, ExpenditureStaffWages, false},
+    {GameCommand::StaffSetOrdersCommand, StaffSetOrdersCommand, ExpenditureStaffWages, false},
     {GameCommand::ParkRename, ParkRename, ExpenditureLandscaping, false},
     {GameCommand::ParkOpenSet, ParkOpenSet, ExpenditureParkEntranceTickets, false},
     {GameCommand::LandRightsBuy, LandRightsBuy, ExpenditureLandPurchase, false},

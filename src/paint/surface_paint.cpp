@@ -79,9 +79,6 @@ constexpr uint32_t WaterGlassImage = 0x5E67;
 constexpr uint8_t WaterGlassColour = 27;
 constexpr uint8_t UndergroundGlassColour = 42;
 
-constexpr int StaffSlotCount = 116;
-constexpr int StaffKindPatrolMapFirst = 116;
-
 // The turned frame: the view rotation turns the four corner bits (and any four edge bits) left.
 uint8_t TurnFourBits(uint8_t bits, uint8_t rotation) {
     bits &= 0x0f;
@@ -337,26 +334,20 @@ void VerticalTunnelFramePaint(int32_t z) {
     }
 }
 
-bool PatrolCellSet(int map, int32_t x, int32_t y) {
-    if (map < 0 || map >= PatrolMapCount) return false;
-    const int cell = (x >> 7) + 32 * (y >> 7);
-    return (GameState.patrolMaps[map].bytes[cell >> 3] >> (cell & 7)) & 1;
-}
-
 // The patrol area overlay's colour on this tile, or 0 for none.
 uint8_t PatrolAreaColour() {
     if (HighlightedEntity == HighlightedEntityNone) return 0;
     if (HighlightedEntity & HighlightedEntityStaffKind) {
         const int kind = HighlightedEntity & 0xff;
         if (kind >= StaffKindCount) return 0;
-        return PatrolCellSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY) ? 6 : 0;
+        return PatrolMapBlockSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY) ? 6 : 0;
     }
     const Entity* member = PersonGet(HighlightedEntity);
     if (member == nullptr || PersonOf(*member).personKind != PersonKindStaff) return 0;
     const uint8_t slot = PersonOf(*member).staffSlot;
     const uint8_t kind = PersonOf(*member).staffKind;
-    if (slot < StaffSlotCount && PatrolCellSet(slot, PaintTileX, PaintTileY)) return 6;
-    if (kind < StaffKindCount && PatrolCellSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY))
+    if (slot < StaffMemberSlotCount && PatrolMapBlockSet(slot, PaintTileX, PaintTileY)) return 6;
+    if (kind < StaffKindCount && PatrolMapBlockSet(StaffKindPatrolMapFirst + kind, PaintTileX, PaintTileY))
         return 1;
     return 0;
 }

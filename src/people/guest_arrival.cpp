@@ -15,6 +15,7 @@
 #include "people/path_walking.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
+#include "people/staff.h"
 #include "people/thoughts.h"
 #include "rides/ride.h"
 #include "ui/sound.h"
@@ -56,7 +57,10 @@ NameCacheEntry NameCache[EntityCount];
 
 void NameFormat(const Entity& person, char* output, size_t size) {
     uint8_t arguments[8] = {};
-    if (person.nameTextId == TextGuestNumbered) std::memcpy(arguments, &PersonOf(person).number, 4);
+    const bool staffNumbered =
+        person.nameTextId >= TextStaffNameFirst && person.nameTextId < TextStaffNameFirst + StaffKindCount;
+    if (person.nameTextId == TextGuestNumbered || staffNumbered)
+        std::memcpy(arguments, &PersonOf(person).number, 4);
     FormatArguments args = FormatArgumentsOver(arguments, sizeof arguments);
     FormatText(person.nameTextId, args, output, size);
 }
@@ -261,6 +265,7 @@ void PersonResetToWalking(Entity& person) {
 
 void PersonRemove(Entity& person) {
     PersonResetToWalking(person);
+    StaffSlotRelease(person);
     const bool staff = PersonOf(person).personKind == PersonKindStaff;
     WindowInvalidateByClass(staff ? WindowClassStaffList : WindowClassGuestList);
     WindowInvalidateByClass(WindowClassPerson, person.index);

@@ -18,6 +18,7 @@
 #include "park/finance.h"
 #include "park/pause.h"
 #include "people/guest.h"
+#include "people/staff.h"
 #include "rides/ride_commands_fixture.h"
 #include "support/game_command_print.h"
 #include "support/park_builder.h"
@@ -239,6 +240,13 @@ void MustBuild(int32_t result) {
     ASSERT_NE(result, GameCommandFailure) << "building: text " << GameCommandErrorText;
 }
 
+// A handyman hired into the built park, for the commands that work on a staff member.
+uint16_t HiredHandyman() {
+    uint16_t hired = EntityNone;
+    EXPECT_NE(StaffHireSend(World(20), World(20), 32, StaffKindHandyman, &hired), GameCommandFailure);
+    return hired;
+}
+
 GameCommandArgs WorldArgs(int tileX, int tileY, int32_t z, std::initializer_list<uint32_t> values) {
     GameCommandArgs args;
     args.x = World(tileX);
@@ -423,6 +431,15 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"research priorities", GameCommand::ResearchFundingSet,
          [] {
              return WorldArgs(0, 0, 0, {1, 0x15});
+         }},
+        {"hire", GameCommand::StaffHireCommand,
+         [] { return WorldArgs(PathRow, PathRow, 0, {StaffKindMechanic}); }},
+        {"patrol area", GameCommand::StaffPatrolAreaCommand,
+         [] { return WorldArgs(PathRow, PathRow, 0, {HiredHandyman()}); }},
+        {"fire", GameCommand::StaffFireCommand, [] { return WorldArgs(0, 0, 0, {HiredHandyman()}); }},
+        {"orders", GameCommand::StaffSetOrdersCommand,
+         [] {
+             return WorldArgs(0, 0, 0, {HiredHandyman(), HandymanOrderSweep});
          }},
     };
 

@@ -14,6 +14,14 @@ namespace guest_fixture {
 using park_builder::Tile;
 using park_builder::World;
 
+// Flat land at `height` with no rides, people or names the player gave, guests numbered from 1.
+inline void EmptyParkLay(uint8_t height) {
+    park_builder::FlatParkLay({.height = height});
+    park_builder::RidesAndNamesClear();
+    GameState.nextGuestNumber = 1;
+    PeopleNamesRebuild();
+}
+
 // The steps of the game that move guests and trains: the park's own arrivals are left out.
 inline void Step() {
     GameState.stepCounter++;

@@ -25,10 +25,7 @@ using namespace park_builder;
 constexpr uint8_t Height = 4;
 
 void EmptyPark() {
-    FlatParkLay({.height = Height});
-    RidesAndNamesClear();
-    GameState.nextGuestNumber = 1;
-    PeopleNamesRebuild();
+    EmptyParkLay(Height);
 }
 
 std::vector<uint16_t> PeopleInListOrder() {

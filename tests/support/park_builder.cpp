@@ -12,6 +12,7 @@
 #include "park/finance.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "people/staff.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -57,6 +58,7 @@ void FlatParkLay(const ParkLand& land) {
     GameState.mapCompactCursor = 0;
 
     EntityStoreReset();
+    StaffReset();
     FinanceReset();
     ParkRecord& park = GameState.parkRecord;
     park.flags = 0;
