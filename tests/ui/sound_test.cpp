@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,9 @@
 #include "paint/paint_run.h"
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
+#include "park/saved_game_fixture.h"
 #include "park/settings.h"
+#include "park/startup_paths.h"
 #include "platform/sound_fixture.h"
 #include "rides/vehicle.h"
 #include "support/harness.h"
@@ -41,6 +44,7 @@ class GameSound : public testing::Test {
         ASSERT_EQ(main->viewport->zoom, 0);
         ASSERT_EQ(CurrentRotation, 0) << "MapPointAt is worked out for rotation 0";
         Settings.stereo = 1;
+        Settings.music = 1;
         HeadlessAudioCapture(true);
     }
 
@@ -195,6 +199,10 @@ TEST_F(GameSound, TurningMusicOffInTheOptionsStopsTheRideMusicAtOnce) {
     RideMusicAdd(near.x, near.y, near.z, 1, 1, 0, 22050);
     RideMusicUpdate();
     ASSERT_EQ(SoundChannelsNow().musicRides[0], 1);
+    // The settings the options window saves go to a folder of the test's own.
+    saved_game_fixture::ScratchFolder folder;
+    mkdir(folder.File("Data").c_str(), 0755);
+    InstallDirectorySet(folder.File(""));
     OptionsWindowOpen();
     game.RunFrames(1);
     // The music dropdown (the third setting's arrow button), then its first row, "Music Off".
