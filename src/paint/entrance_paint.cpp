@@ -13,7 +13,6 @@ namespace {
 constexpr uint8_t EntranceHeightMarkRemap = 2;
 constexpr uint8_t EntranceSupportRemap = 19;
 constexpr uint8_t TunnelTypeEntrance = 6;
-constexpr uint8_t RideNone = 0xff;
 
 constexpr uint32_t RideEntranceBackImage = 0x9228;
 constexpr uint32_t RideEntranceFrontImage = 0x922C;

@@ -9,6 +9,8 @@ inline constexpr int RideTypeCount = 49;
 inline constexpr int RideStationCount = 4;
 
 inline constexpr uint8_t RideTypeNone = 0xff;
+// A ride index that names no ride (a queue path of no ride, a channel playing none).
+inline constexpr uint8_t RideNone = 0xff;
 enum RideStatus : uint8_t { RideStatusClosed = 0, RideStatusOpen = 1, RideStatusTesting = 2 };
 
 inline constexpr int RideTrainCount = 12;

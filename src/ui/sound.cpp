@@ -15,6 +15,7 @@
 #include "park/startup_paths.h"
 #include "people/guest.h"
 #include "people/person.h"
+#include "rides/ride.h"
 #include "platform/files.h"
 #include "platform/sound_output.h"
 #include "platform/sound_streams.h"
@@ -31,7 +32,6 @@ constexpr int EffectChannelCount = 6;
 constexpr int VehicleChannelCount = 6;
 constexpr int MusicSourceLimit = 5;
 constexpr uint16_t SoundNone = 0xffff;
-constexpr uint8_t RideNone = 0xff;
 constexpr uint8_t VehicleSoundIdNone = 0xff;
 constexpr int32_t SoundWhereCentre = 0x8000;
 constexpr int32_t DeviceRate = 22050;

@@ -39,7 +39,6 @@ constexpr uint16_t TextPathTypeFirst = 1233;
 constexpr uint16_t TextPathAdditionFirst = 1586;
 constexpr uint16_t TextLargeSceneryFirst = 2014;
 constexpr uint16_t TextWall = 721;
-constexpr uint8_t RideNone = 0xFF;
 constexpr uint8_t EffectKindClickable = 8;
 constexpr int CarsWalkedMost = 64;
 
