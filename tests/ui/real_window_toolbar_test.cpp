@@ -10,11 +10,9 @@
 
 #include "core/game_tick.h"
 #include "core/intro.h"
-#include "core/land_rights.h"
 #include "core/land_tool.h"
 #include "core/map.h"
 #include "gfx/graphics.h"
-#include "paint/screen_pick.h"
 #include "park/install_files.h"
 #include "park/saved_game.h"
 #include "park/saved_game_fixture.h"
@@ -25,6 +23,7 @@
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
+#include "support/bare_land.h"
 #include "support/xvfb.h"
 #include "ui/toolbars.h"
 #include "ui/window_manager.h"
@@ -70,26 +69,6 @@ class RealWindowGame : public testing::Test {
         // Settings the game writes go to a folder of the test's own.
         mkdir(folder_.File("Data").c_str(), 0755);
         InstallDirectorySet(folder_.File(""));
-    }
-    // A screen point of the main view, at least 60 pixels below its top,, over the centre of a tile of
-    // the park's own with nothing but its surface, and
-    // whose eight neighbours are the park's too; x is -1 when there is none.
-    static ScreenPoint BareOwnedLandOnScreen() {
-        const WindowRecord* view = MainWindowGet();
-        for (int y = view->y + 60; y < view->y + view->height - 8; y += 8)
-            for (int x = view->x + 40; x < view->x + view->width - 40; x += 8) {
-                const TilePart part = ScreenToTileQuarterOrCentre(x, y);
-                if (part.x == PickNone || part.part != 4) continue;
-                bool bare = true;
-                for (int dx = -32; dx <= 32; dx += 32)
-                    for (int dy = -32; dy <= 32; dy += 32) {
-                        const MapElement* first = MapTileFirstAt(part.x, part.y);
-                        bare = bare && !LandOwnedCheck(part.x + dx, part.y + dy) && first != nullptr &&
-                               first->IsLastForTile();
-                    }
-                if (bare) return {x, y};
-            }
-        return {-1, -1};
     }
     // The toolbar button's middle on the X screen.
     std::string ButtonAt(int widget) const {
