@@ -9,6 +9,7 @@
 #include "people/path_walking.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
+#include "people/staff_work.h"
 #include "people/thoughts.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
@@ -321,7 +322,12 @@ void GuestsStep() {
     const uint32_t step = GameState.stepCounter;
     EntityListForEach(EntityListPeople, [&](Entity& person) {
         if (person.type == EntityTypePerson) {
-            if ((position & 0x7f) == (step & 0x7f) && PersonIsGuest(person)) GuestUpdate(person, position);
+            if ((position & 0x7f) == (step & 0x7f)) {
+                if (PersonIsGuest(person))
+                    GuestUpdate(person, position);
+                else
+                    StaffUpdate(person);
+            }
             PersonStateStep(person);
         }
         position++;

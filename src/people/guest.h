@@ -16,6 +16,10 @@ void GuestUpdate(Entity& guest, uint32_t position);
 void PersonStateStep(Entity& person);
 // The handler of the person's state (and ride sub-state), once.
 void GuestStateRun(Entity& person);
+// The Falling state, of guests and staff alike: down to the path or land below, or drowning.
+void GuestFalling(Entity& person);
+// The Reset state: back on the ground, a guest walks on and a staff member patrols.
+void PersonReset(Entity& person);
 void GuestUpdateAppearance(Entity& guest);
 // What pleases a guest at the tile corner x, y at world height z: 0 nothing, 1 scenery, 2 clean,
 // 3 fountains, 4 music.

@@ -13,6 +13,7 @@
 #include "people/path_walking.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
+#include "people/staff_work.h"
 #include "people/thoughts.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
@@ -194,76 +195,6 @@ void GuestWalking(Entity& guest) {
     if (WantsBench(fields) && GuestTryBench(guest, *path)) return;
     if (GuestTryBin(guest, *path)) return;
     GuestTryVandalism(guest, *path);
-}
-
-void GuestFalling(Entity& guest) {
-    PersonRecord& fields = PersonOf(guest);
-    if (fields.action == ActionDrowning) {
-        int16_t x, y;
-        PersonMoveStep(guest, x, y);
-        if (fields.action != ActionDrowning) {
-            GuestNameArgumentsSet(guest);
-            NewsAdd(NewsTypeLocation, TextHasDrowned,
-                    uint32_t(uint16_t(guest.x)) | uint32_t(uint16_t(guest.y)) << 16);
-            GuestRemoveCounted(guest);
-        }
-        return;
-    }
-    const int32_t z = guest.z;
-    const MapElement* ground = nullptr;
-    int32_t groundZ = 0;
-    const MapElement* first = MapTileFirstAt(guest.x, guest.y);
-    for (const MapElement* element = first; element != nullptr; element++) {
-        if (element->Type() == MapElementTypePath) {
-            const int32_t height = element->baseHeight * HeightUnitWorldZ +
-                                   FootpathSlopeHeightAt(element->PathSlope(), guest.x, guest.y);
-            if (height >= z - 1 && height <= z + 4) {
-                ground = element;
-                groundZ = height;
-                break;
-            }
-        } else if (element->Type() == MapElementTypeSurface) {
-            const uint8_t water = element->SurfaceWaterLevel();
-            if (water != 0 && water * 16 - 4 >= z) {
-                EntityMove(guest, guest.x, guest.y, int16_t(water * 16));
-                PersonInsertThought(guest, ThoughtDrowning, ThoughtArgumentNone);
-                fields.action = ActionDrowning;
-                fields.actionFrame = 0;
-                return;
-            }
-            const int32_t land = element->baseHeight * HeightUnitWorldZ;
-            if (land >= z && land <= z + 4) {
-                ground = element;
-                groundZ = land;
-            }
-        }
-        if (element->IsLastForTile()) break;
-    }
-    if (ground == nullptr) {
-        if (z <= 1) {
-            GuestRemoveCounted(guest);
-            return;
-        }
-        EntityMove(guest, guest.x, guest.y, int16_t(z - 2));
-        return;
-    }
-    EntityMove(guest, guest.x, guest.y, int16_t(groundZ));
-    fields.tileX = int16_t(guest.x & ~31);
-    fields.tileY = int16_t(guest.y & ~31);
-    fields.tileHeight = ground->baseHeight;
-    fields.footing =
-        ground->Type() == MapElementTypePath ? uint8_t(ground->PathSlope() & 7) : PersonFootingLand;
-    PersonStateSet(guest, PersonStateReset, 0);
-}
-
-// The Reset state: back on the ground, a guest walks on and a staff member patrols.
-void PersonReset(Entity& person) {
-    if (!PersonCheckFooting(person)) return;
-    PersonRecord& fields = PersonOf(person);
-    PersonStateSet(person, PersonIsGuest(person) ? PersonStateWalking : PersonStatePatrolling, 0);
-    DestinationSet(fields, person.x, person.y, 10);
-    fields.stepFlags = 0;
-    fields.walkingDirection = uint8_t(person.direction / 8) & 3;
 }
 
 void GuestSitting(Entity& guest) {
@@ -516,11 +447,80 @@ constexpr StateHandler GuestStateTable[PersonStateCount] = {
 
 } // namespace
 
+void GuestFalling(Entity& guest) {
+    PersonRecord& fields = PersonOf(guest);
+    if (fields.action == ActionDrowning) {
+        int16_t x, y;
+        PersonMoveStep(guest, x, y);
+        if (fields.action != ActionDrowning) {
+            GuestNameArgumentsSet(guest);
+            NewsAdd(NewsTypeLocation, TextHasDrowned,
+                    uint32_t(uint16_t(guest.x)) | uint32_t(uint16_t(guest.y)) << 16);
+            GuestRemoveCounted(guest);
+        }
+        return;
+    }
+    const int32_t z = guest.z;
+    const MapElement* ground = nullptr;
+    int32_t groundZ = 0;
+    const MapElement* first = MapTileFirstAt(guest.x, guest.y);
+    for (const MapElement* element = first; element != nullptr; element++) {
+        if (element->Type() == MapElementTypePath) {
+            const int32_t height = element->baseHeight * HeightUnitWorldZ +
+                                   FootpathSlopeHeightAt(element->PathSlope(), guest.x, guest.y);
+            if (height >= z - 1 && height <= z + 4) {
+                ground = element;
+                groundZ = height;
+                break;
+            }
+        } else if (element->Type() == MapElementTypeSurface) {
+            const uint8_t water = element->SurfaceWaterLevel();
+            if (water != 0 && water * 16 - 4 >= z) {
+                EntityMove(guest, guest.x, guest.y, int16_t(water * 16));
+                PersonInsertThought(guest, ThoughtDrowning, ThoughtArgumentNone);
+                fields.action = ActionDrowning;
+                fields.actionFrame = 0;
+                return;
+            }
+            const int32_t land = element->baseHeight * HeightUnitWorldZ;
+            if (land >= z && land <= z + 4) {
+                ground = element;
+                groundZ = land;
+            }
+        }
+        if (element->IsLastForTile()) break;
+    }
+    if (ground == nullptr) {
+        if (z <= 1) {
+            GuestRemoveCounted(guest);
+            return;
+        }
+        EntityMove(guest, guest.x, guest.y, int16_t(z - 2));
+        return;
+    }
+    EntityMove(guest, guest.x, guest.y, int16_t(groundZ));
+    fields.tileX = int16_t(guest.x & ~31);
+    fields.tileY = int16_t(guest.y & ~31);
+    fields.tileHeight = ground->baseHeight;
+    fields.footing =
+        ground->Type() == MapElementTypePath ? uint8_t(ground->PathSlope() & 7) : PersonFootingLand;
+    PersonStateSet(guest, PersonStateReset, 0);
+}
+
+void PersonReset(Entity& person) {
+    if (!PersonCheckFooting(person)) return;
+    PersonRecord& fields = PersonOf(person);
+    PersonStateSet(person, PersonIsGuest(person) ? PersonStateWalking : PersonStatePatrolling, 0);
+    DestinationSet(fields, person.x, person.y, 10);
+    fields.stepFlags = 0;
+    fields.walkingDirection = uint8_t(person.direction / 8) & 3;
+}
+
 void GuestStateRun(Entity& person) {
     const PersonRecord& fields = PersonOf(person);
-    // Staff states wait for the staff's own work; a state from nowhere is never run.
-    if (fields.personKind != PersonKindGuest || fields.state >= PersonStateCount) {
-        if (fields.state == PersonStateReset) PersonReset(person);
+    if (fields.state >= PersonStateCount) return; // a state from nowhere is never run
+    if (fields.personKind != PersonKindGuest) {
+        StaffStateRun(person);
         return;
     }
     if (StateHandler handler = GuestStateTable[fields.state]) handler(person);

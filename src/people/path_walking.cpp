@@ -17,6 +17,7 @@
 #include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
+#include "people/staff_work.h"
 #include "people/thoughts.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
@@ -614,6 +615,7 @@ bool PersonPathStep(Entity& person) {
 }
 
 void GuestChooseDirection(Entity& person) {
+    if (!PersonIsGuest(person) && StaffChooseDirection(person)) return;
     PersonRecord& fields = PersonOf(person);
     const MapElement* path = (fields.footing & PersonFootingLandMask) ? nullptr : PersonPathElement(fields);
     if (path == nullptr || path->PathEdges() == 0) {
