@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=d10f7e40c1dc6915"
-    "SC1.SC4=6acfafe4d138b713"
-    "SC2.SC4=e0f8ba8e32d91ee4"
-    "SC6.SC4=86d3a6e8392f5eaa")
+    "SC0.SC4=d8779217dfe83837"
+    "SC1.SC4=d4fe4742e0b5a5fd"
+    "SC2.SC4=8cc2b2dd85332f00"
+    "SC6.SC4=b9208b1c2a03dd7a")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -219,7 +219,9 @@ bool PersonEntityValid(const Entity& person, const GameStateImage& image) {
         fields.state == PersonStateUnused18)
         return false;
     if (fields.personKind == PersonKindStaff && fields.staffKind >= StaffKindCount) return false;
-    if (!PersonSpriteTypeValid(fields.spriteType) || !PersonActionValid(fields.action)) return false;
+    if (!PersonSpriteTypeValid(fields.spriteType) || !PersonActionValid(fields.action) ||
+        fields.pose >= PersonPoseCount)
+        return false;
     if (fields.walkingDirection > 3) return false;
     for (const ThoughtRecord& thought : fields.thoughts)
         if (thought.type != ThoughtTypeNone && thought.type >= ThoughtTypeCount) return false;

@@ -7,6 +7,7 @@
 #include "core/map.h"
 #include "core/random.h"
 #include "people/path_walking.h"
+#include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
 #include "people/staff_work.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr uint16_t RefusedRideForgetSteps = 720;
 constexpr uint8_t EnergyLowest = 32;
 constexpr uint8_t EnergyHighest = 128;
-constexpr uint8_t ActionVomit = 8;
 constexpr uint8_t SpriteTypeBalloon = 16;
 
 bool CarriesFoodOrDrink(const PersonRecord& fields) {
@@ -174,8 +174,7 @@ void GuestMoodDrift(Entity& guest) {
     if (fields.state == PersonStateWalking && fields.nauseaTarget >= 128 &&
         fields.action >= PersonActionIdle &&
         (RandomNext() & 0xff) <= uint32_t((fields.nauseaTarget - 128) / 2)) {
-        fields.action = ActionVomit;
-        fields.actionFrame = 0;
+        PersonActionStart(guest, PersonActionThrowUp);
     }
 }
 
@@ -240,7 +239,10 @@ void GuestUpdateAppearance(Entity& guest) {
     if (fields.action < PersonActionIdle) fields.action = PersonActionNone;
     fields.guestFlags = SpriteTypeSlow(spriteType) ? fields.guestFlags | GuestFlagSlow
                                                    : fields.guestFlags & uint16_t(~GuestFlagSlow);
-    if (fields.state == PersonStateSitting && fields.subState == 1) fields.action = PersonActionIdle;
+    if (fields.state == PersonStateSitting && fields.subState == 1)
+        PersonUseIdleSprite(guest, PersonActionSpriteSit);
+    else
+        PersonUpdateActionSprite(guest);
 }
 
 void GuestUpdate(Entity& guest, uint32_t position) {

@@ -13,6 +13,7 @@
 #include "park/news.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
+#include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
 #include "people/staff.h"
@@ -184,9 +185,7 @@ Entity* GuestCreate(int32_t x, int32_t y, int32_t z) {
     fields.action = PersonActionNone;
     fields.spriteType = 0;
     guest.direction = 0;
-    guest.halfWidth = 8;
-    guest.heightAbove = 28;
-    guest.heightBelow = 2;
+    PersonUpdateActionSprite(guest);
 
     uint32_t r = RandomNext();
     auto take = [&r](int bits) {
@@ -260,7 +259,7 @@ void PersonResetToWalking(Entity& person) {
     PersonRecord& fields = PersonOf(person);
     if (fields.state == PersonStateQueuing) QueueRemovePerson(person);
     PersonStateSet(person, PersonStateReset, 0);
-    fields.pose = 0;
+    PersonSetPose(person, PersonPoseNormal);
 }
 
 void PersonRemove(Entity& person) {
@@ -316,10 +315,8 @@ void GuestsCelebrate() {
                 MiscEffectCreateKind7(person.x, person.y, person.z + 9, fields.tshirtColour, BalloonRising);
         }
         if ((fields.state == PersonStateWalking || fields.state == PersonStateQueuing) &&
-            fields.action >= PersonActionIdle) {
-            fields.action = 0x1a;
-            fields.actionFrame = 0;
-        }
+            fields.action >= PersonActionIdle)
+            PersonActionStart(person, PersonActionClap);
     });
     SoundPlay(0x2c, 0x8000);
 }

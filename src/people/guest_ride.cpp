@@ -9,6 +9,7 @@
 #include "park/finance.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
+#include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
 #include "people/thoughts.h"
@@ -181,7 +182,7 @@ void GuestPayForRide(Entity& guest, RideRecord& ride) {
     if (fields.guestFlags & GuestFlagTracked)
         GuestNewsAdd((RideTypeInfo[ride.type].flags & RideTypeFlagGuestIsIn) ? TextIsIn : TextIsOn, guest,
                      fields.currentRide);
-    if (ride.type == RideTypeSpiralSlide) fields.pose = 1;
+    if (ride.type == RideTypeSpiralSlide) PersonSetPose(guest, PersonPoseSlideMat);
 }
 
 // Whether the guest's seat is still its own in a car standing at the station to load.

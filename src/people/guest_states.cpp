@@ -11,6 +11,7 @@
 #include "people/guest.h"
 #include "people/guest_ride.h"
 #include "people/path_walking.h"
+#include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
 #include "people/staff_work.h"
@@ -22,13 +23,9 @@
 namespace {
 
 constexpr uint16_t TextHasDrowned = 2367;
-constexpr uint8_t ActionDrowning = 0x0b;
-constexpr uint8_t ActionBite = 1;
-constexpr uint8_t ActionSitting = 4;
-constexpr uint8_t IdleSpriteSitting = 7;
 constexpr uint8_t SpriteTypeBalloon = 16;
 constexpr uint8_t SpriteTypeUmbrella = 18;
-constexpr uint8_t IdleActions[] = {0x18, 0x19, 0x1c};
+constexpr uint8_t IdleActions[] = {PersonActionWave, PersonActionTakePhoto, PersonActionDance};
 constexpr uint16_t IdleActFlags[] = {GuestFlagIdleActA, GuestFlagIdleActB, GuestFlagIdleActC};
 
 // Bench seats from the tile corner, by (seat << 2 | side).
@@ -171,8 +168,7 @@ void GuestWalking(Entity& guest) {
     if (fields.action >= PersonActionIdle) {
         for (int act = 0; act < 3; act++) {
             if ((fields.guestFlags & IdleActFlags[act]) && Random16() <= 0x3a8) {
-                fields.action = IdleActions[act];
-                fields.actionFrame = 0;
+                PersonActionStart(guest, IdleActions[act]);
                 break;
             }
         }
@@ -209,8 +205,7 @@ void GuestSitting(Entity& guest) {
         const SeatOffset offset = BenchSeatOffsets[fields.phase & 7];
         EntityMove(guest, int16_t(fields.tileX + offset.x), int16_t(fields.tileY + offset.y), guest.z);
         guest.direction = uint8_t((((fields.phase & 3) + 2) & 3) * 8);
-        fields.idleSpriteType = IdleSpriteSitting;
-        fields.action = PersonActionIdle;
+        PersonUseIdleSprite(guest, PersonActionSpriteSit);
         fields.subState = 1;
         fields.sittingTime = uint16_t((129 - fields.energy) * 16 + 50);
         return;
@@ -218,18 +213,18 @@ void GuestSitting(Entity& guest) {
     if (fields.action < PersonActionIdle) {
         int16_t x, y;
         PersonMoveStep(guest, x, y);
-        if (fields.action == PersonActionNone) fields.action = PersonActionIdle;
+        if (fields.action == PersonActionNone) PersonUseIdleSprite(guest, PersonActionSpriteSit);
         return;
     }
     const bool eating = (fields.items & ShopItemsFoodOrDrink) != 0;
     if (fields.spriteType != SpriteTypeUmbrella) {
         if (!eating && fields.spriteType != SpriteTypeBalloon && Random16() <= 0x83) {
             const uint32_t r = RandomNext();
-            fields.action = (r & 0x80000000u) ? 6 : (r & 0x40000000u) ? 4 : 5;
-            fields.actionFrame = 0;
+            PersonActionStart(guest, (r & 0x80000000u)   ? PersonActionSittingLookRight
+                                     : (r & 0x40000000u) ? PersonActionSittingEat
+                                                         : PersonActionSittingLookLeft);
         } else if (eating && Random16() <= 0x51e) {
-            fields.action = ActionSitting;
-            fields.actionFrame = 0;
+            PersonActionStart(guest, PersonActionSittingEat);
         }
     }
     if (eating) return;
@@ -313,14 +308,10 @@ void GuestQueuing(Entity& guest) {
     PersonPathStep(guest);
     if (fields.state != PersonStateQueuing || fields.action < PersonActionIdle) return;
     if (fields.spriteType == 0) {
-        if (fields.queueTime >= 2000 && Random16() <= 0x77) {
-            fields.action = ActionBite;
-            fields.actionFrame = 0;
-        }
+        if (fields.queueTime >= 2000 && Random16() <= 0x77) PersonActionStart(guest, PersonActionEatFood);
     } else if ((fields.queueTime & 0x3f) == 0 && fields.spriteType != SpriteTypeBalloon &&
                fields.spriteType != SpriteTypeUmbrella) {
-        fields.action = ActionBite;
-        fields.actionFrame = 0;
+        PersonActionStart(guest, PersonActionEatFood);
     }
     if (fields.queueTime >= 3500 && Random16() <= 0x5d)
         PersonInsertThought(guest, ThoughtQueuingAges, fields.currentRide);
@@ -449,10 +440,10 @@ constexpr StateHandler GuestStateTable[PersonStateCount] = {
 
 void GuestFalling(Entity& guest) {
     PersonRecord& fields = PersonOf(guest);
-    if (fields.action == ActionDrowning) {
+    if (fields.action == PersonActionDrowning) {
         int16_t x, y;
         PersonMoveStep(guest, x, y);
-        if (fields.action != ActionDrowning) {
+        if (fields.action != PersonActionDrowning) {
             GuestNameArgumentsSet(guest);
             NewsAdd(NewsTypeLocation, TextHasDrowned,
                     uint32_t(uint16_t(guest.x)) | uint32_t(uint16_t(guest.y)) << 16);
@@ -478,8 +469,7 @@ void GuestFalling(Entity& guest) {
             if (water != 0 && water * 16 - 4 >= z) {
                 EntityMove(guest, guest.x, guest.y, int16_t(water * 16));
                 PersonInsertThought(guest, ThoughtDrowning, ThoughtArgumentNone);
-                fields.action = ActionDrowning;
-                fields.actionFrame = 0;
+                PersonActionStart(guest, PersonActionDrowning);
                 return;
             }
             const int32_t land = element->baseHeight * HeightUnitWorldZ;

@@ -33,9 +33,6 @@ constexpr int32_t MapWalkLow = 32;
 constexpr int32_t MapWalkHigh = 0xfdf;
 constexpr int PathSearchStepsMost = 200;
 constexpr int PathLookAheadTiles = 25;
-constexpr uint8_t ActionVomit = 8;
-constexpr uint8_t ActionReadMap = 0x15;
-constexpr uint8_t IdleSpriteWaiting = 2;
 constexpr uint8_t VomitFrame = 15;
 constexpr uint8_t SoundVomitFirst = 0x18;
 constexpr uint16_t TextCantFindExitNews = 1994;
@@ -551,9 +548,11 @@ bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
         fields.action = PersonActionNone;
         fields.actionFrame = 0;
         fields.animationFrame = 0;
+        PersonUpdateActionSprite(person);
         return true;
     }
-    if (fields.action == ActionVomit && fields.actionFrame == VomitFrame) {
+    fields.animationFrame = PersonActionAnimationFrame(fields.action, fields.actionFrame);
+    if (fields.action == PersonActionThrowUp && fields.actionFrame == VomitFrame) {
         fields.hunger /= 2;
         fields.nauseaTarget /= 2;
         fields.nausea = AddCapped(fields.nausea, -30);
@@ -590,8 +589,7 @@ bool PersonPathStep(Entity& person) {
                                                            (person.direction == 8 && ahead->y > person.y) ||
                                                            (person.direction == 24 && ahead->y < person.y));
             if (distance <= 7 || (distance < 13 && sameTile && inFront)) {
-                fields.idleSpriteType = IdleSpriteWaiting;
-                fields.action = PersonActionIdle;
+                PersonUseIdleSprite(person, PersonActionSpriteWait);
                 return false;
             }
         }
@@ -653,8 +651,7 @@ void GuestChooseDirection(Entity& person) {
     if ((fields.items & ShopItemBit(ShopItemParkMap)) && fields.action >= PersonActionIdle) {
         const uint16_t draw = Random16();
         if (draw < 0x666 || ((leaving || fields.targetRide != PersonRideNone) && draw <= 0x2492)) {
-            fields.action = ActionReadMap;
-            fields.actionFrame = 0;
+            PersonActionStart(person, PersonActionReadMap);
         }
     }
     if (!(fields.items & ShopItemsFoodOrDrink) && Random16() >= 0x888) {

@@ -6,6 +6,7 @@
 #include "people/guest.h"
 #include "people/path_walking.h"
 #include "people/person.h"
+#include "people/person_sprites.h"
 #include "people/staff.h"
 #include "ui/viewport.h"
 #include "ui/window_invalidate.h"
@@ -51,9 +52,6 @@ Entity& StaffCreate(int32_t x, int32_t y, int32_t z, uint8_t kind, int slot) {
     member.type = EntityTypePerson;
     member.kind = 0;
     std::memset(member.kindBytes, 0, sizeof member.kindBytes);
-    member.halfWidth = 8;
-    member.heightAbove = 28;
-    member.heightBelow = 2;
     member.direction = 0;
     PersonRecord& fields = PersonOf(member);
     fields.personKind = PersonKindStaff;
@@ -66,6 +64,7 @@ Entity& StaffCreate(int32_t x, int32_t y, int32_t z, uint8_t kind, int slot) {
     fields.number = StaffNumberFree(kind);
     member.nameTextId = uint16_t(TextStaffNameFirst + kind);
     fields.spriteType = StaffSpriteTypeTable[kind];
+    PersonUpdateActionSprite(member);
     fields.parkEntryTicks = GameState.dateMonth;
     fields.tshirtColour = fields.trousersColour = StaffUniformColour(kind);
     fields.energy = fields.energyTarget = 96;
@@ -148,6 +147,7 @@ int32_t StaffSetOrdersCommand(uint16_t flags, GameCommandArgs& args) {
         fields.animationFrame = 0;
         fields.walkFrameCounter = 0;
         if (fields.action < PersonActionIdle) fields.action = PersonActionNone;
+        PersonUpdateActionSprite(*member);
         EntityInvalidate(*member);
     } else {
         fields.staffOrders = orders;

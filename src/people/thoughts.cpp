@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "people/person_sprites.h"
 #include "rides/ride_type.h"
 
 namespace {
@@ -45,10 +46,8 @@ uint8_t ThoughtReaction(uint8_t type) {
 void PersonInsertThought(Entity& person, uint8_t type, uint8_t argument) {
     PersonRecord& fields = PersonOf(person);
     const uint8_t reaction = ThoughtReaction(type);
-    if (reaction != PersonActionNone && fields.action >= PersonActionIdle) {
-        fields.action = reaction;
-        fields.actionFrame = 0;
-    }
+    if (reaction != PersonActionNone && fields.action >= PersonActionIdle)
+        PersonActionStart(person, reaction);
     for (int slot = 0; slot < PersonThoughtCount; slot++) {
         const ThoughtRecord& thought = fields.thoughts[slot];
         if (thought.type == ThoughtTypeNone) break;
