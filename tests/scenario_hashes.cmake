@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=d8779217dfe83837"
-    "SC1.SC4=d4fe4742e0b5a5fd"
-    "SC2.SC4=8cc2b2dd85332f00"
-    "SC6.SC4=b9208b1c2a03dd7a")
+    "SC0.SC4=e2c75bd0bf016d9b"
+    "SC1.SC4=5d4c2ba7fac14af9"
+    "SC2.SC4=a90d893845033fd4"
+    "SC6.SC4=6603fa1acbe850c3")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0xac390adc10de1c53ull, 0x8fc44d19afa7a8a9ull, 0xe5ddfc1ed94b310aull},
-      {0x83a9a2d7cf9928edull, 0x622b3c69ed390ebcull, 0x6d8feb2b4d7482e9ull},
-      {0x6df2195e28298ac1ull, 0xc1ad51b0dba81adeull, 0xda394b637e40043aull},
-      {0x5cce4fe5659600d0ull, 0x56e0c879bc5514eeull, 0x3832444033fa8c24ull}}},
+     {{0xf91f60616a91a812ull, 0x48a34ed50bdce1c0ull, 0xe5ddfc1ed94b310aull},
+      {0x83a9a2d7cf9928edull, 0xdeccd66763518ebfull, 0x6d8feb2b4d7482e9ull},
+      {0xf95916ad13cb57a4ull, 0xe904b4724a026ca4ull, 0xda394b637e40043aull},
+      {0x5cce4fe5659600d0ull, 0xd6d3e543bcf5e9b3ull, 0x3832444033fa8c24ull}}},
     {"SC1.SC4",
-     {{0xa86f61ac18d36702ull, 0xa37a6e55b5f82af1ull, 0x27e0f09bd61d423dull},
-      {0x0bd8c36f24478848ull, 0x9e7d6cadc6868055ull, 0x4323253187df5fcfull},
-      {0x2c93cb2ac913c9deull, 0x0e20ee6c5696c257ull, 0xe1acb24945eea3c3ull},
-      {0xafdf4bf8a1d8791full, 0xf853d40b385918a1ull, 0x4f9750093bf33f9cull}}},
+     {{0x83a40b26c6242f7dull, 0xa1835780e0ef458aull, 0x27e0f09bd61d423dull},
+      {0x0bd8c36f24478848ull, 0xe0e510a93cc65b49ull, 0x4323253187df5fcfull},
+      {0x1c3d9b99ce06c79aull, 0x59fe31c34c44b8d5ull, 0xe1acb24945eea3c3ull},
+      {0xafdf4bf8a1d8791full, 0x274af243edeccbb1ull, 0x4f9750093bf33f9cull}}},
     {"SC2.SC4",
-     {{0x4d50a96fb23b49c8ull, 0xc0f72283f3cd4968ull, 0x2456f9aedc7df1fcull},
-      {0xe3faa82a777df163ull, 0xc18ef393f3b7fcfcull, 0x924dfeae79af8d8eull},
-      {0xc9485fcc0891c99bull, 0xd0e5a52df7517ffbull, 0xf2b2ac59698f707bull},
-      {0x98c159f8dafc5f74ull, 0xbdb301ba0779ac68ull, 0xf3ba8dfa702856f3ull}}},
+     {{0xebebecb0078a8323ull, 0xed5c25f4f2f19aa7ull, 0x2456f9aedc7df1fcull},
+      {0xe3faa82a777df163ull, 0x08fc72f72740036eull, 0x924dfeae79af8d8eull},
+      {0xde5c71c38fdce7f4ull, 0x550ec619ecc6d7cdull, 0xf2b2ac59698f707bull},
+      {0x98c159f8dafc5f74ull, 0xa606cf83160efbf9ull, 0xf3ba8dfa702856f3ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

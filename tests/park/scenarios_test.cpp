@@ -66,10 +66,10 @@ void StartScenario(GameHarness& game, const char* fileName) {
 }
 
 // What a park of the set holds on its map: land it owns, land and construction rights for sale,
-// queue lines joined to a ride, paths and trees.
+// queue lines joined to a ride, paths with benches and bins, and trees.
 struct MapCounts {
     int owned = 0, landForSale = 0, rightsForSale = 0, queues = 0, queuesOfARide = 0, paths = 0, scenery = 0;
-    int water = 0;
+    int water = 0, benches = 0, bins = 0;
 };
 
 MapCounts CountMap() {
@@ -87,6 +87,9 @@ MapCounts CountMap() {
                 }
                 if (element->Type() == MapElementTypePath) {
                     counts.paths++;
+                    const uint8_t addition = FootpathAdditionFlags[element->PathAddition()];
+                    counts.benches += (addition & FootpathAdditionBench) != 0;
+                    counts.bins += (addition & FootpathAdditionHasState) != 0;
                     if (element->PathType() == FootpathTypeQueue) {
                         counts.queues++;
                         counts.queuesOfARide += element->PathQueueRide() != FootpathQueueRideNone;
@@ -126,6 +129,8 @@ TEST_P(StandInScenarioRun, StartsAsAParkWithAnObjectiveAndRunsOnValid) {
     EXPECT_GT(map.queues, 0);
     EXPECT_EQ(map.queuesOfARide, map.queues) << "every queue line leads to a ride";
     EXPECT_GT(map.scenery, 20);
+    EXPECT_GE(map.benches, 3) << "guests have somewhere to sit";
+    EXPECT_GE(map.bins, 3) << "and somewhere to put their litter";
     int openRides = 0;
     for (const RideRecord& ride : GameState.rideArray) {
         openRides += ride.type != RideTypeNone && ride.status == RideStatusOpen;

@@ -56,12 +56,9 @@ constexpr int WalkEndTileY = 96;
 constexpr int CrossRowY = 108;
 constexpr uint8_t PathTarmac = 1;
 constexpr uint8_t PathAdditionLamps = 1;
-constexpr uint8_t PathAdditionBench = 3;
-constexpr uint8_t PathAdditionBin = 2;
+constexpr uint8_t PathAdditionBin = 3;
+constexpr uint8_t PathAdditionBench = 4;
 constexpr uint8_t StallPiece = 118;
-// The fair's benches and bins: additions 4 and 3 of the footpath's table.
-constexpr uint8_t FairBench = 4;
-constexpr uint8_t FairBin = 3;
 constexpr uint8_t ParkEntranceFacingOut = 1; // towards +y
 constexpr uint32_t ParkEntranceFee = 100;
 // Record directions: towards -x, +y, +x, -y.
@@ -534,10 +531,10 @@ void FairgroundBuild() {
         const uint8_t ride = FlatRide(build, plan.type, plan.tileX, plan.tileY, land);
         build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, plan.price), "pricing a flat ride");
     }
-    // Benches and bins of the game's own addition numbers along the cross walk.
+    // More benches and bins along the cross walk.
     for (int x = OwnedLand.x1 + 4; x <= OwnedLand.x2 - 3; x += 3) {
         if (x == EntranceTileX) continue;
-        Path(build, x, CrossRowY, land, PathTarmac, x % 2 ? FairBench : FairBin);
+        Path(build, x, CrossRowY, land, PathTarmac, x % 2 ? PathAdditionBench : PathAdditionBin);
     }
     Stall(build, RideTypeFriesStall, 53, land, 15);
     Stall(build, RideTypeDrinkStall, 55, land, 12);
