@@ -49,6 +49,7 @@ inline constexpr uint16_t TextTooManyStaffInGame = 1682;  // "Too many staff in 
 inline constexpr int StaffHireFreeEntities = 400;
 
 // A staff member's patrol area: one bit per 4 x 4-tile block, bit (y block x 32 + x block).
+inline constexpr int PatrolBlockTiles = 4;
 struct PatrolMap {
     uint8_t bytes[128];
 };

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int PatrolBlockTiles = 4;
-
 // The lowest number from 1 that no member of the kind uses.
 uint32_t StaffNumberFree(uint8_t kind) {
     for (uint32_t number = 1;; number++) {

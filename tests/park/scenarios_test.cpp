@@ -23,6 +23,8 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
+#include "people/person.h"
+#include "people/staff.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
@@ -179,6 +181,49 @@ TEST(StandInScenarios, TheLakeParkHasWaterAndTheMeadowNone) {
                 }
         }
     }
+}
+
+// The fair opens with one member of each kind of staff, the handyman kept to the blocks its walks
+// cross; its coaster is to be inspected every 10 minutes.
+TEST(StandInScenarios, TheFairOpensWithItsStaffAndItsCoasterInspectedOften) {
+    GameHarness game;
+    StartScenario(game, "SC6.SC4");
+    ASSERT_EQ(GameState.scenarioNumber, 6);
+    int kinds[StaffKindCount] = {};
+    const Entity* handyman = nullptr;
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (PersonIsGuest(person)) return;
+        ASSERT_LT(PersonOf(person).staffKind, StaffKindCount);
+        kinds[PersonOf(person).staffKind]++;
+        if (PersonOf(person).staffKind == StaffKindHandyman) handyman = &person;
+    });
+    for (int kind = 0; kind < StaffKindCount; kind++)
+        EXPECT_EQ(kinds[kind], 1) << "staff kind " << kind;
+    ASSERT_NE(handyman, nullptr);
+    const uint8_t slot = PersonOf(*handyman).staffSlot;
+    EXPECT_TRUE(GameState.staffSlotFlags[slot] & StaffSlotHasPatrolArea);
+    // Every walk tile of the park lies in the area: the main walk and the cross walk.
+    int walks = 0;
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++)
+            for (const MapElement* element = MapTileFirst(x, y);; element++) {
+                const bool walk = element->Type() == MapElementTypePath &&
+                                  element->PathType() != FootpathTypeQueue &&
+                                  (MapTileFirst(x, y)->SurfaceOwnership() & OwnershipLandOwned);
+                if (walk && (x == 63 || y == 108)) {
+                    walks++;
+                    EXPECT_TRUE(PatrolMapBlockSet(slot, x * TileSize, y * TileSize)) << x << "," << y;
+                }
+                if (element->IsLastForTile()) break;
+            }
+    EXPECT_GT(walks, 40);
+    // ...and the park's far corner does not.
+    EXPECT_FALSE(PatrolMapBlockSet(slot, 48 * TileSize, 92 * TileSize));
+
+    for (const RideRecord& ride : GameState.rideArray)
+        if (ride.type == RideTypeWoodenRollerCoaster) {
+            EXPECT_EQ(ride.inspectionInterval, 0) << "every 10 minutes";
+        }
 }
 
 // The coaster park's coaster: open, one train of cars standing on its track, entrance and exit

@@ -27,6 +27,7 @@
 #include "park/park.h"
 #include "park/research.h"
 #include "park/saved_game.h"
+#include "people/staff.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -59,6 +60,7 @@ constexpr uint8_t PathAdditionLamps = 1;
 constexpr uint8_t PathAdditionBin = 3;
 constexpr uint8_t PathAdditionBench = 4;
 constexpr uint8_t StallPiece = 118;
+constexpr uint8_t InspectionEvery10Minutes = 0; // the first inspection interval setting
 constexpr uint8_t ParkEntranceFacingOut = 1; // towards +y
 constexpr uint32_t ParkEntranceFee = 100;
 // Record directions: towards -x, +y, +x, -y.
@@ -512,6 +514,36 @@ uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint1
     return ride;
 }
 
+// The fair's staff, hired as the player hires them: a handyman who keeps to the blocks its walks
+// cross, a mechanic, a security guard and an entertainer, each set down on a walk.
+void FairStaffHire(const Builder& build, uint8_t land) {
+    auto hire = [&](uint8_t kind, int tileX, int tileY) {
+        uint16_t member = EntityNone;
+        if (StaffHireSend(tileX * TileSize + TileSize / 2, tileY * TileSize + TileSize / 2,
+                          land * HeightUnitWorldZ, kind, &member, BuildFlags) == GameCommandFailure)
+            Fail(build.scenario, "hiring staff");
+        return member;
+    };
+    const uint16_t handyman = hire(StaffKindHandyman, 60, CrossRowY);
+    // The command turns a block over: each block is sent once.
+    constexpr int Blocks = MapSize / PatrolBlockTiles;
+    bool covered[Blocks][Blocks] = {};
+    auto cover = [&](int tileX, int tileY) {
+        bool& block = covered[tileY / PatrolBlockTiles][tileX / PatrolBlockTiles];
+        if (block) return;
+        block = true;
+        if (StaffPatrolAreaSend(tileX * TileSize, tileY * TileSize, handyman, BuildFlags) == GameCommandFailure)
+            Fail(build.scenario, "drawing the handyman's patrol area");
+    };
+    for (int y = WalkEndTileY; y < EntranceTileY; y++)
+        cover(EntranceTileX, y);
+    for (int x = OwnedLand.x1 + 3; x <= OwnedLand.x2 - 3; x++)
+        cover(x, CrossRowY);
+    hire(StaffKindMechanic, EntranceTileX, 112);
+    hire(StaffKindSecurityGuard, EntranceTileX, 116);
+    hire(StaffKindEntertainer, 70, CrossRowY);
+}
+
 // The fair: free to enter, every ride and stall charging; a coaster, three flat rides, food,
 // drink, balloons, information and a bathroom on its walks, and guests hungry and thirsty early.
 void FairgroundBuild() {
@@ -519,6 +551,9 @@ void FairgroundBuild() {
     const uint8_t land = ParkBase(build, 0x66616972, 28);
     const uint8_t coaster = CoasterBuild(build, land);
     build.Run(GameCommand::RideSetPrice, RideCommandArgs(coaster, 0, 40), "pricing the coaster");
+    if (RideSetOperatingSettingSend(coaster, RideOperatingInspectionInterval, InspectionEvery10Minutes,
+                                    TextCantMakeChanges, BuildFlags) == GameCommandFailure)
+        Fail(build.scenario, "setting the coaster's inspections");
     struct FlatRidePlan {
         uint8_t type;
         int tileX, tileY;
@@ -543,6 +578,7 @@ void FairgroundBuild() {
     Stall(build, RideTypeBathroom, 61, land, 1);
     Trees(build, TileBox{OwnedLand.x1, 112, 66, OwnedLand.y2}, 4, 6);
     LandFrameFinish(build);
+    FairStaffHire(build, land);
     ParkSettings(build, "Cinder Fair", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
     ResearchListWrite(build.scenario,
                       {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
