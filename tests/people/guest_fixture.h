@@ -1,10 +1,14 @@
 #pragma once
 // Guests in parks built through the commands, and the game steps that move them.
 #include <cstdint>
+#include <string>
 
+#include "core/entity.h"
 #include "core/game_state_image.h"
 #include "core/map.h"
+#include "park/saved_game_validate.h"
 #include "people/guest.h"
+#include "people/person.h"
 #include "rides/ride.h"
 #include "rides/vehicle.h"
 #include "support/park_builder.h"
@@ -54,6 +58,41 @@ inline int QueueChainLength(const RideRecord& ride, uint8_t station) {
         if (++length > EntityCount) return -1;
     }
     return length;
+}
+
+// The guests inside the park, counted one by one; staff are not guests.
+inline int GuestsInside() {
+    int inside = 0;
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        inside += PersonIsGuest(person) && PersonIsInsidePark(person) ? 1 : 0;
+    });
+    return inside;
+}
+
+// What holds between any two steps of a park: whole entity lists; each ride and person within its
+// tables; each station's queue chain as long as its queue length; the park's count of the guests
+// inside. The first that does not hold, or an empty text.
+inline std::string ParkInvariantBroken() {
+    if (!EntityTableValidate(GameState)) return "the entity lists";
+    for (int index = 0; index < RideCount; index++) {
+        const RideRecord& ride = GameState.rideArray[index];
+        if (ride.type == RideTypeNone) continue;
+        const std::string which = "ride " + std::to_string(index);
+        if (!RideRecordValid(ride)) return which + ": its record";
+        for (int station = 0; station < RideStationCount; station++)
+            if (QueueChainLength(ride, uint8_t(station)) != ride.queueLength[station])
+                return which + ": the queue chain of station " + std::to_string(station);
+    }
+    std::string person;
+    EntityListForEach(EntityListPeople, [&](Entity& entity) {
+        if (person.empty() && !PersonEntityValid(entity, GameState))
+            person = "person " + std::to_string(entity.index) + ": its record";
+    });
+    if (!person.empty()) return person;
+    if (GuestsInside() != GameState.parkRecord.guestsInPark)
+        return "the park counts " + std::to_string(GameState.parkRecord.guestsInPark) + " guests inside, " +
+               std::to_string(GuestsInside()) + " are";
+    return {};
 }
 
 } // namespace guest_fixture

@@ -172,13 +172,6 @@ bool FixtureParkBuild(FixturePark& park) {
     return true;
 }
 
-int GuestsInside() {
-    int inside = 0;
-    EntityListForEach(EntityListPeople,
-                      [&](Entity& person) { inside += PersonIsInsidePark(person) ? 1 : 0; });
-    return inside;
-}
-
 TEST(GuestRides, TheFixtureParkAddsUpOver20000Steps) {
     FixturePark park;
     ASSERT_TRUE(FixtureParkBuild(park));
