@@ -6,9 +6,11 @@
 #include "coaster_build.h"
 #include "core/entrance.h"
 #include "core/footpath.h"
+#include "core/game_tick.h"
 #include "flat_ride_trains.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
+#include "people/staff.h"
 #include "rides/vehicle.h"
 #include "rides/vehicle_types.h"
 
@@ -23,6 +25,7 @@ constexpr int SideWalkSpacing = 8;
 constexpr int SideWalkLength = 24;
 constexpr int RidesWithTrains = 20;
 constexpr int TrainsPerRide = 4;
+constexpr int SideWalks = (AvenueLast - AvenueFirst) / SideWalkSpacing;
 
 // A park laid out as parks are: the entrance at the west end of an avenue, side walks leaving it
 // every eight tiles to both sides, each with a cross walk half way along.
@@ -64,11 +67,26 @@ void RidesRunning() {
 // Guests spread along the avenue and the side walks.
 void GuestsOnTheWalks(int count) {
     for (int i = 0; i < count; i++) {
-        const int sideWalk =
-            AvenueFirst + SideWalkSpacing * (1 + i % ((AvenueLast - AvenueFirst) / SideWalkSpacing));
+        const int sideWalk = AvenueFirst + SideWalkSpacing * (1 + i % SideWalks);
         const int y = AvenueY - SideWalkLength + (i * 7) % (2 * SideWalkLength + 1);
         if (GuestWalking(sideWalk, y) == nullptr) return;
     }
+}
+
+// Staff of every kind hired through the command, spread over the side walks; every other one keeps
+// to the block of the walk it was hired on.
+int StaffOnTheWalks(int count) {
+    StaffReset();
+    for (int i = 0; i < count; i++) {
+        const int tileX = AvenueFirst + SideWalkSpacing * (1 + (i / StaffKindCount) % SideWalks);
+        const int tileY = AvenueY - SideWalkLength + (i * 11) % (2 * SideWalkLength + 1);
+        uint16_t member = EntityNone;
+        if (StaffHireSend(tileX * TileSize + 16, tileY * TileSize + 16, Land * HeightUnitWorldZ,
+                          uint8_t(i % StaffKindCount), &member, Free) == GameCommandFailure)
+            return i;
+        if (i % 2) StaffPatrolAreaSend(tileX * TileSize, tileY * TileSize, member, Free);
+    }
+    return count;
 }
 
 void Step() {
@@ -133,3 +151,22 @@ static void BM_PlazaPathDecision(benchmark::State& state) {
     state.counters["nodes"] = PathSearchNodesVisited;
 }
 BENCHMARK(BM_PlazaPathDecision);
+
+// The whole game step (date, weather, people, rides, park, ratings, news and the rest) of the park
+// above with 50 staff of every kind at work among its 2,000 guests.
+static void BM_WholeGameStepGuestsRidesAndStaff(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    ParkWalks();
+    RidesRunning();
+    const int staff = StaffOnTheWalks(50);
+    GuestsOnTheWalks(2000);
+    for (int warm = 0; warm < 256; warm++)
+        GameStep();
+    for (auto _ : state)
+        GameStep();
+    state.counters["people"] = EntityListLength(EntityListPeople);
+    state.counters["staff"] = staff;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeGameStepGuestsRidesAndStaff);

@@ -93,6 +93,8 @@ void OneTimeStartup() {
     IntroState = IntroNoticeShown;
 }
 
+} // namespace
+
 void GameStep() {
     GameState.stepCounter++;
     GameState.worldTicks++;
@@ -118,6 +120,8 @@ void GameStep() {
     WindowsFrameUpdate();
     TitleSequenceStep();
 }
+
+namespace {
 
 // A click, a drag in progress or a moved view ends the step loop early, so input stays responsive.
 bool StepLoopInterrupted() {

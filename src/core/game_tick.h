@@ -18,7 +18,7 @@ extern uint32_t LastFrameTime;
 extern uint16_t FrameDeltaMs;
 extern uint32_t PlayTimeMs;
 extern uint16_t StepsSinceReset; // saturates at 0xffff
-extern uint8_t& StartupState; // a field of the settings block
+extern uint8_t& StartupState;    // a field of the settings block
 extern uint16_t BlinkFlags;
 extern uint16_t TitleModeFlags;
 inline constexpr uint16_t TitleModeOn = 0x01; // the title screen's world, not a player's park
@@ -35,6 +35,8 @@ extern SystemDateCopyRecord SystemDateCopy;
 
 // Runs one frame.
 void GameTick();
+// One game step of the whole world, as a frame runs from one to four of them.
+void GameStep();
 // Puts the game back to an empty title-screen world.
 void WorldReset();
 // How many game steps a frame of this length runs.
