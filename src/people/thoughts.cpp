@@ -12,10 +12,12 @@ struct ThoughtReactionRecord {
     uint8_t action;
 };
 constexpr ThoughtReactionRecord ThoughtReactions[] = {
-    {ThoughtCantAffordRide, 2},    {ThoughtSpentMoney, 3},  {ThoughtTooIntense, 7},
-    {ThoughtCantAffordItem, 2},    {ThoughtLost, 0x16},     {ThoughtWasGreat, 0x14},
-    {ThoughtQueuingAges, 0},       {ThoughtCantFind, 0x16}, {ThoughtCantFindExit, 0x16},
-    {ThoughtPathDisgusting, 0x1b}, {ThoughtScenery, 0x19},
+    {ThoughtCantAffordRide, PersonActionShakeHead}, {ThoughtSpentMoney, PersonActionEmptyPockets},
+    {ThoughtTooIntense, PersonActionWow},           {ThoughtCantAffordItem, PersonActionShakeHead},
+    {ThoughtLost, PersonActionLookAround},          {ThoughtWasGreat, PersonActionJoy},
+    {ThoughtQueuingAges, PersonActionCheckTime},    {ThoughtCantFind, PersonActionLookAround},
+    {ThoughtCantFindExit, PersonActionLookAround},  {ThoughtPathDisgusting, PersonActionDisgust},
+    {ThoughtScenery, PersonActionTakePhoto},
 };
 
 // The needs a ride type answers, by the flag that says so; a type with several answers the first.
