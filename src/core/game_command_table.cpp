@@ -42,6 +42,8 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::FootpathRemove, FootpathRemove, ExpenditureLandscaping, false},
     {GameCommand::SetSurfaceStyleCommand, SetSurfaceStyleCommand, ExpenditureLandscaping, false},
     {GameCommand::RideSetPrice, RideSetPrice, ExpenditureRideTickets, false},
+    // Renaming spends nothing; like the park's rename its category byte is 12: Landscaping x 4, not
+    // type 12 (Research).
     {GameCommand::GuestRenameCommand, GuestRenameCommand, ExpenditureLandscaping, false},
     {GameCommand::LandRaise, LandRaise, ExpenditureLandscaping, false},
     {GameCommand::LandLower, LandLower, ExpenditureLandscaping, false},
