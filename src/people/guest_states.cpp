@@ -268,7 +268,7 @@ void GuestUsingBin(Entity& guest) {
         GuestUpdateAppearance(guest);
     }
     PersonStateSet(guest, PersonStateReset, 0);
-    fields.pose = 0;
+    PersonSetPose(guest, PersonPoseNormal);
 }
 
 void GuestTurnRound(Entity& guest) {

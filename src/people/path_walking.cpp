@@ -573,7 +573,10 @@ void PersonTurnBack(Entity& person) {
 bool PersonPathStep(Entity& person) {
     PersonRecord& fields = PersonOf(person);
     PathStepResult = 0;
-    if (fields.action == PersonActionIdle) fields.action = PersonActionNone;
+    if (fields.action == PersonActionIdle) {
+        fields.action = PersonActionNone;
+        PersonUpdateActionSprite(person);
+    }
     if (fields.state == PersonStateQueuing) {
         if (fields.queueTime < 0xffff) fields.queueTime++;
         if (const Entity* ahead = PersonGet(fields.personAhead);
