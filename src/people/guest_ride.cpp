@@ -27,17 +27,20 @@ constexpr uint16_t TextIsOn = 1997;
 constexpr uint16_t TextIsIn = 1998;
 constexpr uint16_t TextHasLeft = 1999;
 constexpr int CarsCollectedMost = 32;
+constexpr uint32_t FrontCarBits = 0xc0000000;
 // The guest pays once this near the boarding point.
 constexpr int BoardingPointNear = 16;
 // How far into the station from the entrance's centre a guest waits for its car.
 constexpr int BoardingPointInward = 21;
 // The ride that carries this guest up to the car in steps lifts it with the floor near the car.
 constexpr int FloorRiseReach = 15;
-// Seats around a flat ride's centre, on a ring of radius 16 by sixteenths of a turn.
+// Seats around a flat ride's centre, on a ring of radius 16 by sixteenths of a turn, drawn in to
+// SeatRingReach.
 constexpr WorldDelta SeatRing[16] = {
     {16, 0},  {15, 6},   {11, 11},   {6, 15},   {0, 16},  {-6, 15}, {-11, 11}, {-15, 6},
     {-16, 0}, {-15, -6}, {-11, -11}, {-6, -15}, {0, -16}, {6, -15}, {11, -11}, {15, -6},
 };
+constexpr int SeatRingReach = 12;
 // Steps of the walk up to a flat ride's seat and of the walk from it.
 constexpr uint8_t SeatWalkSteps = 3;
 constexpr uint8_t PhaseStepMask = 3;
@@ -180,7 +183,12 @@ void GuestQueueFront(Entity& guest, RideRecord& ride) {
         return;
     }
     if (found.count > 0) {
-        const int pick = int((RandomNext() & 0xffff) * uint32_t(found.count) >> 16);
+        const uint32_t random = RandomNext();
+        int pick = int((random & 0xffff) * uint32_t(found.count) >> 16);
+        // Riders of the rides that show speed and forces like the front car now and then.
+        if ((RideTypeInfo[ride.type].flags & RideTypeFlagShowsSpeedAndG) &&
+            (random & FrontCarBits) == FrontCarBits)
+            pick = 0;
         VehicleFields& car = VehicleOf(*found.cars[pick]);
         const uint8_t seat = uint8_t(FreeSeat(*found.cars[pick]));
         car.seatsGiven++;
@@ -225,14 +233,11 @@ bool SeatStillOurs(const Entity& guest, const RideRecord& ride, Entity*& car) {
            VehicleOf(*car).riders[fields.currentSeat] == guest.index;
 }
 
-// A flat ride's seat: on a ring around the car's centre as wide as the car.
+// A flat ride's seat: on a ring around the car's centre, narrow enough for a ride one tile wide.
 WorldDelta FlatRideSeat(const Entity& car, uint8_t seat) {
-    const VehicleFields& fields = VehicleOf(car);
-    const int seats = std::max(1, fields.seats & VehicleSeatsMask);
-    const int reach =
-        VehicleTypeValid(fields.vehicleType) ? VehicleTypeInfo[fields.vehicleType].halfWidth : 0;
+    const int seats = std::max(1, VehicleOf(car).seats & VehicleSeatsMask);
     const WorldDelta ring = SeatRing[(seat * 16 / seats) & 15];
-    return {car.x + ring.x * reach / 16, car.y + ring.y * reach / 16};
+    return {car.x + ring.x * SeatRingReach / 16, car.y + ring.y * SeatRingReach / 16};
 }
 
 // Step `step` (1 .. SeatWalkSteps) of the walk between a point and the seat, counted from the point.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/footpath.h"
-#include "park/finance.h"
 #include "people/guest_fixture.h"
 #include "people/guest_ride.h"
 #include "rides/ride_type.h"
@@ -22,80 +21,6 @@ using namespace park_builder;
 
 constexpr uint8_t Height = 4;
 constexpr int RowY = 24;
-
-struct FlatRidePark {
-    uint8_t ride = 0;
-    int left = 0, right = 0, top = 0, bottom = 0; // the tiles the ride stands on
-    Tile entrance{}, exit{};
-};
-
-// The tiles the ride's track stands on, around (x, y).
-bool RideFootprint(FlatRidePark& park, int x, int y) {
-    park.left = park.top = 1000;
-    park.right = park.bottom = -1;
-    for (int tileY = y - 4; tileY <= y + 4; tileY++)
-        for (int tileX = x - 4; tileX <= x + 4; tileX++) {
-            const bool ours = TileFind(tileX, tileY, [&](const MapElement& e) {
-                                  return e.Type() == MapElementTypeTrack && e.TrackRide() == park.ride;
-                              }) != nullptr;
-            if (!ours) continue;
-            park.left = std::min(park.left, tileX);
-            park.right = std::max(park.right, tileX);
-            park.top = std::min(park.top, tileY);
-            park.bottom = std::max(park.bottom, tileY);
-        }
-    return park.right >= 0;
-}
-
-// A park with one ride of a type built as pieces at the tiles given, at least two tiles wide at its
-// bottom row: the entrance under its left tile and the exit under its right one, both facing up
-// into the ride, a queue and a walk down to the row of the park entrance. The ride and the park
-// open; `mode` (when not 0xff) is set before opening.
-bool FlatRideParkBuild(FlatRidePark& park, uint8_t type, uint8_t piece, const std::vector<Tile>& pieceTiles,
-                       uint8_t direction = 0) {
-    FlatParkLay({.height = Height});
-    RidesAndNamesClear();
-    CashSet(1000000);
-    GameState.nextGuestNumber = 1;
-    if (!ParkEntranceBuild({10, RowY}, Height, 0) || !PathLineBuild({11, RowY}, {35, RowY}, Height, 1))
-        return false;
-    if (!RideOfTypeBuild(type, park.ride)) return false;
-    for (const Tile& tile : pieceTiles)
-        if (TrackPiecePlaceSend(World(tile.x), World(tile.y), Height * HeightUnitWorldZ, park.ride, piece,
-                                direction, false, 0) == GameCommandFailure) {
-            ADD_FAILURE() << "piece " << int(piece) << " refused at " << tile.x << ", " << tile.y;
-            return false;
-        }
-    if (type == RideTypeHedgeMaze) {
-        // The maze's construction keeps it one station, whatever the pieces: placed one by one
-        // each would count as a station of its own.
-        RideRecord& ride = GameState.rideArray[park.ride];
-        for (int station = 1; station < RideStationCount; station++)
-            ride.stationStart[station] = RideStationNone;
-        ride.stationCount = 1;
-    }
-    if (!RideFootprint(park, pieceTiles[0].x, pieceTiles[0].y) || park.right == park.left) {
-        ADD_FAILURE() << "the ride is not two tiles wide";
-        return false;
-    }
-    park.entrance = {park.left, park.bottom + 1};
-    park.exit = {park.right, park.bottom + 1};
-    if (!RideEntranceExitBuild(park.ride, park.entrance, EntranceKindRideEntrance, 3) ||
-        !RideEntranceExitBuild(park.ride, park.exit, EntranceKindRideExit, 3))
-        return false;
-    if (!PathLineBuild({park.entrance.x, RowY - 1}, {park.entrance.x, park.entrance.y + 1}, Height,
-                       FootpathTypeQueue) ||
-        !PathLineBuild({park.exit.x, RowY - 1}, {park.exit.x, park.exit.y + 1}, Height, 1))
-        return false;
-    return true;
-}
-
-bool FlatRideParkOpen(const FlatRidePark& park) {
-    if (!RideStatusSet(park.ride, RideStatusOpen) || !ParkOpen()) return false;
-    FinanceReset();
-    CashSet(1000000);
-    return true;
-}
 
 // Guests on the row heading for the ride, awake and with money.
 std::vector<Entity*> GuestsFor(const FlatRidePark& park, int count) {
@@ -124,8 +49,8 @@ Entity* CarOf(const RideRecord& ride) {
 
 TEST(GuestRideWalks, FlatRideGuestsWalkUpInThreeStepsAndOutAlongTheExitPath) {
     FlatRidePark park;
-    ASSERT_TRUE(FlatRideParkBuild(park, RideTypeMerryGoRound, 123, {{30, 16}}));
-    ASSERT_TRUE(FlatRideParkOpen(park));
+    ASSERT_TRUE(
+        FlatRideParkBuild(park, {.type = RideTypeMerryGoRound, .piece = 123, .pieceTiles = {{30, 16}}}));
     const RideRecord& ride = GameState.rideArray[park.ride];
     const std::vector<Entity*> guests = GuestsFor(park, 6);
     std::vector<int> lastStep(guests.size(), -1);
@@ -177,8 +102,8 @@ TEST(GuestRideWalks, FlatRideGuestsWalkUpInThreeStepsAndOutAlongTheExitPath) {
 
 TEST(GuestRideWalks, FerrisWheelSeatsAPairAtThePlatformEachRunAndKeepsTurning) {
     FlatRidePark park;
-    ASSERT_TRUE(FlatRideParkBuild(park, RideTypeFerrisWheel, 122, {{30, 17}}, 1));
-    ASSERT_TRUE(FlatRideParkOpen(park));
+    ASSERT_TRUE(FlatRideParkBuild(
+        park, {.type = RideTypeFerrisWheel, .piece = 122, .pieceTiles = {{30, 17}}, .direction = 1}));
     const RideRecord& ride = GameState.rideArray[park.ride];
     GuestsFor(park, 12);
     std::vector<int> pairsLoaded;
@@ -201,6 +126,11 @@ TEST(GuestRideWalks, FerrisWheelSeatsAPairAtThePlatformEachRunAndKeepsTurning) {
             for (int seat = 0; seat < VehicleSeatCount; seat++) {
                 const Entity* rider = PersonGet(wheel.riders[seat]);
                 if (rider == nullptr || PersonOf(*rider).state != PersonStateEnteringRide) continue;
+                // Up the steps to the gondola without leaving the wheel's narrow platform.
+                if (PersonOf(*rider).subState == GuestRideUpToCar) {
+                    ASSERT_TRUE(InRect(*rider, park.left, park.top, park.right, park.bottom + 1))
+                        << rider->x << ", " << rider->y;
+                }
                 // Only the pair at the platform takes new riders.
                 ASSERT_EQ(seat / 2, pair) << "at step " << step;
             }
@@ -220,9 +150,10 @@ TEST(GuestRideWalks, FerrisWheelSeatsAPairAtThePlatformEachRunAndKeepsTurning) {
 
 TEST(GuestRideWalks, ASpiralSlideGuestClimbsSlidesComesOutAndLeavesByTheExit) {
     FlatRidePark park;
-    ASSERT_TRUE(FlatRideParkBuild(park, RideTypeSpiralSlide, 110, {{30, 16}}));
-    GameState.rideArray[park.ride].mode = RideModeSingleRidePerAdmission;
-    ASSERT_TRUE(FlatRideParkOpen(park));
+    ASSERT_TRUE(FlatRideParkBuild(park, {.type = RideTypeSpiralSlide,
+                                         .piece = 110,
+                                         .pieceTiles = {{30, 16}},
+                                         .mode = RideModeSingleRidePerAdmission}));
     RideRecord& ride = GameState.rideArray[park.ride];
     // The first guest to come in is followed; with one ride per admission the others wait their turn.
     const std::vector<Entity*> guests = GuestsFor(park, 4);
@@ -265,8 +196,8 @@ TEST(GuestRideWalks, ASpiralSlideGuestClimbsSlidesComesOutAndLeavesByTheExit) {
 
 TEST(GuestRideWalks, SlideGuestsTakeTheSlideOneAtATime) {
     FlatRidePark park;
-    ASSERT_TRUE(FlatRideParkBuild(park, RideTypeSpiralSlide, 110, {{30, 16}}));
-    ASSERT_TRUE(FlatRideParkOpen(park));
+    ASSERT_TRUE(
+        FlatRideParkBuild(park, {.type = RideTypeSpiralSlide, .piece = 110, .pieceTiles = {{30, 16}}}));
     RideRecord& ride = GameState.rideArray[park.ride];
     const std::vector<Entity*> guests = GuestsFor(park, 6);
     int slides = 0;
@@ -292,9 +223,9 @@ TEST(GuestRideWalks, SlideGuestsTakeTheSlideOneAtATime) {
 TEST(GuestRideWalks, MazeGuestsFindTheExitWithinTheHedges) {
     FlatRidePark park;
     // Two by two tiles of maze, every hedge inside open: only the outer edges close it.
-    ASSERT_TRUE(
-        FlatRideParkBuild(park, RideTypeHedgeMaze, TrackPieceMaze, {{30, 16}, {31, 16}, {30, 17}, {31, 17}}));
-    ASSERT_TRUE(FlatRideParkOpen(park));
+    ASSERT_TRUE(FlatRideParkBuild(park, {.type = RideTypeHedgeMaze,
+                                         .piece = TrackPieceMaze,
+                                         .pieceTiles = {{30, 16}, {31, 16}, {30, 17}, {31, 17}}}));
     RideRecord& ride = GameState.rideArray[park.ride];
     const std::vector<Entity*> guests = GuestsFor(park, 4);
     int out = 0;
