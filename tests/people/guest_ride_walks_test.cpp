@@ -254,6 +254,51 @@ TEST(GuestRideWalks, MazeGuestsFindTheExitWithinTheHedges) {
     EXPECT_GE(ride.totalCustomers, 4u);
 }
 
+MapElement* MazePiece(int tileX, int tileY, uint8_t ride) {
+    return TileFind(tileX, tileY, [&](const MapElement& e) {
+        return e.Type() == MapElementTypeTrack && e.TrackRide() == ride && e.TrackType() == TrackPieceMaze;
+    });
+}
+
+TEST(GuestRideWalks, AHedgeBetweenTwoMazeTilesSendsGuestsRoundByTheFarSide) {
+    FlatRidePark park;
+    ASSERT_TRUE(FlatRideParkBuild(
+        park, {.type = RideTypeHedgeMaze, .piece = TrackPieceMaze, .pieceTiles = {{30, 16}, {31, 16}}}));
+    RideRecord& ride = GameState.rideArray[park.ride];
+    ride.operationOption = 3;
+    // The hedge between the two tiles' points nearest the entrance row closes, from either side.
+    MapElement* west = MazePiece(30, 16, park.ride);
+    MapElement* east = MazePiece(31, 16, park.ride);
+    ASSERT_NE(west, nullptr);
+    ASSERT_NE(east, nullptr);
+    west->SetMazeHedgeMask(uint16_t(west->MazeHedgeMask() | 1u << 9));
+    east->SetMazeHedgeMask(uint16_t(east->MazeHedgeMask() | 1u << 4));
+    const std::vector<Entity*> guests = GuestsFor(park, 4);
+    std::vector<int> lastTileX(guests.size(), -1);
+    int crossings = 0;
+    for (int step = 0; step < 30000 && ride.totalCustomers < 4; step++) {
+        Step();
+        for (size_t i = 0; i < guests.size(); i++) {
+            const Entity& guest = *guests[i];
+            const PersonRecord& fields = PersonOf(guest);
+            if (!(fields.state == PersonStateEnteringRide && fields.subState == GuestRideMaze) ||
+                guest.y / TileSize != 16) {
+                lastTileX[i] = -1;
+                continue;
+            }
+            const int tileX = guest.x / TileSize;
+            if (lastTileX[i] >= 0 && tileX != lastTileX[i]) {
+                // Across only on the far half of the tiles, where no hedge stands between them.
+                EXPECT_LT(guest.y % TileSize, 16) << "guest " << i << " at step " << step;
+                crossings++;
+            }
+            lastTileX[i] = tileX;
+        }
+    }
+    EXPECT_GT(crossings, 0);
+    EXPECT_GE(ride.totalCustomers, 4u) << "every guest found the way round to the exit";
+}
+
 TEST(GuestRideWalks, ARaceAdmitsIntoALoadingTrainAndNobodyWhileItRuns) {
     RidePark park;
     ASSERT_TRUE(ParkWithRideBuild(park));
