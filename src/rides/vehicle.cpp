@@ -293,11 +293,6 @@ bool AnyRiders(Entity& firstCar) {
     return TrainCountsOf(firstCar).riders != 0;
 }
 
-// Ferris wheel cars: the seat pair at the platform, by the wheel's pitch.
-int PlatformSeatPair(Entity& car) {
-    return (uint8_t(-VehiclePitch(car)) >> 3) & 15;
-}
-
 void Depart(VehicleStep& step) {
     VehicleFields& car = *step.car;
     const uint8_t mode = step.ride->mode;
@@ -328,8 +323,8 @@ void StateWaitingToDepart(VehicleStep& step) {
                                  ride.breakdownReason <= BreakdownDoorsStuckOpen);
     if (ride.status != RideStatusOpen || brokenForGood) {
         if (car.vehicleType == VehicleTypeFerrisWheelCar) {
-            const int pair = PlatformSeatPair(*step.firstCar);
-            if (car.riders[pair * 2] != EntityNone) {
+            const int pair = VehiclePlatformSeatPair(*step.firstCar);
+            if (car.riders[pair * 2] != EntityNone || car.riders[pair * 2 + 1] != EntityNone) {
                 VehicleStatusSet(step, VehicleStatusUnloading, UnloadingOpenDoors);
                 return;
             }
@@ -440,13 +435,18 @@ void StateArriving(VehicleStep& step) {
     VehicleArrivingMotion(step, VehicleTrackMotion(*step.firstCar));
 }
 
-void RidersLeave(Entity& entity, int firstSeat, int seatCount) {
+// Lets the riders of the seats out; returns how many were not on their way out already.
+int RidersLeave(Entity& entity, int firstSeat, int seatCount) {
     VehicleFields& car = VehicleOf(entity);
+    int letOut = 0;
     for (int seat = firstSeat; seat < firstSeat + seatCount && seat < VehicleSeatCount; seat++) {
         Entity* person = EntityGet(car.riders[seat]);
         if (person == nullptr || person->type != EntityTypePerson) continue;
+        if (PersonOf(*person).state == PersonStateLeavingRide) continue;
         PersonStateSet(*person, PersonStateLeavingRide, GuestSubStateLeaveVehicle);
+        letOut++;
     }
+    return letOut;
 }
 
 // Status 6.
@@ -459,10 +459,9 @@ void StateUnloading(VehicleStep& step) {
         if (fields.restraintPosition != 0xff || fields.seatsGiven == 0) return;
         if (fields.vehicleType == VehicleTypeFerrisWheelCar) {
             // Only the pair of seats at the platform gets out; the wheel brings round the others.
-            const int pair = PlatformSeatPair(entity);
-            if (fields.riders[pair * 2] == EntityNone) return;
-            fields.seatsGiven = uint8_t(std::max(fields.seatsGiven - 2, 0));
-            RidersLeave(entity, pair * 2, 2);
+            // The riders stay in their seats until their turn to walk off comes: count each once.
+            const int pair = VehiclePlatformSeatPair(entity);
+            fields.seatsGiven = uint8_t(std::max(fields.seatsGiven - RidersLeave(entity, pair * 2, 2), 0));
             return;
         }
         fields.seatsGiven = 0;
@@ -705,7 +704,8 @@ void VehicleArrivingMotion(VehicleStep& step, VehicleMotionResult result) {
         !(bumper && car.timeAtStation >= BumperStationWaitSteps))
         return;
     const MapElement* element = CarTrackElement(car);
-    if (element != nullptr && TrackPieceIsStation(element->TrackType())) car.station = element->TrackStationIndex();
+    if (element != nullptr && TrackPieceIsStation(element->TrackType()))
+        car.station = element->TrackStationIndex();
     if (car.laps != UINT8_MAX) car.laps++;
     if (car.vehicleType == VehicleTypeWhoaBellyCar && car.laps < 2) {
         SoundPlay(SoundRideLaunch, SoundWhereMapPosition, step.firstCar->x, step.firstCar->y,

@@ -215,6 +215,10 @@ inline uint8_t& VehiclePitch(Entity& entity) {
 inline uint8_t& VehicleBank(Entity& entity) {
     return entity.kindHeadBytes[1];
 }
+// Ferris wheel cars seat their riders in pairs: the pair standing at the platform, by the pitch.
+inline int VehiclePlatformSeatPair(Entity& car) {
+    return (uint8_t(-VehiclePitch(car)) >> 3) & 15;
+}
 
 // The vehicle entity at an index, or null when the index names no vehicle.
 inline Entity* VehicleGet(uint16_t index) {

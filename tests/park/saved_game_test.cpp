@@ -863,6 +863,49 @@ TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
     ExpectALoadedGameRunsOnAsTheSavedOne(game);
 }
 
+// Guests climbing, waiting at the top of and sliding down the spiral slide, and walking the maze,
+// when the game is saved go on as they would have.
+TEST(SavedGames, AParkSavedMidSlideAndMidMazeRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    game.RunUntilTitle();
+    for (const bool maze : {false, true}) {
+        SCOPED_TRACE(maze ? "maze" : "slide");
+        park_builder::FlatRidePark park;
+        park_builder::FlatRideParkLayout layout{
+            .type = RideTypeSpiralSlide, .piece = 110, .pieceTiles = {{30, 16}}};
+        if (maze)
+            layout = {.type = RideTypeHedgeMaze,
+                      .piece = TrackPieceMaze,
+                      .pieceTiles = {{30, 16}, {31, 16}, {30, 17}, {31, 17}}};
+        ASSERT_TRUE(park_builder::FlatRideParkBuild(park, layout));
+        GameState.scenarioNumber = ScenarioNumberOfTestPark;
+        std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+        for (int i = 0; i < 12; i++) {
+            Entity& guest = guest_fixture::GuestInside({park.entrance.x - 3 + i % 6, 24}, 4);
+            PersonOf(guest).targetRide = park.ride;
+            PersonOf(guest).lostCountdown = 200;
+            PersonOf(guest).cash = 5000;
+            // Once rated, these gentle rides suit only guests who like gentle rides.
+            PersonOf(guest).intensityPreference = 0xf0;
+        }
+        auto onRide = [](uint8_t subState) {
+            int people = 0;
+            EntityListForEach(EntityListPeople,
+                              [&](Entity& person) { people += PersonOf(person).subState == subState; });
+            return people;
+        };
+        const RideRecord& ride = GameState.rideArray[park.ride];
+        // A guest in the maze, or one coming down the slide.
+        auto busy = [&] {
+            return maze ? onRide(17) >= 1 : ride.slidePersonCount == 1 && ride.slideStepCounter > 0;
+        };
+        for (int frame = 0; frame < 6000 && !busy(); frame++)
+            game.RunFrames(1);
+        ASSERT_TRUE(busy());
+        ExpectALoadedGameRunsOnAsTheSavedOne(game);
+    }
+}
+
 namespace {
 
 // Through the executable: a scenario run and saved (A), loaded and saved again at once (B = A),

@@ -224,4 +224,75 @@ bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout) {
     return true;
 }
 
+namespace {
+
+// The tiles the ride's track stands on, within four tiles of (x, y).
+bool RideFootprint(FlatRidePark& park, int x, int y) {
+    park.left = park.top = MapSize;
+    park.right = park.bottom = -1;
+    for (int tileY = y - 4; tileY <= y + 4; tileY++)
+        for (int tileX = x - 4; tileX <= x + 4; tileX++) {
+            const bool ours = TileFind(tileX, tileY, [&](const MapElement& e) {
+                                  return e.Type() == MapElementTypeTrack && e.TrackRide() == park.ride;
+                              }) != nullptr;
+            if (!ours) continue;
+            park.left = std::min(park.left, tileX);
+            park.right = std::max(park.right, tileX);
+            park.top = std::min(park.top, tileY);
+            park.bottom = std::max(park.bottom, tileY);
+        }
+    return park.right >= 0;
+}
+
+} // namespace
+
+bool FlatRideParkBuild(FlatRidePark& park, const FlatRideParkLayout& layout) {
+    park = {};
+    FlatParkLay({.height = layout.height});
+    RidesAndNamesClear();
+    CashSet(1000000);
+    const int row = layout.rowY;
+    if (!ParkEntranceBuild({10, row}, layout.height, 0) ||
+        !PathLineBuild({11, row}, {35, row}, layout.height, 1))
+        return false;
+    if (!RideOfTypeBuild(layout.type, park.ride) || layout.pieceTiles.empty()) return false;
+    for (const Tile& tile : layout.pieceTiles)
+        if (TrackPiecePlaceSend(World(tile.x), World(tile.y), layout.height * HeightUnitWorldZ, park.ride,
+                                layout.piece, layout.direction, false, 0) == GameCommandFailure) {
+            ADD_FAILURE() << "piece " << int(layout.piece) << " refused at " << tile.x << ", " << tile.y;
+            return false;
+        }
+    if (layout.type == RideTypeHedgeMaze) {
+        // The maze's construction keeps it one station whatever its pieces; placed one by one as
+        // track, each would count as a station of its own.
+        RideRecord& ride = GameState.rideArray[park.ride];
+        for (int station = 1; station < RideStationCount; station++)
+            ride.stationStart[station] = RideStationNone;
+        ride.stationCount = 1;
+    }
+    if (!RideFootprint(park, layout.pieceTiles[0].x, layout.pieceTiles[0].y) || park.right == park.left) {
+        ADD_FAILURE() << "the ride is not two tiles wide";
+        return false;
+    }
+    park.entrance = {park.left, park.bottom + 1};
+    park.exit = {park.right, park.bottom + 1};
+    if (!RideEntranceExitBuild(park.ride, park.entrance, EntranceKindRideEntrance, 3) ||
+        !RideEntranceExitBuild(park.ride, park.exit, EntranceKindRideExit, 3))
+        return false;
+    if (!PathLineBuild({park.entrance.x, row - 1}, {park.entrance.x, park.entrance.y + 1}, layout.height,
+                       FootpathTypeQueue) ||
+        !PathLineBuild({park.exit.x, row - 1}, {park.exit.x, park.exit.y + 1}, layout.height, 1))
+        return false;
+    if (layout.mode != RideModeNone &&
+        RideSetOperatingSettingSend(park.ride, RideOperatingMode, layout.mode, TextCannotChangeThis) ==
+            GameCommandFailure) {
+        ADD_FAILURE() << "mode " << int(layout.mode) << " refused: text " << GameCommandErrorText;
+        return false;
+    }
+    if (!RideStatusSet(park.ride, RideStatusOpen) || !ParkOpen()) return false;
+    FinanceReset();
+    CashSet(1000000);
+    return true;
+}
+
 } // namespace park_builder

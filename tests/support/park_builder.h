@@ -119,4 +119,26 @@ struct RidePark {
 };
 bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout = {});
 
+// A park with one ride built from pieces placed at the tiles given (a flat ride, the spiral slide,
+// the maze's pieces) at least two tiles wide along its bottom row (the largest y): its entrance
+// under the row's first tile and its exit under the last, both facing up into the ride, a queue and
+// a walk from them down to a path row from the park entrance at (10, rowY). The mode (unless
+// RideModeNone) is chosen before the ride and the park open; the books start afresh.
+inline constexpr uint8_t RideModeNone = 0xff;
+struct FlatRideParkLayout {
+    uint8_t type = 0;
+    uint8_t piece = 0;
+    std::vector<Tile> pieceTiles;
+    uint8_t direction = 0;
+    uint8_t mode = RideModeNone;
+    uint8_t height = 4;
+    int rowY = 24;
+};
+struct FlatRidePark {
+    uint8_t ride = 0;
+    int left = 0, right = 0, top = 0, bottom = 0; // the tiles the ride stands on
+    Tile entrance{}, exit{};
+};
+bool FlatRideParkBuild(FlatRidePark& park, const FlatRideParkLayout& layout);
+
 } // namespace park_builder
