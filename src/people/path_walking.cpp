@@ -76,12 +76,6 @@ int32_t TileStep(int32_t tile, uint8_t direction, bool yAxis) {
     return tile + (yAxis ? DirectionDeltaTable[direction].y : DirectionDeltaTable[direction].x) / TileSize;
 }
 
-MapElement* PersonPathElement(const PersonRecord& fields) {
-    return TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
-        return element.Type() == MapElementTypePath && element.baseHeight == fields.tileHeight;
-    });
-}
-
 // A path on the tile that joins from `direction` at `height`; queue paths only when allowed.
 MapElement* JoiningPath(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction, bool queues) {
     return TileFind(tileX, tileY, [&](const MapElement& element) {
@@ -522,6 +516,12 @@ uint8_t RandomOf(uint8_t mask) {
 }
 
 } // namespace
+
+MapElement* PersonPathElement(const PersonRecord& fields) {
+    return TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
+        return element.Type() == MapElementTypePath && element.baseHeight == fields.tileHeight;
+    });
+}
 
 // --- Moving -------------------------------------------------------------------------------------
 

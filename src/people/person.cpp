@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "people/person_sprites.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 
@@ -35,6 +36,16 @@ void PersonStateSet(Entity& person, uint8_t state, uint8_t subState) {
     PersonOf(person).state = state;
     PersonOf(person).subState = subState;
     PersonEnterState(person);
+}
+
+void PersonSpriteTypeSet(Entity& person, uint8_t spriteType) {
+    PersonRecord& fields = PersonOf(person);
+    fields.spriteType = spriteType;
+    fields.animationFrame = 0;
+    fields.walkFrameCounter = 0;
+    if (fields.action < PersonActionIdle) fields.action = PersonActionNone;
+    fields.guestFlags = PersonSpriteTypeSlow(spriteType) ? fields.guestFlags | GuestFlagSlow
+                                                         : fields.guestFlags & uint16_t(~GuestFlagSlow);
 }
 
 namespace {
