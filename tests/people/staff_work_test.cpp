@@ -380,3 +380,48 @@ TEST(StaffFalling, AMemberThatDrownsOrFallsOffTheWorldLeavesTheGuestCountAlone) 
 }
 
 } // namespace
+
+namespace {
+
+// How often a guest's wait in the coaster's queue was cut short while it stayed in the queue, over
+// a run with or without an entertainer kept by its patrol area to the block of the queue.
+int QueueWaitsCut(bool entertained) {
+    RidePark park;
+    EXPECT_TRUE(ParkWithRideBuild(park));
+    std::vector<uint16_t> guests;
+    for (int i = 0; i < 16; i++) {
+        Entity& guest = GuestInside(park.path[size_t(2 + i % 6)], Height);
+        PersonOf(guest).targetRide = park.ride;
+        PersonOf(guest).lostCountdown = 200;
+        guests.push_back(guest.index);
+    }
+    if (entertained) {
+        const Tile end = park.queue.front();
+        const uint16_t entertainer = Hire(StaffKindEntertainer, end);
+        EXPECT_EQ(StaffPatrolAreaSend(World(end.x), World(end.y), entertainer), 0);
+    }
+    std::vector<int> waits(guests.size(), -1); // -1: not queuing
+    int cuts = 0;
+    for (int step = 0; step < 12000; step++) {
+        Step();
+        for (size_t i = 0; i < guests.size(); i++) {
+            const Entity* guest = PersonGet(guests[i]);
+            const bool queuing = guest != nullptr && PersonOf(*guest).state == PersonStateQueuing;
+            const int wait = queuing ? PersonOf(*guest).queueTime : -1;
+            if (queuing && waits[i] >= 0 && wait < waits[i]) {
+                cuts++;
+                // The guest may take a step of its own after the cut.
+                EXPECT_TRUE(wait <= 1 || waits[i] - wait >= 200 - 1) << waits[i] << " to " << wait;
+            }
+            waits[i] = wait;
+        }
+    }
+    return cuts;
+}
+
+TEST(Entertainer, BesideAQueueCutsTheWaits) {
+    EXPECT_EQ(QueueWaitsCut(false), 0);
+    EXPECT_GT(QueueWaitsCut(true), 0);
+}
+
+} // namespace
