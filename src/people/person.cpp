@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "people/person_sprites.h"
+#include "people/staff_work.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 
@@ -24,6 +25,10 @@ void PersonLeaveState(Entity& person) {
 
 void PersonEnterState(Entity& person) {
     const PersonRecord& fields = PersonOf(person);
+    if (fields.personKind == PersonKindStaff) {
+        StaffStateChanged(person);
+        return;
+    }
     if (!StateCountsOnRide(fields.state)) return;
     RideRecord* ride = RideGet(fields.currentRide);
     if (ride != nullptr && ride->guestsOnRide < 0xff) ride->guestsOnRide++;

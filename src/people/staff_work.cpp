@@ -16,6 +16,7 @@
 #include "people/person.h"
 #include "people/staff.h"
 #include "ui/viewport.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -492,6 +493,11 @@ bool SecurityGuardNear(const Entity& person) {
         if (fields.personKind == PersonKindStaff && fields.staffKind == StaffKindSecurityGuard) found = true;
     });
     return found;
+}
+
+void StaffStateChanged(const Entity& member) {
+    WindowInvalidateByClass(WindowClassPerson, member.index);
+    WindowInvalidateByClass(WindowClassStaffList);
 }
 
 void StaffWorkCounted(Entity& member, StaffWorkCount count, int amount) {

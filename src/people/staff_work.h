@@ -33,5 +33,7 @@ bool StaffChooseDirection(Entity& member);
 void EntertainerPerform(const Entity& entertainer);
 // Whether a security guard on the map is within SecurityGuardReach of the person on both axes.
 bool SecurityGuardNear(const Entity& person);
+// A member's state changed: its window and the staff list show it.
+void StaffStateChanged(const Entity& member);
 // Adds to one of a member's work counts: its window refreshes and its decisions start over.
 void StaffWorkCounted(Entity& member, StaffWorkCount count, int amount = 1);
