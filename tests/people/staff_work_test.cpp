@@ -425,3 +425,26 @@ TEST(Entertainer, BesideAQueueCutsTheWaits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StaffPatrol, EveryKindKeepsToItsBlockOnOpenLand) {
+    for (uint8_t kind = 0; kind < StaffKindCount; kind++) {
+        SCOPED_TRACE(int(kind));
+        EmptyParkLay(Height);
+        const uint16_t member = Hire(kind, {21, 21});
+        ASSERT_EQ(StaffPatrolAreaSend(World(20), World(20), member), 0); // tiles 20..23 both ways
+        std::set<std::pair<int, int>> visited;
+        for (int step = 0; step < 4000; step++) {
+            Step();
+            const Entity& walker = *PersonGet(member);
+            visited.insert({walker.x >> 5, walker.y >> 5});
+        }
+        for (const auto& [x, y] : visited) {
+            EXPECT_TRUE(x >= 20 && x <= 23 && y >= 20 && y <= 23) << x << "," << y;
+        }
+        EXPECT_GE(visited.size(), 4u) << "it walks about its block";
+    }
+}
+
+} // namespace
