@@ -838,19 +838,30 @@ TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
     EXPECT_TRUE(TrainsRunning());
 }
 
+namespace {
+
+// The park with a ride of the fixtures as a saved test park, with guests on its path heading for
+// the ride.
+bool RideParkWithGuestsBuild(park_builder::RidePark& park, int guests) {
+    if (!park_builder::ParkWithRideBuild(park)) return false;
+    GameState.scenarioNumber = ScenarioNumberOfTestPark;
+    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    for (int i = 0; i < guests; i++) {
+        Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
+        PersonOf(guest).targetRide = park.ride;
+        PersonOf(guest).lostCountdown = 200;
+    }
+    return true;
+}
+
+} // namespace
+
 // Guests on a ride and in its queue when the game is saved go on as they would have.
 TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
     GameHarness game;
     game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
-    GameState.scenarioNumber = ScenarioNumberOfTestPark;
-    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
-    for (int i = 0; i < 24; i++) {
-        Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
-        PersonOf(guest).targetRide = park.ride;
-        PersonOf(guest).lostCountdown = 200;
-    }
+    ASSERT_TRUE(RideParkWithGuestsBuild(park, 24));
     auto count = [](uint8_t state) {
         int people = 0;
         EntityListForEach(EntityListPeople,
@@ -871,14 +882,7 @@ TEST(SavedGames, AParkSavedWithStaffAtWorkRunsOnAsTheSavedOneDoes) {
     GameHarness game;
     game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
-    GameState.scenarioNumber = ScenarioNumberOfTestPark;
-    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
-    for (int i = 0; i < 12; i++) {
-        Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
-        PersonOf(guest).targetRide = park.ride;
-        PersonOf(guest).lostCountdown = 200;
-    }
+    ASSERT_TRUE(RideParkWithGuestsBuild(park, 12));
     for (size_t i = 0; i < park.path.size(); i += 2) {
         const park_builder::Tile tile = park.path[i];
         LitterCreate(park_builder::World(tile.x) + 16, park_builder::World(tile.y) + 16, 16, 0, 2);
