@@ -44,12 +44,6 @@ bool OnPath(const PersonRecord& fields) {
     return (fields.footing & PersonFootingLandMask) == 0;
 }
 
-MapElement* PathUnder(const PersonRecord& fields) {
-    return TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
-        return element.Type() == MapElementTypePath && element.baseHeight == fields.tileHeight;
-    });
-}
-
 void LitterDrop(Entity& guest, uint8_t item) {
     const uint8_t kind = ShopItemLitterKind[item];
     if (kind == ShopItemNone) return;
@@ -163,7 +157,7 @@ void GuestWalking(Entity& guest) {
         PersonWaterFallCheck(guest);
         return;
     }
-    MapElement* path = PathUnder(fields);
+    MapElement* path = PersonPathElement(fields);
     if (path == nullptr) return;
     if (WantsBench(fields) && GuestTryBench(guest, *path)) return;
     if (GuestTryBin(guest, *path)) return;
@@ -225,7 +219,7 @@ void GuestUsingBin(Entity& guest) {
         PersonMoveStep(guest, x, y);
         return;
     }
-    MapElement* path = PathUnder(fields);
+    MapElement* path = PersonPathElement(fields);
     if (path != nullptr && FootpathAdditionIsLitterBin(path->PathAddition())) {
         const uint8_t side = fields.phase & 3;
         uint8_t level = path->PathLitterBinLevel(side);
