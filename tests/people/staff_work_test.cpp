@@ -448,3 +448,37 @@ TEST(StaffPatrol, EveryKindKeepsToItsBlockOnOpenLand) {
 }
 
 } // namespace
+
+namespace {
+
+// Which way a handyman coming from the -x arm of a crossing leaves it, with one piece of litter
+// two tiles along the +y arm.
+std::pair<int, int> WayOutOfTheCrossing(uint8_t orders) {
+    EmptyParkLay(Height);
+    EXPECT_TRUE(PathLineBuild({16, 20}, {24, 20}, Height, Tarmac));
+    EXPECT_TRUE(PathLineBuild({20, 16}, {20, 24}, Height, Tarmac));
+    LitterDrop({20, 22});
+    const uint16_t handyman = Hire(StaffKindHandyman, {17, 20});
+    EXPECT_EQ(StaffSetOrdersSend(handyman, orders), 0);
+    bool reached = false;
+    for (int step = 0; step < 4000; step++) {
+        Step();
+        const Entity& member = *PersonGet(handyman);
+        const int x = member.x >> 5, y = member.y >> 5;
+        if (x == 20 && y == 20) reached = true;
+        if (reached && !(x == 20 && y == 20)) return {x, y};
+    }
+    return {0, 0};
+}
+
+TEST(HandymanWork, HeadsForLitterItCanSeeFromACrossing) {
+    std::set<std::pair<int, int>> sweeping, idle;
+    for (int trial = 0; trial < 8; trial++) {
+        sweeping.insert(WayOutOfTheCrossing(HandymanOrderSweep));
+        idle.insert(WayOutOfTheCrossing(0));
+    }
+    EXPECT_EQ(sweeping, (std::set<std::pair<int, int>>{{20, 21}})) << "always towards the litter";
+    EXPECT_GT(idle.size(), 1u) << "without orders to sweep, any way on";
+}
+
+} // namespace
