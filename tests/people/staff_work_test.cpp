@@ -482,3 +482,28 @@ TEST(HandymanWork, HeadsForLitterItCanSeeFromACrossing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HandymanWork, WatersAGardenOnceItIsDryEnough) {
+    struct Case {
+        uint8_t age;
+        bool watered;
+    };
+    // From 40 a garden is watered when it is among the last neighbours looked at; from 55 always.
+    const Case cases[] = {{39, false}, {45, true}, {60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.age));
+        RowParkLay();
+        JobLay(Job::Water);
+        GardenAt(BesideJob)->SetSmallSceneryAge(c.age);
+        const uint16_t handyman = Hire(StaffKindHandyman, {17, RowY});
+        ASSERT_EQ(StaffSetOrdersSend(handyman, HandymanOrderWater), 0);
+        for (int step = 0; step < 8000 && Member(handyman).spending[StaffWorkGardensWatered] == 0; step++)
+            Step();
+        EXPECT_EQ(Member(handyman).spending[StaffWorkGardensWatered], c.watered ? 1 : 0);
+        EXPECT_EQ(GardenAt(BesideJob)->SmallSceneryAge(), c.watered ? 0 : c.age);
+    }
+}
+
+} // namespace
