@@ -77,11 +77,10 @@ void ActionStart(Entity& member, uint8_t action) {
     fields.animationFrame = 0;
 }
 
-// Advances the running action by a frame; false once it has ended.
-bool ActionStep(Entity& member) {
+// Advances the running action by a frame, ending it after its last.
+void ActionStep(Entity& member) {
     int16_t x, y;
     PersonMoveStep(member, x, y);
-    return ActionRunning(PersonOf(member));
 }
 
 // One step toward the destination on the member's own tile; false once there.
