@@ -507,3 +507,38 @@ TEST(HandymanWork, WatersAGardenOnceItIsDryEnough) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SecurityGuard, IsNearWithin224UnitsOnBothAxes) {
+    struct Case {
+        int guestX, guestY;
+        int dx, dy;
+        bool near;
+    };
+    const Case cases[] = {
+        {20 * 32, 20 * 32, 224, 224, true},
+        {20 * 32, 20 * 32, -224, -224, true},
+        {20 * 32 + 31, 20 * 32, 224, 0, true},
+        {20 * 32, 20 * 32 + 31, 0, -224, true},
+        {20 * 32, 20 * 32, 225, 0, false},
+        {20 * 32, 20 * 32, 0, -225, false},
+        {20 * 32 + 31, 20 * 32, -225, 100, false},
+        {40, 40, -30, 200, true},
+        {40, 4050, 200, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.guestX << "," << c.guestY << " " << c.dx << "," << c.dy);
+        EmptyParkLay(Height);
+        Entity& guest = GuestInside({20, 20}, Height);
+        EntityMove(guest, int16_t(c.guestX), int16_t(c.guestY), guest.z);
+        uint16_t guard = EntityNone;
+        ASSERT_NE(StaffHireSend(EntityOffMap, 0, 0, StaffKindSecurityGuard, &guard), GameCommandFailure);
+        EXPECT_FALSE(SecurityGuardNear(guest)) << "a guard waiting to be placed is nowhere";
+        Entity& placed = *PersonGet(guard);
+        EntityMove(placed, int16_t(c.guestX + c.dx), int16_t(c.guestY + c.dy), guest.z);
+        EXPECT_EQ(SecurityGuardNear(guest), c.near);
+    }
+}
+
+} // namespace
