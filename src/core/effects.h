@@ -158,5 +158,5 @@ void WaterCreaturesRemove();
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind);
 // Removes the litter on the tile at world x, y within 32 height units of world z.
 void LitterRemoveAt(int32_t x, int32_t y, int32_t z);
-// Sweeps the litter of the tile within 8 units of x, y and 16 of z.
-void LitterFindNear(int32_t x, int32_t y, int32_t z);
+// Sweeps the litter of the tile within 8 units of x, y and 16 of z; returns the pieces swept.
+int LitterFindNear(int32_t x, int32_t y, int32_t z);

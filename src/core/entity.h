@@ -145,3 +145,22 @@ template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit vis
         visit(*entity);
     }
 }
+
+// Calls visit(Entity&) for each entity on the map within `reach` world units of x, y on both axes,
+// walking only the buckets of the tiles that square covers. visit must not move or free entities.
+template <typename Visit> void EntitiesWithinForEach(int32_t x, int32_t y, int32_t reach, Visit visit) {
+    constexpr int32_t last = EntityMapTiles - 1;
+    const int32_t firstTileX = x - reach < 0 ? 0 : (x - reach) >> 5;
+    const int32_t firstTileY = y - reach < 0 ? 0 : (y - reach) >> 5;
+    const int32_t lastTileX = (x + reach) >> 5 > last ? last : (x + reach) >> 5;
+    const int32_t lastTileY = (y + reach) >> 5 > last ? last : (y + reach) >> 5;
+    for (int32_t tileX = firstTileX; tileX <= lastTileX; tileX++) {
+        for (int32_t tileY = firstTileY; tileY <= lastTileY; tileY++) {
+            EntitiesAtForEach(int16_t(tileX << 5), int16_t(tileY << 5), [&](Entity& entity) {
+                const int32_t dx = entity.x - x;
+                const int32_t dy = entity.y - y;
+                if (dx >= -reach && dx <= reach && dy >= -reach && dy <= reach) visit(entity);
+            });
+        }
+    }
+}

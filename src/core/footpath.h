@@ -37,6 +37,19 @@ inline constexpr uint8_t FootpathAdditionBroken[FootpathAdditionKindCount] = {0,
 constexpr bool FootpathAdditionIsBroken(uint8_t addition) {
     return addition >= FootpathAdditionCount && addition < FootpathAdditionKindCount;
 }
+constexpr bool FootpathAdditionIsLitterBin(uint8_t addition) {
+    return addition < FootpathAdditionKindCount &&
+           (FootpathAdditionFlags[addition] & FootpathAdditionHasState);
+}
+// A litter bin's fill levels per side.
+inline constexpr uint8_t LitterBinFull = 0;
+inline constexpr uint8_t LitterBinEmpty = 3;
+// Where a person stands to use the bin on side 0..3, from the tile corner.
+struct LitterBinStandPoint {
+    int16_t x;
+    int16_t y;
+};
+inline constexpr LitterBinStandPoint LitterBinStandPoints[4] = {{11, 16}, {16, 21}, {21, 16}, {16, 11}};
 
 // Slope argument and byte 4 bits 0-2: a direction the path rises towards, and whether it slopes.
 inline constexpr uint8_t FootpathSlopeDirectionMask = 0x03;

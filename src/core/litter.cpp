@@ -51,8 +51,8 @@ Entity* NewestLitter() {
 
 // Frees the litter of the tile at world x, y that `near` picks. The bucket walk must not free, so
 // the picks are gathered first.
-template <typename Near> void LitterRemoveWhere(int32_t x, int32_t y, Near near) {
-    if (!WorldInMap(x, y)) return;
+template <typename Near> int LitterRemoveWhere(int32_t x, int32_t y, Near near) {
+    if (!WorldInMap(x, y)) return 0;
     std::array<uint16_t, EntityCount> picked;
     int count = 0;
     EntitiesAtForEach(int16_t(x), int16_t(y), [&](Entity& entity) {
@@ -61,6 +61,7 @@ template <typename Near> void LitterRemoveWhere(int32_t x, int32_t y, Near near)
     for (int i = 0; i < count; i++) {
         if (Entity* entity = EntityGet(picked[i])) EntityFree(*entity);
     }
+    return count;
 }
 
 } // namespace
@@ -96,8 +97,8 @@ void LitterRemoveAt(int32_t x, int32_t y, int32_t z) {
                       [z](const Entity& entity) { return std::abs(entity.z - z) <= RemoveAtHeightRange; });
 }
 
-void LitterFindNear(int32_t x, int32_t y, int32_t z) {
-    LitterRemoveWhere(x, y, [x, y, z](const Entity& entity) {
+int LitterFindNear(int32_t x, int32_t y, int32_t z) {
+    return LitterRemoveWhere(x, y, [x, y, z](const Entity& entity) {
         return std::abs(entity.z - z) <= SweepHeightRange && std::abs(entity.x - x) <= SweepReach &&
                std::abs(entity.y - y) <= SweepReach;
     });

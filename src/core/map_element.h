@@ -309,6 +309,12 @@ struct MapElement {
         ExpectType(MapElementTypePath);
         properties[3] = state;
     }
+    // A litter bin's fill on side 0..3 (two bits of the addition state): 0 full, 3 empty.
+    uint8_t PathLitterBinLevel(uint8_t side) const { return (PathAdditionState() >> ((side & 3) * 2)) & 3; }
+    void SetPathLitterBinLevel(uint8_t side, uint8_t level) {
+        const int shift = (side & 3) * 2;
+        SetPathAdditionState(uint8_t((PathAdditionState() & ~(3 << shift)) | ((level & 3) << shift)));
+    }
 
     // Track.
     void TrackInit(const TrackFields& fields) {

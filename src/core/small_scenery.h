@@ -13,7 +13,7 @@ enum SmallSceneryFlag : uint16_t {
     SmallSceneryNeedsLevelLand = 0x04,
     SmallSceneryDirectional = 0x08, // faces SceneryRotation; otherwise a random way
     SmallSceneryAnimated = 0x10,
-    SmallSceneryShowsAge = 0x20, // later images from age 40 and 55
+    SmallSceneryShowsAge = 0x20, // a garden: later images from age 40 and 55, young again when watered
     SmallSceneryTwoColours = 0x80,
 };
 
@@ -47,7 +47,6 @@ inline constexpr uint8_t SmallSceneryProtectedHeight = 64;
 inline constexpr uint8_t SmallSceneryAgeOld = 40;
 inline constexpr uint8_t SmallSceneryAgeOldest = 55;
 
-
 extern const SmallSceneryObject SmallSceneryObjectTable[SmallSceneryTypeCount];
 extern const SmallSceneryPrice SmallSceneryPriceTable[SmallSceneryTypeCount];
 // Centre of quarter 0..3 within its tile. Quarter q occupies quarter bit (q xor 2).
@@ -55,6 +54,12 @@ inline constexpr QuarterOffset QuarterOffsetTable[4] = {{7, 7}, {7, 23}, {23, 23
 
 constexpr uint8_t QuarterBitOf(uint8_t quarter) {
     return uint8_t(1 << ((quarter ^ 2) & 3));
+}
+
+// Whether objects of the type are gardens that age and that handymen water.
+inline bool SmallSceneryIsGarden(uint8_t objectType) {
+    return objectType < SmallSceneryTypeCount &&
+           (SmallSceneryObjectTable[objectType].flags & SmallSceneryShowsAge);
 }
 
 // The name text of a small scenery object type, or 0xffff for an unknown type.

@@ -160,10 +160,11 @@ enum PersonFigure : uint8_t {
     PersonFigureCount
 };
 
+// Sprite type 20 is the security guard on patrol, at a slow walk.
 constexpr PersonFigure PersonFigureOf(int spriteType) {
-    return spriteType >= 1 && spriteType <= 3    ? PersonFigureStaff
-           : spriteType >= 4 && spriteType <= 11 ? PersonFigureEntertainer
-                                                 : PersonFigureGuest;
+    return (spriteType >= 1 && spriteType <= 3) || spriteType == 20 ? PersonFigureStaff
+           : spriteType >= 4 && spriteType <= 11                    ? PersonFigureEntertainer
+                                                                    : PersonFigureGuest;
 }
 // The laden, slow walk has twelve frames, the others eight.
 constexpr int PersonWalkFrames(int spriteType) {

@@ -39,24 +39,6 @@ constexpr CarriedSprite CarriedSprites[] = {
     {ShopItemDrink, 15},    {ShopItemCottonCandy, 17},
     {ShopItemPopcorn, 21},  {ShopItemBalloon, SpriteTypeBalloon},
 };
-// Sprite types that walk at half speed.
-constexpr bool SpriteTypeSlow(uint8_t spriteType) {
-    switch (spriteType) {
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 17:
-    case 19:
-    case 20:
-    case 21:
-    case 24:
-    case 25:
-        return true;
-    default:
-        return false;
-    }
-}
 
 uint8_t GuestSpriteTypeChoose(const PersonRecord& fields) {
     const bool raining = GameState.weatherState.currentRainLevel != 0;
@@ -233,16 +215,9 @@ void GuestUpdateAppearance(Entity& guest) {
     }
     const uint8_t spriteType = GuestSpriteTypeChoose(fields);
     if (spriteType == fields.spriteType) return;
-    fields.spriteType = spriteType;
-    fields.animationFrame = 0;
-    fields.walkFrameCounter = 0;
-    if (fields.action < PersonActionIdle) fields.action = PersonActionNone;
-    fields.guestFlags = SpriteTypeSlow(spriteType) ? fields.guestFlags | GuestFlagSlow
-                                                   : fields.guestFlags & uint16_t(~GuestFlagSlow);
+    PersonSpriteTypeSet(guest, spriteType);
     if (fields.state == PersonStateSitting && fields.subState == 1)
         PersonUseIdleSprite(guest, PersonActionSpriteSit);
-    else
-        PersonUpdateActionSprite(guest);
 }
 
 void GuestUpdate(Entity& guest, uint32_t position) {

@@ -18,6 +18,8 @@ void PersonStateStep(Entity& person);
 void GuestStateRun(Entity& person);
 // The Falling state, of guests and staff alike: down to the path or land below, or drowning.
 void GuestFalling(Entity& person);
+// A person on land the water has risen over falls in (state Falling); false when it stays dry.
+bool PersonWaterFallCheck(Entity& person);
 // The Reset state: back on the ground, a guest walks on and a staff member patrols.
 void PersonReset(Entity& person);
 void GuestUpdateAppearance(Entity& guest);
@@ -34,7 +36,7 @@ void GuestNewsAdd(uint16_t textId, const Entity& guest, uint8_t ride = 0xff);
 void PeopleListInsertSorted(Entity& person);
 // Leaves any queue; state Reset, pose 0.
 void PersonResetToWalking(Entity& person);
-// A guest that drowned or fell off the world: the park's counts go down and it is removed.
+// A person that drowned or fell off the world is removed; for a guest the park's counts go down.
 void GuestRemoveCounted(Entity& guest);
 void GuestNumberReset();
 void PeopleReset();

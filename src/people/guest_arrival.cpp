@@ -275,7 +275,9 @@ void PersonRemove(Entity& person) {
 
 void GuestRemoveCounted(Entity& guest) {
     ParkRecord& park = GameState.parkRecord;
-    if (PersonIsInsidePark(guest)) {
+    if (!PersonIsGuest(guest)) {
+        // Staff are never counted among the guests.
+    } else if (PersonIsInsidePark(guest)) {
         if (park.guestsInPark > 0) park.guestsInPark--;
         WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
     } else if (PersonOf(guest).state == PersonStateEnteringPark && park.guestsHeadingForPark > 0) {

@@ -36,17 +36,9 @@ struct SeatOffset {
 constexpr SeatOffset BenchSeatOffsets[8] = {
     {7, 12}, {12, 25}, {25, 20}, {20, 7}, {7, 20}, {20, 25}, {25, 12}, {12, 7},
 };
-// Where a guest stands to use a litter bin, from the tile corner, by side.
-constexpr SeatOffset BinOffsets[4] = {{11, 16}, {16, 21}, {21, 16}, {16, 11}};
 
 bool OnPath(const PersonRecord& fields) {
     return (fields.footing & PersonFootingLandMask) == 0;
-}
-
-MapElement* PathUnder(const PersonRecord& fields) {
-    return TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
-        return element.Type() == MapElementTypePath && element.baseHeight == fields.tileHeight;
-    });
 }
 
 void LitterDrop(Entity& guest, uint8_t item) {
@@ -115,37 +107,18 @@ bool GuestTryBench(Entity& guest, const MapElement& path) {
 bool GuestTryBin(Entity& guest, const MapElement& path) {
     PersonRecord& fields = PersonOf(guest);
     if (!(fields.items & ShopItemsLitter)) return false;
-    const uint8_t addition = path.PathAddition();
-    if (addition >= FootpathAdditionKindCount ||
-        !(FootpathAdditionFlags[addition] & FootpathAdditionHasState))
-        return false;
+    if (!FootpathAdditionIsLitterBin(path.PathAddition())) return false;
     const uint8_t freeSides = uint8_t(~path.PathEdges() & 0x0f);
-    const uint8_t levels = path.PathAdditionState();
     uint8_t side = uint8_t(RandomNext() & 3);
     for (int tries = 0; tries < 4; tries++, side = (side + 1) & 3) {
-        if (!(freeSides & (1u << side)) || ((levels >> (side * 2)) & 3) == 0) continue;
+        if (!(freeSides & (1u << side)) || path.PathLitterBinLevel(side) == LitterBinFull) continue;
         fields.phase = side;
         PersonStateSet(guest, PersonStateUsingBin, 0);
-        DestinationSet(fields, fields.tileX + BinOffsets[side].x, fields.tileY + BinOffsets[side].y, 3);
+        const LitterBinStandPoint stand = LitterBinStandPoints[side];
+        DestinationSet(fields, fields.tileX + stand.x, fields.tileY + stand.y, 3);
         return true;
     }
     return false;
-}
-
-bool GuardNear(const Entity& guest) {
-    bool found = false;
-    for (int dy = -7; dy <= 7 && !found; dy++) {
-        for (int dx = -7; dx <= 7 && !found; dx++) {
-            EntitiesAtForEach(int16_t(guest.x + dx * 32), int16_t(guest.y + dy * 32), [&](Entity& other) {
-                if (other.type != EntityTypePerson) return;
-                const PersonRecord& fields = PersonOf(other);
-                if (fields.personKind == PersonKindStaff && fields.staffKind == 2 &&
-                    std::abs(other.x - guest.x) <= 224 && std::abs(other.y - guest.y) <= 224)
-                    found = true;
-            });
-        }
-    }
-    return found;
 }
 
 void GuestTryVandalism(Entity& guest, MapElement& path) {
@@ -157,7 +130,7 @@ void GuestTryVandalism(Entity& guest, MapElement& path) {
     if (addition >= FootpathAdditionKindCount ||
         !(FootpathAdditionFlags[addition] & FootpathAdditionBreakable))
         return;
-    if (GuardNear(guest)) return;
+    if (SecurityGuardNear(guest)) return;
     path.SetPathAddition(FootpathAdditionBroken[addition]);
     fields.angryCounter = 16;
 }
@@ -177,16 +150,10 @@ void GuestWalking(Entity& guest) {
     PersonPathStep(guest);
     if (!(PathStepResult & PathStepArrived) || fields.state != PersonStateWalking) return;
     if ((fields.footing & PersonFootingLandMask) == PersonFootingLand) {
-        const MapElement* surface = MapSurfaceAt(guest.x, guest.y);
-        if (surface != nullptr && surface->SurfaceWaterLevel() != 0 &&
-            surface->SurfaceWaterLevel() * 16 > guest.z) {
-            EntityMove(guest, guest.x, guest.y, int16_t(surface->SurfaceWaterLevel() * 16));
-            PersonStateSet(guest, PersonStateFalling, 0);
-            return;
-        }
+        PersonWaterFallCheck(guest);
         return;
     }
-    MapElement* path = PathUnder(fields);
+    MapElement* path = PersonPathElement(fields);
     if (path == nullptr) return;
     if (WantsBench(fields) && GuestTryBench(guest, *path)) return;
     if (GuestTryBin(guest, *path)) return;
@@ -247,12 +214,10 @@ void GuestUsingBin(Entity& guest) {
         PersonMoveStep(guest, x, y);
         return;
     }
-    MapElement* path = PathUnder(fields);
-    if (path != nullptr && path->PathAddition() < FootpathAdditionKindCount &&
-        (FootpathAdditionFlags[path->PathAddition()] & FootpathAdditionHasState)) {
+    MapElement* path = PersonPathElement(fields);
+    if (path != nullptr && FootpathAdditionIsLitterBin(path->PathAddition())) {
         const uint8_t side = fields.phase & 3;
-        uint8_t levels = path->PathAdditionState();
-        uint8_t level = (levels >> (side * 2)) & 3;
+        uint8_t level = path->PathLitterBinLevel(side);
         while (fields.items & ShopItemsLitter) {
             const uint8_t item = LowestLitterItem(fields.items);
             if (level != 0) {
@@ -262,8 +227,7 @@ void GuestUsingBin(Entity& guest) {
             }
             fields.items &= uint16_t(~ShopItemBit(item));
         }
-        levels = uint8_t((levels & ~(3u << (side * 2))) | (level << (side * 2)));
-        path->SetPathAdditionState(levels);
+        path->SetPathLitterBinLevel(side, level);
         fields.windowRefresh |= PersonRefreshItems;
         GuestUpdateAppearance(guest);
     }
@@ -495,6 +459,16 @@ void GuestFalling(Entity& guest) {
     fields.footing =
         ground->Type() == MapElementTypePath ? uint8_t(ground->PathSlope() & 7) : PersonFootingLand;
     PersonStateSet(guest, PersonStateReset, 0);
+}
+
+bool PersonWaterFallCheck(Entity& person) {
+    const MapElement* surface = MapSurfaceAt(person.x, person.y);
+    if (surface == nullptr || surface->SurfaceWaterLevel() == 0 ||
+        surface->SurfaceWaterLevel() * 16 <= person.z)
+        return false;
+    EntityMove(person, person.x, person.y, int16_t(surface->SurfaceWaterLevel() * 16));
+    PersonStateSet(person, PersonStateFalling, 0);
+    return true;
 }
 
 void PersonReset(Entity& person) {

@@ -73,12 +73,6 @@ int32_t TileStep(int32_t tile, uint8_t direction, bool yAxis) {
     return tile + (yAxis ? DirectionDeltaTable[direction].y : DirectionDeltaTable[direction].x) / TileSize;
 }
 
-MapElement* PersonPathElement(const PersonRecord& fields) {
-    return TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
-        return element.Type() == MapElementTypePath && element.baseHeight == fields.tileHeight;
-    });
-}
-
 // A path on the tile that joins from `direction` at `height`; queue paths only when allowed.
 MapElement* JoiningPath(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction, bool queues) {
     return TileFind(tileX, tileY, [&](const MapElement& element) {
@@ -520,6 +514,12 @@ uint8_t RandomOf(uint8_t mask) {
 
 } // namespace
 
+MapElement* PersonPathElement(const PersonRecord& fields) {
+    return TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
+        return element.Type() == MapElementTypePath && element.baseHeight == fields.tileHeight;
+    });
+}
+
 // --- Moving -------------------------------------------------------------------------------------
 
 bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
@@ -616,7 +616,10 @@ bool PersonPathStep(Entity& person) {
 }
 
 void GuestChooseDirection(Entity& person) {
-    if (!PersonIsGuest(person) && StaffChooseDirection(person)) return;
+    if (!PersonIsGuest(person)) {
+        StaffChooseDirection(person);
+        return;
+    }
     PersonRecord& fields = PersonOf(person);
     const MapElement* path = (fields.footing & PersonFootingLandMask) ? nullptr : PersonPathElement(fields);
     if (path == nullptr || path->PathEdges() == 0) {
@@ -626,16 +629,12 @@ void GuestChooseDirection(Entity& person) {
     const uint8_t back = uint8_t(1u << ((fields.walkingDirection + 2) & 3));
     uint8_t edges = uint8_t(path->PathEdges() & ~back);
     if (edges == 0) {
-        if (PersonIsGuest(person)) LostChecks(person);
+        LostChecks(person);
         DirectionTake(person, uint8_t((fields.walkingDirection + 2) & 3));
         return;
     }
     if ((edges & (edges - 1)) == 0) {
         DirectionTake(person, uint8_t(__builtin_ctz(edges)));
-        return;
-    }
-    if (!PersonIsGuest(person)) {
-        DirectionTake(person, RandomOf(edges));
         return;
     }
     if (fields.outsidePark) {

@@ -5,6 +5,8 @@
 
 #include "people/person.h"
 
+struct MapElement;
+
 // What the last walking step did (rewritten by every PersonPathStep).
 enum PathStepResultBit : uint16_t {
     PathStepArrived = 0x01,      // the destination was reached and a new direction chosen
@@ -56,6 +58,8 @@ void PathFindReset(Entity& person);
 bool WallBlocksEdge(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction);
 // Whether a person can stand on the bare land of the tile (tile units).
 bool TileStandableCheck(int32_t tileX, int32_t tileY);
+// The path of the tile a person walks on, at its height; null on land or when the path is gone.
+MapElement* PersonPathElement(const PersonRecord& fields);
 // Sends the person back the way it came, to the centre of its tile.
 void PersonTurnBack(Entity& person);
 // The path or land a person stands on is gone: every 16th call looks for it; false after a fall.

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "people/person_sprites.h"
+#include "people/staff_work.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 
@@ -23,6 +25,10 @@ void PersonLeaveState(Entity& person) {
 
 void PersonEnterState(Entity& person) {
     const PersonRecord& fields = PersonOf(person);
+    if (fields.personKind == PersonKindStaff) {
+        StaffStateChanged(person);
+        return;
+    }
     if (!StateCountsOnRide(fields.state)) return;
     RideRecord* ride = RideGet(fields.currentRide);
     if (ride != nullptr && ride->guestsOnRide < 0xff) ride->guestsOnRide++;
@@ -35,6 +41,17 @@ void PersonStateSet(Entity& person, uint8_t state, uint8_t subState) {
     PersonOf(person).state = state;
     PersonOf(person).subState = subState;
     PersonEnterState(person);
+}
+
+void PersonSpriteTypeSet(Entity& person, uint8_t spriteType) {
+    PersonRecord& fields = PersonOf(person);
+    fields.spriteType = spriteType;
+    fields.animationFrame = 0;
+    fields.walkFrameCounter = 0;
+    if (fields.action < PersonActionIdle) fields.action = PersonActionNone;
+    fields.guestFlags = PersonSpriteTypeSlow(spriteType) ? fields.guestFlags | GuestFlagSlow
+                                                         : fields.guestFlags & uint16_t(~GuestFlagSlow);
+    PersonUpdateActionSprite(person);
 }
 
 namespace {

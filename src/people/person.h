@@ -354,6 +354,10 @@ inline void DestinationSet(PersonRecord& fields, int32_t x, int32_t y, uint8_t t
 // on it, the person's window).
 void PersonStateSet(Entity& person, uint8_t state, uint8_t subState);
 
+// A new sprite type: the animation starts over, an action is cut short, and the slow flag follows
+// the sprite type.
+void PersonSpriteTypeSet(Entity& person, uint8_t spriteType);
+
 // The status line of a person: a text id and, for texts that name a ride, the ride.
 struct PersonStatus {
     uint16_t textId;

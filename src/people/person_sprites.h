@@ -57,6 +57,25 @@ constexpr uint8_t PersonWalkFrameCount(uint8_t spriteType, uint8_t actionSpriteT
     return actionSpriteType == 0 ? uint8_t(PersonWalkFrames(spriteType)) : 8;
 }
 
+// Sprite types that walk at half speed.
+constexpr bool PersonSpriteTypeSlow(uint8_t spriteType) {
+    switch (spriteType) {
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 17:
+    case 19:
+    case 20:
+    case 21:
+    case 24:
+    case 25:
+        return true;
+    default:
+        return false;
+    }
+}
+
 constexpr bool PersonSpriteTypeValid(uint8_t spriteType) {
     return spriteType < PersonSpriteTypeCount;
 }

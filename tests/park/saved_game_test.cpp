@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/effects.h"
 #include "core/game_command.h"
 #include "core/game_tick.h"
 #include "core/land.h"
@@ -27,6 +28,7 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "people/guest_fixture.h"
+#include "people/staff.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -836,19 +838,30 @@ TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
     EXPECT_TRUE(TrainsRunning());
 }
 
+namespace {
+
+// The park with a ride of the fixtures as a saved test park, with guests on its path heading for
+// the ride.
+bool RideParkWithGuestsBuild(park_builder::RidePark& park, int guests) {
+    if (!park_builder::ParkWithRideBuild(park)) return false;
+    GameState.scenarioNumber = ScenarioNumberOfTestPark;
+    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    for (int i = 0; i < guests; i++) {
+        Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
+        PersonOf(guest).targetRide = park.ride;
+        PersonOf(guest).lostCountdown = 200;
+    }
+    return true;
+}
+
+} // namespace
+
 // Guests on a ride and in its queue when the game is saved go on as they would have.
 TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
     GameHarness game;
     game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
-    GameState.scenarioNumber = ScenarioNumberOfTestPark;
-    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
-    for (int i = 0; i < 24; i++) {
-        Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
-        PersonOf(guest).targetRide = park.ride;
-        PersonOf(guest).lostCountdown = 200;
-    }
+    ASSERT_TRUE(RideParkWithGuestsBuild(park, 24));
     auto count = [](uint8_t state) {
         int people = 0;
         EntityListForEach(EntityListPeople,
@@ -904,6 +917,29 @@ TEST(SavedGames, AParkSavedMidSlideAndMidMazeRunsOnAsTheSavedOneDoes) {
         ASSERT_TRUE(busy());
         ExpectALoadedGameRunsOnAsTheSavedOne(game);
     }
+}
+
+// Staff of every kind at work when the game is saved go on as they would have: a handyman in the
+// middle of sweeping, a guard and an entertainer among the guests.
+TEST(SavedGames, AParkSavedWithStaffAtWorkRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    game.RunUntilTitle();
+    park_builder::RidePark park;
+    ASSERT_TRUE(RideParkWithGuestsBuild(park, 12));
+    for (size_t i = 0; i < park.path.size(); i += 2) {
+        const park_builder::Tile tile = park.path[i];
+        LitterCreate(park_builder::World(tile.x) + 16, park_builder::World(tile.y) + 16, 16, 0, 2);
+    }
+    uint16_t handyman = EntityNone;
+    for (uint8_t kind = 0; kind < StaffKindCount; kind++) {
+        const uint16_t hired = guest_fixture::StaffHireOnTile(kind, park.path[size_t(3 + kind)], 4);
+        if (kind == StaffKindHandyman) handyman = hired;
+    }
+    ASSERT_NE(handyman, EntityNone);
+    for (int frame = 0; frame < 6000 && PersonOf(*PersonGet(handyman)).state != PersonStateSweeping; frame++)
+        game.RunFrames(1);
+    ASSERT_EQ(PersonOf(*PersonGet(handyman)).state, PersonStateSweeping);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 // Guests in parks built through the commands, and the game steps that move them.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "park/saved_game_validate.h"
 #include "people/guest.h"
 #include "people/person.h"
+#include "people/staff.h"
 #include "rides/ride.h"
 #include "rides/vehicle.h"
 #include "support/park_builder.h"
@@ -48,6 +51,16 @@ inline Entity& GuestInside(Tile tile, uint8_t height) {
     GameState.parkRecord.guestsHeadingForPark--;
     GameState.parkRecord.guestsInPark++;
     return guest;
+}
+
+// A staff member of `kind` hired through the command onto the centre of the tile at `height`
+// (height units); EntityNone, with the refusal reported, when the game refuses.
+inline uint16_t StaffHireOnTile(uint8_t kind, Tile tile, uint8_t height) {
+    uint16_t hired = EntityNone;
+    EXPECT_NE(StaffHireSend(World(tile.x) + 16, World(tile.y) + 16, height * HeightUnitWorldZ, kind, &hired),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    return hired;
 }
 
 // The length of a station's queue chain, walked from its last person; -1 for a broken chain.

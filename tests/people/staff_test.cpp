@@ -27,11 +27,7 @@ void EmptyPark() {
 }
 
 uint16_t Hire(uint8_t kind, Tile tile = {20, 20}) {
-    uint16_t hired = EntityNone;
-    EXPECT_NE(StaffHireSend(World(tile.x) + 16, World(tile.y) + 16, Height * HeightUnitWorldZ, kind, &hired),
-              GameCommandFailure)
-        << GameCommandErrorText;
-    return hired;
+    return StaffHireOnTile(kind, tile, Height);
 }
 
 PersonRecord& Member(uint16_t index) {

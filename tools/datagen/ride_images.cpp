@@ -387,7 +387,8 @@ void CarriedThing(Picture& picture, const CarFrame& body, uint8_t spriteType) {
         return CarBlock(picture, body, 1, 1.5f, 2.5f, 3, 0, 8, Paint{RampBrown});
     case 2: // mechanic's tool box
         return CarBlock(picture, body, 0, 2, 2.5f, 3.5f, 2, 4, Paint{RampRed});
-    case 3: // guard's cap
+    case 3:  // guard's cap
+    case 20: // on patrol
         return CarBlock(picture, body, -1.5f, 2, -1.5f, 1.5f, 10.5f, 11, Paint{RampDarkBlue});
     case 12: // ice cream
     case 15: // drink
@@ -397,7 +398,6 @@ void CarriedThing(Picture& picture, const CarFrame& body, uint8_t spriteType) {
     case 13: // fries
     case 14: // burger
     case 19: // pizza
-    case 20:
         return CarBlock(picture, body, 1, 2.5f, 1.5f, 3, 5, 6, Paint{RampYellow});
     case 16: // balloon on its string
         CarBlock(picture, body, 1.5f, 1.7f, 2.5f, 2.7f, 6, 13, Paint{RampGrey});
