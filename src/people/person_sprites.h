@@ -7,10 +7,11 @@
 
 inline constexpr int PersonActionCount = 0x1d;
 
-// Frames of each action's animation; an action ends after its last frame.
+// Frames of each action's animation; an action ends after its last frame. A mechanic's repairs
+// (0x0f to 0x12) run long: their work is done at late frames.
 inline constexpr uint8_t PersonActionFrames[PersonActionCount] = {
-    16, 24, 12, 12, 20, 20, 20, 16, 24, 16, 16, 32, 16, 16, 16,
-    16, 16, 16, 16, 16, 20, 24, 16, 16, 16, 16, 24, 16, 16,
+    16, 24, 12, 12,  20, 20, 20, 16, 24, 16, 16, 32, 16, 16, 16,
+    48, 96, 48, 112, 16, 20, 24, 16, 16, 16, 16, 24, 16, 16,
 };
 
 constexpr uint8_t PersonActionFrameCount(uint8_t action) {
