@@ -2,8 +2,10 @@
 // inspection, and leave the ride running again.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "core/entrance.h"
 #include "core/footpath.h"
 #include "core/game_state_image.h"
 #include "people/guest.h"
@@ -179,3 +181,47 @@ TEST(Mechanic, LeavesTheCallWhenTheRideNoLongerWaitsForIt) {
 }
 
 } // namespace
+
+TEST(Mechanic, AnInspectionOfAStationWithoutAnExitIsCalledOff) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    RideRecord& ride = GameState.rideArray[park.ride];
+    ASSERT_TRUE(RideStatusSet(park.ride, RideStatusClosed));
+    ASSERT_NE(RideEntranceExitRemoveSend(World(park.rideExit.x), World(park.rideExit.y), park.ride, 0),
+              GameCommandFailure);
+    Entity& mechanic = *PersonGet(MechanicAt({park.rideExit.x + 1, park.path.front().y}));
+    ride.lifecycleFlags |= RideLifecycleInspectionDue;
+    ride.mechanicStatus = MechanicStatusCalled;
+    ride.mechanicStation = RideMechanicStationChoose(ride);
+    bool called = false;
+    for (int step = 0; step < 2000 && (ride.lifecycleFlags & RideLifecycleInspectionDue); step++) {
+        Step();
+        called = called || PersonOf(mechanic).state == PersonStateHeadingToInspect;
+    }
+    EXPECT_TRUE(called) << "sent to the station's start";
+    EXPECT_EQ(ride.lifecycleFlags & RideLifecycleInspectionDue, 0);
+    EXPECT_NE(PersonOf(mechanic).state, PersonStateInspecting);
+    EXPECT_EQ(PersonOf(mechanic).spending[1], 0);
+}
+
+TEST(Mechanic, AWornRideBreaksDownByItselfAndIsMended) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    RideRecord& ride = GameState.rideArray[park.ride];
+    // Worn out: each reliability check breaks it down with a chance of one in forty.
+    ride.reliability = 0;
+    GameState.randomState = {0x2468ace0, 0x13579bdf};
+    NewsReset();
+    Entity& mechanic = *PersonGet(MechanicAt({park.rideExit.x + 1, park.path.front().y}));
+    int step = 0;
+    for (; step < 100000 && ride.lastBreakdownReason == 0xff; step++)
+        Step();
+    ASSERT_NE(ride.lastBreakdownReason, 0xff) << "never broke down";
+    EXPECT_NE(std::strstr(GameState.newsItemQueue[0].text, "has broken down"), nullptr);
+    for (; step < 200000 && (ride.lifecycleFlags & (RideLifecycleBreakdownPending | RideLifecycleBrokenDown));
+         step++)
+        Step();
+    EXPECT_FALSE(ride.lifecycleFlags & (RideLifecycleBreakdownPending | RideLifecycleBrokenDown));
+    EXPECT_EQ(PersonOf(mechanic).spending[0], 1) << "rides fixed";
+    EXPECT_GT(ride.reliability, 0);
+}
