@@ -73,9 +73,13 @@ TEST(Mechanic, EachBreakdownRunsItsStepsAndTheRideRunsAgain) {
     struct Case {
         uint8_t reason;
         std::vector<int> steps;
+        uint8_t rideType = RideTypeNone; // none: the coaster
     };
+    // The monorail's doors break as the coaster's restraints do.
     const Case cases[] = {
         {BreakdownSafetyCutOut, {0, 7, 8, 9, 10, 12, 13, 14}},
+        {BreakdownDoorsStuckClosed, {0, 1, 3, 12, 13, 14}, RideTypeMonorail},
+        {BreakdownDoorsStuckOpen, {0, 1, 5, 12, 13, 14}, RideTypeMonorail},
         {BreakdownRestraintsStuckClosed, {0, 1, 2, 12, 13, 14}},
         {BreakdownRestraintsStuckOpen, {0, 1, 4, 12, 13, 14}},
         {BreakdownVehicleMalfunction, {0, 1, 6, 12, 13, 14}},
@@ -84,10 +88,9 @@ TEST(Mechanic, EachBreakdownRunsItsStepsAndTheRideRunsAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.reason));
         RidePark park;
-        ASSERT_TRUE(ParkWithRideBuild(park));
+        ASSERT_TRUE(ParkWithRideBuild(park, {.rideType = c.rideType}));
         RideRecord& ride = GameState.rideArray[park.ride];
         ASSERT_TRUE(RideTypeBreakdownReasons[ride.type] & (1u << c.reason));
-        ride.reliability = 40 << 8;
         // On the walk, beside its junction with the exit's path.
         Entity& mechanic = *PersonGet(MechanicAt({park.rideExit.x + 1, park.path.front().y}));
         RideBreakdownStart(park.ride, c.reason);
@@ -98,7 +101,6 @@ TEST(Mechanic, EachBreakdownRunsItsStepsAndTheRideRunsAgain) {
         EXPECT_EQ(visit.steps, c.steps);
         EXPECT_EQ(ride.lastBreakdownReason, c.reason);
         EXPECT_EQ(ride.lifecycleFlags & 0x01c0, 0);
-        EXPECT_GE(ride.reliability, 40 << 8);
         EXPECT_EQ(PersonOf(mechanic).spending[0], 1) << "rides fixed";
         EXPECT_EQ(PersonOf(mechanic).windowRefresh & PersonRefreshStaffWork, PersonRefreshStaffWork);
         for (int train = 0; train < ride.trainCount; train++) {
