@@ -17,6 +17,7 @@
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
+#include "rides/track.h"
 #include "rides/vehicle.h"
 
 namespace {
@@ -464,6 +465,33 @@ TEST(RideReachabilityCheck, AnEntranceOnTheMapsEdgeFailsWithoutReadingPastIt) {
     entrance->SetEntranceRide(park.ride);
     RideReachabilityCheck();
     EXPECT_EQ(NewsCount("Guests can't get to the entrance of"), 1);
+}
+
+TEST(RideReachabilityCheck, AStallIsReachedOnlyFromAPathAtItsOpenSide) {
+    constexpr uint8_t StallPiece = 118;
+    int turnsJoined = 0;
+    for (uint8_t direction = 0; direction < 4; direction++) {
+        SCOPED_TRACE(int(direction));
+        EmptyParkLay(Height);
+        CashSet(1000000);
+        ASSERT_TRUE(PathLineBuild({15, 24}, {25, 24}, Height, 1));
+        uint8_t stall = 0;
+        ASSERT_TRUE(RideOfTypeBuild(RideTypeDrinkStall, stall));
+        ASSERT_NE(TrackPiecePlaceSend(World(20), World(23), Height * HeightUnitWorldZ, stall, StallPiece,
+                                      direction, false, 0),
+                  GameCommandFailure);
+        ASSERT_TRUE(RideStatusSet(stall, RideStatusOpen));
+        NewsReset();
+        // The walk joins the stall where the stall opens towards it.
+        const MapElement* walk =
+            TileFind(20, 24, [](const MapElement& e) { return e.Type() == MapElementTypePath; });
+        ASSERT_NE(walk, nullptr);
+        const bool joined = (walk->PathEdges() & (1 << 3)) != 0;
+        turnsJoined += joined;
+        RideReachabilityCheck();
+        EXPECT_EQ(NewsCount("Guests can't get to the entrance of"), joined ? 0 : 1);
+    }
+    EXPECT_EQ(turnsJoined, 1) << "one side of the stall opens";
 }
 
 } // namespace
