@@ -14,6 +14,7 @@
 #include "rides/breakdowns.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
+#include "rides/track.h"
 #include "rides/vehicle.h"
 
 namespace {
@@ -226,4 +227,36 @@ TEST(Mechanic, AWornRideBreaksDownByItselfAndIsMended) {
     EXPECT_FALSE(ride.lifecycleFlags & (RideLifecycleBreakdownPending | RideLifecycleBrokenDown));
     EXPECT_EQ(PersonOf(mechanic).spending[0], 1) << "rides fixed";
     EXPECT_GT(ride.reliability, 0);
+}
+
+// A merry-go-round on (30, 16) with its entrance and exit below it, joined to a walk along y = 24.
+bool MerryGoRoundParkBuild(uint8_t& ride) {
+    constexpr uint8_t FlatRideSquarePiece = 123;
+    EmptyParkLay(Height);
+    CashSet(1000000);
+    if (!PathLineBuild({11, 24}, {35, 24}, Height, 1) || !RideOfTypeBuild(RideTypeMerryGoRound, ride))
+        return false;
+    if (TrackPiecePlaceSend(World(30), World(16), Height * HeightUnitWorldZ, ride, FlatRideSquarePiece, 0,
+                            false, 0) == GameCommandFailure)
+        return false;
+    return RideEntranceExitBuild(ride, {29, 18}, EntranceKindRideEntrance, 3) &&
+           RideEntranceExitBuild(ride, {31, 18}, EntranceKindRideExit, 3) &&
+           PathLineBuild({29, 23}, {29, 19}, Height, FootpathTypeQueue) &&
+           PathLineBuild({31, 23}, {31, 19}, Height, 1) && RideStatusSet(ride, RideStatusOpen);
+}
+
+TEST(Mechanic, AFlatRideIsMendedWithoutWalkingAlongAStation) {
+    for (uint8_t reason : {BreakdownSafetyCutOut, BreakdownControlFailure}) {
+        SCOPED_TRACE(int(reason));
+        uint8_t rideIndex = 0;
+        ASSERT_TRUE(MerryGoRoundParkBuild(rideIndex));
+        RideRecord& ride = GameState.rideArray[rideIndex];
+        Entity& mechanic = *PersonGet(MechanicAt({33, 24}));
+        RideBreakdownStart(rideIndex, reason);
+        const Visit visit = MechanicVisit(mechanic, 20000);
+        ASSERT_TRUE(visit.finished);
+        EXPECT_EQ(visit.steps, (std::vector<int>{0, 8, 12, 13, 14}));
+        EXPECT_EQ(ride.lifecycleFlags & 0x01c0, 0);
+        EXPECT_EQ(PersonOf(mechanic).spending[0], 1);
+    }
 }
