@@ -27,6 +27,8 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "people/guest_fixture.h"
+#include "people/staff.h"
+#include "rides/breakdowns.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -860,6 +862,28 @@ TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
         game.RunFrames(1);
     ASSERT_GT(count(PersonStateOnRide), 0);
     ASSERT_GT(count(PersonStateQueuing), 0);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
+}
+
+// A mechanic at work on a broken ride when the game is saved goes on as it would have.
+TEST(SavedGames, AParkSavedMidRepairRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    game.RunUntilTitle();
+    park_builder::RidePark park;
+    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
+    GameState.scenarioNumber = ScenarioNumberOfTestPark;
+    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    uint16_t hired = EntityNone;
+    ASSERT_NE(StaffHireSend(park_builder::World(park.rideExit.x + 1) + 16,
+                            park_builder::World(park.path.front().y) + 16, 4 * HeightUnitWorldZ,
+                            StaffKindMechanic, &hired),
+              GameCommandFailure);
+    RideBreakdownStart(park.ride, BreakdownSafetyCutOut);
+    const PersonRecord& mechanic = PersonOf(*PersonGet(hired));
+    for (int frame = 0; frame < 4000 && !(mechanic.state == PersonStateFixing && mechanic.subState >= 8);
+         frame++)
+        game.RunFrames(1);
+    ASSERT_EQ(mechanic.state, PersonStateFixing);
     ExpectALoadedGameRunsOnAsTheSavedOne(game);
 }
 
