@@ -838,14 +838,22 @@ TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
     EXPECT_TRUE(TrainsRunning());
 }
 
+namespace {
+// The game started, then the ride park of the tests built in it as a park of its own.
+bool TestRideParkStart(GameHarness& game, park_builder::RidePark& park) {
+    game.RunUntilTitle();
+    if (!park_builder::ParkWithRideBuild(park)) return false;
+    GameState.scenarioNumber = ScenarioNumberOfTestPark;
+    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    return true;
+}
+} // namespace
+
 // Guests on a ride and in its queue when the game is saved go on as they would have.
 TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
     GameHarness game;
-    game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
-    GameState.scenarioNumber = ScenarioNumberOfTestPark;
-    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    ASSERT_TRUE(TestRideParkStart(game, park));
     for (int i = 0; i < 24; i++) {
         Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
         PersonOf(guest).targetRide = park.ride;
@@ -868,11 +876,8 @@ TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
 // A mechanic at work on a broken ride when the game is saved goes on as it would have.
 TEST(SavedGames, AParkSavedMidRepairRunsOnAsTheSavedOneDoes) {
     GameHarness game;
-    game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(park));
-    GameState.scenarioNumber = ScenarioNumberOfTestPark;
-    std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    ASSERT_TRUE(TestRideParkStart(game, park));
     uint16_t hired = EntityNone;
     ASSERT_NE(StaffHireSend(park_builder::World(park.rideExit.x + 1) + 16,
                             park_builder::World(park.path.front().y) + 16, 4 * HeightUnitWorldZ,
