@@ -260,3 +260,21 @@ TEST(Mechanic, AFlatRideIsMendedWithoutWalkingAlongAStation) {
         EXPECT_EQ(PersonOf(mechanic).spending[0], 1);
     }
 }
+
+TEST(Mechanic, OneThatFallsIntoAPondIsNotCountedAsAGuest) {
+    EmptyParkLay(Height);
+    // Water at level 2 (world z 32) over land at height 4 (world z 16).
+    MapSurfaceAt(World(20), World(20))->SetSurfaceWaterLevel(2);
+    GameState.parkRecord.guestsInPark = 5;
+    GameState.parkRecord.guestsHeadingForPark = 3;
+    const uint16_t hired = MechanicAt({25, 25});
+    Entity& mechanic = *PersonGet(hired);
+    EntityMove(mechanic, World(20) + 16, World(20) + 16, 40);
+    PersonStateSet(mechanic, PersonStateFalling, 0);
+    for (int step = 0; step < 2000 && PersonGet(hired) != nullptr; step++)
+        Step();
+    EXPECT_EQ(PersonGet(hired), nullptr) << "drowned";
+    EXPECT_EQ(GameState.parkRecord.guestsInPark, 5);
+    EXPECT_EQ(GameState.parkRecord.guestsHeadingForPark, 3);
+    EXPECT_EQ(StaffWagesTotal(), 0) << "off the payroll";
+}
