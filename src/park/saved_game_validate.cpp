@@ -235,7 +235,8 @@ bool PersonEntityValid(const Entity& person, const GameStateImage& image) {
     const bool onRide =
         rideSubStates || fields.state == PersonStateQueuing || fields.state == PersonStateBuying;
     if (onRide && !RideInUse(image, fields.currentRide)) return false;
-    if (fields.personAhead != EntityNone &&
+    // A mechanic keeps its walking timer where a guest keeps the one ahead of it in a queue.
+    if (fields.personKind == PersonKindGuest && fields.personAhead != EntityNone &&
         (fields.personAhead >= EntityCount || image.entityArray[fields.personAhead].type != EntityTypePerson))
         return false;
     return true;

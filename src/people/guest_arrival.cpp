@@ -275,12 +275,12 @@ void PersonRemove(Entity& person) {
 
 void GuestRemoveCounted(Entity& guest) {
     ParkRecord& park = GameState.parkRecord;
-    if (!PersonIsGuest(guest)) {
-        // Staff are never counted among the guests.
-    } else if (PersonIsInsidePark(guest)) {
+    // Staff share the falls and drownings of guests but were never counted among them.
+    const bool counted = PersonIsGuest(guest);
+    if (counted && PersonIsInsidePark(guest)) {
         if (park.guestsInPark > 0) park.guestsInPark--;
         WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarLeftPanel);
-    } else if (PersonOf(guest).state == PersonStateEnteringPark && park.guestsHeadingForPark > 0) {
+    } else if (counted && PersonOf(guest).state == PersonStateEnteringPark && park.guestsHeadingForPark > 0) {
         park.guestsHeadingForPark--;
     }
     PersonRemove(guest);

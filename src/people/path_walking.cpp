@@ -25,6 +25,7 @@
 #include "ui/window_invalidate.h"
 
 uint16_t PathStepResult = 0;
+const MapElement* PathStepRideExit = nullptr;
 int PathSearchNodesVisited = 0;
 
 namespace {
@@ -408,6 +409,7 @@ bool StepOntoTile(Entity& person, int16_t x, int16_t y) {
             case MapElementTypeEntrance:
                 if (element->EntranceKindOf() == EntranceKindRideExit) {
                     PathStepResult |= PathStepOntoRideExit;
+                    PathStepRideExit = element;
                     PersonTurnBack(person);
                     return false;
                 }
@@ -713,6 +715,22 @@ PathLookAheadResult PathLookAhead(int32_t tileX, int32_t tileY, uint8_t height, 
         height = EdgeHeight(*found, direction);
     }
     return {PathAheadFar, PersonRideNone};
+}
+
+bool PathWalkToward(Entity& person, const PathGoal& goal) {
+    PersonRecord& fields = PersonOf(person);
+    const MapElement* path = (fields.footing & PersonFootingLandMask) ? nullptr : PersonPathElement(fields);
+    if (path == nullptr || path->PathEdges() == 0) return false;
+    const uint8_t back = uint8_t(1u << ((fields.walkingDirection + 2) & 3));
+    const uint8_t edges = uint8_t(path->PathEdges() & ~back);
+    if (edges == 0) {
+        DirectionTake(person, uint8_t((fields.walkingDirection + 2) & 3));
+        return true;
+    }
+    int direction = (edges & (edges - 1)) == 0 ? __builtin_ctz(edges) : PathFindDirection(person, goal);
+    if (direction < 0 || !(edges & (1u << direction))) direction = RandomOf(edges);
+    DirectionTake(person, uint8_t(direction));
+    return true;
 }
 
 void PathFindReset(Entity& person) {

@@ -14,6 +14,8 @@ enum PathStepResultBit : uint16_t {
     PathStepOntoRideExit = 0x04, // the step led onto a ride exit
 };
 extern uint16_t PathStepResult;
+// The ride exit the last step led onto, while PathStepResult has PathStepOntoRideExit.
+extern const MapElement* PathStepRideExit;
 
 // The goal of PathFindDirection: world x, y and the height in height units; with PathGoalQueues
 // the search may walk on queue paths (heading for a ride entrance).
@@ -54,6 +56,9 @@ int PathFindDirection(Entity& person, const PathGoal& goal);
 // Nodes the last PathFindDirection visited.
 extern int PathSearchNodesVisited;
 void PathFindReset(Entity& person);
+// At a path tile: the way on toward the goal (the only way on, else the search's), never back
+// unless there is no other; false when the person is not on a path with edges.
+bool PathWalkToward(Entity& person, const PathGoal& goal);
 // Whether a wall on the tile (tile units) closes its edge in `direction` at this height.
 bool WallBlocksEdge(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction);
 // Whether a person can stand on the bare land of the tile (tile units).

@@ -122,7 +122,8 @@ void StaffSlotRelease(Entity& person) {
             RideRecord* ride = RideGet(uint8_t(index));
             if (ride == nullptr || ride->mechanic != person.index) continue;
             if (ride->mechanicStatus == MechanicStatusHeading ||
-                ride->mechanicStatus == MechanicStatusFixing) {
+                ride->mechanicStatus == MechanicStatusFixing ||
+                ride->mechanicStatus == MechanicStatusHasFixedStationBrakes) {
                 ride->mechanicStatus = MechanicStatusCalled;
                 ride->mechanic = EntityNone;
             }

@@ -29,6 +29,8 @@ struct RideRecord;
 // The reason of the ride's pending or current breakdown, or BreakdownNone.
 uint8_t RideBreakdownReasonNow(const RideRecord& ride);
 
+// Four times a month: the first open ride that guests cannot reach or leave is reported, and then
+// left alone for three checks.
 void RideReachabilityCheck();
 // The reason 0..7 of a breakdown that is about to happen, or BreakdownNone.
 uint8_t RideBreakdownChoose(uint8_t ride);
@@ -40,3 +42,9 @@ void RideBreakdownTakeEffect(uint8_t ride, uint8_t station);
 void RideCrashedNews(uint8_t ride, uint8_t train);
 // Calls, and calls again, a mechanic to a ride that needs one.
 void RideMechanicCallUpdate(uint8_t ride);
+// The station a mechanic is sent to: the first with an exit, else 0.
+uint8_t RideMechanicStationChoose(const RideRecord& ride);
+// A mechanic has finished a repair: the ride runs again and regains some reliability.
+void RideMechanicFixed(uint8_t ride);
+// A mechanic has finished an inspection.
+void RideMechanicInspected(uint8_t ride);

@@ -73,18 +73,6 @@ bool TileWorld(uint16_t tile, int32_t& x, int32_t& y) {
     return true;
 }
 
-// The station's piece: the track record on the station's start tile at the station's height.
-MapElement* StationElement(const RideRecord& ride, int station, int32_t& x, int32_t& y) {
-    if (!TileWorld(ride.stationStart[station], x, y)) return nullptr;
-    MapElement* element = MapTileFirstAt(x, y);
-    if (element == nullptr) return nullptr;
-    for (;; element++) {
-        if (element->Type() == MapElementTypeTrack && element->baseHeight == ride.stationHeight[station])
-            return element;
-        if (element->IsLastForTile()) return nullptr;
-    }
-}
-
 int TrainsInUse(const RideRecord& ride) {
     return std::min<int>(ride.trainCount, RideTrainCount);
 }
@@ -225,7 +213,7 @@ void StationStep(RideRecord& ride, int station) {
     ride.stationDeparture[station] = static_cast<uint8_t>(departure ^ RideStationSignal);
     int32_t x;
     int32_t y;
-    MapElement* element = StationElement(ride, station, x, y);
+    MapElement* element = RideStationElement(ride, station, x, y);
     if (element == nullptr) return;
     element->SetTrackDepartureSignal(signal);
     MapPositionRangeInvalidate(x, y, element->clearanceHeight * HeightUnitWorldZ,
@@ -297,7 +285,7 @@ void SpiralSlideStep(RideRecord& ride) {
     for (int station = 0; station < RideStationCount; station++) {
         int32_t x;
         int32_t y;
-        const MapElement* element = StationElement(ride, station, x, y);
+        const MapElement* element = RideStationElement(ride, station, x, y);
         if (element == nullptr) continue;
         const WorldDelta offset = SpiralSlideTileOffsets[element->Direction()][CurrentRotation & 3];
         MapPositionRangeInvalidateZoom0(x + offset.x, y + offset.y,
@@ -353,12 +341,7 @@ void InspectionStep(RideRecord& ride) {
     if (ride.timeSinceInspection < threshold || (ride.lifecycleFlags & InspectionBlocked)) return;
     ride.lifecycleFlags |= RideLifecycleInspectionDue;
     ride.mechanicStatus = MechanicStatusCalled;
-    ride.mechanicStation = 0;
-    for (int station = 0; station < RideStationCount; station++) {
-        if (ride.stationExit[station] == RideStationNone) continue;
-        ride.mechanicStation = static_cast<uint8_t>(station);
-        break;
-    }
+    ride.mechanicStation = RideMechanicStationChoose(ride);
 }
 
 void RideStep(uint8_t number, RideRecord& ride) {
@@ -379,6 +362,17 @@ void RideStep(uint8_t number, RideRecord& ride) {
 }
 
 } // namespace
+
+MapElement* RideStationElement(const RideRecord& ride, int station, int32_t& x, int32_t& y) {
+    if (!TileWorld(ride.stationStart[station], x, y)) return nullptr;
+    MapElement* element = MapTileFirstAt(x, y);
+    if (element == nullptr) return nullptr;
+    for (;; element++) {
+        if (element->Type() == MapElementTypeTrack && element->baseHeight == ride.stationHeight[station])
+            return element;
+        if (element->IsLastForTile()) return nullptr;
+    }
+}
 
 RideRecord* RideGet(uint8_t ride) {
     if (ride >= RideCount) return nullptr;

@@ -312,6 +312,10 @@ inline constexpr uint8_t InspectionIntervalSteps[InspectionIntervalCount] = {10,
 
 // The record of a used ride of a known type, or null.
 RideRecord* RideGet(uint8_t ride);
+struct MapElement;
+// The station's piece: the track record on the station's start tile at the station's height, with
+// the tile's world x, y; null when the station has none.
+MapElement* RideStationElement(const RideRecord& ride, int station, int32_t& x, int32_t& y);
 
 // The new ride window's remembered choice: the category shown and the type picked in each.
 struct NewRideSelectionState {

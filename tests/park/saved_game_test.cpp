@@ -29,6 +29,7 @@
 #include "park/scenario_start.h"
 #include "people/guest_fixture.h"
 #include "people/staff.h"
+#include "rides/breakdowns.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -839,13 +840,18 @@ TEST(SavedGames, ALoadedCoasterParkRunsOnAsTheSavedOneDoes) {
 }
 
 namespace {
-
-// The park with a ride of the fixtures as a saved test park, with guests on its path heading for
-// the ride.
-bool RideParkWithGuestsBuild(park_builder::RidePark& park, int guests) {
+// The game started, then the ride park of the tests built in it as a park of its own.
+bool TestRideParkStart(GameHarness& game, park_builder::RidePark& park) {
+    game.RunUntilTitle();
     if (!park_builder::ParkWithRideBuild(park)) return false;
     GameState.scenarioNumber = ScenarioNumberOfTestPark;
     std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", "Test Meadows");
+    return true;
+}
+
+// The ride park started as above, with guests on its path heading for the ride.
+bool RideParkWithGuestsStart(GameHarness& game, park_builder::RidePark& park, int guests) {
+    if (!TestRideParkStart(game, park)) return false;
     for (int i = 0; i < guests; i++) {
         Entity& guest = guest_fixture::GuestInside(park.path[size_t(2 + i % 6)], 4);
         PersonOf(guest).targetRide = park.ride;
@@ -853,15 +859,13 @@ bool RideParkWithGuestsBuild(park_builder::RidePark& park, int guests) {
     }
     return true;
 }
-
 } // namespace
 
 // Guests on a ride and in its queue when the game is saved go on as they would have.
 TEST(SavedGames, AParkSavedMidRideAndMidQueueRunsOnAsTheSavedOneDoes) {
     GameHarness game;
-    game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(RideParkWithGuestsBuild(park, 24));
+    ASSERT_TRUE(RideParkWithGuestsStart(game, park, 24));
     auto count = [](uint8_t state) {
         int people = 0;
         EntityListForEach(EntityListPeople,
@@ -923,9 +927,8 @@ TEST(SavedGames, AParkSavedMidSlideAndMidMazeRunsOnAsTheSavedOneDoes) {
 // middle of sweeping, a guard and an entertainer among the guests.
 TEST(SavedGames, AParkSavedWithStaffAtWorkRunsOnAsTheSavedOneDoes) {
     GameHarness game;
-    game.RunUntilTitle();
     park_builder::RidePark park;
-    ASSERT_TRUE(RideParkWithGuestsBuild(park, 12));
+    ASSERT_TRUE(RideParkWithGuestsStart(game, park, 12));
     for (size_t i = 0; i < park.path.size(); i += 2) {
         const park_builder::Tile tile = park.path[i];
         LitterCreate(park_builder::World(tile.x) + 16, park_builder::World(tile.y) + 16, 16, 0, 2);
@@ -939,6 +942,25 @@ TEST(SavedGames, AParkSavedWithStaffAtWorkRunsOnAsTheSavedOneDoes) {
     for (int frame = 0; frame < 6000 && PersonOf(*PersonGet(handyman)).state != PersonStateSweeping; frame++)
         game.RunFrames(1);
     ASSERT_EQ(PersonOf(*PersonGet(handyman)).state, PersonStateSweeping);
+    ExpectALoadedGameRunsOnAsTheSavedOne(game);
+}
+
+// A mechanic at work on a broken ride when the game is saved goes on as it would have.
+TEST(SavedGames, AParkSavedMidRepairRunsOnAsTheSavedOneDoes) {
+    GameHarness game;
+    park_builder::RidePark park;
+    ASSERT_TRUE(TestRideParkStart(game, park));
+    uint16_t hired = EntityNone;
+    ASSERT_NE(StaffHireSend(park_builder::World(park.rideExit.x + 1) + 16,
+                            park_builder::World(park.path.front().y) + 16, 4 * HeightUnitWorldZ,
+                            StaffKindMechanic, &hired),
+              GameCommandFailure);
+    RideBreakdownStart(park.ride, BreakdownSafetyCutOut);
+    const PersonRecord& mechanic = PersonOf(*PersonGet(hired));
+    for (int frame = 0; frame < 4000 && !(mechanic.state == PersonStateFixing && mechanic.subState >= 8);
+         frame++)
+        game.RunFrames(1);
+    ASSERT_EQ(mechanic.state, PersonStateFixing);
     ExpectALoadedGameRunsOnAsTheSavedOne(game);
 }
 

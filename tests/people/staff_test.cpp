@@ -193,7 +193,8 @@ TEST(StaffPatrolArea, BlocksToggleAndTheKindsUnionFollows) {
 }
 
 TEST(StaffFire, AMechanicOnItsWayReleasesTheRidesCall) {
-    for (uint8_t status : {MechanicStatusHeading, MechanicStatusFixing}) {
+    for (uint8_t status :
+         {MechanicStatusHeading, MechanicStatusFixing, MechanicStatusHasFixedStationBrakes}) {
         SCOPED_TRACE(int(status));
         EmptyPark();
         uint8_t ride = 0;

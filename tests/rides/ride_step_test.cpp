@@ -362,6 +362,9 @@ TEST(RideStep, DownTimeCountsBrokenStepsAndAveragesEightPeriods) {
     RideRecord& broken = RideAdd(0, RideTypeSteelRollerCoaster, false);
     broken.lifecycleFlags = RideLifecycleBrokenDown;
     RideRecord& running = RideAdd(1, RideTypeSteelRollerCoaster, false);
+    // Drawn from a seeded generator, a new ride's breakdown chance is a few in a million per check
+    // (a generator left at zero draws 0 first, which breaks any ride down).
+    GameState.randomState = {0x1234, 0x5678};
     RunRideSteps(256 * 3);
     EXPECT_EQ(broken.downtimeHistory[0], 3);
     EXPECT_EQ(running.downtimeHistory[0], 0);

@@ -429,10 +429,11 @@ TEST(VehicleStates, AFaultyCarBreaksTheRideDownOnceAndStays) {
         EXPECT_EQ(record.mechanicStatus, MechanicStatusCalled);
         EXPECT_EQ(record.lastBreakdownReason, c.reason);
         EXPECT_EQ(record.mechanicStation, car.station);
-        // The mechanic is on the way: the breakdown does not start again.
+        // The mechanic is on the way: the breakdown does not start again. Only the train steps: the
+        // ride's own step would find no mechanic on the way in this park and call one anew.
         record.mechanicStatus = MechanicStatusHeading;
         for (int step = 0; step < 100; step++)
-            GameStep();
+            VehicleUpdate(head);
         EXPECT_EQ(record.mechanicStatus, MechanicStatusHeading);
         EXPECT_EQ(VehicleOf(*cars[1]).restraintPosition, c.restraints) << "the faulty car is stuck";
         EXPECT_NE(VehicleOf(*cars[0]).restraintPosition, c.restraints) << "the others moved";

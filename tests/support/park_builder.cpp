@@ -198,7 +198,8 @@ bool ParkWithRideBuild(RidePark& park, const RideParkLayout& layout) {
     for (int x = park.parkEntrance.x + 1; x <= stationX; x++)
         park.path.push_back({x, row});
 
-    if (!RideOfTypeBuild(TrackRideType(), park.ride)) return false;
+    const uint8_t rideType = layout.rideType == RideTypeNone ? TrackRideType() : layout.rideType;
+    if (!RideOfTypeBuild(rideType, park.ride)) return false;
     const TrackPlacement start = {World(stationX), World(layout.stationY), height * HeightUnitWorldZ, 0};
     if (TrackRunBuild(park.ride, OvalPieces, start, &park.track) == GameCommandFailure) {
         ADD_FAILURE() << "the oval refused: text " << GameCommandErrorText;

@@ -8,6 +8,7 @@
 
 #include "core/game_command.h"
 #include "core/map.h"
+#include "rides/ride.h"
 
 namespace park_builder {
 
@@ -107,6 +108,7 @@ struct RideParkLayout {
     int stationY = 20;
     int pathRowY = 24;
     int32_t cash = 1000000;
+    uint8_t rideType = RideTypeNone; // none: TrackRideType()
 };
 struct RidePark {
     uint8_t ride = 0;
