@@ -61,7 +61,7 @@ constexpr uint8_t PathAdditionBin = 3;
 constexpr uint8_t PathAdditionBench = 4;
 constexpr uint8_t StallPiece = 118;
 constexpr uint8_t InspectionEvery10Minutes = 0; // the first inspection interval setting
-constexpr uint8_t ParkEntranceFacingOut = 1; // towards +y
+constexpr uint8_t ParkEntranceFacingOut = 1;    // towards +y
 constexpr uint32_t ParkEntranceFee = 100;
 // Record directions: towards -x, +y, +x, -y.
 constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, TowardsMinusY = 3;
@@ -532,7 +532,8 @@ void FairStaffHire(const Builder& build, uint8_t land) {
         bool& block = covered[tileY / PatrolBlockTiles][tileX / PatrolBlockTiles];
         if (block) return;
         block = true;
-        if (StaffPatrolAreaSend(tileX * TileSize, tileY * TileSize, handyman, BuildFlags) == GameCommandFailure)
+        if (StaffPatrolAreaSend(tileX * TileSize, tileY * TileSize, handyman, BuildFlags) ==
+            GameCommandFailure)
             Fail(build.scenario, "drawing the handyman's patrol area");
     };
     for (int y = WalkEndTileY; y < EntranceTileY; y++)
@@ -562,9 +563,14 @@ void FairgroundBuild() {
     const FlatRidePlan flatRides[] = {{RideTypeMerryGoRound, 56, 102, 20},
                                       {RideTypeMerryGoRound, 51, 102, 15},
                                       {RideTypeMerryGoRound, 72, 113, 25}};
+    // The merry-go-rounds are old and worn: they break down in the first month, so mechanics are
+    // seen at work early.
+    constexpr uint16_t WornReliability = 10 << 8;
     for (const FlatRidePlan& plan : flatRides) {
         const uint8_t ride = FlatRide(build, plan.type, plan.tileX, plan.tileY, land);
         build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, plan.price), "pricing a flat ride");
+        GameState.rideArray[ride].reliability = WornReliability;
+        RideOpen(build, ride);
     }
     // More benches and bins along the cross walk.
     for (int x = OwnedLand.x1 + 4; x <= OwnedLand.x2 - 3; x += 3) {
