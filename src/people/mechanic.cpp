@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "people/path_walking.h"
 #include "people/person.h"
+#include "people/person_sprites.h"
 #include "people/staff.h"
 #include "rides/breakdowns.h"
 #include "rides/ride.h"
@@ -20,13 +21,6 @@
 
 namespace {
 
-constexpr uint8_t ActionRadio = 0x0c;
-constexpr uint8_t ActionFixFinish = 0x0d;
-constexpr uint8_t ActionStationControls = 0x0e;
-constexpr uint8_t ActionRestraintsShort = 0x0f;
-constexpr uint8_t ActionRestraintsLong = 0x10;
-constexpr uint8_t ActionStationBrakes = 0x11;
-constexpr uint8_t ActionTrainEngine = 0x12;
 constexpr uint8_t SoundMechanicHammer = 0x22;
 constexpr uint16_t GiveUpSteps = 2500;
 // Answering sub-states: the radio call, its end, walking to the ride, walking in at its exit.
@@ -102,12 +96,10 @@ int32_t RideHeightOffset(const RideRecord& ride) {
     return RideTypeLimits[ride.type].guestHeightOffset;
 }
 
+// Work actions start with the mechanic facing its walking direction.
 void ActionStart(Entity& mechanic, uint8_t action) {
-    PersonRecord& fields = PersonOf(mechanic);
-    mechanic.direction = uint8_t((fields.walkingDirection & 3) * 8);
-    fields.action = action;
-    fields.actionFrame = 0;
-    fields.animationFrame = 0;
+    mechanic.direction = uint8_t((PersonOf(mechanic).walkingDirection & 3) * 8);
+    PersonActionStart(mechanic, action);
 }
 
 // Plays the running action on by a frame; false once it has ended.
@@ -185,19 +177,20 @@ bool WalkUpdate(Entity& mechanic, RideRecord&) {
 }
 
 bool RestraintsStart(Entity& mechanic, RideRecord&) {
-    ActionStart(mechanic, (RandomNext() & (1u << 20)) ? ActionRestraintsLong : ActionRestraintsShort);
+    ActionStart(mechanic, (RandomNext() & (1u << 20)) ? PersonActionStaffFixRestraintsLong
+                                                      : PersonActionStaffFixRestraints);
     return false;
 }
 bool RestraintsUpdate(Entity& mechanic, RideRecord& ride) {
     const bool runs = ActionRuns(mechanic);
     const PersonRecord& fields = PersonOf(mechanic);
-    const uint8_t frame = fields.action == ActionRestraintsLong ? 80 : 37;
+    const uint8_t frame = fields.action == PersonActionStaffFixRestraintsLong ? 80 : 37;
     if (runs && fields.actionFrame == frame) BrokenCarFaultClear(ride, VehicleFlagFaultyCar);
     return !runs;
 }
 
 bool EngineStart(Entity& mechanic, RideRecord&) {
-    ActionStart(mechanic, ActionTrainEngine);
+    ActionStart(mechanic, PersonActionStaffFixVehicle);
     return false;
 }
 bool EngineUpdate(Entity& mechanic, RideRecord& ride) {
@@ -247,7 +240,7 @@ bool StationBackStart(Entity& mechanic, RideRecord& ride) {
 }
 
 bool ControlsStart(Entity& mechanic, RideRecord&) {
-    ActionStart(mechanic, ActionStationControls);
+    ActionStart(mechanic, PersonActionStaffCheckStation);
     return false;
 }
 bool ControlsSkippableStart(Entity& mechanic, RideRecord& ride) {
@@ -259,7 +252,7 @@ bool ActionUpdate(Entity& mechanic, RideRecord&) {
 }
 
 bool BrakesStart(Entity& mechanic, RideRecord&) {
-    ActionStart(mechanic, ActionStationBrakes);
+    ActionStart(mechanic, PersonActionStaffFixGround);
     return false;
 }
 bool BrakesUpdate(Entity& mechanic, RideRecord& ride) {
@@ -289,7 +282,7 @@ bool FinishStart(Entity& mechanic, RideRecord&) {
         return true;
     }
     fields.spending[0]++;
-    ActionStart(mechanic, ActionFixFinish);
+    ActionStart(mechanic, PersonActionStaffFixDone);
     return false;
 }
 bool FinishUpdate(Entity& mechanic, RideRecord&) {
@@ -418,7 +411,7 @@ void MechanicAnswering(Entity& mechanic) {
     PersonRecord& fields = PersonOf(mechanic);
     switch (fields.subState) {
     case SubRadio:
-        ActionStart(mechanic, ActionRadio);
+        ActionStart(mechanic, PersonActionStaffAnswerCall);
         fields.subState = SubRadioEnding;
         WindowInvalidateByClass(WindowClassPerson, mechanic.index);
         return;
