@@ -51,11 +51,7 @@ int Distance(const Entity& guest, int32_t x, int32_t y) {
 }
 
 Entity* GuestCar(const PersonRecord& fields, const RideRecord& ride) {
-    if (fields.currentTrain >= RideTrainCount) return nullptr;
-    Entity* car = VehicleGet(ride.vehicles[fields.currentTrain]);
-    for (int index = 0; car != nullptr && index < fields.currentCar; index++)
-        car = VehicleGet(VehicleOf(*car).nextCar);
-    return car;
+    return RideTrainCar(ride, fields.currentTrain, fields.currentCar);
 }
 
 bool TypeHasVehicles(const RideRecord& ride) {

@@ -111,11 +111,7 @@ bool ActionRuns(Entity& mechanic) {
 
 // The car the breakdown names, counted along its train from the first car; null when there is none.
 Entity* BrokenCar(const RideRecord& ride) {
-    if (ride.brokenTrain >= RideTrainCount) return nullptr;
-    Entity* car = VehicleGet(ride.vehicles[ride.brokenTrain]);
-    for (int index = 0; car != nullptr && index < ride.brokenCar && index < TrainCarsMost; index++)
-        car = VehicleGet(VehicleOf(*car).nextCar);
-    return car;
+    return RideTrainCar(ride, ride.brokenTrain, ride.brokenCar);
 }
 
 void BrokenCarFaultClear(const RideRecord& ride, uint16_t fault) {

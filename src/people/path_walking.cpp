@@ -439,12 +439,7 @@ void ChooseOnLand(Entity& person) {
     const int32_t tileY = fields.tileY >> 5;
     for (int tries = 0; tries < 3; tries++) {
         const uint8_t candidate = uint8_t((first + tries) & 3);
-        const int32_t nextX = TileStep(tileX, candidate, false);
-        const int32_t nextY = TileStep(tileY, candidate, true);
-        if (WallBlocksEdge(tileX, tileY, fields.tileHeight, candidate) ||
-            WallBlocksEdge(nextX, nextY, fields.tileHeight, uint8_t((candidate + 2) & 3)) ||
-            !TileStandableCheck(nextX, nextY))
-            continue;
+        if (!LandStepOpen(tileX, tileY, fields.tileHeight, candidate)) continue;
         direction = candidate;
         break;
     }
@@ -492,19 +487,6 @@ void LostChecks(Entity& guest) {
     GuestDeadEndCount(guest);
     GuestLostTargetCheck(guest);
     GuestLostExitCheck(guest);
-}
-
-void DirectionTake(Entity& person, uint8_t direction) {
-    PersonRecord& fields = PersonOf(person);
-    fields.walkingDirection = direction & 3;
-    const int32_t x = TileCentre(fields.tileX) + DirectionDeltaTable[direction & 3].x;
-    const int32_t y = TileCentre(fields.tileY) + DirectionDeltaTable[direction & 3].y;
-    const uint8_t tolerance = fields.state == PersonStateQueuing ? 2 : uint8_t(2 + (RandomNext() & 7));
-    if (x < 0 || y < 0 || x > 0xfff || y > 0xfff) {
-        ChooseOnLand(person);
-        return;
-    }
-    DestinationSet(fields, x, y, tolerance);
 }
 
 uint8_t RandomOf(uint8_t mask) {
@@ -632,11 +614,11 @@ void GuestChooseDirection(Entity& person) {
     uint8_t edges = uint8_t(path->PathEdges() & ~back);
     if (edges == 0) {
         LostChecks(person);
-        DirectionTake(person, uint8_t((fields.walkingDirection + 2) & 3));
+        PersonDirectionTake(person, uint8_t((fields.walkingDirection + 2) & 3));
         return;
     }
     if ((edges & (edges - 1)) == 0) {
-        DirectionTake(person, uint8_t(__builtin_ctz(edges)));
+        PersonDirectionTake(person, uint8_t(__builtin_ctz(edges)));
         return;
     }
     if (fields.outsidePark) {
@@ -648,7 +630,7 @@ void GuestChooseDirection(Entity& person) {
             goal = {spawn.x, spawn.y, uint8_t(spawn.height * 4), false};
         }
         const int direction = PathFindDirection(person, goal);
-        DirectionTake(person, direction >= 0 ? uint8_t(direction) : RandomOf(edges));
+        PersonDirectionTake(person, direction >= 0 ? uint8_t(direction) : RandomOf(edges));
         return;
     }
     const bool leaving = (fields.guestFlags & GuestFlagLeavingPark) != 0;
@@ -679,7 +661,7 @@ void GuestChooseDirection(Entity& person) {
         if (RideGoal(person, *ride, goal)) direction = PathFindDirection(person, goal);
     }
     if (direction < 0 || !(edges & (1u << direction))) direction = RandomOf(edges);
-    DirectionTake(person, uint8_t(direction));
+    PersonDirectionTake(person, uint8_t(direction));
 }
 
 PathLookAheadResult PathLookAhead(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction) {
@@ -724,12 +706,12 @@ bool PathWalkToward(Entity& person, const PathGoal& goal) {
     const uint8_t back = uint8_t(1u << ((fields.walkingDirection + 2) & 3));
     const uint8_t edges = uint8_t(path->PathEdges() & ~back);
     if (edges == 0) {
-        DirectionTake(person, uint8_t((fields.walkingDirection + 2) & 3));
+        PersonDirectionTake(person, uint8_t((fields.walkingDirection + 2) & 3));
         return true;
     }
     int direction = (edges & (edges - 1)) == 0 ? __builtin_ctz(edges) : PathFindDirection(person, goal);
     if (direction < 0 || !(edges & (1u << direction))) direction = RandomOf(edges);
-    DirectionTake(person, uint8_t(direction));
+    PersonDirectionTake(person, uint8_t(direction));
     return true;
 }
 
@@ -862,4 +844,25 @@ void GuestLostExitCheck(Entity& guest) {
         fields.lostCountdown = 90;
         GuestNewsAdd(TextCantFindExitNews, guest);
     }
+}
+
+void PersonDirectionTake(Entity& person, uint8_t direction) {
+    PersonRecord& fields = PersonOf(person);
+    fields.walkingDirection = direction & 3;
+    const int32_t x = TileCentre(fields.tileX) + DirectionDeltaTable[direction & 3].x;
+    const int32_t y = TileCentre(fields.tileY) + DirectionDeltaTable[direction & 3].y;
+    const uint8_t tolerance = fields.state == PersonStateQueuing ? 2 : uint8_t(2 + (RandomNext() & 7));
+    if (x < 0 || y < 0 || x > 0xfff || y > 0xfff) {
+        ChooseOnLand(person);
+        return;
+    }
+    DestinationSet(fields, x, y, tolerance);
+}
+
+bool LandStepOpen(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction) {
+    const int32_t nextX = TileStep(tileX, direction, false);
+    const int32_t nextY = TileStep(tileY, direction, true);
+    return !WallBlocksEdge(tileX, tileY, height, direction) &&
+           !WallBlocksEdge(nextX, nextY, height, uint8_t((direction + 2) & 3)) &&
+           TileStandableCheck(nextX, nextY);
 }

@@ -63,6 +63,11 @@ bool PathWalkToward(Entity& person, const PathGoal& goal);
 bool WallBlocksEdge(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction);
 // Whether a person can stand on the bare land of the tile (tile units).
 bool TileStandableCheck(int32_t tileX, int32_t tileY);
+// Whether a person on land may step from the tile over its edge in `direction`: no wall on either
+// side of the edge, and standable land beyond.
+bool LandStepOpen(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction);
+// Sets off toward the neighbour tile in `direction`; a neighbour off the map gives a way on land.
+void PersonDirectionTake(Entity& person, uint8_t direction);
 // The path of the tile a person walks on, at its height; null on land or when the path is gone.
 MapElement* PersonPathElement(const PersonRecord& fields);
 // Sends the person back the way it came, to the centre of its tile.

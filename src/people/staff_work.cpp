@@ -101,15 +101,6 @@ bool GrassMowable(const MapElement& surface) {
     return surface.SurfaceStyle() == 0 && (surface.SurfaceGrassLength() & GrassLengthMask) > GrassCut;
 }
 
-// Whether a person on land may step over the tile's edge in `direction` onto standable land.
-bool LandStepOpen(int32_t tileX, int32_t tileY, uint8_t height, uint8_t direction) {
-    const int32_t nextX = tileX + DirectionDeltaTable[direction].x / TileSize;
-    const int32_t nextY = tileY + DirectionDeltaTable[direction].y / TileSize;
-    return !WallBlocksEdge(tileX, tileY, height, direction) &&
-           !WallBlocksEdge(nextX, nextY, height, uint8_t((direction + 2) & 3)) &&
-           TileStandableCheck(nextX, nextY);
-}
-
 // The directions a member may walk from its tile: inside its patrol area, along the path's edges
 // or, on land, onto standable land without a wall between.
 uint8_t WalkableDirections(const Entity& member) {
@@ -125,27 +116,19 @@ uint8_t WalkableDirections(const Entity& member) {
     return allowed;
 }
 
-void DirectionTake(Entity& member, uint8_t direction) {
-    PersonRecord& fields = PersonOf(member);
-    fields.walkingDirection = direction & 3;
-    DestinationSet(fields, TileCentre(fields.tileX) + DirectionDeltaTable[direction & 3].x,
-                   TileCentre(fields.tileY) + DirectionDeltaTable[direction & 3].y,
-                   uint8_t(2 + (RandomNext() & 7)));
-}
-
 // A random allowed direction other than the way back; the way back only when nothing else is left.
 void PatrolWander(Entity& member, uint8_t allowed) {
     const uint8_t back = uint8_t((PersonOf(member).walkingDirection + 2) & 3);
     uint8_t choices = uint8_t(allowed & ~(1u << back));
     if (choices == 0) choices = allowed;
     if (choices == 0) {
-        DirectionTake(member, back);
+        PersonDirectionTake(member, back);
         return;
     }
     uint8_t direction = uint8_t(RandomNext() & 3);
     while (!(choices & (1u << direction)))
         direction = (direction + 1) & 3;
-    DirectionTake(member, direction);
+    PersonDirectionTake(member, direction);
 }
 
 // The direction of the nearest litter inside the member's area, or -1 when none is near.
@@ -194,14 +177,14 @@ void HandymanChooseDirection(Entity& member) {
     if (fields.staffOrders & HandymanOrderSweep) {
         const int direction = LitterDirection(member);
         if (direction >= 0 && (allowed & (1u << direction))) {
-            DirectionTake(member, uint8_t(direction));
+            PersonDirectionTake(member, uint8_t(direction));
             return;
         }
     }
     if ((fields.staffOrders & HandymanOrderMow) && fields.staffDecisions >= HandymanDecisionsBeforeMowing) {
         const int direction = GrassDirection(member);
         if (direction >= 0) {
-            DirectionTake(member, uint8_t(direction));
+            PersonDirectionTake(member, uint8_t(direction));
             return;
         }
     }

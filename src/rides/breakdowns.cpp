@@ -56,15 +56,6 @@ bool RideBreakdownReasonsAllowed(const RideRecord& ride, uint8_t& reasons) {
     return reasons != 0;
 }
 
-// The car `car` of train `train`, or null when the train slot is empty or the train is shorter.
-Entity* RideCarGet(const RideRecord& ride, uint8_t train, uint8_t car) {
-    if (!(ride.lifecycleFlags & RideLifecycleTrainsExist) || train >= RideTrainCount) return nullptr;
-    Entity* found = VehicleGet(ride.vehicles[train]);
-    for (int index = 0; found != nullptr && index < car; index++)
-        found = VehicleGet(VehicleOf(*found).nextCar);
-    return found;
-}
-
 // Where a mechanic is sent: the centre of the exit tile of the ride's mechanic station, or of the
 // station's start tile when it has no exit (and then no patrol area holds it back).
 bool MechanicTarget(const RideRecord& ride, int32_t& x, int32_t& y, bool& exitTile) {
@@ -234,7 +225,8 @@ void RideBreakdownStart(uint8_t rideIndex, uint8_t reason) {
     ride->brokenTrain = uint8_t(((draw & 0xff) * ride->trainCount) >> 8);
     const bool wholeTrain = reason == BreakdownVehicleMalfunction;
     ride->brokenCar = wholeTrain ? 0 : uint8_t((((draw >> 16) & 0xff) * ride->carsPerTrain) >> 8);
-    if (Entity* car = RideCarGet(*ride, ride->brokenTrain, ride->brokenCar))
+    if (!(ride->lifecycleFlags & RideLifecycleTrainsExist)) return;
+    if (Entity* car = RideTrainCar(*ride, ride->brokenTrain, ride->brokenCar))
         VehicleOf(*car).trainFlags |= wholeTrain ? VehicleFlagFaultyTrain : VehicleFlagFaultyCar;
 }
 

@@ -822,3 +822,11 @@ void VehiclesUpdate() {
         VehicleUpdate(*entity);
     }
 }
+
+Entity* RideTrainCar(const RideRecord& ride, uint8_t train, uint8_t car) {
+    if (train >= RideTrainCount || car >= TrainCarsMost) return nullptr;
+    Entity* found = VehicleGet(ride.vehicles[train]);
+    for (int index = 0; found != nullptr && index < car; index++)
+        found = VehicleGet(VehicleOf(*found).nextCar);
+    return found;
+}

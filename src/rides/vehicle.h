@@ -238,6 +238,11 @@ template <typename Visit> void TrainForEachCar(Entity& firstCar, Visit visit) {
     }
 }
 
+struct RideRecord;
+// Car `car` (0 = the first) of the ride's train in slot `train`; null when the slot is out of range
+// or empty or the train is shorter. Never walked further than the longest train.
+Entity* RideTrainCar(const RideRecord& ride, uint8_t train, uint8_t car);
+
 // Every train's first car, once per game step, in the order of the vehicle list.
 void VehiclesUpdate();
 // One step of a train (its first car): its test measurements, its status, its sounds.
