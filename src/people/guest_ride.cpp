@@ -476,15 +476,6 @@ const MapElement* StationEntranceElement(uint16_t packed, uint8_t kind) {
     });
 }
 
-const MapElement* StationTrackElement(const RideRecord& ride, uint8_t station) {
-    const uint16_t packed = ride.stationStart[station & 3];
-    if (packed == RideStationNone) return nullptr;
-    const uint8_t height = ride.stationHeight[station & 3];
-    return TileFind(packed & 0xff, packed >> 8, [&](const MapElement& element) {
-        return element.Type() == MapElementTypeTrack && element.baseHeight == height;
-    });
-}
-
 void GuestHeadForExit(Entity& guest, const RideRecord& ride, int32_t fromX, int32_t fromY) {
     PersonRecord& fields = PersonOf(guest);
     const int32_t z = ride.stationHeight[fields.currentStation & 3] * HeightUnitWorldZ;

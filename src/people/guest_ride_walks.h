@@ -15,8 +15,6 @@ WorldDelta StationTileCentre(uint16_t packed);
 // The ride entrance or exit record (EntranceKindRideEntrance, EntranceKindRideExit) on a packed
 // station tile; null for RideStationNone or a tile without one.
 const MapElement* StationEntranceElement(uint16_t packed, uint8_t kind);
-// The ride's track record on the station's start tile at the station's height; null when gone.
-const MapElement* StationTrackElement(const RideRecord& ride, uint8_t station);
 // The guest walks from world x, y (at the station's height) to the exit's centre: sub-state 8.
 // Without an exit it lands where it stands.
 void GuestHeadForExit(Entity& guest, const RideRecord& ride, int32_t fromX, int32_t fromY);

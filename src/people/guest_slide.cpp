@@ -49,7 +49,8 @@ void DestinationByPhase(PersonRecord& fields, const RideRecord& ride) {
 }
 
 uint8_t TrackDirection(const RideRecord& ride, uint8_t station) {
-    const MapElement* track = StationTrackElement(ride, station);
+    int32_t x, y;
+    const MapElement* track = RideStationElement(ride, station & 3, x, y);
     return track != nullptr ? track->Direction() : 0;
 }
 

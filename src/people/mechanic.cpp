@@ -63,13 +63,6 @@ WorldDelta Scaled(uint8_t direction, int32_t units) {
     return {delta.x * units / TileSize, delta.y * units / TileSize};
 }
 
-bool TileOf(uint16_t packed, int32_t& x, int32_t& y) {
-    if (packed == RideStationNone || !TileInMap(packed & 0xff, packed >> 8)) return false;
-    x = (packed & 0xff) * TileSize;
-    y = (packed >> 8) * TileSize;
-    return true;
-}
-
 bool StationPiece(uint8_t piece) {
     return piece == TrackPieceStationEnd || piece == TrackPieceStationBegin ||
            piece == TrackPieceStationMiddle;
@@ -210,7 +203,7 @@ bool StationFrontStart(Entity& mechanic, RideRecord& ride) {
 bool StationBackStart(Entity& mechanic, RideRecord& ride) {
     const uint8_t station = PersonOf(mechanic).currentStation & 3;
     int32_t x, y;
-    if (StationWalkSkipped(ride, station) || !TileOf(ride.stationStart[station], x, y)) return true;
+    if (StationWalkSkipped(ride, station) || !TileWorld(ride.stationStart[station], x, y)) return true;
     const uint8_t height = ride.stationHeight[station];
     int32_t lastX = x, lastY = y;
     uint8_t direction = 0;
@@ -263,7 +256,7 @@ bool BrakesUpdate(Entity& mechanic, RideRecord& ride) {
 bool ToExitStart(Entity& mechanic, RideRecord& ride) {
     PersonRecord& fields = PersonOf(mechanic);
     int32_t x, y;
-    if (!TileOf(ride.stationExit[fields.currentStation & 3], x, y)) return true;
+    if (!TileWorld(ride.stationExit[fields.currentStation & 3], x, y)) return true;
     const WorldDelta in = Scaled(fields.walkingDirection, ExitInside);
     DestinationSet(fields, x + 16 + in.x, y + 16 + in.y, 2);
     return false;
@@ -290,7 +283,7 @@ bool FinishUpdate(Entity& mechanic, RideRecord&) {
 bool LeaveStart(Entity& mechanic, RideRecord& ride) {
     PersonRecord& fields = PersonOf(mechanic);
     int32_t x, y;
-    if (!TileOf(ride.stationExit[fields.currentStation & 3], x, y)) return true;
+    if (!TileWorld(ride.stationExit[fields.currentStation & 3], x, y)) return true;
     const WorldDelta in = Scaled(fields.walkingDirection, ExitOutside);
     DestinationSet(fields, x + 16 - in.x, y + 16 - in.y, 2);
     return false;
@@ -388,7 +381,7 @@ void WalkToRide(Entity& mechanic, RideRecord& ride, uint8_t workState) {
     if (exit.EntranceRide() != fields.currentRide || exit.EntranceStation() != (fields.currentStation & 3))
         return;
     int32_t x, y;
-    if (!TileOf(ride.stationExit[fields.currentStation & 3], x, y)) return;
+    if (!TileWorld(ride.stationExit[fields.currentStation & 3], x, y)) return;
     const uint8_t inward = exit.Direction();
     const WorldDelta in = Scaled(inward, WalkInDistance);
     fields.walkingDirection = inward;

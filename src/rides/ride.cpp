@@ -62,17 +62,6 @@ uint32_t Steps() {
     return GameState.stepCounter;
 }
 
-// World x, y of a packed tile position; false for none or a tile off the map.
-bool TileWorld(uint16_t tile, int32_t& x, int32_t& y) {
-    if (tile == TilePositionNone) return false;
-    const int32_t tileX = tile & 0xff;
-    const int32_t tileY = tile >> 8;
-    if (!TileInMap(tileX, tileY)) return false;
-    x = tileX * TileSize;
-    y = tileY * TileSize;
-    return true;
-}
-
 int TrainsInUse(const RideRecord& ride) {
     return std::min<int>(ride.trainCount, RideTrainCount);
 }
@@ -362,6 +351,16 @@ void RideStep(uint8_t number, RideRecord& ride) {
 }
 
 } // namespace
+
+bool TileWorld(uint16_t tile, int32_t& x, int32_t& y) {
+    if (tile == TilePositionNone) return false;
+    const int32_t tileX = tile & 0xff;
+    const int32_t tileY = tile >> 8;
+    if (!TileInMap(tileX, tileY)) return false;
+    x = tileX * TileSize;
+    y = tileY * TileSize;
+    return true;
+}
 
 MapElement* RideStationElement(const RideRecord& ride, int station, int32_t& x, int32_t& y) {
     if (!TileWorld(ride.stationStart[station], x, y)) return nullptr;

@@ -315,6 +315,8 @@ RideRecord* RideGet(uint8_t ride);
 struct MapElement;
 // The station's piece: the track record on the station's start tile at the station's height, with
 // the tile's world x, y; null when the station has none.
+// World x, y of a packed tile position (x + y << 8); false for none or a tile off the map.
+bool TileWorld(uint16_t tile, int32_t& x, int32_t& y);
 MapElement* RideStationElement(const RideRecord& ride, int station, int32_t& x, int32_t& y);
 
 // The new ride window's remembered choice: the category shown and the type picked in each.
