@@ -3,6 +3,7 @@
 // 15 by the hedge positions they sit among; the phase holds the point walked to.
 #include "core/random.h"
 #include "people/guest_ride_walks.h"
+#include "people/person_sprites.h"
 #include "rides/track_pieces.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 constexpr uint8_t PhaseLeaving = 0x10;
 constexpr uint8_t PointMask = 0x0f;
 constexpr uint8_t PointTolerance = 3;
-constexpr uint8_t ActionScratchHead = 9;
 constexpr uint8_t ScratchEnergyLeast = 64;
 constexpr uint32_t ScratchChance = 0x97b;
 constexpr uint32_t OtherWayBit = 1u << 26;
@@ -39,11 +39,11 @@ bool RideExitAt(int32_t x, int32_t y, uint8_t ride) {
            }) != nullptr;
 }
 
-void ScratchHeadMaybe(PersonRecord& fields) {
+void ScratchHeadMaybe(Entity& guest) {
+    const PersonRecord& fields = PersonOf(guest);
     if (fields.action < PersonActionIdle || fields.energy < ScratchEnergyLeast) return;
     if ((RandomNext() & 0xffff) > ScratchChance) return;
-    fields.action = ActionScratchHead;
-    fields.actionFrame = 0;
+    PersonActionStart(guest, PersonActionScratchHead);
 }
 
 // At a point: a way through the hedges, then the next point, the exit, or a turn on the spot.
@@ -111,7 +111,7 @@ void GuestMazeEnter(Entity& guest, const RideRecord& ride) {
 void GuestMazeWalk(Entity& guest, RideRecord& ride) {
     PersonRecord& fields = PersonOf(guest);
     if (!GuestWalkOn(guest)) {
-        ScratchHeadMaybe(fields);
+        ScratchHeadMaybe(guest);
         return;
     }
     if (fields.phase == PhaseLeaving) {
