@@ -166,6 +166,35 @@ TEST(Intro, TheScreenIsClearedToTheIntroBackground) {
     EXPECT_EQ(pixels[(ScreenHeight - 1) * ScreenBufferStride + ScreenWidth - 1], 10);
 }
 
+// The pages show pictures of parks, not stripes: the closing page covers the whole 640-pixel
+// column with one painted park, the game's name across it, and no pixel of the colour it was
+// cleared to is left between its six images.
+TEST(Intro, TheClosingPageCoversTheScreenWithAPaintedPark) {
+    constexpr uint8_t ClosingClearColour = 0x63;
+    GameHarness game;
+    int frames = 0;
+    while (IntroState != 6 && frames++ < 1200) game.RunFrames(1);
+    ASSERT_EQ(IntroState, 6);
+    bool used[256] = {};
+    int uncovered = 0;
+    const int left = ScreenWidth / 2 - 320;
+    for (int y = 0; y < 480; y++)
+        for (int x = left; x < left + 640; x++) {
+            const uint8_t pixel = ScreenBufferBits[y * ScreenBufferStride + x];
+            used[pixel] = true;
+            uncovered += pixel == ClosingClearColour;
+        }
+    int colours = 0;
+    for (bool u : used) colours += u;
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_GT(colours, 40) << "a painted park has many shades";
+    // The name stands in the middle: a row across it changes colour many times.
+    int changes = 0;
+    const uint8_t* middle = ScreenBufferBits + 240 * ScreenBufferStride;
+    for (int x = left + 1; x < left + 640; x++) changes += middle[x] != middle[x - 1];
+    EXPECT_GT(changes, 30);
+}
+
 namespace {
 
 // The clock fails on the chosen call, the way a lost display would fail the game, inside the frame.

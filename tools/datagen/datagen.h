@@ -48,6 +48,8 @@ void WritePathImage(ImageWriter& writer, uint32_t image, int index, int type, bo
 void WriteObjectImages(ImageWriter& writer);
 // Cars, riders, cabins, flat-ride structures and the stand-in track (ride_images.cpp).
 void WriteRideImages(ImageWriter& writer);
+// The intro's pictures, painted from the scenarios by the game with the images written so far.
+void WriteIntroPictures(ImageWriter& writer, const std::string& fontDirectory, const std::string& scenarioDirectory);
 void WriteSoundFiles(const std::string& directory);
 // The scenarios, built through the game's commands, and the bonus scenario's data file (MP.DAT).
 bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dataDirectory);

@@ -62,6 +62,17 @@ int main(int argc, char** argv) {
     WriteOtherImages(writer);
     WriteObjectImages(writer);
     WriteRideImages(writer);
+
+    WriteSoundFiles(directory);
+    const std::vector<uint8_t> tutorial = TutorialRecording();
+    WriteOrDie(directory, DataFileTutorial, tutorial.data(), tutorial.size());
+    // Checked for by the game, never read.
+    static const char kanji[] = "GYROVALE KANJI PLACEHOLDER\n";
+    WriteOrDie(directory, 20, kanji, sizeof kanji - 1);
+    if (!WriteScenarios(argv[3], directory)) return 1;
+
+    // The intro pictures come last: the game paints them from the scenarios with the other images.
+    WriteIntroPictures(writer, argv[2], argv[3]);
     const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
                                          writer.index.size() * sizeof(SpriteElement));
     if (!GraphicsDataValid(index, writer.data)) {
@@ -70,12 +81,5 @@ int main(int argc, char** argv) {
     }
     WriteOrDie(directory, DataFileImageIndex, index.data(), index.size());
     WriteOrDie(directory, DataFileImages, writer.data.data(), writer.data.size());
-
-    WriteSoundFiles(directory);
-    const std::vector<uint8_t> tutorial = TutorialRecording();
-    WriteOrDie(directory, DataFileTutorial, tutorial.data(), tutorial.size());
-    // Checked for by the game, never read.
-    static const char kanji[] = "GYROVALE KANJI PLACEHOLDER\n";
-    WriteOrDie(directory, 20, kanji, sizeof kanji - 1);
-    return WriteScenarios(argv[3], directory) ? 0 : 1;
+    return 0;
 }

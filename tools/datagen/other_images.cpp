@@ -1,5 +1,5 @@
-// Everything that is not land, path, water, glyph or table: plain shapes that fill their boxes,
-// the intro pictures and the weather symbols.
+// Everything that is not land, path, water, glyph, table or intro picture: plain shapes that fill
+// their boxes, and the weather symbols.
 #include <cmath>
 
 #include "datagen.h"
@@ -22,20 +22,6 @@ Canvas Block(uint8_t ramp) {
             canvas.Set(x, y, Ramp(ramp, shade));
         }
     }
-    return canvas;
-}
-
-Canvas IntroPicture(uint32_t image, int page) {
-    const int width = page == 0 ? 170 : page == 3 ? 220 : page == 2 ? 240 : 200;
-    const int height = page == 0 ? 120 : page == 3 ? 240 : page == 2 ? 220 : 200;
-    Canvas canvas(width, height);
-    const uint8_t ramp = static_cast<uint8_t>((image * 5) % RampCount);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            const bool frame = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
-            const int band = ((x + y) / 16) % 3;
-            canvas.Set(x, y, frame ? Ramp(RampCream, 10) : Ramp(ramp, 4 + band * 2));
-        }
     return canvas;
 }
 
@@ -74,11 +60,6 @@ void WriteOtherImages(ImageWriter& writer) {
             writer.Put(image, blank, PixelForm::Plain, 0, 0);
             break;
         }
-        case ImageKind::IntroPicture: {
-            const Canvas picture = IntroPicture(image, range->param);
-            writer.Put(image, picture, FormFor(image, picture), 0, 0, 0);
-            break;
-        }
         case ImageKind::WeatherSymbol: {
             const Canvas symbol = WeatherSymbol(static_cast<int>(image - range->first));
             writer.Put(image, symbol, FormFor(image, symbol), 0, 0);
@@ -95,7 +76,7 @@ void WriteOtherImages(ImageWriter& writer) {
             break;
         }
         default:
-            break; // written by the table, glyph and terrain writers
+            break; // written by the table, glyph, terrain and intro picture writers
         }
     }
 }
