@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Opens every window the game has, one at a time, as a player would (clicks and keys on the
+# headless game), and writes a picture of each with an index.html to look at them all at once.
+#
+#   scripts/gallery.sh [--build DIR] [--out DIR] [--only REGEX]
+#   scripts/gallery.sh --list      the entries, a name and where it starts a line
+#
+# Without --build it builds the release preset first, as scripts/run.sh does. The pictures go to
+# build/gallery/ unless --out names another folder. The game runs in a copy of the install inside
+# the output folder, so the build's own settings are left as they are.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=""
+out="build/gallery"
+only="."
+list=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build="$2"; shift 2 ;;
+    --out) out="$2"; shift 2 ;;
+    --only) only="$2"; shift 2 ;;
+    --list) list=1; shift ;;
+    *) echo "usage: scripts/gallery.sh [--build DIR] [--out DIR] [--only REGEX] | --list" >&2; exit 2 ;;
+  esac
+done
+
+# Every window, one row each: a name, where it starts (the title screen or the park SC0), and what
+# the player does there. Steps, one frame apart or more:
+#   click X Y    a left click          press X Y   the left button held down
+#   release X Y  the left button let go there
+#   move X Y     the pointer moves     key VK      a key (Windows virtual-key code)
+#   wait N       N frames pass
+# Toolbar buttons are 30 pixels wide from x 0 (see src/ui/top_toolbar.cpp); the screen is 640x480.
+gallery_entries() {
+  cat <<'EOF'
+title-menu      | title | wait 1                                    | The title screen: menu and logo
+scenario-list   | title | click 200 420                             | "Start New Game": the scenario list
+park            | park  | wait 1                                    | A park, with both toolbars
+file-menu       | park  | press 45 15                               | The file menu
+view-menu       | park  | press 209 15                              | The view options menu
+map             | park  | click 239 15                              | The map window
+land            | park  | click 282 15                              | The land window and its tool
+water           | park  | click 312 15                              | The water window and its tool
+footpath        | park  | click 372 15                              | The footpath window
+scenery-tab-1   | park  | click 342 15; click 20 60                  | The scenery window, tab 1
+scenery-tab-2   | park  | click 342 15; click 55 60                  | The scenery window, tab 2
+scenery-tab-3   | park  | click 342 15; click 90 60                  | The scenery window, tab 3
+scenery-tab-4   | park  | click 342 15; click 125 60                  | The scenery window, tab 4
+scenery-tab-5   | park  | click 342 15; click 160 60                  | The scenery window, tab 5
+scenery-tab-6   | park  | click 342 15; click 195 60                  | The scenery window, tab 6
+scenery-tab-7   | park  | click 342 15; click 230 60                  | The scenery window, tab 7
+scenery-tab-8   | park  | click 342 15; click 265 60                  | The scenery window, tab 8
+scenery-tab-9   | park  | click 342 15; click 300 60                  | The scenery window, tab 9
+scenery-tab-10  | park  | click 342 15; click 335 60                  | The scenery window, tab 10
+scenery-tab-11  | park  | click 342 15; click 370 60                  | The scenery window, tab 11
+error           | park  | click 372 15; click 250 250               | An error: a path where trees stand
+options         | park  | press 45 15; release 45 90                | "Options", from the file menu
+options-menu    | park  | press 45 15; release 45 90; press 150 151 | The options window's currency menu
+shortcuts       | park  | press 45 15; release 45 90; click 150 280 | "Customize Keys...": the shortcut list
+shortcut-change | park  | press 45 15; release 45 90; click 150 280; click 340 55 | Changing a shortcut
+footpath-tool   | park  | click 372 15; move 420 300; wait 4        | The footpath tool over the park
+tooltip         | park  | move 282 15; wait 40                      | The land button's tooltip
+EOF
+}
+
+if [ "$list" = 1 ]; then
+  gallery_entries | while IFS='|' read -r name start _; do echo $name $start; done
+  exit 0
+fi
+
+if [ -z "$build" ]; then
+  source scripts/setup.sh
+  gyrovale_install_missing
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+  build="build/release"
+fi
+command -v convert >/dev/null || { echo "gallery: ImageMagick's convert is missing" >&2; exit 1; }
+[ -x "$build/gyrovale" ] || { echo "gallery: no game at $build/gyrovale" >&2; exit 1; }
+
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+build="$(cd "$build" && pwd)"
+
+# A copy of the install: the executable (linked, else copied) and links to its data, so that what
+# the game writes (its settings, the scenario index) stays here.
+install="$out/.install"
+rm -rf "$install"
+mkdir -p "$install/Data" "$install/Scenarios" "$install/config"
+ln "$build/gyrovale" "$install/gyrovale" 2>/dev/null || cp "$build/gyrovale" "$install/gyrovale"
+for file in "$build"/Data/*; do
+  case "$(basename "$file")" in GAME.CFG*) ;; *) ln -s "$file" "$install/Data/" ;; esac
+done
+for file in "$build"/Scenarios/*.SC4; do ln -s "$file" "$install/Scenarios/"; done
+[ -e "$build/gyrovale.ini" ] && ln -s "$build/gyrovale.ini" "$install/"
+
+# Turns an entry's steps into an --input script; prints the frame count the run needs.
+input_script() {
+  local start="$1" steps="$2" script="$3" frame=2
+  : >"$script"
+  if [ "$start" = title ]; then
+    # Two clicks end the intro: the first skips the notice, the second the pictures.
+    printf '2 left-down 4 4\n2 left-up 4 4\n4 left-down 4 4\n4 left-up 4 4\n' >>"$script"
+    frame=8
+  fi
+  local step
+  IFS=';' read -ra step_list <<<"$steps"
+  for step in "${step_list[@]}"; do
+    read -r verb a b <<<"$step"
+    case "$verb" in
+      click) printf '%d left-down %d %d\n%d left-up %d %d\n' "$frame" "$a" "$b" $((frame + 1)) "$a" "$b" >>"$script"
+             frame=$((frame + 3)) ;;
+      press) printf '%d move %d %d\n%d left-down %d %d\n' "$frame" "$a" "$b" "$frame" "$a" "$b" >>"$script"
+             frame=$((frame + 2)) ;;
+      release) printf '%d move %d %d\n%d left-up %d %d\n' "$frame" "$a" "$b" "$frame" "$a" "$b" >>"$script"
+               frame=$((frame + 2)) ;;
+      move) printf '%d move %d %d\n' "$frame" "$a" "$b" >>"$script"; frame=$((frame + 2)) ;;
+      key) printf '%d key %d\n' "$frame" "$a" >>"$script"; frame=$((frame + 2)) ;;
+      wait) frame=$((frame + a)) ;;
+      *) echo "gallery: unknown step '$step'" >&2; exit 2 ;;
+    esac
+  done
+  echo $((frame + 4))
+}
+
+# Runs one entry in a copy of the install of its own (the game rewrites its settings file).
+run_entry() {
+  local name="$1" start="$2" steps="$3"
+  local folder="$out/.run/$name"
+  rm -rf "$folder"
+  mkdir -p "$out/.run"
+  cp -al "$install" "$folder"
+  local script="$folder/input.txt" shot="$folder/screen.pcx" frames
+  frames="$(input_script "$start" "$steps" "$script")"
+  local arguments=(--headless --frames "$frames" --input "$script" --screenshot "$shot")
+  [ "$start" = park ] && arguments+=(--scenario "$folder/Scenarios/SC0.SC4")
+  if ! (cd "$folder" && XDG_CONFIG_HOME="$folder/config" ./gyrovale "${arguments[@]}" >"$folder/log.txt" 2>&1); then
+    echo "gallery: $name: the game failed (see $folder/log.txt)" >&2
+    return 1
+  fi
+  convert "$shot" "$out/$name.png"
+}
+
+# Every entry runs at once, each in its own copy of the install, a few at a time.
+jobs="$(nproc 2>/dev/null || echo 2)"
+names=()
+whats=()
+while IFS='|' read -r name start steps what; do
+  read -r name <<<"$name"; read -r start <<<"$start"; read -r steps <<<"$steps"; read -r what <<<"$what"
+  [[ "$name" =~ $only ]] || continue
+  names+=("$name")
+  whats+=("$what")
+  rm -f "$out/$name.png"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_entry "$name" "$start" "$steps" &
+done < <(gallery_entries)
+wait || true
+
+failed=0
+{
+  echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Gyrovale: every window</title>'
+  echo '<style>body{background:#333;color:#eee;font-family:sans-serif}figure{display:inline-block;margin:8px}</style>'
+  echo '</head><body><h1>Gyrovale: every window</h1>'
+  for i in "${!names[@]}"; do
+    if [ -f "$out/${names[$i]}.png" ]; then
+      echo "<figure><img src=\"${names[$i]}.png\" alt=\"${names[$i]}\"><figcaption>${names[$i]}: ${whats[$i]}</figcaption></figure>"
+    else
+      failed=1
+    fi
+  done
+  echo '</body></html>'
+} >"$out/index.html"
+echo "gallery: $out/index.html"
+exit "$failed"
