@@ -98,10 +98,11 @@ for file in "$build"/Scenarios/*.SC4; do ln -s "$file" "$install/Scenarios/"; do
 # Turns an entry's steps into an --input script; prints the frame count the run needs.
 input_script() {
   local start="$1" steps="$2" script="$3" frame=2
-  : >"$script"
+  # The pointer starts in the middle of the screen, where it scrolls nothing.
+  echo '1 move 320 240' >"$script"
   if [ "$start" = title ]; then
     # Two clicks end the intro: the first skips the notice, the second the pictures.
-    printf '2 left-down 4 4\n2 left-up 4 4\n4 left-down 4 4\n4 left-up 4 4\n' >>"$script"
+    printf '2 left-down 320 240\n2 left-up 320 240\n4 left-down 320 240\n4 left-up 320 240\n' >>"$script"
     frame=8
   fi
   local step
