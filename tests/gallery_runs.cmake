@@ -1,7 +1,8 @@
 # scripts/gallery.sh on the built game, as anyone would run it to look at the whole interface: it
-# writes a picture of every window it lists, and each picture shows its window. A picture that is
-# one colour is blank; one equal to the screen its entry starts from (the title screen or the plain
-# park) shows a window that did not open.
+# writes a picture of every window it lists, and each picture shows its window. The screens the
+# entries start from (the title screen and the plain park) are not blank: more than one colour. Every
+# other picture is not blank either, and differs from the screen it starts from, else its window did
+# not open.
 cmake_policy(SET CMP0007 NEW)
 set(out "${OUT}")
 file(REMOVE_RECURSE "${out}")
@@ -34,12 +35,19 @@ foreach(entry IN LISTS entries)
   if(shown LESS 0)
     message(FATAL_ERROR "index.html does not show ${name}")
   endif()
-  execute_process(COMMAND identify -format "%k" "${picture}" OUTPUT_VARIABLE colours)
-  if(NOT colours GREATER 1)
-    message(FATAL_ERROR "the picture of ${name} is blank (${colours} colour)")
-  endif()
   set(baseline "${start_${start}}")
-  if(NOT name STREQUAL baseline)
+  if(name STREQUAL baseline)
+    execute_process(COMMAND identify -format "%k" "${picture}" OUTPUT_VARIABLE colours)
+    if(NOT colours GREATER 1)
+      message(FATAL_ERROR "the picture of ${name} is blank (${colours} colour)")
+    endif()
+  else()
+    # A screen of one colour packs into a few hundred bytes of PNG; a screen of windows into many
+    # thousands.
+    file(SIZE "${picture}" bytes)
+    if(bytes LESS 2000)
+      message(FATAL_ERROR "the picture of ${name} is blank (${bytes} bytes of PNG)")
+    endif()
     # compare prints the count of differing pixels on stderr.
     execute_process(COMMAND compare -metric AE "${picture}" "${out}/${baseline}.png" null:
                     ERROR_VARIABLE differing OUTPUT_QUIET)
