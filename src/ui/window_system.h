@@ -5,6 +5,8 @@
 
 // No windows, no viewports, input reset, no tooltip, no prompt.
 void WindowSystemInit();
+// Closes the text prompt; its owner is told, as of a cancel.
+void TextPromptClose();
 // Closes the dropdown list, then every window without a stick flag, one at a time from the top.
 void WindowsCloseFloating();
 // The main view with the toolbars, or with the title windows in title mode; a saved view centre in
