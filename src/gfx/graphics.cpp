@@ -84,7 +84,7 @@ void DirtyBlockGeometry() {
 }
 
 void DisplayReselect() {
-    // The text prompt closes here too, once it exists.
+    TextPromptClose();
     SoundShutdown();
     SelectDisplayMode(Settings.displayMode);
     LoadPalette();

@@ -4,9 +4,9 @@
 
 #include "core/game_state_image.h"
 #include "gfx/graphics.h"
-#include "paint/viewport_record.h"
 #include "platform/display.h"
 #include "ui/dirty_blocks.h"
+#include "ui/window_system.h"
 
 DragImageRecord DragImage = {DragImageNone, 0, 0};
 uint32_t SaveUnderList[SaveUnderCapacity];
@@ -38,31 +38,29 @@ bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-ScreenRect ViewportRect(const ViewportRecord& viewport) {
-    return {viewport.screenX, viewport.screenY, viewport.screenX + viewport.width,
-            viewport.screenY + viewport.height};
+bool IsEmpty(const ScreenRect& rect) {
+    return rect.left >= rect.right || rect.top >= rect.bottom;
 }
 
-// Rains on the parts of a piece that no window above `above` covers, clipped to `view`. The window
-// stack is the viewports' slot order until windows own their viewports.
-void RainOnUncovered(RainDrawer draw, ScreenRect piece, int above, const ScreenRect& view) {
-    if (piece.left >= piece.right || piece.top >= piece.bottom) return;
-    for (int slot = above; slot < ViewportSlotCount; slot++) {
-        const ViewportRecord& window = ViewportArray[slot];
-        if (window.width <= 0) continue;
-        const ScreenRect cover = ViewportRect(window);
+// Rains on the parts of a piece that no window above `above` covers, with or without a viewport of
+// its own, clipped to `view`.
+void RainOnUncovered(RainDrawer draw, ScreenRect piece, int above, const ScreenRect& view,
+                     const WindowStackAreas& stack) {
+    if (IsEmpty(piece)) return;
+    for (int index = above; index < stack.count; index++) {
+        const ScreenRect& cover = stack.windows[index].window;
         if (!Overlaps(piece, cover)) continue;
-        const int next = slot + 1;
-        RainOnUncovered(draw, {piece.left, piece.top, cover.left, piece.bottom}, next, view);
-        RainOnUncovered(draw, {cover.right, piece.top, piece.right, piece.bottom}, next, view);
+        const int next = index + 1;
+        RainOnUncovered(draw, {piece.left, piece.top, cover.left, piece.bottom}, next, view, stack);
+        RainOnUncovered(draw, {cover.right, piece.top, piece.right, piece.bottom}, next, view, stack);
         const int32_t left = std::max(piece.left, cover.left), right = std::min(piece.right, cover.right);
-        RainOnUncovered(draw, {left, piece.top, right, cover.top}, next, view);
-        RainOnUncovered(draw, {left, cover.bottom, right, piece.bottom}, next, view);
+        RainOnUncovered(draw, {left, piece.top, right, cover.top}, next, view, stack);
+        RainOnUncovered(draw, {left, cover.bottom, right, piece.bottom}, next, view, stack);
         return;
     }
     const ScreenRect clipped = {std::max(piece.left, view.left), std::max(piece.top, view.top),
                                 std::min(piece.right, view.right), std::min(piece.bottom, view.bottom)};
-    if (clipped.left < clipped.right && clipped.top < clipped.bottom) draw(clipped);
+    if (!IsEmpty(clipped)) draw(clipped);
 }
 
 } // namespace
@@ -114,10 +112,10 @@ void DrawOverlay() {
     const uint8_t level = GameState.weatherState.currentRainLevel;
     const RainDrawer draw = level < std::size(RainDrawTable) ? RainDrawTable[level] : nullptr;
     if (draw == nullptr) return;
-    for (int slot = 0; slot < ViewportSlotCount; slot++) {
-        const ViewportRecord& window = ViewportArray[slot];
-        if (window.width <= 0) continue;
-        RainOnUncovered(draw, ViewportRect(window), slot + 1, ViewportRect(window));
+    const WindowStackAreas stack = WindowStackAreasRead();
+    for (int index = 0; index < stack.count; index++) {
+        const WindowScreenArea& area = stack.windows[index];
+        if (!IsEmpty(area.viewport)) RainOnUncovered(draw, area.window, index + 1, area.viewport, stack);
     }
 }
 

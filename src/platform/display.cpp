@@ -245,11 +245,9 @@ void InvalidateScreenRect(int32_t left, int32_t top, int32_t right, int32_t bott
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, ClientWidth), bottom = std::min(bottom, ClientHeight);
     if (right - left <= 0 || bottom - top <= 0) return;
-    // Both edges count, but only blocks that hold pixels of the client area and lie in the grid.
-    const int lastColumn = std::min({right / PlatformDirtyBlockWidth,
-                                     (ClientWidth - 1) / PlatformDirtyBlockWidth, PlatformDirtyColumns - 1});
-    const int lastRow = std::min({bottom / PlatformDirtyBlockHeight,
-                                  (ClientHeight - 1) / PlatformDirtyBlockHeight, PlatformDirtyRows - 1});
+    // Both edges count, so an edge on a block boundary marks the next block too, within the grid.
+    const int lastColumn = std::min(right / PlatformDirtyBlockWidth, PlatformDirtyColumns - 1);
+    const int lastRow = std::min(bottom / PlatformDirtyBlockHeight, PlatformDirtyRows - 1);
     for (int row = top / PlatformDirtyBlockHeight; row <= lastRow; row++)
         for (int column = left / PlatformDirtyBlockWidth; column <= lastColumn; column++) {
             PlatformDirtyGrid[row][column] = 1;

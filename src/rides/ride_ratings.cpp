@@ -187,8 +187,8 @@ void MoveTo(const TrackWalkResult& walk) {
 
 void StateNextRide() {
     RideRatingCalcState& calc = Calc();
-    // Ride 255 is no ride: the walk turns from 254 (or a saved 255) to 0.
-    calc.currentRide = calc.currentRide >= RideCount - 1 ? 0 : uint8_t(calc.currentRide + 1);
+    // Index 255 is no ride, but it takes its step before the walk turns to 0.
+    calc.currentRide = uint8_t(calc.currentRide + 1);
     if (RideRateable(calc.currentRide)) calc.state = RideRatingsStateInit;
 }
 

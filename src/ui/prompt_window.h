@@ -5,6 +5,7 @@
 
 #include "platform/dialog.h"
 #include "ui/window.h"
+#include "ui/window_system.h"
 
 // As large as the dialog's edit buffer, which the answer is written into.
 inline constexpr int TextPromptBufferSize = DialogEditSize;
@@ -24,6 +25,6 @@ extern TextPromptRecord TextPrompt;
 void TextPromptOpen(uint16_t title, uint16_t message, uint16_t text, WidgetIndex widget,
                     const WindowRecord& w);
 void TextPromptPoll();
-void TextPromptClose();
+// TextPromptClose is in ui/window_system.h: the display code closes the prompt too.
 // Keeps only the characters game texts may hold.
 void TextPromptFilter(char* text);

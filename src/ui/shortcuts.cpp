@@ -158,7 +158,8 @@ void ScreenshotTake() {
     DrawOverlay();
     const uint32_t number = SaveScreenshot();
     if (number != 0) {
-        char name[32];
+        // The message window formats its text each time it is drawn, so the name outlives this call.
+        static char name[32];
         uint8_t block[8] = {};
         std::memcpy(block, &number, sizeof number);
         FormatArguments arguments = FormatArgumentsOver(block, sizeof block);

@@ -8,8 +8,8 @@
 #include "gfx/draw_target.h"
 #include "paint/viewport_record.h"
 #include "ui/window_invalidate.h"
+#include "ui/window_system.h"
 
-inline constexpr int WindowSlotCount = 11;
 inline constexpr int WindowScrollCount = 3;
 inline constexpr int WindowClassAreaSize = 96;
 inline constexpr uint16_t FollowedEntityNone = 0xFFFF;

@@ -237,6 +237,17 @@ void WindowsCloseFloating() {
         WindowClose(WindowFind(floating[i].windowClass, floating[i].number));
 }
 
+WindowStackAreas WindowStackAreasRead() {
+    WindowStackAreas stack{};
+    for (const WindowRecord* w = WindowArray; w < WindowEnd; w++) {
+        WindowScreenArea& area = stack.windows[stack.count++];
+        area.window = {w->x, w->y, w->x + w->width, w->y + w->height};
+        if (const ViewportRecord* v = w->viewport)
+            area.viewport = {v->screenX, v->screenY, v->screenX + v->width, v->screenY + v->height};
+    }
+    return stack;
+}
+
 WindowRecord* WindowFind(WindowClass windowClass, uint32_t number) {
     for (WindowRecord* w = WindowArray; w < WindowEnd; w++)
         if (w->windowClass == windowClass && (number == WindowNumberAny || w->number == number)) return w;

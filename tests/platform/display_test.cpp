@@ -69,16 +69,35 @@ TEST(DirtyBlocks, ARectangleMarksItsBlocksWithBothEdgesIncluded) {
     EXPECT_TRUE(PlatformDirtyGrid[12][3]);
 }
 
-TEST(DirtyBlocks, TheWholeOfTheLargestFullScreenMarksEveryBlockOfItAndNoMore) {
-    PlatformOn({1280, 1024, 32});
-    ASSERT_TRUE(SetDisplayMode(7));
-    InvalidateScreenRect(0, 0, 1280, 1024);
-    EXPECT_EQ(DirtyMarkCount, 2560u);
-    EXPECT_EQ(MarkedBlocks(), 2560);
-    for (int row = 0; row < PlatformDirtyRows; row++)
-        EXPECT_FALSE(PlatformDirtyGrid[row][20]) << row;
-    for (int column = 0; column < PlatformDirtyColumns; column++)
-        EXPECT_FALSE(PlatformDirtyGrid[128][column]);
+// The whole screen, edges included: a right or bottom edge on a block boundary marks the next
+// column or row too, as long as it lies in the grid.
+TEST(DirtyBlocks, TheWholeScreenMarksOneBlockPastEachEdgeWithinTheGrid) {
+    struct Case {
+        HostDesktop desktop;
+        int mode;
+        int32_t width, height;
+        int columns, rows;
+    };
+    const Case cases[] = {
+        {{1024, 768, 32}, 1, 640, 480, 11, 61},
+        {{1280, 1024, 32}, 7, 1280, 1024, 21, 129},
+        {{1920, 1080, 32}, 1, 1920, 1080, PlatformDirtyColumns, PlatformDirtyRows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        PlatformOn(c.desktop);
+        ASSERT_TRUE(SetDisplayMode(c.mode));
+        MainWindowProc(WM_SIZE, 0, PointParam(c.width, c.height));
+        ASSERT_EQ(ClientWidth, c.width);
+        ASSERT_EQ(ClientHeight, c.height);
+        DirtyMarkCount = 0;
+        InvalidateScreenRect(0, 0, c.width, c.height);
+        EXPECT_EQ(DirtyMarkCount, uint32_t(c.columns * c.rows));
+        EXPECT_EQ(MarkedBlocks(), c.columns * c.rows);
+        for (int row = 0; row < c.rows; row++)
+            for (int column = 0; column < c.columns; column++)
+                ASSERT_TRUE(PlatformDirtyGrid[row][column]) << column << ", " << row;
+    }
 }
 
 TEST(DirtyBlocks, TheGridCoversTheLargestWindow) {

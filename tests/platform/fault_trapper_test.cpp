@@ -15,10 +15,12 @@
 
 namespace {
 
-// Built without the sanitizers, so the processor itself faults.
-__attribute__((noinline, no_sanitize("undefined"))) int Divide(int a, int b) {
+// Built without the sanitizers, so the processor itself faults. The quotient goes to a volatile
+// store, so that no build drops the division as unused.
+volatile int Quotient;
+__attribute__((noipa, no_sanitize("undefined"))) void Divide(int a, int b) {
     volatile int numerator = a, denominator = b;
-    return numerator / denominator;
+    Quotient = numerator / denominator;
 }
 
 // Recursion that no optimiser can turn into a loop, deep until the stack runs out.

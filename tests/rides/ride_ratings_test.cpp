@@ -20,6 +20,9 @@ RideRatingCalcState& Calc() {
 
 using rating_fixture::TestResultsSet;
 
+// The index the walk turns from to ride 0: it is no ride, but it takes its step.
+constexpr uint8_t IndexBeforeRide0 = 255;
+
 RideRecord& TestedCoaster(const std::vector<CircuitPiece>& pieces) {
     RideRecord& ride = RideOnTrack(RideTypeWoodenRollerCoaster, pieces, 1, 4);
     ride.status = RideStatusOpen;
@@ -30,7 +33,7 @@ RideRecord& TestedCoaster(const std::vector<CircuitPiece>& pieces) {
 
 // Steps from just before ride 0 until its excitement is known; -1 when it never is.
 int StepsUntilRated(const RideRecord& ride, int limit = 1000) {
-    Calc().currentRide = RideCount - 1;
+    Calc().currentRide = IndexBeforeRide0;
     Calc().state = RideRatingsStateNextRide;
     for (int step = 1; step <= limit; step++) {
         RideRatingsStep();
@@ -66,7 +69,7 @@ TEST(RideRatingsStep, AnOpenTrackIsWalkedForwardThenBackwardFromTheStation) {
     RideRecord& ride = TestedCoaster(pieces);
     const int n = int(pieces.size());
     std::vector<uint8_t> states;
-    Calc().currentRide = RideCount - 1;
+    Calc().currentRide = IndexBeforeRide0;
     Calc().state = RideRatingsStateNextRide;
     for (int step = 0; step < 100 && ride.excitement == -1; step++) {
         states.push_back(Calc().state);
@@ -91,7 +94,7 @@ TEST(RideRatingsStep, ARideWithoutAStationKeepsItsRatings) {
     TestResultsSet(ride);
     ride.excitement = 123;
     ride.value = 45;
-    Calc().currentRide = RideCount - 1;
+    Calc().currentRide = IndexBeforeRide0;
     Calc().state = RideRatingsStateNextRide;
     for (int step = 0; step < 3; step++)
         RideRatingsStep();
@@ -100,7 +103,7 @@ TEST(RideRatingsStep, ARideWithoutAStationKeepsItsRatings) {
     EXPECT_EQ(ride.value, 45);
 }
 
-TEST(RideRatingsStep, RideIndicesRunFrom0To254AndAStateFromAFileOutOfRangeStartsOver) {
+TEST(RideRatingsStep, RideIndicesRunFrom0To255AndAStateFromAFileOutOfRangeStartsOver) {
     ride_fixture::EmptyPark();
     struct Case {
         uint8_t current;
@@ -108,19 +111,27 @@ TEST(RideRatingsStep, RideIndicesRunFrom0To254AndAStateFromAFileOutOfRangeStarts
         uint8_t nextRide;
     };
     for (const Case& c :
-         {Case{254, 0, 0}, Case{255, 0, 0}, Case{7, 0, 8}, Case{9, 6, 10}, Case{9, 0xff, 10}}) {
+         {Case{254, 0, 255}, Case{255, 0, 0}, Case{7, 0, 8}, Case{9, 6, 10}, Case{9, 0xff, 10}}) {
         Calc().currentRide = c.current;
         Calc().state = c.state;
         RideRatingsStep();
         EXPECT_EQ(Calc().currentRide, c.nextRide) << int(c.current) << " in state " << int(c.state);
         EXPECT_EQ(Calc().state, RideRatingsStateNextRide);
     }
+    // One index a step: a full round of an empty park is 256 steps.
+    Calc().currentRide = 0;
+    int steps = 0;
+    do {
+        RideRatingsStep();
+        steps++;
+    } while (Calc().currentRide != 0 && steps < 1000);
+    EXPECT_EQ(steps, 256);
 }
 
 TEST(RideRatingsStep, ARideClosedOrDemolishedMidWalkSendsTheWalkBackToTheNextRide) {
     for (const bool demolish : {false, true}) {
         RideRecord& ride = TestedCoaster(HillCircuit());
-        Calc().currentRide = RideCount - 1;
+        Calc().currentRide = IndexBeforeRide0;
         Calc().state = RideRatingsStateNextRide;
         for (int step = 0; step < 5; step++)
             RideRatingsStep();
@@ -137,7 +148,7 @@ TEST(RideRatingsStep, ARideClosedOrDemolishedMidWalkSendsTheWalkBackToTheNextRid
 
 TEST(RideRatingsStep, AWalkThatReachesThePieceCapIsRatedOnWhatItGathered) {
     RideRecord& ride = TestedCoaster(HillCircuit());
-    Calc().currentRide = RideCount - 1;
+    Calc().currentRide = IndexBeforeRide0;
     Calc().state = RideRatingsStateNextRide;
     for (int step = 0; step < 4; step++)
         RideRatingsStep();

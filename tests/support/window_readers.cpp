@@ -1,5 +1,6 @@
 #include "support/window_readers.h"
 
+#include "gfx/text_format.h"
 #include "ui/error_window.h"
 #include "ui/input.h"
 #include "ui/tooltip.h"
@@ -8,9 +9,12 @@
 
 ErrorWindowSeen ErrorWindowShown() {
     WindowRecord* w = WindowFind(WindowClassError);
-    if (w == nullptr) return {false, 0, 0};
+    if (w == nullptr) return {false, 0, 0, {}};
     const ErrorWindowState& state = WindowStateOf<ErrorWindowState>(*w);
-    return {true, state.title, state.message};
+    FormatArguments arguments = FormatArgumentsOver(state.arguments, sizeof state.arguments);
+    char shown[TextBufferSize];
+    FormatText(state.title, arguments, shown);
+    return {true, state.title, state.message, shown};
 }
 
 void ErrorWindowDismiss() {

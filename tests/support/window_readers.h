@@ -1,6 +1,7 @@
 #pragma once
 // Reading the windows as a player would see them: what is open, in z-order, and what it shows.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/dirty_blocks.h"
@@ -12,6 +13,7 @@ struct ErrorWindowSeen {
     bool open;
     uint16_t title;
     uint16_t message;
+    std::string titleShown; // the title with its arguments, as the window draws it
 };
 // The error window on screen, if any.
 ErrorWindowSeen ErrorWindowShown();

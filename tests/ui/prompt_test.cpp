@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "platform/dialog.h"
+#include "platform/host/window_messages.h"
 #include "platform/prompt.h"
+#include "support/harness.h"
 #include "support/window_fixture.h"
 #include "ui/prompt_window.h"
 #include "ui/window_manager.h"
@@ -76,4 +78,22 @@ TEST(TextPrompt, APromptOpenedOnTheAnswerStaysOpen) {
     EXPECT_TRUE(PromptIsOpen());
     EXPECT_EQ(TextPrompt.ownerClass, TestWindowClassB);
     TextPromptClose();
+}
+
+// The display changing under the game makes it select its display mode again, and a prompt open
+// at that moment is closed as if it had been cancelled.
+TEST(TextPrompt, ADisplayReselectClosesThePromptAndTellsTheOwner) {
+    GameHarness game;
+    game.RunUntilTitle();
+    WindowRecord* w = WindowCreate(TestWindowDefinition);
+    ASSERT_NE(w, nullptr);
+    TextPromptOpen(0, 0, 0, TestButton, *w);
+    ASSERT_TRUE(PromptIsOpen());
+    TestWindows = {};
+    game.Push(WM_DISPLAYCHANGE, 32, PointParam(1024, 768));
+    game.RunFrames(1);
+    EXPECT_FALSE(PromptIsOpen());
+    EXPECT_EQ(TextPrompt.ownerClass, 0xFF);
+    EXPECT_EQ(TextInputs(0), 1);
+    EXPECT_NE(WindowFind(TestWindowClassA), nullptr);
 }

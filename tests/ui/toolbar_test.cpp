@@ -181,6 +181,7 @@ TEST_F(ParkGame, TheFileMenuScreenshotIsTakenTenFramesLaterAndNamed) {
     const ErrorWindowSeen error = ErrorWindowShown();
     ASSERT_TRUE(error.open);
     EXPECT_EQ(error.title, 913);
+    EXPECT_EQ(error.titleShown, "Screenshot saved to disk as 'SCR1.PCX'");
     std::ifstream shot(folder.File("SCR1.PCX"), std::ios::binary);
     EXPECT_TRUE(shot.good());
 }
