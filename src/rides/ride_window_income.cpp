@@ -1,0 +1,127 @@
+// The ride window's income page: the prices of its admission or items, and what it earns.
+#include <cstring>
+
+#include "gfx/text_draw.h"
+#include "rides/ride_commands.h"
+#include "rides/ride_type.h"
+#include "rides/ride_window_pages.h"
+#include "ui/widget_draw.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+constexpr uint16_t TextPrice = 1425; // "+ $"
+constexpr uint16_t TextIncrease = 1286;
+constexpr uint16_t TextDecrease = 1287;
+constexpr uint16_t TextCantChangePrice = 1722; // "Can't change this..."
+constexpr uint16_t PriceMost = 200;
+constexpr uint16_t TextProfitPerHour = 1908;
+constexpr uint16_t TextTotalLine = 1730; // "Total: ~"
+
+enum Widget : uint8_t {
+    FirstPrice = RideWidgetPageFirst,
+    FirstIncrease,
+    FirstDecrease,
+    SecondPrice,
+    SecondIncrease,
+    SecondDecrease,
+    WidgetCount
+};
+
+constexpr WidgetRecord Value(int16_t top) {
+    return MakeWidget(WidgetType::LabelBox, RideWindowPanelColour, 130, 248, top, int16_t(top + 11));
+}
+constexpr WidgetRecord Step(int16_t top, bool increase) {
+    const int16_t right = increase ? 247 : 236;
+    return MakeWidget(WidgetType::TextButton, RideWindowPanelColour, int16_t(right - 10), right, int16_t(top + 1),
+                      int16_t(top + 10), increase ? TextIncrease : TextDecrease);
+}
+constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirst>({
+    Value(50),
+    Step(50, true),
+    Step(50, false),
+    Value(100),
+    Step(100, true),
+    Step(100, false),
+});
+static_assert(Widgets.size() == WidgetCount + 1);
+constexpr uint32_t Steps = (1u << FirstIncrease) | (1u << FirstDecrease) | (1u << SecondIncrease) | (1u << SecondDecrease);
+
+bool HasSecondItem(const RideRecord& ride) {
+    return RideTypeShopItems[ride.type].secondItem != 0xFF;
+}
+
+void PriceStep(WindowRecord& w, const RideRecord& ride, uint8_t which, bool increase) {
+    const uint16_t price = which == 0 ? ride.price : ride.secondPrice;
+    if (increase ? price >= PriceMost : price == 0) return;
+    RideSetPriceSend(uint8_t(w.number), which, uint16_t(increase ? price + 1 : price - 1), TextCantChangePrice);
+}
+
+void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
+    RideWindowCommonMouseUp(w, widget);
+}
+
+void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
+    const RideRecord* ride = RideWindowRide(w);
+    if (ride == nullptr) return;
+    switch (widget) {
+    case FirstIncrease:
+    case FirstDecrease:
+        PriceStep(w, *ride, 0, widget == FirstIncrease);
+        break;
+    case SecondIncrease:
+    case SecondDecrease:
+        PriceStep(w, *ride, 1, widget == SecondIncrease);
+        break;
+    default:
+        break;
+    }
+}
+
+void Prepare(WindowRecord& w) {
+    const RideRecord* ride = RideGet(uint8_t(w.number));
+    if (ride == nullptr) return;
+    w.pressedWidgets = 0;
+    w.disabledWidgets = HasSecondItem(*ride) ? 0 : (7u << SecondPrice);
+    RideWindowCommonPrepare(w, *ride);
+}
+
+void PriceText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t price) {
+    RideTextArguments words;
+    words.Long(price);
+    uint8_t block[FormatArgsSize]{};
+    std::memcpy(block, words.bytes, sizeof words.bytes);
+    const WidgetRecord& owner = w.widgets[box];
+    DrawTextIdClipped(TextPrice, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
+                      owner.right - owner.left - 26, target);
+}
+
+void Draw(WindowRecord& w, const DrawTarget& target) {
+    WindowDraw(w, target);
+    const RideRecord* ride = RideGet(uint8_t(w.number));
+    if (ride == nullptr) return;
+    PriceText(w, target, FirstPrice, ride->price);
+    if (HasSecondItem(*ride)) PriceText(w, target, SecondPrice, ride->secondPrice);
+    RideTextArguments profit;
+    profit.Long(ride->profitPerHour == RideMoneyPerHourUnknown ? 0 : ride->profitPerHour);
+    int32_t y = RideWindowText(w, target, 5, 130, TextProfitPerHour, profit.bytes);
+    RideTextArguments sales;
+    sales.Word(uint16_t(ride->firstItemSales + ride->secondItemSales));
+    RideWindowText(w, target, 5, y, TextTotalLine, sales.bytes);
+}
+
+constexpr WindowEvents Events{.mouseUp = OnMouseUp,
+                              .mouseDown = OnMouseDown,
+                              .periodicUpdate = RideWindowCommonPeriodicUpdate};
+
+} // namespace
+
+const WindowDefinition RideWindowIncomePage{.windowClass = WindowClassRide,
+                                            .width = RideWindowWidth,
+                                            .height = RideWindowHeight,
+                                            .widgets = Widgets.data(),
+                                            .enabledWidgets = RideWindowCommonEnabled | Steps,
+                                            .holdRepeatWidgets = Steps,
+                                            .events = &Events,
+                                            .prepare = Prepare,
+                                            .draw = Draw};

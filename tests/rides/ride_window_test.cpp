@@ -1,0 +1,205 @@
+// The ride window as a player uses it: opened from the view, its tabs, lights, name, prices and
+// waiting times, and the prompt before demolishing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/game_state_image.h"
+#include "gfx/graphics.h"
+#include "gfx/user_strings.h"
+#include "park/park.h"
+#include "rides/ride.h"
+#include "rides/ride_commands.h"
+#include "rides/ride_window.h"
+#include "rides/ride_window_pages.h"
+#include "support/park_builder.h"
+#include "support/window_readers.h"
+#include "ui/park_game_fixture.h"
+#include "ui/viewport_manager.h"
+
+using namespace park_builder;
+
+namespace {
+
+constexpr int16_t OpenLight = 15, TestLight = 16, CloseLight = 17, NameButton = 20, DemolishButton = 22;
+constexpr int16_t PromptDemolish = 3, PromptCancel = 4;
+constexpr int16_t MinimumIncrease = 23, MinimumDecrease = 24, MaximumIncrease = 27, MaximumDecrease = 28;
+constexpr int16_t FirstIncrease = 13, FirstDecrease = 14;
+
+class RideWindowTest : public ParkGame {
+  protected:
+    void SetUp() override {
+        ParkGame::SetUp();
+        ASSERT_TRUE(ParkWithRideBuild(park));
+        game.RunFrames(1);
+    }
+    RideRecord& Ride() { return *RideGet(park.ride); }
+    WindowRecord* Window() { return WindowFind(WindowClassRide, park.ride); }
+    void Click(int16_t widget, WindowClass windowClass = WindowClassRide) {
+        ASSERT_TRUE(game.ClickWidget(windowClass, park.ride, widget));
+        game.RunFrames(1);
+    }
+    void PageShow(int page) { Click(int16_t(RideWidgetTabFirst + page)); }
+    // Clicks the middle of the tile in the main view.
+    void ClickOnTile(Tile tile) {
+        WindowScrollToLocation(Main(), World(tile.x) + 16, World(tile.y) + 16, 32);
+        const ViewportRecord& v = *Main().viewport;
+        for (int frame = 0; frame < 200 && v.viewX != Main().viewTargetX; frame++)
+            game.RunFrames(1);
+        game.Hover(v.screenX + v.width / 2, v.screenY + v.height / 2, 1);
+        game.Click(v.screenX + v.width / 2, v.screenY + v.height / 2);
+        game.RunFrames(1);
+    }
+    RidePark park;
+};
+
+TEST_F(RideWindowTest, AClickOnTheStationOpensTheWindowOnThatStationAndEveryTabKeepsItsSize) {
+    const PlacedPiece& station = park.track.front();
+    ClickOnTile({station.x / 32, station.y / 32});
+    WindowRecord* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(RideWindowStateOf(*w).page, RideWindowPageMain);
+    EXPECT_EQ(RideWindowStateOf(*w).selectedView, 1 + Ride().trainCount);
+    EXPECT_NE(w->viewport, nullptr);
+    // A second click brings the same window forward.
+    ClickOnTile({station.x / 32, station.y / 32});
+    int open = 0;
+    for (const WindowSeen& seen : WindowsInZOrder())
+        open += seen.windowClass == WindowClassRide;
+    EXPECT_EQ(open, 1);
+    for (int page = RideWindowPageCount - 1; page >= 0; page--) {
+        PageShow(page);
+        w = Window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(RideWindowStateOf(*w).page, page);
+        EXPECT_EQ(w->width, RideWindowWidth);
+        EXPECT_EQ(w->height, RideWindowHeight);
+        // Only the main page has a view.
+        EXPECT_EQ(w->viewport != nullptr, page == RideWindowPageMain) << page;
+    }
+}
+
+TEST_F(RideWindowTest, TheLightsCloseTestAndOpenTheRide) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const struct {
+        int16_t light;
+        uint8_t status;
+    } cases[] = {{CloseLight, RideStatusClosed}, {TestLight, RideStatusTesting}, {OpenLight, RideStatusOpen}};
+    for (const auto& c : cases) {
+        Click(c.light);
+        EXPECT_EQ(Ride().status, c.status) << c.light;
+        EXPECT_FALSE(ErrorWindowShown().open);
+    }
+}
+
+TEST_F(RideWindowTest, OpeningWithoutAnEntranceShowsWhy) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(CloseLight);
+    ASSERT_EQ(Ride().status, RideStatusClosed);
+    const uint16_t entrance = Ride().stationEntrance[0];
+    Ride().stationEntrance[0] = RideStationNone;
+    Click(OpenLight);
+    EXPECT_EQ(Ride().status, RideStatusClosed);
+    const ErrorWindowSeen error = ErrorWindowShown();
+    EXPECT_TRUE(error.open);
+    EXPECT_EQ(error.title, 983);
+    EXPECT_EQ(error.message, TextEntranceNotBuilt);
+    Ride().stationEntrance[0] = entrance;
+}
+
+TEST_F(RideWindowTest, RenamingThroughThePrompt) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const uint16_t defaultName = Ride().name;
+    struct Case {
+        std::string typed;
+        std::string name; // empty: the name stays
+        uint16_t error;
+    };
+    const Case cases[] = {
+        {"", "", TextInvalidRideName},
+        {"Big Dipper", "Big Dipper", 0},
+        {std::string(40, 'x'), std::string(UserStringLengthLimit, 'x'), 0},
+        {"Red\x90Loop\x82", "RedLoop", 0},
+    };
+    for (const Case& c : cases) {
+        Click(NameButton);
+        ASSERT_TRUE(game.Answer(c.typed.c_str()));
+        game.RunFrames(2);
+        const ErrorWindowSeen error = ErrorWindowShown();
+        if (c.error != 0) {
+            EXPECT_TRUE(error.open);
+            EXPECT_EQ(error.message, c.error);
+            EXPECT_EQ(Ride().name, defaultName);
+            ErrorWindowDismiss();
+            continue;
+        }
+        EXPECT_FALSE(error.open) << c.typed;
+        ASSERT_TRUE(UserStringIdIs(Ride().name));
+        EXPECT_STREQ(UserStringText(Ride().name), c.name.c_str());
+    }
+}
+
+TEST_F(RideWindowTest, TheDemolishPromptCancelsOrDemolishesAndBooksTheRefund) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(DemolishButton);
+    WindowRecord* prompt = WindowFind(WindowClassDemolishRidePrompt, park.ride);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->x, ScreenWidth / 2 - 100);
+    EXPECT_EQ(prompt->y, std::max<int32_t>(ScreenHeight / 2 - 50, 30));
+    Click(PromptCancel, WindowClassDemolishRidePrompt);
+    EXPECT_EQ(WindowFind(WindowClassDemolishRidePrompt, park.ride), nullptr);
+    EXPECT_NE(RideGet(park.ride), nullptr);
+
+    Click(DemolishButton);
+    const int32_t cash = GameState.parkRecord.cash;
+    Click(PromptDemolish, WindowClassDemolishRidePrompt);
+    EXPECT_EQ(RideGet(park.ride), nullptr);
+    EXPECT_EQ(WindowFind(WindowClassDemolishRidePrompt, park.ride), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_GT(GameState.parkRecord.cash, cash);
+}
+
+TEST_F(RideWindowTest, WaitingTimesStopAtTheirBoundsAndKeepMinimumAtMostMaximum) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageOperation);
+    Ride().minimumWaitingTime = 0;
+    Ride().maximumWaitingTime = 250;
+    Click(MinimumDecrease);
+    Click(MaximumIncrease);
+    EXPECT_EQ(Ride().minimumWaitingTime, 0);
+    EXPECT_EQ(Ride().maximumWaitingTime, 250);
+    Ride().minimumWaitingTime = 10;
+    Ride().maximumWaitingTime = 10;
+    Click(MinimumIncrease);
+    EXPECT_EQ(Ride().minimumWaitingTime, 11);
+    EXPECT_EQ(Ride().maximumWaitingTime, 11);
+    Click(MaximumDecrease);
+    Click(MaximumDecrease);
+    EXPECT_EQ(Ride().maximumWaitingTime, 9);
+    EXPECT_EQ(Ride().minimumWaitingTime, 9);
+}
+
+TEST_F(RideWindowTest, TheFirstPriceMovesByOneBetweenZeroAndTwoHundred) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageIncome);
+    struct Case {
+        uint16_t from;
+        int16_t button;
+        uint16_t to;
+    };
+    const Case cases[] = {{0, FirstDecrease, 0}, {0, FirstIncrease, 1}, {200, FirstIncrease, 200}, {200, FirstDecrease, 199}};
+    for (const Case& c : cases) {
+        Ride().price = c.from;
+        Click(c.button);
+        EXPECT_EQ(Ride().price, c.to) << c.from << " " << c.button;
+    }
+}
+
+} // namespace
