@@ -129,6 +129,15 @@ int32_t RideWindowText(const WindowRecord& w, const DrawTarget& target, int32_t 
     return y + 10;
 }
 
+void RideWindowBoxText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t text,
+                       const RideTextArguments& words, int32_t buttons) {
+    uint8_t block[FormatArgsSize]{};
+    std::memcpy(block, words.bytes, sizeof words.bytes);
+    const WidgetRecord& owner = w.widgets[box];
+    DrawTextIdClipped(text, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
+                      owner.right - owner.left - 2 - buttons, target);
+}
+
 RideTextArguments& RideTextArguments::Word(uint16_t value) {
     if (offset + 2 <= int(sizeof bytes)) std::memcpy(bytes + offset, &value, sizeof value);
     offset += 2;

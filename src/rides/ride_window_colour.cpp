@@ -162,17 +162,6 @@ void Prepare(WindowRecord& w) {
     RideWindowCommonPrepare(w, *ride);
 }
 
-void BoxText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t text, uint16_t a = 0,
-             uint16_t b = 0) {
-    RideTextArguments words;
-    words.Word(a).Word(b);
-    uint8_t block[FormatArgsSize]{};
-    std::memcpy(block, words.bytes, sizeof words.bytes);
-    const WidgetRecord& owner = w.widgets[box];
-    DrawTextIdClipped(text, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
-                      owner.right - owner.left - 14, target);
-}
-
 void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const RideRecord* ride = RideGet(uint8_t(w.number));
@@ -184,11 +173,11 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         FillRect(int16_t(w.x + box.left + 2), int16_t(w.x + box.left + 11), int16_t(w.y + box.top + 2),
                  int16_t(w.y + box.bottom - 2),
                  ColourShade(uint8_t(colour % WindowColourCount), 5), target);
-        BoxText(w, target, WidgetIndex(choice.arrow - 1), uint16_t(TextColourNameFirst + colour % ColourRows));
+        RideWindowBoxText(w, target, WidgetIndex(choice.arrow - 1), uint16_t(TextColourNameFirst + colour % ColourRows));
     }
-    BoxText(w, target, SchemeBox, TextSchemeNumber, uint16_t((ride->vehicleColourScheme & 3) + 1));
-    BoxText(w, target, VehicleBox, TextNumbered, RideTypeNouns[ride->type].vehicle,
-            uint16_t(SelectedVehicle(w, *ride) + 1));
+    RideWindowBoxText(w, target, SchemeBox, TextSchemeNumber, RideTextArguments().Word((ride->vehicleColourScheme & 3) + 1));
+    RideWindowBoxText(w, target, VehicleBox, TextNumbered,
+                      RideTextArguments().Word(RideTypeNouns[ride->type].vehicle).Word(SelectedVehicle(w, *ride) + 1));
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,
@@ -198,11 +187,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowColourPage{.windowClass = WindowClassRide,
-                                            .width = RideWindowWidth,
-                                            .height = RideWindowHeight,
-                                            .widgets = Widgets.data(),
-                                            .enabledWidgets = Enabled,
-                                            .events = &Events,
-                                            .prepare = Prepare,
-                                            .draw = Draw};
+const WindowDefinition RideWindowColourPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

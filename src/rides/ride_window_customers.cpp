@@ -57,11 +57,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp, .periodicUpdate = RideWindow
 
 } // namespace
 
-const WindowDefinition RideWindowCustomersPage{.windowClass = WindowClassRide,
-                                               .width = RideWindowWidth,
-                                               .height = RideWindowHeight,
-                                               .widgets = Widgets.data(),
-                                               .enabledWidgets = Enabled,
-                                               .events = &Events,
-                                               .prepare = Prepare,
-                                               .draw = Draw};
+const WindowDefinition RideWindowCustomersPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

@@ -92,11 +92,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp, .periodicUpdate = RideWindow
 
 } // namespace
 
-const WindowDefinition RideWindowGraphsPage{.windowClass = WindowClassRide,
-                                            .width = RideWindowWidth,
-                                            .height = RideWindowHeight,
-                                            .widgets = Widgets.data(),
-                                            .enabledWidgets = Enabled,
-                                            .events = &Events,
-                                            .prepare = Prepare,
-                                            .draw = Draw};
+const WindowDefinition RideWindowGraphsPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

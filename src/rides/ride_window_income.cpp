@@ -11,8 +11,6 @@
 namespace {
 
 constexpr uint16_t TextPrice = 1425; // "+ $"
-constexpr uint16_t TextIncrease = 1286;
-constexpr uint16_t TextDecrease = 1287;
 constexpr uint16_t TextCantChangePrice = 1722; // "Can't change this..."
 constexpr uint16_t PriceMost = 200;
 constexpr uint16_t TextProfitPerHour = 1908;
@@ -28,21 +26,13 @@ enum Widget : uint8_t {
     WidgetCount
 };
 
-constexpr WidgetRecord Value(int16_t top) {
-    return MakeWidget(WidgetType::LabelBox, RideWindowPanelColour, 130, 248, top, int16_t(top + 11));
-}
-constexpr WidgetRecord Step(int16_t top, bool increase) {
-    const int16_t right = increase ? 247 : 236;
-    return MakeWidget(WidgetType::TextButton, RideWindowPanelColour, int16_t(right - 10), right, int16_t(top + 1),
-                      int16_t(top + 10), increase ? TextIncrease : TextDecrease);
-}
 constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirst>({
-    Value(50),
-    Step(50, true),
-    Step(50, false),
-    Value(100),
-    Step(100, true),
-    Step(100, false),
+    RideSpinnerValue(130, 50),
+    RideSpinnerButton(50, true),
+    RideSpinnerButton(50, false),
+    RideSpinnerValue(130, 100),
+    RideSpinnerButton(100, true),
+    RideSpinnerButton(100, false),
 });
 static_assert(Widgets.size() == WidgetCount + 1);
 constexpr uint32_t Steps = (1u << FirstIncrease) | (1u << FirstDecrease) | (1u << SecondIncrease) | (1u << SecondDecrease);
@@ -51,7 +41,7 @@ bool HasSecondItem(const RideRecord& ride) {
     return RideTypeShopItems[ride.type].secondItem != 0xFF;
 }
 
-void PriceStep(WindowRecord& w, const RideRecord& ride, uint8_t which, bool increase) {
+void PriceRideSpinnerButton(WindowRecord& w, const RideRecord& ride, uint8_t which, bool increase) {
     const uint16_t price = which == 0 ? ride.price : ride.secondPrice;
     if (increase ? price >= PriceMost : price == 0) return;
     RideSetPriceSend(uint8_t(w.number), which, uint16_t(increase ? price + 1 : price - 1), TextCantChangePrice);
@@ -67,11 +57,11 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
     switch (widget) {
     case FirstIncrease:
     case FirstDecrease:
-        PriceStep(w, *ride, 0, widget == FirstIncrease);
+        PriceRideSpinnerButton(w, *ride, 0, widget == FirstIncrease);
         break;
     case SecondIncrease:
     case SecondDecrease:
-        PriceStep(w, *ride, 1, widget == SecondIncrease);
+        PriceRideSpinnerButton(w, *ride, 1, widget == SecondIncrease);
         break;
     default:
         break;
@@ -87,13 +77,7 @@ void Prepare(WindowRecord& w) {
 }
 
 void PriceText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t price) {
-    RideTextArguments words;
-    words.Long(price);
-    uint8_t block[FormatArgsSize]{};
-    std::memcpy(block, words.bytes, sizeof words.bytes);
-    const WidgetRecord& owner = w.widgets[box];
-    DrawTextIdClipped(TextPrice, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
-                      owner.right - owner.left - 26, target);
+    RideWindowBoxText(w, target, box, TextPrice, RideTextArguments().Long(price), 24);
 }
 
 void Draw(WindowRecord& w, const DrawTarget& target) {
@@ -116,12 +100,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowIncomePage{.windowClass = WindowClassRide,
-                                            .width = RideWindowWidth,
-                                            .height = RideWindowHeight,
-                                            .widgets = Widgets.data(),
-                                            .enabledWidgets = RideWindowCommonEnabled | Steps,
-                                            .holdRepeatWidgets = Steps,
-                                            .events = &Events,
-                                            .prepare = Prepare,
-                                            .draw = Draw};
+const WindowDefinition RideWindowIncomePage = RideWindowPageDefinition(Widgets.data(), RideWindowCommonEnabled | Steps, Steps, &Events, Prepare, Draw);

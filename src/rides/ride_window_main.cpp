@@ -277,14 +277,7 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowMainPage{.windowClass = WindowClassRide,
-                                          .width = RideWindowWidth,
-                                          .height = RideWindowHeight,
-                                          .widgets = Widgets.data(),
-                                          .enabledWidgets = Enabled,
-                                          .events = &Events,
-                                          .prepare = Prepare,
-                                          .draw = Draw};
+const WindowDefinition RideWindowMainPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
 
 void RideWindowViewUpdate(WindowRecord& w) {
     if (w.viewport != nullptr) {

@@ -95,11 +95,4 @@ constexpr WindowEvents Events{.mouseUp = [](WindowRecord& w, WidgetIndex widget)
 
 } // namespace
 
-const WindowDefinition RideWindowMeasurementsPage{.windowClass = WindowClassRide,
-                                                  .width = RideWindowWidth,
-                                                  .height = RideWindowHeight,
-                                                  .widgets = Widgets.data(),
-                                                  .enabledWidgets = RideWindowCommonEnabled,
-                                                  .events = &Events,
-                                                  .prepare = Prepare,
-                                                  .draw = Draw};
+const WindowDefinition RideWindowMeasurementsPage = RideWindowPageDefinition(Widgets.data(), RideWindowCommonEnabled, 0, &Events, Prepare, Draw);

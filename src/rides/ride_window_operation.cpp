@@ -21,10 +21,8 @@ constexpr uint16_t TextMinimumWait = 1281;
 constexpr uint16_t TextMaximumWait = 1282;
 constexpr uint16_t TextSynchronise = 1284;
 constexpr uint16_t TextPlayMusic = 1915;
-constexpr uint16_t TextIncrease = 1286;
-constexpr uint16_t TextDecrease = 1287;
 constexpr uint16_t TextInspectionFirst = 1940;
-constexpr uint16_t TextValue = 1928; // "\x82: ~"
+constexpr uint16_t TextValue = 1885; // "(~)"
 constexpr uint8_t WaitingTimeMost = 250;
 
 enum DepartFlag : uint8_t {
@@ -64,15 +62,6 @@ static_assert(WidgetCount <= 32);
 constexpr WidgetRecord CheckBox(int16_t left, int16_t right, int16_t top, uint32_t text) {
     return MakeWidget(WidgetType::CheckBox, RideWindowPanelColour, left, right, top, int16_t(top + 11), text);
 }
-constexpr WidgetRecord SpinnerValue(int16_t top) {
-    return MakeWidget(WidgetType::LabelBox, RideWindowPanelColour, 158, 248, top, int16_t(top + 11));
-}
-constexpr WidgetRecord SpinnerButton(int16_t top, bool increase) {
-    const int16_t right = increase ? 247 : 236;
-    return MakeWidget(WidgetType::TextButton, RideWindowPanelColour, int16_t(right - 10), right, int16_t(top + 1),
-                      int16_t(top + 10), increase ? TextIncrease : TextDecrease);
-}
-
 constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirst>({
     RideDropdownBox(7, 248, 47, 2487),
     RideDropdownArrow(248, 47, 2487),
@@ -80,17 +69,17 @@ constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirs
     RideDropdownBox(104, 248, 62),
     RideDropdownArrow(248, 62),
     CheckBox(7, 248, 77, TextLeaveIfAnother),
-    SpinnerValue(92),
-    SpinnerButton(92, true),
-    SpinnerButton(92, false),
+    RideSpinnerValue(158, 92),
+    RideSpinnerButton(92, true),
+    RideSpinnerButton(92, false),
     CheckBox(7, 154, 107, WidgetContentNone),
-    SpinnerValue(107),
-    SpinnerButton(107, true),
-    SpinnerButton(107, false),
+    RideSpinnerValue(158, 107),
+    RideSpinnerButton(107, true),
+    RideSpinnerButton(107, false),
     CheckBox(7, 154, 122, WidgetContentNone),
-    SpinnerValue(122),
-    SpinnerButton(122, true),
-    SpinnerButton(122, false),
+    RideSpinnerValue(158, 122),
+    RideSpinnerButton(122, true),
+    RideSpinnerButton(122, false),
     CheckBox(7, 248, 137, WidgetContentNone),
     RideDropdownBox(7, 248, 156, 1951),
     RideDropdownArrow(248, 156, 1951),
@@ -271,15 +260,6 @@ void Prepare(WindowRecord& w) {
     RideWindowCommonPrepare(w, *ride);
 }
 
-void ValueText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t text,
-               const RideTextArguments& words) {
-    const WidgetRecord& owner = w.widgets[box];
-    uint8_t block[FormatArgsSize]{};
-    std::memcpy(block, words.bytes, sizeof words.bytes);
-    DrawTextIdClipped(text, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
-                      owner.right - owner.left - 26, target);
-}
-
 // A check box's words beside its box.
 void CheckText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t text,
                const RideTextArguments& words) {
@@ -303,14 +283,12 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     RideTextArguments maximum;
     maximum.Word(ride->maximumWaitingTime);
     CheckText(w, target, MaximumWait, TextMaximumWait, maximum);
-    ValueText(w, target, ModeBox, uint16_t(TextModeFirst + ride->mode % RideModeCount), none);
-    ValueText(w, target, LoadBox, uint16_t(TextLoadFirst + std::min(ride->departFlags & DepartLoadMask, 4)), none);
-    RideTextArguments option;
-    option.Word(RideTypeNouns[ride->type].vehicle).Word(ride->operationOption);
-    ValueText(w, target, Option, TextValue, option);
-    ValueText(w, target, InspectionBox,
-              uint16_t(TextInspectionFirst + std::min<int>(ride->inspectionInterval, InspectionIntervalCount - 1)),
-              none);
+    RideWindowBoxText(w, target, ModeBox, uint16_t(TextModeFirst + ride->mode % RideModeCount), none);
+    RideWindowBoxText(w, target, LoadBox, uint16_t(TextLoadFirst + std::min(ride->departFlags & DepartLoadMask, 4)), none);
+    RideWindowBoxText(w, target, Option, TextValue, RideTextArguments().Word(ride->operationOption), 24);
+    RideWindowBoxText(
+        w, target, InspectionBox,
+        uint16_t(TextInspectionFirst + std::min<int>(ride->inspectionInterval, InspectionIntervalCount - 1)));
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,
@@ -320,12 +298,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowOperationPage{.windowClass = WindowClassRide,
-                                               .width = RideWindowWidth,
-                                               .height = RideWindowHeight,
-                                               .widgets = Widgets.data(),
-                                               .enabledWidgets = Enabled,
-                                               .holdRepeatWidgets = HoldRepeat,
-                                               .events = &Events,
-                                               .prepare = Prepare,
-                                               .draw = Draw};
+const WindowDefinition RideWindowOperationPage = RideWindowPageDefinition(Widgets.data(), Enabled, HoldRepeat, &Events, Prepare, Draw);

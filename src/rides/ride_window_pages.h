@@ -89,6 +89,33 @@ constexpr WidgetRecord RideDropdownArrow(int16_t right, int16_t top, uint16_t to
                       int16_t(top + 1), int16_t(top + 10), TextArrow, tooltip);
 }
 
+// A spinner: its value box, then its increase and decrease buttons at the box's right end.
+constexpr WidgetRecord RideSpinnerValue(int16_t left, int16_t top) {
+    return MakeWidget(WidgetType::LabelBox, RideWindowPanelColour, left, 248, top, int16_t(top + 11));
+}
+constexpr WidgetRecord RideSpinnerButton(int16_t top, bool increase) {
+    constexpr uint16_t TextIncrease = 1286, TextDecrease = 1287;
+    const int16_t right = increase ? 247 : 236;
+    return MakeWidget(WidgetType::TextButton, RideWindowPanelColour, int16_t(right - 10), right, int16_t(top + 1),
+                      int16_t(top + 10), increase ? TextIncrease : TextDecrease);
+}
+
+// A page of the window as data.
+constexpr WindowDefinition RideWindowPageDefinition(const WidgetRecord* widgets, uint32_t enabled,
+                                                    uint32_t holdRepeat, const WindowEvents* events,
+                                                    void (*prepare)(WindowRecord&),
+                                                    void (*draw)(WindowRecord&, const DrawTarget&)) {
+    return {.windowClass = WindowClassRide,
+            .width = RideWindowWidth,
+            .height = RideWindowHeight,
+            .widgets = widgets,
+            .enabledWidgets = enabled,
+            .holdRepeatWidgets = holdRepeat,
+            .events = events,
+            .prepare = prepare,
+            .draw = draw};
+}
+
 // The ride the window shows; a window whose ride is gone closes and null comes back.
 RideRecord* RideWindowRide(WindowRecord& w);
 // Every page: the close box and the tabs; true when the widget was one of them.
@@ -102,10 +129,7 @@ void RideWindowDropdownOpen(WindowRecord& w, WidgetIndex box, int count);
 // A row that shows text with up to three word arguments.
 void RideWindowDropdownRow(int row, uint16_t text, uint16_t argument0 = 0, uint16_t argument1 = 0,
                            uint16_t argument2 = 0);
-// Draws text with the arguments left aligned at the window point; returns the line below.
-int32_t RideWindowText(const WindowRecord& w, const DrawTarget& target, int32_t x, int32_t y, uint16_t text,
-                       const uint8_t* arguments = nullptr);
-// Formats the ride's name (and any words after it) into an argument block.
+// Words for a text's format arguments, in order.
 struct RideTextArguments {
     uint8_t bytes[32]{};
     int offset = 0;
@@ -113,6 +137,12 @@ struct RideTextArguments {
     RideTextArguments& Long(int32_t value);
     RideTextArguments& Name(const RideRecord& ride);
 };
+// Draws text inside a box widget, clear of its buttons at the right (`buttons` pixels wide).
+void RideWindowBoxText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t text,
+                       const RideTextArguments& words = {}, int32_t buttons = 12);
+// Draws text with the arguments left aligned at the window point; returns the line below.
+int32_t RideWindowText(const WindowRecord& w, const DrawTarget& target, int32_t x, int32_t y, uint16_t text,
+                       const uint8_t* arguments = nullptr);
 
 extern const WindowDefinition RideWindowMainPage;
 extern const WindowDefinition RideWindowVehiclePage;

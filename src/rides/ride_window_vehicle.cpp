@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr uint16_t TextTrainTypeFirst = 2205; // train type names by train type
-constexpr uint16_t TextTrainCount = 1021;     // "~ train" and onwards by count, singular first
-constexpr uint16_t TextCarsPerTrain = 1023;   // "~ cars per train"
+constexpr uint16_t TextTrainTypeFirst = 994; // train type names by train type
+constexpr uint16_t TextCount = 1928;          // "\x82: ~"
+constexpr uint16_t TextNounTrain = 1447;
+constexpr uint16_t TextNounCar = 1449;
 
 enum Widget : uint8_t {
     TrainTypeBox = RideWidgetPageFirst,
@@ -80,7 +81,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         const int rows = std::clamp<int>(ride->maximumTrains, 1, RideTrainCount);
         RideWindowDropdownOpen(w, TrainsBox, rows);
         for (int row = 0; row < rows; row++)
-            RideWindowDropdownRow(row, uint16_t(TextTrainCount + (row == 0 ? 0 : 1)), uint16_t(row + 1));
+            RideWindowDropdownRow(row, TextCount, TextNounTrain, uint16_t(row + 1));
         if (ride->requestedTrainCount >= 1) DropdownItems.checked = uint64_t{1} << (ride->requestedTrainCount - 1);
         break;
     }
@@ -89,7 +90,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         const int rows = CarsHighest(*ride) - lowest + 1;
         RideWindowDropdownOpen(w, CarsBox, rows);
         for (int row = 0; row < rows; row++)
-            RideWindowDropdownRow(row, TextCarsPerTrain, uint16_t(lowest + row));
+            RideWindowDropdownRow(row, TextCount, TextNounCar, uint16_t(lowest + row));
         const int current = ride->requestedCarsPerTrain - lowest;
         if (current >= 0 && current < rows) DropdownItems.checked = uint64_t{1} << current;
         break;
@@ -130,24 +131,14 @@ void Prepare(WindowRecord& w) {
     RideWindowCommonPrepare(w, *ride);
 }
 
-void BoxText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t text, uint16_t argument) {
-    RideTextArguments words;
-    words.Word(argument);
-    const WidgetRecord& owner = w.widgets[box];
-    uint8_t block[FormatArgsSize]{};
-    std::copy(std::begin(words.bytes), std::end(words.bytes), block);
-    DrawTextIdClipped(text, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
-                      owner.right - owner.left - 14, target);
-}
-
 void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const RideRecord* ride = RideGet(uint8_t(w.number));
     if (ride == nullptr) return;
-    if (ride->trainType < TrainTypeCount) BoxText(w, target, TrainTypeBox, uint16_t(TextTrainTypeFirst + ride->trainType), 0);
-    BoxText(w, target, TrainsBox, uint16_t(TextTrainCount + (ride->requestedTrainCount == 1 ? 0 : 1)),
-            ride->requestedTrainCount);
-    BoxText(w, target, CarsBox, TextCarsPerTrain, ride->requestedCarsPerTrain);
+    if (ride->trainType < TrainTypeCount)
+        RideWindowBoxText(w, target, TrainTypeBox, uint16_t(TextTrainTypeFirst + ride->trainType));
+    RideWindowBoxText(w, target, TrainsBox, TextCount, RideTextArguments().Word(TextNounTrain).Word(ride->requestedTrainCount));
+    RideWindowBoxText(w, target, CarsBox, TextCount, RideTextArguments().Word(TextNounCar).Word(ride->requestedCarsPerTrain));
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,
@@ -157,11 +148,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowVehiclePage{.windowClass = WindowClassRide,
-                                             .width = RideWindowWidth,
-                                             .height = RideWindowHeight,
-                                             .widgets = Widgets.data(),
-                                             .enabledWidgets = Enabled,
-                                             .events = &Events,
-                                             .prepare = Prepare,
-                                             .draw = Draw};
+const WindowDefinition RideWindowVehiclePage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
