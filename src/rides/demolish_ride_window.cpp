@@ -14,7 +14,7 @@ namespace {
 constexpr int16_t Width = 200;
 constexpr int16_t Height = 100;
 constexpr uint8_t Colour = 26;
-constexpr uint16_t TextCaption = 974;  // "Demolish Entire Ride/Attraction"
+constexpr uint16_t TextCaption = 863; // the ride's name
 constexpr uint16_t TextQuestion = 977; // "Are you sure you want to completely demolish \x82?"
 constexpr uint16_t TextYes = 1685;
 constexpr uint16_t TextCancel = 962;
@@ -44,12 +44,18 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
     }
 }
 
+void Prepare(WindowRecord& w) {
+    if (const RideRecord* ride = RideGet(uint8_t(w.number))) {
+        const RideTextArguments name = RideTextArguments().Name(*ride);
+        std::memcpy(FormatArgs, name.bytes, sizeof name.bytes);
+    }
+}
+
 void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const RideRecord* ride = RideGet(uint8_t(w.number));
     if (ride == nullptr) return;
-    RideTextArguments name;
-    name.Name(*ride);
+    const RideTextArguments name = RideTextArguments().Name(*ride);
     uint8_t block[FormatArgsSize]{};
     std::memcpy(block, name.bytes, sizeof name.bytes);
     DrawWrappedTextIdCentred(TextQuestion, block, WindowTextColour, w.x + 100, w.y + 47, 196, target);
@@ -62,6 +68,7 @@ constexpr WindowDefinition Definition{.windowClass = WindowClassDemolishRideProm
                                       .widgets = Widgets,
                                       .enabledWidgets = (1u << CloseBox) | (1u << Demolish) | (1u << Cancel),
                                       .events = &Events,
+                                      .prepare = Prepare,
                                       .draw = Draw};
 
 } // namespace

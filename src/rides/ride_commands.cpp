@@ -548,6 +548,7 @@ int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
         break;
     }
     RideVehiclesUpdateSettings(number);
+    RideWindowColourVehicleReset(number);
     return 0;
 }
 

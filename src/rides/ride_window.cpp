@@ -197,6 +197,13 @@ void RideWindowsClose(uint8_t ride, bool keepConstruction) {
     WindowCloseByClass(WindowClassMarketingCampaign);
 }
 
+void RideWindowColourVehicleReset(uint8_t ride) {
+    WindowRecord* w = WindowFind(WindowClassRide, ride);
+    if (w == nullptr || RideWindowStateOf(*w).page != RideWindowPageColour) return;
+    RideWindowStateOf(*w).selectedVehicle = 0;
+    WindowInvalidate(w);
+}
+
 // Construction comes with the construction window.
 void RideConstructionStart(uint8_t) {}
 void RideConstructionFirstPiece(uint8_t) {}

@@ -20,6 +20,8 @@ void DemolishRideWindowOpen(uint8_t ride);
 // A demolished ride's windows go: its window, the prompt, the marketing window and, unless kept,
 // its construction window.
 void RideWindowsClose(uint8_t ride, bool keepConstruction);
+// The ride's trains changed: an open colour page shows the first vehicle again.
+void RideWindowColourVehicleReset(uint8_t ride);
 // The construction window's buttons of a ride, pressed from outside.
 void RideConstructionStart(uint8_t ride);
 void RideConstructionFirstPiece(uint8_t ride);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gfx/draw_target.h"
 #include "gfx/text_draw.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -167,12 +166,8 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     const RideRecord* ride = RideGet(uint8_t(w.number));
     if (ride == nullptr) return;
     for (const ColourChoiceRecord& choice : ColourChoices) {
-        const WidgetRecord& box = w.widgets[choice.arrow - 1];
         const uint8_t colour = ColourOf(w, *ride, choice.which);
         if (w.disabledWidgets & (1u << (choice.arrow - 1))) continue;
-        FillRect(int16_t(w.x + box.left + 2), int16_t(w.x + box.left + 11), int16_t(w.y + box.top + 2),
-                 int16_t(w.y + box.bottom - 2),
-                 ColourShade(uint8_t(colour % WindowColourCount), 5), target);
         RideWindowBoxText(w, target, WidgetIndex(choice.arrow - 1), uint16_t(TextColourNameFirst + colour % ColourRows));
     }
     RideWindowBoxText(w, target, SchemeBox, TextSchemeNumber, RideTextArguments().Word((ride->vehicleColourScheme & 3) + 1));

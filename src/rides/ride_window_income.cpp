@@ -77,7 +77,7 @@ void Prepare(WindowRecord& w) {
 }
 
 void PriceText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t price) {
-    RideWindowBoxText(w, target, box, TextPrice, RideTextArguments().Long(price), 24);
+    RideWindowBoxText(w, target, box, TextPrice, RideTextArguments().Long(price), 28);
 }
 
 void Draw(WindowRecord& w, const DrawTarget& target) {

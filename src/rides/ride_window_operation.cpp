@@ -72,12 +72,12 @@ constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirs
     RideSpinnerValue(158, 92),
     RideSpinnerButton(92, true),
     RideSpinnerButton(92, false),
-    CheckBox(7, 154, 107, WidgetContentNone),
-    RideSpinnerValue(158, 107),
+    CheckBox(7, 218, 107, WidgetContentNone),
+    RideSpinnerValue(220, 107),
     RideSpinnerButton(107, true),
     RideSpinnerButton(107, false),
-    CheckBox(7, 154, 122, WidgetContentNone),
-    RideSpinnerValue(158, 122),
+    CheckBox(7, 218, 122, WidgetContentNone),
+    RideSpinnerValue(220, 122),
     RideSpinnerButton(122, true),
     RideSpinnerButton(122, false),
     CheckBox(7, 248, 137, WidgetContentNone),
@@ -285,7 +285,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     CheckText(w, target, MaximumWait, TextMaximumWait, maximum);
     RideWindowBoxText(w, target, ModeBox, uint16_t(TextModeFirst + ride->mode % RideModeCount), none);
     RideWindowBoxText(w, target, LoadBox, uint16_t(TextLoadFirst + std::min(ride->departFlags & DepartLoadMask, 4)), none);
-    RideWindowBoxText(w, target, Option, TextValue, RideTextArguments().Word(ride->operationOption), 24);
+    RideWindowBoxText(w, target, Option, TextValue, RideTextArguments().Word(ride->operationOption), 28);
     RideWindowBoxText(
         w, target, InspectionBox,
         uint16_t(TextInspectionFirst + std::min<int>(ride->inspectionInterval, InspectionIntervalCount - 1)));

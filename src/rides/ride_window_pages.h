@@ -95,8 +95,8 @@ constexpr WidgetRecord RideSpinnerValue(int16_t left, int16_t top) {
 }
 constexpr WidgetRecord RideSpinnerButton(int16_t top, bool increase) {
     constexpr uint16_t TextIncrease = 1286, TextDecrease = 1287;
-    const int16_t right = increase ? 247 : 236;
-    return MakeWidget(WidgetType::TextButton, RideWindowPanelColour, int16_t(right - 10), right, int16_t(top + 1),
+    const int16_t right = increase ? 247 : 234;
+    return MakeWidget(WidgetType::TextButton, RideWindowPanelColour, int16_t(right - 12), right, int16_t(top + 1),
                       int16_t(top + 10), increase ? TextIncrease : TextDecrease);
 }
 

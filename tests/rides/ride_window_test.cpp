@@ -11,11 +11,13 @@
 #include "park/park.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
 #include "support/park_builder.h"
 #include "support/window_readers.h"
 #include "ui/park_game_fixture.h"
+#include "ui/tooltip.h"
 #include "ui/viewport_manager.h"
 
 using namespace park_builder;
@@ -26,6 +28,10 @@ constexpr int16_t OpenLight = 15, TestLight = 16, CloseLight = 17, NameButton = 
 constexpr int16_t PromptDemolish = 3, PromptCancel = 4;
 constexpr int16_t MinimumIncrease = 23, MinimumDecrease = 24, MaximumIncrease = 27, MaximumDecrease = 28;
 constexpr int16_t FirstIncrease = 13, FirstDecrease = 14;
+constexpr int16_t ViewArrow = 14, TrainsArrow = 16;
+constexpr int16_t WaitFor = 14, LeaveIfAnother = 17, OptionIncrease = 19, OptionDecrease = 20, MinimumWait = 21,
+                  MaximumWait = 25;
+constexpr int16_t TrackMainArrow = 13, SchemeArrow = 19;
 
 class RideWindowTest : public ParkGame {
   protected:
@@ -50,6 +56,20 @@ class RideWindowTest : public ParkGame {
         game.Hover(v.screenX + v.width / 2, v.screenY + v.height / 2, 1);
         game.Click(v.screenX + v.width / 2, v.screenY + v.height / 2);
         game.RunFrames(1);
+    }
+    // Opens the dropdown of the arrow and chooses the row, as a player would.
+    void Choose(int16_t arrow, int row) {
+        Click(arrow);
+        const WindowRecord* list = WindowFind(WindowClassDropdown);
+        ASSERT_NE(list, nullptr);
+        game.Click(list->x + 10, list->y + 6 + row * 10 + 4);
+        game.RunFrames(1);
+    }
+    void Close() {
+        RideWindowOpen(park.ride);
+        game.RunFrames(1);
+        Click(CloseLight);
+        ASSERT_EQ(Ride().status, RideStatusClosed);
     }
     RidePark park;
 };
@@ -200,6 +220,97 @@ TEST_F(RideWindowTest, TheFirstPriceMovesByOneBetweenZeroAndTwoHundred) {
         Click(c.button);
         EXPECT_EQ(Ride().price, c.to) << c.from << " " << c.button;
     }
+}
+
+TEST_F(RideWindowTest, TheViewListOffersTrainsOnlyWhileTheyExist) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(CloseLight);
+    Click(OpenLight);
+    ASSERT_TRUE(Ride().lifecycleFlags & RideLifecycleTrainsExist);
+    const int trains = Ride().trainCount;
+    ASSERT_GT(trains, 0);
+    for (const bool open : {true, false}) {
+        if (!open) Click(CloseLight);
+        Click(ViewArrow);
+        const std::vector<DropdownRowSeen> rows = DropdownRowsRead();
+        ASSERT_EQ(rows.size(), size_t(1 + trains + 1)) << open;
+        for (int row = 1; row <= trains; row++)
+            EXPECT_EQ(rows[row].disabled, !open) << row;
+        EXPECT_FALSE(rows.back().disabled);
+        game.Click(5, 470);
+        game.RunFrames(1);
+    }
+    // Choosing the station shows it.
+    Choose(ViewArrow, 1 + trains);
+    EXPECT_EQ(RideWindowStateOf(*Window()).selectedView, 1 + trains);
+    EXPECT_NE(Window()->viewport, nullptr);
+}
+
+TEST_F(RideWindowTest, VehicleAndModeChangesWaitForTheRideToClose) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(OpenLight);
+    PageShow(RideWindowPageVehicle);
+    const uint8_t trains = Ride().requestedTrainCount;
+    Choose(TrainsArrow, 0);
+    EXPECT_EQ(Ride().requestedTrainCount, trains);
+    ErrorWindowSeen error = ErrorWindowShown();
+    EXPECT_TRUE(error.open);
+    EXPECT_EQ(error.title, 1104);
+    EXPECT_EQ(error.message, 987);
+    ErrorWindowDismiss();
+    PageShow(RideWindowPageMain);
+    Click(CloseLight);
+    PageShow(RideWindowPageVehicle);
+    Choose(TrainsArrow, 0);
+    EXPECT_EQ(Ride().requestedTrainCount, 1);
+    EXPECT_FALSE(ErrorWindowShown().open);
+}
+
+TEST_F(RideWindowTest, OperationChecksToggleTheirDepartureBitsAndTheOptionKeepsToTheTypesBounds) {
+    Close();
+    PageShow(RideWindowPageOperation);
+    struct Toggle {
+        int16_t box;
+        uint8_t bit;
+    };
+    const Toggle toggles[] = {{WaitFor, 0x08}, {MinimumWait, 0x40}, {MaximumWait, 0x80}};
+    for (const Toggle& t : toggles) {
+        const uint8_t before = Ride().departFlags;
+        Click(t.box);
+        EXPECT_EQ(Ride().departFlags, before ^ t.bit) << t.box;
+    }
+    // One train: leaving when another arrives is not offered.
+    if (Ride().trainCount < 2) {
+        const uint8_t before = Ride().departFlags;
+        Click(LeaveIfAnother);
+        EXPECT_EQ(Ride().departFlags, before);
+    }
+    const RideTypeInfoRecord& info = RideTypeInfo[Ride().type];
+    struct Step {
+        uint8_t from;
+        int16_t button;
+        uint8_t to;
+    };
+    const Step steps[] = {{info.optionHighest, OptionIncrease, info.optionHighest},
+                          {info.optionLowest, OptionDecrease, info.optionLowest},
+                          {info.optionLowest, OptionIncrease, uint8_t(info.optionLowest + 1)}};
+    for (const Step& step : steps) {
+        Ride().operationOption = step.from;
+        Click(step.button);
+        EXPECT_EQ(Ride().operationOption, step.to) << int(step.from);
+    }
+}
+
+TEST_F(RideWindowTest, ColourRowsSetTheTrackAndTheScheme) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageColour);
+    Choose(TrackMainArrow, 5);
+    EXPECT_EQ(Ride().trackMainColour, 5);
+    Choose(SchemeArrow, 2);
+    EXPECT_EQ(Ride().vehicleColourScheme & 3, 2);
 }
 
 } // namespace
