@@ -182,4 +182,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowColourPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
+const WindowDefinition RideWindowColourPage = RideWindowPageDefinition(RideWindowPageColour, Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

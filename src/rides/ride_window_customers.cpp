@@ -57,4 +57,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp, .periodicUpdate = RideWindow
 
 } // namespace
 
-const WindowDefinition RideWindowCustomersPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
+const WindowDefinition RideWindowCustomersPage = RideWindowPageDefinition(RideWindowPageCustomers, Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

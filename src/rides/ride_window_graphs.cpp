@@ -92,4 +92,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp, .periodicUpdate = RideWindow
 
 } // namespace
 
-const WindowDefinition RideWindowGraphsPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
+const WindowDefinition RideWindowGraphsPage = RideWindowPageDefinition(RideWindowPageGraphs, Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

@@ -100,4 +100,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowIncomePage = RideWindowPageDefinition(Widgets.data(), RideWindowCommonEnabled | Steps, Steps, &Events, Prepare, Draw);
+const WindowDefinition RideWindowIncomePage = RideWindowPageDefinition(RideWindowPageIncome, Widgets.data(), RideWindowCommonEnabled | Steps, Steps, &Events, Prepare, Draw);

@@ -277,7 +277,7 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowMainPage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
+const WindowDefinition RideWindowMainPage = RideWindowPageDefinition(RideWindowPageMain, Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
 
 void RideWindowViewUpdate(WindowRecord& w) {
     if (w.viewport != nullptr) {

@@ -95,4 +95,4 @@ constexpr WindowEvents Events{.mouseUp = [](WindowRecord& w, WidgetIndex widget)
 
 } // namespace
 
-const WindowDefinition RideWindowMeasurementsPage = RideWindowPageDefinition(Widgets.data(), RideWindowCommonEnabled, 0, &Events, Prepare, Draw);
+const WindowDefinition RideWindowMeasurementsPage = RideWindowPageDefinition(RideWindowPageMeasurements, Widgets.data(), RideWindowCommonEnabled, 0, &Events, Prepare, Draw);

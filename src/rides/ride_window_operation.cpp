@@ -298,4 +298,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowOperationPage = RideWindowPageDefinition(Widgets.data(), Enabled, HoldRepeat, &Events, Prepare, Draw);
+const WindowDefinition RideWindowOperationPage = RideWindowPageDefinition(RideWindowPageOperation, Widgets.data(), Enabled, HoldRepeat, &Events, Prepare, Draw);

@@ -101,7 +101,7 @@ constexpr WidgetRecord RideSpinnerButton(int16_t top, bool increase) {
 }
 
 // A page of the window as data.
-constexpr WindowDefinition RideWindowPageDefinition(const WidgetRecord* widgets, uint32_t enabled,
+constexpr WindowDefinition RideWindowPageDefinition(RideWindowPage page, const WidgetRecord* widgets, uint32_t enabled,
                                                     uint32_t holdRepeat, const WindowEvents* events,
                                                     void (*prepare)(WindowRecord&),
                                                     void (*draw)(WindowRecord&, const DrawTarget&)) {
@@ -113,7 +113,8 @@ constexpr WindowDefinition RideWindowPageDefinition(const WidgetRecord* widgets,
             .holdRepeatWidgets = holdRepeat,
             .events = events,
             .prepare = prepare,
-            .draw = draw};
+            .draw = draw,
+            .page = int8_t(page)};
 }
 
 // The ride the window shows; a window whose ride is gone closes and null comes back.

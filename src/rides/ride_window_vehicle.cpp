@@ -148,4 +148,4 @@ constexpr WindowEvents Events{.mouseUp = OnMouseUp,
 
 } // namespace
 
-const WindowDefinition RideWindowVehiclePage = RideWindowPageDefinition(Widgets.data(), Enabled, 0, &Events, Prepare, Draw);
+const WindowDefinition RideWindowVehiclePage = RideWindowPageDefinition(RideWindowPageVehicle, Widgets.data(), Enabled, 0, &Events, Prepare, Draw);

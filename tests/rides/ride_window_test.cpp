@@ -2,6 +2,7 @@
 // waiting times, and the prompt before demolishing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -311,6 +312,24 @@ TEST_F(RideWindowTest, ColourRowsSetTheTrackAndTheScheme) {
     EXPECT_EQ(Ride().trackMainColour, 5);
     Choose(SchemeArrow, 2);
     EXPECT_EQ(Ride().vehicleColourScheme & 3, 2);
+}
+
+TEST_F(RideWindowTest, TheWindowListNamesThePageAndThePressedTab) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageIncome);
+    const WindowRecord& w = *Window();
+    const std::string list = WindowListSeen();
+    char line[96];
+    std::snprintf(line, sizeof line, "window %d %d %d %d 256 198 %d\n", WindowClassRide, park.ride, w.x, w.y,
+                  int(RideWindowPageIncome));
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    const WidgetRecord& tab = w.widgets[int(RideWidgetTabFirst) + int(RideWindowPageIncome)];
+    std::snprintf(line, sizeof line, "widget %d %d %d %d %d %d 0 1\n", int(RideWidgetTabFirst) + int(RideWindowPageIncome),
+                  int(tab.type), w.x + tab.left, w.y + tab.top, w.x + tab.right, w.y + tab.bottom);
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    // Windows without pages say so.
+    EXPECT_NE(list.find(" -1\nwidget"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the windows as a player would see them: what is open, in z-order, and what it shows.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/dirty_blocks.h"
@@ -26,6 +27,8 @@ struct WindowSeen {
     int32_t width;
     int32_t height;
 };
+// The open windows, their widgets and the tool, as the executable's --windows writes them.
+std::string WindowListSeen();
 // The open windows from the back to the front.
 std::vector<WindowSeen> WindowsInZOrder();
 
