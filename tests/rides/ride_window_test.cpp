@@ -11,7 +11,10 @@
 #include "gfx/user_strings.h"
 #include "park/park.h"
 #include "rides/ride.h"
+#include "people/guest.h"
+#include "people/person.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_status.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
@@ -330,6 +333,27 @@ TEST_F(RideWindowTest, TheWindowListNamesThePageAndThePressedTab) {
     EXPECT_NE(list.find(line), std::string::npos) << list;
     // Windows without pages say so.
     EXPECT_NE(list.find(" -1\nwidget"), std::string::npos);
+}
+
+TEST_F(RideWindowTest, ARaceWinnerIsNamedByNumberOrByName) {
+    Entity* guest = GuestCreate(World(park.path.front().x) + 16, World(park.path.front().y) + 16, 32);
+    ASSERT_NE(guest, nullptr);
+    Ride().mode = RideModeRace;
+    Ride().status = RideStatusOpen;
+    Ride().lifecycleFlags &= uint16_t(~RideLifecycleRaceInProgress);
+    Ride().raceWinner = guest->index;
+    const uint32_t number = PersonOf(*guest).number;
+    RideStatusTextRecord status = RideStatusText(Ride());
+    EXPECT_EQ(status.text, 1715);
+    EXPECT_EQ(status.arguments[0] | uint32_t(status.arguments[1]) << 16, number);
+    guest->nameTextId = UserStringAllocate("Ann", 0);
+    status = RideStatusText(Ride());
+    EXPECT_EQ(status.text, 1716);
+    EXPECT_EQ(status.arguments[0], guest->nameTextId);
+    // A winner gone from the people is not named.
+    guest->type = EntityTypeVehicle;
+    EXPECT_NE(RideStatusText(Ride()).text, 1716);
+    guest->type = EntityTypePerson;
 }
 
 } // namespace
