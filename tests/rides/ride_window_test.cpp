@@ -23,6 +23,7 @@
 #include "ui/park_game_fixture.h"
 #include "ui/tooltip.h"
 #include "ui/viewport_manager.h"
+#include "ui/window_manager.h"
 
 using namespace park_builder;
 
@@ -354,6 +355,32 @@ TEST_F(RideWindowTest, ARaceWinnerIsNamedByNumberOrByName) {
     guest->type = EntityTypeVehicle;
     EXPECT_NE(RideStatusText(Ride()).text, 1716);
     guest->type = EntityTypePerson;
+}
+
+// Every page of a ride of each type, half of them with test results, is painted without a fault.
+TEST_F(RideWindowTest, EveryPageOfEveryTypePaints) {
+    for (int type = 0; type < RideTypeCount; type++) {
+        uint8_t ride = 0;
+        ASSERT_NE(RideCreateSend(uint8_t(type), ride), GameCommandFailure) << type;
+        RideRecord& record = *RideGet(ride);
+        if (type % 2 == 0) {
+            record.lifecycleFlags |= RideLifecycleTestResults;
+            record.excitement = int16_t(type * 40);
+            record.intensity = 1279;
+            record.nausea = 1280;
+            record.highestSpeed = 0x7FFFFFFF;
+            record.stationCount = 4;
+        }
+        RideWindowOpen(ride);
+        for (int page = 0; page < RideWindowPageCount; page++) {
+            ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, int16_t(RideWidgetTabFirst + page)));
+            game.PixelAt(0, 0);
+            const WindowRecord* w = WindowFind(WindowClassRide, ride);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(RideWindowStateOf(*const_cast<WindowRecord*>(w)).page, page);
+        }
+        WindowCloseByClass(WindowClassRide, ride);
+    }
 }
 
 } // namespace
