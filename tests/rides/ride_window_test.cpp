@@ -383,4 +383,22 @@ TEST_F(RideWindowTest, EveryPageOfEveryTypePaints) {
     }
 }
 
+TEST_F(RideWindowTest, AWindowWhoseRideIsGoneClosesAtItsNextEvent) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageCustomers);
+    ASSERT_NE(Window(), nullptr);
+    Ride().type = RideTypeNone;
+    game.RunFrames(40); // the once-a-second update reaches it
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(RideWindowTest, AChangeOfTrainsShowsTheFirstVehicleOnTheColourPage) {
+    Close();
+    PageShow(RideWindowPageColour);
+    RideWindowStateOf(*Window()).selectedVehicle = 1;
+    ASSERT_NE(RideSetVehiclesSend(park.ride, RideVehicleSettingTrains, 1), GameCommandFailure);
+    EXPECT_EQ(RideWindowStateOf(*Window()).selectedVehicle, 0);
+}
+
 } // namespace
