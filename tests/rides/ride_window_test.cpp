@@ -401,4 +401,31 @@ TEST_F(RideWindowTest, AChangeOfTrainsShowsTheFirstVehicleOnTheColourPage) {
     EXPECT_EQ(RideWindowStateOf(*Window()).selectedVehicle, 0);
 }
 
+TEST_F(RideWindowTest, InBumperCarModeTheOptionMovesByTenWithinTheTypesBounds) {
+    uint8_t ride = 0;
+    ASSERT_NE(RideCreateSend(RideTypeBumperCars, ride), GameCommandFailure);
+    RideRecord& record = *RideGet(ride);
+    ASSERT_EQ(record.mode, RideModeBumperCar);
+    RideWindowOpen(ride);
+    game.RunFrames(1);
+    ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, int16_t(int(RideWidgetTabFirst) + int(RideWindowPageOperation))));
+    game.RunFrames(1);
+    const RideTypeInfoRecord& info = RideTypeInfo[RideTypeBumperCars];
+    struct Step {
+        int from;
+        int16_t button;
+        int to;
+    };
+    const Step steps[] = {{info.optionLowest, OptionIncrease, info.optionLowest + 10},
+                          {info.optionLowest, OptionDecrease, info.optionLowest},
+                          {info.optionHighest - 5, OptionIncrease, info.optionHighest},
+                          {info.optionLowest + 5, OptionDecrease, info.optionLowest}};
+    for (const Step& step : steps) {
+        record.operationOption = uint8_t(step.from);
+        ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, step.button));
+        game.RunFrames(1);
+        EXPECT_EQ(record.operationOption, step.to) << step.from << " " << step.button;
+    }
+}
+
 } // namespace
