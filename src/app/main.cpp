@@ -22,6 +22,7 @@
 #include "platform/main_loop.h"
 #include "platform/main_window.h"
 #include "ui/dirty_blocks.h"
+#include "ui/window_list.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct HostOptions {
     const char* screenshot = nullptr;
     const char* input = nullptr;
     const char* wav = nullptr;
+    const char* windows = nullptr;
     int display = -1;
     bool traceMessages = false;
     bool hold = false;
@@ -45,7 +47,7 @@ void Usage(FILE* out) {
         out,
         "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
         "                [--screenshot PATH] [--input FILE] [--wav PATH] [--display N] [--trace-messages]\n"
-        "                [--hold] [FILE]\n"
+        "                [--windows PATH] [--hold] [FILE]\n"
         "  --headless         run without a window, on a virtual clock\n"
         "  --frames N         stop after N frames\n"
         "  --state-hash       print a hash of the game state at exit\n"
@@ -54,6 +56,7 @@ void Usage(FILE* out) {
         "  --screenshot PATH  write the screen at exit as a PCX picture\n"
         "  --input FILE       headless: mouse, key and dialog events from a script\n"
         "  --wav PATH         headless: write the mixed sound as a WAV file\n"
+        "  --windows PATH     write the open windows, their widgets and the tool at exit\n"
         "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
         "  --trace-messages   write every window message to stderr\n"
         "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
@@ -97,7 +100,7 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             i++;
         } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0 ||
                    std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--input") == 0 ||
-                   std::strcmp(arg, "--wav") == 0) {
+                   std::strcmp(arg, "--wav") == 0 || std::strcmp(arg, "--windows") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) {
                 std::fprintf(stderr, "gyrovale: %s needs a file path\n", arg);
                 return 2;
@@ -106,6 +109,7 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
                                   : std::strcmp(arg, "--scenario") == 0 ? options->scenario
                                   : std::strcmp(arg, "--input") == 0    ? options->input
                                   : std::strcmp(arg, "--wav") == 0      ? options->wav
+                                  : std::strcmp(arg, "--windows") == 0  ? options->windows
                                                                         : options->screenshot;
             target = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
@@ -199,6 +203,14 @@ bool StartupFileLoad(const HostOptions& options) {
     return false;
 }
 
+bool WindowListWrite(const char* path) {
+    FILE* out = std::fopen(path, "w");
+    if (out == nullptr) return false;
+    const std::string text = WindowListText();
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written;
+}
+
 void SaveFailureReport(const char* path, FileResult result) {
     std::fprintf(stderr, "gyrovale: could not save the game to %s: %s\n", path, FileResultText(result));
 }
@@ -245,6 +257,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gyrovale: cannot write the screenshot %s\n", options.screenshot);
             if (exitCode == 0) exitCode = 1;
         }
+    }
+    if (options.windows != nullptr && !WindowListWrite(options.windows)) {
+        std::fprintf(stderr, "gyrovale: cannot write the windows to %s\n", options.windows);
+        if (exitCode == 0) exitCode = 1;
     }
     if (options.hold && !ErrorReportPending) Hold(options);
     PlatformShutdown();

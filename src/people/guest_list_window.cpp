@@ -2,3 +2,4 @@
 
 // The window comes with the guests.
 void GuestListWindowOpen() {}
+void GuestListWindowOpenFiltered(GuestListFilter, uint8_t) {}

@@ -1,4 +1,5 @@
 #include "rides/ride_commands.h"
+#include "rides/ride_window.h"
 
 #include <cstring>
 #include <iterator>
@@ -486,6 +487,7 @@ int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
     if (GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
     if (!(flags & GameCommandFlagApply)) return 0;
 
+    RideWindowsClose(number, flags & GameCommandFlagNoErrorWindow);
     CampaignsAboutRideEnd(number);
     RideMeasurementFree(number);
     RideVehiclesRemove(number);
@@ -546,6 +548,7 @@ int32_t RideSetVehicles(uint16_t flags, GameCommandArgs& args) {
         break;
     }
     RideVehiclesUpdateSettings(number);
+    RideWindowColourVehicleReset(number);
     return 0;
 }
 

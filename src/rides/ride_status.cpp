@@ -1,6 +1,7 @@
 #include "rides/ride_status.h"
 
 #include "core/entity.h"
+#include "people/person.h"
 #include "rides/ride_type.h"
 
 namespace {
@@ -12,7 +13,9 @@ constexpr uint16_t TextBrokenDown = 1263;
 constexpr uint16_t TextCrashed = 1264;
 constexpr uint16_t TextPersonOnRide = 1265;
 constexpr uint16_t TextPeopleOnRide = 1266;
+constexpr uint16_t TextRaceWonByGuest = 1715; // "Race won by Guest |"
 constexpr uint16_t TextRaceWonByName = 1716;
+constexpr uint16_t TextGuestNumbered = 767;   // "Guest |": a guest still known by its number
 
 } // namespace
 
@@ -24,8 +27,11 @@ RideStatusTextRecord RideStatusText(const RideRecord& ride) {
     if (closed) return {TextClosed, {}, 0};
     if (ride.status == RideStatusTesting) return {TextTestRun, {}, 0};
     if (ride.mode == RideModeRace && !(ride.lifecycleFlags & RideLifecycleRaceInProgress)) {
-        // A winner with a name of its own; numbered names come with the guests.
         const Entity* winner = EntityGet(ride.raceWinner);
+        if (winner != nullptr && winner->type == EntityTypePerson && winner->nameTextId == TextGuestNumbered) {
+            const uint32_t number = PersonOf(*winner).number;
+            return {TextRaceWonByGuest, {uint16_t(number), uint16_t(number >> 16), 0}, 2};
+        }
         if (winner != nullptr && winner->type == EntityTypePerson && winner->nameTextId != 0)
             return {TextRaceWonByName, {winner->nameTextId, 0, 0}, 1};
     }

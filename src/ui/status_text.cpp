@@ -317,7 +317,7 @@ void ViewportLeftClick(int32_t x, int32_t y) {
     switch (pick.kind) {
     case PaintKindEntity:
         if (pick.entity == nullptr) return;
-        if (pick.entity->type == EntityTypeVehicle) RideWindowOpenVehicle(pick.entity->index);
+        if (pick.entity->type == EntityTypeVehicle) RideWindowOpenForVehicle(pick.entity->index);
         if (pick.entity->type == EntityTypePerson) PersonWindowOpen(pick.entity->index);
         break;
     case PaintKindRide: {
@@ -325,7 +325,7 @@ void ViewportLeftClick(int32_t x, int32_t y) {
         const uint8_t ride = ElementRide(*pick.element);
         if (RideGet(ride) == nullptr) return;
         if (pick.element->Type() == MapElementTypeEntrance || IsStationPiece(*pick.element))
-            RideWindowOpenStation(ride, ElementStation(*pick.element));
+            RideWindowOpenForStation(ride, ElementStation(*pick.element));
         else
             RideWindowOpen(ride);
         break;

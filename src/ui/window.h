@@ -219,6 +219,8 @@ struct WindowDefinition {
     void (*draw)(WindowRecord& w, const DrawTarget& target) = nullptr;
     // The contents of scroll view scrollIndex, in content coordinates.
     void (*scrollDraw)(WindowRecord& w, int scrollIndex, const DrawTarget& target) = nullptr;
+    // The page this declaration shows of a window with pages; -1 for a window without.
+    int8_t page = -1;
 };
 
 struct WindowRecord {

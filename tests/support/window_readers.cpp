@@ -5,6 +5,7 @@
 #include "ui/input.h"
 #include "ui/tooltip.h"
 #include "ui/viewport_manager.h"
+#include "ui/window_list.h"
 #include "ui/window_manager.h"
 
 ErrorWindowSeen ErrorWindowShown() {
@@ -19,6 +20,10 @@ ErrorWindowSeen ErrorWindowShown() {
 
 void ErrorWindowDismiss() {
     WindowCloseByClass(WindowClassError);
+}
+
+std::string WindowListSeen() {
+    return WindowListText();
 }
 
 std::vector<WindowSeen> WindowsInZOrder() {

@@ -28,6 +28,8 @@ struct WindowSeen {
     int32_t width;
     int32_t height;
 };
+// The open windows, their widgets and the tool, as the executable's --windows writes them.
+std::string WindowListSeen();
 // The open windows from the back to the front.
 std::vector<WindowSeen> WindowsInZOrder();
 

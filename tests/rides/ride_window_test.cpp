@@ -1,0 +1,431 @@
+// The ride window as a player uses it: opened from the view, its tabs, lights, name, prices and
+// waiting times, and the prompt before demolishing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/game_state_image.h"
+#include "gfx/graphics.h"
+#include "gfx/user_strings.h"
+#include "park/park.h"
+#include "rides/ride.h"
+#include "people/guest.h"
+#include "people/person.h"
+#include "rides/ride_commands.h"
+#include "rides/ride_status.h"
+#include "rides/ride_type.h"
+#include "rides/ride_window.h"
+#include "rides/ride_window_pages.h"
+#include "support/park_builder.h"
+#include "support/window_readers.h"
+#include "ui/park_game_fixture.h"
+#include "ui/tooltip.h"
+#include "ui/viewport_manager.h"
+#include "ui/window_manager.h"
+
+using namespace park_builder;
+
+namespace {
+
+constexpr int16_t OpenLight = 15, TestLight = 16, CloseLight = 17, NameButton = 20, DemolishButton = 22;
+constexpr int16_t PromptDemolish = 3, PromptCancel = 4;
+constexpr int16_t MinimumIncrease = 23, MinimumDecrease = 24, MaximumIncrease = 27, MaximumDecrease = 28;
+constexpr int16_t FirstIncrease = 13, FirstDecrease = 14;
+constexpr int16_t ViewArrow = 14, TrainsArrow = 16;
+constexpr int16_t WaitFor = 14, LeaveIfAnother = 17, OptionIncrease = 19, OptionDecrease = 20, MinimumWait = 21,
+                  MaximumWait = 25;
+constexpr int16_t TrackMainArrow = 13, SchemeArrow = 19;
+
+class RideWindowTest : public ParkGame {
+  protected:
+    void SetUp() override {
+        ParkGame::SetUp();
+        ASSERT_TRUE(ParkWithRideBuild(park));
+        game.RunFrames(1);
+    }
+    RideRecord& Ride() { return *RideGet(park.ride); }
+    WindowRecord* Window() { return WindowFind(WindowClassRide, park.ride); }
+    void Click(int16_t widget, WindowClass windowClass = WindowClassRide) {
+        ASSERT_TRUE(game.ClickWidget(windowClass, park.ride, widget));
+        game.RunFrames(1);
+    }
+    void PageShow(int page) { Click(int16_t(RideWidgetTabFirst + page)); }
+    // Clicks the middle of the tile in the main view.
+    void ClickOnTile(Tile tile) {
+        WindowScrollToLocation(Main(), World(tile.x) + 16, World(tile.y) + 16, 32);
+        const ViewportRecord& v = *Main().viewport;
+        for (int frame = 0; frame < 200 && v.viewX != Main().viewTargetX; frame++)
+            game.RunFrames(1);
+        game.Hover(v.screenX + v.width / 2, v.screenY + v.height / 2, 1);
+        game.Click(v.screenX + v.width / 2, v.screenY + v.height / 2);
+        game.RunFrames(1);
+    }
+    // Opens the dropdown of the arrow and chooses the row, as a player would.
+    void Choose(int16_t arrow, int row) {
+        Click(arrow);
+        const WindowRecord* list = WindowFind(WindowClassDropdown);
+        ASSERT_NE(list, nullptr);
+        game.Click(list->x + 10, list->y + 6 + row * 10 + 4);
+        game.RunFrames(1);
+    }
+    void Close() {
+        RideWindowOpen(park.ride);
+        game.RunFrames(1);
+        Click(CloseLight);
+        ASSERT_EQ(Ride().status, RideStatusClosed);
+    }
+    RidePark park;
+};
+
+TEST_F(RideWindowTest, AClickOnTheStationOpensTheWindowOnThatStationAndEveryTabKeepsItsSize) {
+    const PlacedPiece& station = park.track.front();
+    ClickOnTile({station.x / 32, station.y / 32});
+    WindowRecord* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(RideWindowStateOf(*w).page, RideWindowPageMain);
+    EXPECT_EQ(RideWindowStateOf(*w).selectedView, 1 + Ride().trainCount);
+    EXPECT_NE(w->viewport, nullptr);
+    // A second click brings the same window forward.
+    ClickOnTile({station.x / 32, station.y / 32});
+    int open = 0;
+    for (const WindowSeen& seen : WindowsInZOrder())
+        open += seen.windowClass == WindowClassRide;
+    EXPECT_EQ(open, 1);
+    for (int page = RideWindowPageCount - 1; page >= 0; page--) {
+        PageShow(page);
+        w = Window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(RideWindowStateOf(*w).page, page);
+        EXPECT_EQ(w->width, RideWindowWidth);
+        EXPECT_EQ(w->height, RideWindowHeight);
+        // Only the main page has a view.
+        EXPECT_EQ(w->viewport != nullptr, page == RideWindowPageMain) << page;
+    }
+}
+
+TEST_F(RideWindowTest, TheLightsCloseTestAndOpenTheRide) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const struct {
+        int16_t light;
+        uint8_t status;
+    } cases[] = {{CloseLight, RideStatusClosed}, {TestLight, RideStatusTesting}, {OpenLight, RideStatusOpen}};
+    for (const auto& c : cases) {
+        Click(c.light);
+        EXPECT_EQ(Ride().status, c.status) << c.light;
+        EXPECT_FALSE(ErrorWindowShown().open);
+    }
+}
+
+TEST_F(RideWindowTest, OpeningWithoutAnEntranceShowsWhy) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(CloseLight);
+    ASSERT_EQ(Ride().status, RideStatusClosed);
+    const uint16_t entrance = Ride().stationEntrance[0];
+    Ride().stationEntrance[0] = RideStationNone;
+    Click(OpenLight);
+    EXPECT_EQ(Ride().status, RideStatusClosed);
+    const ErrorWindowSeen error = ErrorWindowShown();
+    EXPECT_TRUE(error.open);
+    EXPECT_EQ(error.title, 983);
+    EXPECT_EQ(error.message, TextEntranceNotBuilt);
+    Ride().stationEntrance[0] = entrance;
+}
+
+TEST_F(RideWindowTest, RenamingThroughThePrompt) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const uint16_t defaultName = Ride().name;
+    struct Case {
+        std::string typed;
+        std::string name; // empty: the name stays
+        uint16_t error;
+    };
+    const Case cases[] = {
+        {"", "", TextInvalidRideName},
+        {"Big Dipper", "Big Dipper", 0},
+        {std::string(40, 'x'), std::string(UserStringLengthLimit, 'x'), 0},
+        {"Red\x90Loop\x82", "RedLoop", 0},
+    };
+    for (const Case& c : cases) {
+        Click(NameButton);
+        ASSERT_TRUE(game.Answer(c.typed.c_str()));
+        game.RunFrames(2);
+        const ErrorWindowSeen error = ErrorWindowShown();
+        if (c.error != 0) {
+            EXPECT_TRUE(error.open);
+            EXPECT_EQ(error.message, c.error);
+            EXPECT_EQ(Ride().name, defaultName);
+            ErrorWindowDismiss();
+            continue;
+        }
+        EXPECT_FALSE(error.open) << c.typed;
+        ASSERT_TRUE(UserStringIdIs(Ride().name));
+        EXPECT_STREQ(UserStringText(Ride().name), c.name.c_str());
+    }
+}
+
+TEST_F(RideWindowTest, TheDemolishPromptCancelsOrDemolishesAndBooksTheRefund) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(DemolishButton);
+    WindowRecord* prompt = WindowFind(WindowClassDemolishRidePrompt, park.ride);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->x, ScreenWidth / 2 - 100);
+    EXPECT_EQ(prompt->y, std::max<int32_t>(ScreenHeight / 2 - 50, 30));
+    Click(PromptCancel, WindowClassDemolishRidePrompt);
+    EXPECT_EQ(WindowFind(WindowClassDemolishRidePrompt, park.ride), nullptr);
+    EXPECT_NE(RideGet(park.ride), nullptr);
+
+    Click(DemolishButton);
+    const int32_t cash = GameState.parkRecord.cash;
+    Click(PromptDemolish, WindowClassDemolishRidePrompt);
+    EXPECT_EQ(RideGet(park.ride), nullptr);
+    EXPECT_EQ(WindowFind(WindowClassDemolishRidePrompt, park.ride), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_GT(GameState.parkRecord.cash, cash);
+}
+
+TEST_F(RideWindowTest, WaitingTimesStopAtTheirBoundsAndKeepMinimumAtMostMaximum) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageOperation);
+    Ride().minimumWaitingTime = 0;
+    Ride().maximumWaitingTime = 250;
+    Click(MinimumDecrease);
+    Click(MaximumIncrease);
+    EXPECT_EQ(Ride().minimumWaitingTime, 0);
+    EXPECT_EQ(Ride().maximumWaitingTime, 250);
+    Ride().minimumWaitingTime = 10;
+    Ride().maximumWaitingTime = 10;
+    Click(MinimumIncrease);
+    EXPECT_EQ(Ride().minimumWaitingTime, 11);
+    EXPECT_EQ(Ride().maximumWaitingTime, 11);
+    Click(MaximumDecrease);
+    Click(MaximumDecrease);
+    EXPECT_EQ(Ride().maximumWaitingTime, 9);
+    EXPECT_EQ(Ride().minimumWaitingTime, 9);
+}
+
+TEST_F(RideWindowTest, TheFirstPriceMovesByOneBetweenZeroAndTwoHundred) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageIncome);
+    struct Case {
+        uint16_t from;
+        int16_t button;
+        uint16_t to;
+    };
+    const Case cases[] = {{0, FirstDecrease, 0}, {0, FirstIncrease, 1}, {200, FirstIncrease, 200}, {200, FirstDecrease, 199}};
+    for (const Case& c : cases) {
+        Ride().price = c.from;
+        Click(c.button);
+        EXPECT_EQ(Ride().price, c.to) << c.from << " " << c.button;
+    }
+}
+
+TEST_F(RideWindowTest, TheViewListOffersTrainsOnlyWhileTheyExist) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(CloseLight);
+    Click(OpenLight);
+    ASSERT_TRUE(Ride().lifecycleFlags & RideLifecycleTrainsExist);
+    const int trains = Ride().trainCount;
+    ASSERT_GT(trains, 0);
+    for (const bool open : {true, false}) {
+        if (!open) Click(CloseLight);
+        Click(ViewArrow);
+        const std::vector<DropdownRowSeen> rows = DropdownRowsRead();
+        ASSERT_EQ(rows.size(), size_t(1 + trains + 1)) << open;
+        for (int row = 1; row <= trains; row++)
+            EXPECT_EQ(rows[row].disabled, !open) << row;
+        EXPECT_FALSE(rows.back().disabled);
+        game.Click(5, 470);
+        game.RunFrames(1);
+    }
+    // Choosing the station shows it.
+    Choose(ViewArrow, 1 + trains);
+    EXPECT_EQ(RideWindowStateOf(*Window()).selectedView, 1 + trains);
+    EXPECT_NE(Window()->viewport, nullptr);
+}
+
+TEST_F(RideWindowTest, VehicleAndModeChangesWaitForTheRideToClose) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    Click(OpenLight);
+    PageShow(RideWindowPageVehicle);
+    const uint8_t trains = Ride().requestedTrainCount;
+    Choose(TrainsArrow, 0);
+    EXPECT_EQ(Ride().requestedTrainCount, trains);
+    ErrorWindowSeen error = ErrorWindowShown();
+    EXPECT_TRUE(error.open);
+    EXPECT_EQ(error.title, 1104);
+    EXPECT_EQ(error.message, 987);
+    ErrorWindowDismiss();
+    PageShow(RideWindowPageMain);
+    Click(CloseLight);
+    PageShow(RideWindowPageVehicle);
+    Choose(TrainsArrow, 0);
+    EXPECT_EQ(Ride().requestedTrainCount, 1);
+    EXPECT_FALSE(ErrorWindowShown().open);
+}
+
+TEST_F(RideWindowTest, OperationChecksToggleTheirDepartureBitsAndTheOptionKeepsToTheTypesBounds) {
+    Close();
+    PageShow(RideWindowPageOperation);
+    struct Toggle {
+        int16_t box;
+        uint8_t bit;
+    };
+    const Toggle toggles[] = {{WaitFor, 0x08}, {MinimumWait, 0x40}, {MaximumWait, 0x80}};
+    for (const Toggle& t : toggles) {
+        const uint8_t before = Ride().departFlags;
+        Click(t.box);
+        EXPECT_EQ(Ride().departFlags, before ^ t.bit) << t.box;
+    }
+    // One train: leaving when another arrives is not offered.
+    if (Ride().trainCount < 2) {
+        const uint8_t before = Ride().departFlags;
+        Click(LeaveIfAnother);
+        EXPECT_EQ(Ride().departFlags, before);
+    }
+    const RideTypeInfoRecord& info = RideTypeInfo[Ride().type];
+    struct Step {
+        uint8_t from;
+        int16_t button;
+        uint8_t to;
+    };
+    const Step steps[] = {{info.optionHighest, OptionIncrease, info.optionHighest},
+                          {info.optionLowest, OptionDecrease, info.optionLowest},
+                          {info.optionLowest, OptionIncrease, uint8_t(info.optionLowest + 1)}};
+    for (const Step& step : steps) {
+        Ride().operationOption = step.from;
+        Click(step.button);
+        EXPECT_EQ(Ride().operationOption, step.to) << int(step.from);
+    }
+}
+
+TEST_F(RideWindowTest, ColourRowsSetTheTrackAndTheScheme) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageColour);
+    Choose(TrackMainArrow, 5);
+    EXPECT_EQ(Ride().trackMainColour, 5);
+    Choose(SchemeArrow, 2);
+    EXPECT_EQ(Ride().vehicleColourScheme & 3, 2);
+}
+
+TEST_F(RideWindowTest, TheWindowListNamesThePageAndThePressedTab) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageIncome);
+    const WindowRecord& w = *Window();
+    const std::string list = WindowListSeen();
+    char line[96];
+    std::snprintf(line, sizeof line, "window %d %d %d %d 256 198 %d\n", WindowClassRide, park.ride, w.x, w.y,
+                  int(RideWindowPageIncome));
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    const WidgetRecord& tab = w.widgets[int(RideWidgetTabFirst) + int(RideWindowPageIncome)];
+    std::snprintf(line, sizeof line, "widget %d %d %d %d %d %d 0 1\n", int(RideWidgetTabFirst) + int(RideWindowPageIncome),
+                  int(tab.type), w.x + tab.left, w.y + tab.top, w.x + tab.right, w.y + tab.bottom);
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    // Windows without pages say so.
+    EXPECT_NE(list.find(" -1\nwidget"), std::string::npos);
+}
+
+TEST_F(RideWindowTest, ARaceWinnerIsNamedByNumberOrByName) {
+    Entity* guest = GuestCreate(World(park.path.front().x) + 16, World(park.path.front().y) + 16, 32);
+    ASSERT_NE(guest, nullptr);
+    Ride().mode = RideModeRace;
+    Ride().status = RideStatusOpen;
+    Ride().lifecycleFlags &= uint16_t(~RideLifecycleRaceInProgress);
+    Ride().raceWinner = guest->index;
+    const uint32_t number = PersonOf(*guest).number;
+    RideStatusTextRecord status = RideStatusText(Ride());
+    EXPECT_EQ(status.text, 1715);
+    EXPECT_EQ(status.arguments[0] | uint32_t(status.arguments[1]) << 16, number);
+    guest->nameTextId = UserStringAllocate("Ann", 0);
+    status = RideStatusText(Ride());
+    EXPECT_EQ(status.text, 1716);
+    EXPECT_EQ(status.arguments[0], guest->nameTextId);
+    // A winner gone from the people is not named.
+    guest->type = EntityTypeVehicle;
+    EXPECT_NE(RideStatusText(Ride()).text, 1716);
+    guest->type = EntityTypePerson;
+}
+
+// Every page of a ride of each type, half of them with test results, is painted without a fault.
+TEST_F(RideWindowTest, EveryPageOfEveryTypePaints) {
+    for (int type = 0; type < RideTypeCount; type++) {
+        uint8_t ride = 0;
+        ASSERT_NE(RideCreateSend(uint8_t(type), ride), GameCommandFailure) << type;
+        RideRecord& record = *RideGet(ride);
+        if (type % 2 == 0) {
+            record.lifecycleFlags |= RideLifecycleTestResults;
+            record.excitement = int16_t(type * 40);
+            record.intensity = 1279;
+            record.nausea = 1280;
+            record.highestSpeed = 0x7FFFFFFF;
+            record.stationCount = 4;
+        }
+        RideWindowOpen(ride);
+        for (int page = 0; page < RideWindowPageCount; page++) {
+            ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, int16_t(RideWidgetTabFirst + page)));
+            game.PixelAt(0, 0);
+            const WindowRecord* w = WindowFind(WindowClassRide, ride);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(RideWindowStateOf(*const_cast<WindowRecord*>(w)).page, page);
+        }
+        WindowCloseByClass(WindowClassRide, ride);
+    }
+}
+
+TEST_F(RideWindowTest, AWindowWhoseRideIsGoneClosesAtItsNextEvent) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageCustomers);
+    ASSERT_NE(Window(), nullptr);
+    Ride().type = RideTypeNone;
+    game.RunFrames(40); // the once-a-second update reaches it
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(RideWindowTest, AChangeOfTrainsShowsTheFirstVehicleOnTheColourPage) {
+    Close();
+    PageShow(RideWindowPageColour);
+    RideWindowStateOf(*Window()).selectedVehicle = 1;
+    ASSERT_NE(RideSetVehiclesSend(park.ride, RideVehicleSettingTrains, 1), GameCommandFailure);
+    EXPECT_EQ(RideWindowStateOf(*Window()).selectedVehicle, 0);
+}
+
+TEST_F(RideWindowTest, InBumperCarModeTheOptionMovesByTenWithinTheTypesBounds) {
+    uint8_t ride = 0;
+    ASSERT_NE(RideCreateSend(RideTypeBumperCars, ride), GameCommandFailure);
+    RideRecord& record = *RideGet(ride);
+    ASSERT_EQ(record.mode, RideModeBumperCar);
+    RideWindowOpen(ride);
+    game.RunFrames(1);
+    ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, int16_t(int(RideWidgetTabFirst) + int(RideWindowPageOperation))));
+    game.RunFrames(1);
+    const RideTypeInfoRecord& info = RideTypeInfo[RideTypeBumperCars];
+    struct Step {
+        int from;
+        int16_t button;
+        int to;
+    };
+    const Step steps[] = {{info.optionLowest, OptionIncrease, info.optionLowest + 10},
+                          {info.optionLowest, OptionDecrease, info.optionLowest},
+                          {info.optionHighest - 5, OptionIncrease, info.optionHighest},
+                          {info.optionLowest + 5, OptionDecrease, info.optionLowest}};
+    for (const Step& step : steps) {
+        record.operationOption = uint8_t(step.from);
+        ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, step.button));
+        game.RunFrames(1);
+        EXPECT_EQ(record.operationOption, step.to) << step.from << " " << step.button;
+    }
+}
+
+} // namespace
