@@ -23,6 +23,8 @@ constexpr uint16_t TooltipRecentMs = 500;
 constexpr int32_t TooltipMaxWidth = 200;
 constexpr uint8_t TooltipOutlineColour = 0;
 constexpr uint8_t TooltipFillColour = 0x5C;
+// Black without an outline, unless the text asks for another colour.
+constexpr uint8_t TooltipTextColour = 0;
 constexpr uint8_t DropdownHighlightText = 0x22;
 constexpr uint32_t DropdownHighlightFill = FillTranslucent | 0x28;
 
@@ -46,9 +48,11 @@ void TooltipDraw(WindowRecord& w, const DrawTarget& target) {
     FillRect(w.x, right, w.y, bottom, TooltipOutlineColour, target);
     FillRect(w.x + 1, right - 1, w.y + 1, bottom - 1, TooltipFillColour, target);
     TooltipWindowState& state = WindowStateOf<TooltipWindowState>(w);
-    FontBase = FontBaseSmall;
-    DrawWrappedTextIdCentred(state.text, state.arguments, TextColourKeep, w.x + w.width / 2,
-                             w.y + w.height / 2 - 5, 197, target);
+    // The box was sized in the small font; so is the text drawn, and never past the outline.
+    const std::optional<DrawTarget> inside = DrawingClipKeep(target, w.x + 1, w.y + 1, right - 1, bottom - 1);
+    if (!inside) return;
+    DrawWrappedTextIdCentredSmall(state.text, state.arguments, TooltipTextColour, w.x + w.width / 2,
+                                  w.y + w.height / 2 - 5, 197, *inside);
 }
 
 constexpr WindowEvents TooltipEvents{.update = TooltipUpdate};

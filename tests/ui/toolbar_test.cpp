@@ -223,3 +223,33 @@ TEST_F(ParkGame, TheNewsTickerTypesTheItemOutLocatesItsPlaceAndAClickArchivesIt)
     EXPECT_EQ(GameState.newsItemQueue[0].type, NewsTypeNone) << "the item went to the archive";
     EXPECT_EQ(area.type, WidgetType::Empty);
 }
+
+TEST_F(ParkGame, EachTopToolbarTooltipFitsItsBox) {
+    constexpr uint8_t Fill = 0x5C;
+    for (int widget = 0; widget < TopToolbarWidgetCount; widget++) {
+        const WindowRecord* toolbar = WindowFind(WindowClassTopToolbar);
+        ASSERT_NE(toolbar, nullptr);
+        const WidgetRecord& button = toolbar->widgets[widget];
+        const int32_t x = toolbar->x + (button.left + button.right) / 2, y = toolbar->y + 15;
+        for (int frame = 0; frame < 80 && WindowFind(WindowClassTooltip) == nullptr; frame++)
+            game.Hover(x, y, 1);
+        const WindowRecord* tip = WindowFind(WindowClassTooltip);
+        ASSERT_NE(tip, nullptr) << "widget " << widget;
+        const WindowSeen box{tip->windowClass, tip->number, tip->x, tip->y, tip->width, tip->height};
+        const std::vector<uint8_t> screen = game.Screen();
+        ASSERT_EQ(screen.size(), size_t(ScreenWidth * ScreenHeight));
+        auto at = [&](int32_t px, int32_t py) { return screen[size_t(py * ScreenWidth + px)]; };
+        // The text's drawn width is at most the box's inner width: the inner edge columns and rows
+        // keep the fill, and the text is there between them.
+        int textPixels = 0, edgeInk = 0;
+        for (int32_t py = box.y + 1; py <= box.y + box.height - 2; py++)
+            for (int32_t px = box.x + 1; px <= box.x + box.width - 2; px++) {
+                const bool edge = px == box.x + 1 || px == box.x + box.width - 2 || py == box.y + 1 ||
+                                  py == box.y + box.height - 2;
+                (edge ? edgeInk : textPixels) += at(px, py) != Fill;
+            }
+        EXPECT_EQ(edgeInk, 0) << "widget " << widget;
+        EXPECT_GT(textPixels, 10) << "widget " << widget;
+    }
+}
+
