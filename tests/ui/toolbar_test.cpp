@@ -253,3 +253,59 @@ TEST_F(ParkGame, EachTopToolbarTooltipFitsItsBox) {
     }
 }
 
+namespace {
+
+// The cash, guest count, rating bar, date, temperature and pictures of the bottom toolbar stand apart
+// and inside it, on a screen of the display setting's width.
+void ExpectBottomToolbarItemsApart(uint8_t displaySetting, int32_t width) {
+    // Long figures, a temperature below zero in Fahrenheit and a weather change, so every picture shows.
+    const struct {
+        int32_t cash;
+        uint16_t guests;
+        int8_t temperature;
+        uint8_t fahrenheit;
+    } parks[] = {{1000000, 0, 13, 0}, {-99999999, 65535, -30, 1}, {2000000000, 9999, 40, 0}};
+    GameHarness game;
+    DisplaySettingRequested = displaySetting;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath("SC2.SC4").c_str());
+    game.RunFrames(2);
+    ASSERT_EQ(ScreenWidth, width);
+    const WindowRecord* bar = WindowFind(WindowClassBottomToolbar);
+    ASSERT_NE(bar, nullptr);
+    for (const auto& p : parks) {
+        GameState.parkRecord.cash = p.cash;
+        GameState.parkRecord.guestsInPark = p.guests;
+        WeatherState& weather = GameState.weatherState;
+        weather.currentTemperature = uint8_t(p.temperature);
+        weather.currentType = 6;
+        weather.nextType = 1;
+        weather.timer = 100;
+        Settings.temperature = p.fahrenheit;
+        const std::vector<BottomToolbarBox> boxes = BottomToolbarItemBoxes();
+        ASSERT_EQ(boxes.size(), 5u + BottomToolbarPictureCount);
+        for (size_t i = 0; i < boxes.size(); i++) {
+            const BottomToolbarBox& a = boxes[i];
+            EXPECT_GE(a.left, bar->x) << "item " << i << " cash " << p.cash;
+            EXPECT_LE(a.right, bar->x + bar->width - 1) << "item " << i;
+            EXPECT_GE(a.top, bar->y) << "item " << i;
+            EXPECT_LE(a.bottom, bar->y + bar->height - 1) << "item " << i;
+            for (size_t j = i + 1; j < boxes.size(); j++) {
+                const BottomToolbarBox& b = boxes[j];
+                const bool apart = a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+                EXPECT_TRUE(apart) << "items " << i << " and " << j << " cash " << p.cash;
+            }
+        }
+    }
+    Settings.temperature = 0;
+}
+
+} // namespace
+
+TEST(BottomToolbar, ItsTextsAndPicturesDoNotOverlapAt640PixelsWide) {
+    ExpectBottomToolbarItemsApart(1, 640);
+}
+
+TEST(BottomToolbar, ItsTextsAndPicturesDoNotOverlapAt1024PixelsWide) {
+    ExpectBottomToolbarItemsApart(3, 1024);
+}
