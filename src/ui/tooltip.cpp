@@ -73,6 +73,9 @@ void DropdownDraw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const uint8_t colour = DropdownWidgets[DropdownPanel].colour;
     const int32_t listWidth = w.width;
+    const std::optional<DrawTarget> inside =
+        DrawingClipKeep(target, w.x + 1, w.y + 1, w.x + listWidth - 2, w.y + w.height - 2);
+    if (!inside) return;
     for (int k = 0; k < DropdownItems.count; k++) {
         const int32_t top = w.y + 6 + 10 * k;
         const uint16_t text = DropdownItems.texts[k];
@@ -95,7 +98,7 @@ void DropdownDraw(WindowRecord& w, const DrawTarget& target) {
             textColour = uint8_t((colour & 0x7F) | TextColourWindow);
         }
         const uint16_t shown = uint16_t(text + ((DropdownItems.checked >> k) & 1));
-        DrawTextIdClipped(shown, DropdownItems.arguments[k], textColour, w.x + 3, top, listWidth - 5, target);
+        DrawTextIdClipped(shown, DropdownItems.arguments[k], textColour, w.x + 3, top, listWidth - 5, *inside);
     }
 }
 
