@@ -98,7 +98,8 @@ void DropdownDraw(WindowRecord& w, const DrawTarget& target) {
             textColour = uint8_t((colour & 0x7F) | TextColourWindow);
         }
         const uint16_t shown = uint16_t(text + ((DropdownItems.checked >> k) & 1));
-        DrawTextIdClipped(shown, DropdownItems.arguments[k], textColour, w.x + 3, top, listWidth - 5, *inside);
+        DrawTextIdClipped(shown, DropdownItems.arguments[k], textColour, w.x + 3, top, listWidth - 5,
+                          *inside);
     }
 }
 

@@ -128,8 +128,10 @@ std::vector<uint8_t> GameHarness::Screen() {
     std::vector<uint8_t> pixels;
     if (ScreenDrawTarget.bits == nullptr) return pixels;
     const int32_t stride = ScreenDrawTarget.width + ScreenDrawTarget.rowSkip;
-    for (int32_t y = 0; y < ScreenHeight; y++)
-        pixels.insert(pixels.end(), ScreenDrawTarget.bits + y * stride, ScreenDrawTarget.bits + y * stride + ScreenWidth);
+    for (int32_t y = 0; y < ScreenHeight; y++) {
+        const uint8_t* row = ScreenDrawTarget.bits + y * stride;
+        pixels.insert(pixels.end(), row, row + ScreenWidth);
+    }
     return pixels;
 }
 

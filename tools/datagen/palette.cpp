@@ -50,7 +50,8 @@ Rgb Shade(Rgb hue, int shade) {
 std::vector<uint8_t> GameColours(double brightness) {
     std::array<Rgb, 256> palette{};
     for (int ramp = 0; ramp < RampCount; ramp++)
-        for (int shade = 0; shade < RampShades; shade++) palette[Ramp(ramp, shade)] = Shade(RampHue(RampName(ramp)), shade);
+        for (int shade = 0; shade < RampShades; shade++)
+            palette[Ramp(ramp, shade)] = Shade(RampHue(RampName(ramp)), shade);
     palette[226] = {70, 70, 70};
     palette[227] = {170, 170, 170};
     palette[228] = {255, 240, 120};
