@@ -159,6 +159,9 @@ void ResetScreenTarget() {
     ScreenWidth = std::min<int32_t>(ScreenBufferWidth, ClientWidth);
     ScreenHeight = std::min<int32_t>(ScreenBufferHeight, ClientHeight);
     DirtyBlockGeometry();
+    // The window manager's blocks follow at once, so that a frame drawn before any window update
+    // (the first after a load) is drawn whole.
+    DirtyBlocksGeometryUpdate(ScreenDrawTarget.width, ScreenDrawTarget.height, 1 << DirtyBlockWidthShift);
     ScreenInvalidateAll();
     MainWindowResize();
 }

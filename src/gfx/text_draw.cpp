@@ -245,11 +245,11 @@ void Underline(int32_t x, int32_t y, int32_t width, const DrawTarget& target) {
 }
 
 // Draws the lines of a wrapped TextBuffer; centred lines are centred on x.
-int32_t DrawWrappedLines(WrapResult wrap, uint8_t colour, int32_t x, int32_t y, bool centred, int32_t* limit,
-                         const DrawTarget& target) {
+int32_t DrawWrappedLines(WrapResult wrap, uint16_t fontBase, uint8_t colour, int32_t x, int32_t y, bool centred,
+                         int32_t* limit, const DrawTarget& target) {
     const int32_t lineHeight = FontLineHeight(wrap.fontBase);
     const char* line = TextBuffer;
-    FontBase = FontBaseB;
+    FontBase = fontBase;
     for (int32_t i = 0; i <= wrap.lineBreaks; i++) {
         const int32_t lineX = centred ? x - MeasureTextWidth(line) / 2 : x;
         DrawStringCore(colour, lineX, y, line, target, {false, limit, nullptr});
@@ -260,13 +260,13 @@ int32_t DrawWrappedLines(WrapResult wrap, uint8_t colour, int32_t x, int32_t y, 
     return lineHeight * (wrap.lineBreaks + 1);
 }
 
-int32_t DrawWrappedCentred(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y, int32_t width,
-                           int32_t* limit, const DrawTarget& target) {
+int32_t DrawWrappedCentred(uint16_t textId, const void* args, uint16_t fontBase, uint8_t colour, int32_t x,
+                           int32_t y, int32_t width, int32_t* limit, const DrawTarget& target) {
     FormatIntoTextBuffer(textId, args);
-    FontBase = FontBaseB;
+    FontBase = fontBase;
     const WrapResult wrap = WrapTextToWidth(TextBuffer, width);
     const int32_t top = y - (FontLineHeight(wrap.fontBase) / 2) * wrap.lineBreaks;
-    return DrawWrappedLines(wrap, colour, x, top, true, limit, target);
+    return DrawWrappedLines(wrap, fontBase, colour, x, top, true, limit, target);
 }
 
 } // namespace
@@ -520,12 +520,17 @@ void DrawTextIdCentredUnderlined(uint16_t textId, const void* args, uint8_t colo
 
 int32_t DrawWrappedTextIdCentred(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
                                  int32_t width, const DrawTarget& target) {
-    return DrawWrappedCentred(textId, args, colour, x, y, width, nullptr, target);
+    return DrawWrappedCentred(textId, args, FontBaseB, colour, x, y, width, nullptr, target);
+}
+
+int32_t DrawWrappedTextIdCentredSmall(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
+                                      int32_t width, const DrawTarget& target) {
+    return DrawWrappedCentred(textId, args, FontBaseSmall, colour, x, y, width, nullptr, target);
 }
 
 int32_t DrawWrappedTextIdCentredLimited(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
                                         int32_t width, int32_t count, const DrawTarget& target) {
-    return DrawWrappedCentred(textId, args, colour, x, y, width, &count, target);
+    return DrawWrappedCentred(textId, args, FontBaseB, colour, x, y, width, &count, target);
 }
 
 int32_t DrawWrappedTextId(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y, int32_t width,
@@ -533,7 +538,7 @@ int32_t DrawWrappedTextId(uint16_t textId, const void* args, uint8_t colour, int
     FormatIntoTextBuffer(textId, args);
     FontBase = FontBaseB;
     const WrapResult wrap = WrapTextToWidth(TextBuffer, width);
-    return DrawWrappedLines(wrap, colour, x, y, false, nullptr, target);
+    return DrawWrappedLines(wrap, FontBaseB, colour, x, y, false, nullptr, target);
 }
 
 // --- Scrolling signs ------------------------------------------------------------------------

@@ -100,7 +100,10 @@ void DrawTextIdCentredUnderlined(uint16_t textId, const void* args, uint8_t colo
 // Wrapped into width, each line centred on x, the block centred on y; returns the block's height.
 int32_t DrawWrappedTextIdCentred(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
                                  int32_t width, const DrawTarget& target);
-// As above, drawing at most count characters.
+// As above in the small font.
+int32_t DrawWrappedTextIdCentredSmall(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
+                                      int32_t width, const DrawTarget& target);
+// As the first, drawing at most count characters.
 int32_t DrawWrappedTextIdCentredLimited(uint16_t textId, const void* args, uint8_t colour, int32_t x, int32_t y,
                                         int32_t width, int32_t count, const DrawTarget& target);
 // Wrapped into width, left aligned, from y down; returns the height drawn.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "core/date.h"
 #include "core/game_state_image.h"
@@ -113,32 +115,75 @@ void Prepare(WindowRecord& w) {
     w.disabledWidgets = disabled;
 }
 
-void DrawLeftPanel(const WindowRecord& w, const DrawTarget& target) {
-    const ParkRecord& park = GameState.parkRecord;
-    const int32_t centre = w.x + (Widgets[LeftPanel].left + Widgets[LeftPanel].right) / 2;
+// A text of the panels, formatted, cut to its room and measured, and where it stands.
+struct PanelText {
+    char string[64];
+    BottomToolbarBox box;
+};
+
+PanelText PanelTextAt(uint16_t text, const void* value, size_t size, int32_t x, int32_t y, int32_t room,
+                      bool centred) {
+    PanelText placed{};
     uint8_t args[8] = {};
-    std::memcpy(args, &park.cash, sizeof park.cash);
-    DrawTextIdCentred(TextCashPositive, args, WindowTextColour, centre, w.y + Widgets[LeftPanel].top + 2,
-                      target);
-    const uint16_t guests = park.guestsInPark;
-    std::memcpy(args, &guests, sizeof guests);
-    DrawTextIdCentred(uint16_t(TextGuestsFirst + std::min<uint8_t>(park.guestTrend, 2)), args,
-                      GuestsTextColour, centre, w.y + Widgets[LeftPanel].top + 12, target);
-    const int32_t value = std::max(park.parkRating / 4 * 263 / 256, 10);
-    const int32_t left = w.x + Widgets[RatingArea].left, top = w.y + Widgets[RatingArea].top;
-    BevelBoxDraw(left, left + 92, top, top + 8, PanelColour, BevelInset, target);
-    const int32_t length = value * 90 / 256;
-    if (length > 2) BevelBoxDraw(left + 1, left + length, top + 1, top + 7, 14, 0, target);
-    DrawSprite(RatingBarLeftImage, left - 10, top, target);
-    DrawSprite(RatingBarRightImage, left + 95, top, target);
+    std::memcpy(args, value, std::min(size, sizeof args));
+    FormatArguments arguments = FormatArgumentsOver(args, sizeof args);
+    FormatText(text, arguments, placed.string);
+    FontBase = FontBaseB;
+    const int32_t width = TruncateTextToWidth(placed.string, room, sizeof placed.string);
+    const int32_t left = centred ? x - width / 2 : x;
+    placed.box = {left, y, left + width, y + FontLineHeight(FontBaseB) - 1};
+    return placed;
 }
 
-void DrawRightPanel(const WindowRecord& w, const DrawTarget& target) {
+// A picture drawn at (x, y) and kept inside its slot: the part of the slot it covers.
+BottomToolbarBox PictureBox(uint32_t image, ScreenPoint at, BottomToolbarBox slot) {
+    if (image >= SpriteCount) return {slot.left, slot.top, slot.left - 1, slot.top - 1};
+    const SpriteElement& sprite = SpriteTable[image];
+    return {std::max(slot.left, at.x + sprite.xOffset), std::max(slot.top, at.y + sprite.yOffset),
+            std::min(slot.right, at.x + sprite.xOffset + sprite.width - 1),
+            std::min(slot.bottom, at.y + sprite.yOffset + sprite.height - 1)};
+}
+
+struct PanelPicture {
+    uint32_t image; // SpriteCount: not shown
+    ScreenPoint at;
+    BottomToolbarBox slot;
+};
+
+struct PanelLayout {
+    PanelText cash, guests, date, temperature;
+    BottomToolbarBox ratingBar;
+    PanelPicture pictures[BottomToolbarPictureCount];
+};
+
+// The texts and pictures of the left and right panels. Each picture has a slot of its own between the
+// texts, the rating bar and the panel's frame, and is never drawn outside it.
+PanelLayout PanelLayoutOf(const WindowRecord& w) {
+    PanelLayout layout{};
+    const ParkRecord& park = GameState.parkRecord;
+    const WidgetRecord& left = Widgets[LeftPanel];
+    const int32_t centre = w.x + (left.left + left.right) / 2;
+    const int32_t room = left.right - left.left - 5;
+    layout.cash =
+        PanelTextAt(TextCashPositive, &park.cash, sizeof park.cash, centre, w.y + left.top + 2, room, true);
+    const uint16_t guests = park.guestsInPark;
+    layout.guests = PanelTextAt(uint16_t(TextGuestsFirst + std::min<uint8_t>(park.guestTrend, 2)), &guests,
+                                sizeof guests, centre, w.y + left.top + 12, room, true);
+    const int32_t barLeft = w.x + Widgets[RatingArea].left, barTop = w.y + Widgets[RatingArea].top;
+    layout.ratingBar = {barLeft, barTop, barLeft + 92, barTop + 8};
+    const int32_t leftInside = w.x + left.left + 2, leftInsideRight = w.x + left.right - 2;
+    const int32_t leftInsideBottom = w.y + left.bottom - 2;
+    const int32_t ratingSlotTop = layout.guests.box.bottom + 1;
+    layout.pictures[BottomToolbarRatingLeftEnd] = {
+        RatingBarLeftImage, {barLeft - 10, barTop}, {leftInside, ratingSlotTop, barLeft - 1, leftInsideBottom}};
+    layout.pictures[BottomToolbarRatingRightEnd] = {RatingBarRightImage,
+                                                    {barLeft + 95, barTop},
+                                                    {barLeft + 93, ratingSlotTop, leftInsideRight, leftInsideBottom}};
+
     const WidgetRecord& panel = Widgets[RightPanel];
-    const int32_t centre = w.x + (panel.left + panel.right) / 2;
-    uint8_t args[8] = {};
-    std::memcpy(args, &GameState.dateMonth, sizeof GameState.dateMonth);
-    DrawTextIdCentred(TextDate, args, WindowTextColour, centre, w.y + panel.top + 2, target);
+    const int32_t rightCentre = w.x + (panel.left + panel.right) / 2;
+    layout.date = PanelTextAt(TextDate, &GameState.dateMonth, sizeof GameState.dateMonth, rightCentre,
+                              w.y + panel.top + 2, panel.right - panel.left - 5, true);
     const WeatherState& weather = GameState.weatherState;
     int16_t degrees = int8_t(weather.currentTemperature);
     uint16_t text = TextCelsius;
@@ -146,13 +191,46 @@ void DrawRightPanel(const WindowRecord& w, const DrawTarget& target) {
         degrees = int16_t(degrees * 29 / 16 + 32);
         text = TextFahrenheit;
     }
-    std::memcpy(args, &degrees, sizeof degrees);
     const int32_t x = w.x + panel.left + 15, y = w.y + panel.top + 19;
-    DrawTextId(text, args, WindowTextColour, x, y, target);
-    DrawSprite(WeatherImageFirst + weather.currentType, x + 30, y - 2, target);
-    if (weather.nextType != weather.currentType && weather.timer < 960) {
-        DrawSprite(NextWeatherArrowImage, x + 57, y - 2, target);
-        DrawSprite(WeatherImageFirst + weather.nextType, x + 70, y - 2, target);
+    layout.temperature = PanelTextAt(text, &degrees, sizeof degrees, x, y, w.x + panel.right - 2 - x, false);
+    const int32_t rightInsideRight = w.x + panel.right - 2, rightInsideBottom = w.y + panel.bottom - 2;
+    const int32_t slotTop = layout.date.box.bottom + 1;
+    const bool changing = weather.nextType != weather.currentType && weather.timer < 960;
+    layout.pictures[BottomToolbarWeather] = {
+        WeatherImageFirst + weather.currentType,
+        {x + 30, y},
+        {std::max(x + 30, layout.temperature.box.right + 2), slotTop, changing ? x + 56 : rightInsideRight,
+         rightInsideBottom}};
+    layout.pictures[BottomToolbarNextWeatherArrow] = {changing ? NextWeatherArrowImage : SpriteCount,
+                                                      {x + 57, y},
+                                                      {x + 57, slotTop, x + 69, rightInsideBottom}};
+    layout.pictures[BottomToolbarNextWeather] = {changing ? WeatherImageFirst + weather.nextType : SpriteCount,
+                                                 {x + 70, y},
+                                                 {x + 70, slotTop, rightInsideRight, rightInsideBottom}};
+    return layout;
+}
+
+void DrawPanelText(const PanelText& placed, uint8_t colour, const DrawTarget& target) {
+    FontBase = FontBaseB;
+    DrawString(colour, placed.box.left, placed.box.top, placed.string, target);
+}
+
+void DrawPanels(const WindowRecord& w, const DrawTarget& target) {
+    const PanelLayout layout = PanelLayoutOf(w);
+    DrawPanelText(layout.cash, WindowTextColour, target);
+    DrawPanelText(layout.guests, GuestsTextColour, target);
+    const int32_t value = std::max(GameState.parkRecord.parkRating / 4 * 263 / 256, 10);
+    const BottomToolbarBox& bar = layout.ratingBar;
+    BevelBoxDraw(bar.left, bar.right, bar.top, bar.bottom, PanelColour, BevelInset, target);
+    const int32_t length = value * 90 / 256;
+    if (length > 2) BevelBoxDraw(bar.left + 1, bar.left + length, bar.top + 1, bar.bottom - 1, 14, 0, target);
+    DrawPanelText(layout.date, WindowTextColour, target);
+    DrawPanelText(layout.temperature, WindowTextColour, target);
+    for (const PanelPicture& picture : layout.pictures) {
+        if (picture.image >= SpriteCount) continue;
+        const BottomToolbarBox& slot = picture.slot;
+        const std::optional<DrawTarget> inside = DrawingClipKeep(target, slot.left, slot.top, slot.right, slot.bottom);
+        if (inside) DrawSprite(picture.image, picture.at.x, picture.at.y, *inside);
     }
 }
 
@@ -190,9 +268,8 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         BevelBoxDraw(w.x + Widgets[panel].left + 1, w.x + Widgets[panel].right - 1,
                      w.y + Widgets[panel].top + 1, w.y + Widgets[panel].bottom - 1, 1,
                      BevelInset | BevelNoFill | BevelBlackFill, target);
-    DrawLeftPanel(w, target);
+    DrawPanels(w, target);
     DrawMiddlePanel(w, target);
-    DrawRightPanel(w, target);
 }
 
 void OnUpdate(WindowRecord& w) {
@@ -277,6 +354,19 @@ void BottomToolbarWidthSet(int32_t width) {
     Widgets[NewsArea].right = int16_t(width - 123);
     Widgets[NewsLocate].left = int16_t(width - 149);
     Widgets[NewsLocate].right = int16_t(width - 126);
+}
+
+std::vector<BottomToolbarBox> BottomToolbarItemBoxes() {
+    const WindowRecord* w = WindowFind(WindowClassBottomToolbar);
+    if (w == nullptr) return {};
+    const PanelLayout layout = PanelLayoutOf(*w);
+    std::vector<BottomToolbarBox> boxes = {layout.cash.box, layout.guests.box, layout.ratingBar, layout.date.box,
+                                           layout.temperature.box};
+    for (const PanelPicture& picture : layout.pictures) {
+        const BottomToolbarBox box = PictureBox(picture.image, picture.at, picture.slot);
+        if (box.left <= box.right && box.top <= box.bottom) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 NewsLocation NewsItemLocation(uint8_t type, uint32_t subject) {

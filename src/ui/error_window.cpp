@@ -30,12 +30,16 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     ErrorWindowState& state = WindowStateOf<ErrorWindowState>(w);
     const bool hasMessage = state.message != ErrorWindowNoMessage;
+    // However long the texts, they stay inside the box.
+    const std::optional<DrawTarget> inside =
+        DrawingClipKeep(target, w.x, w.y, w.x + w.width - 1, w.y + w.height - 1);
+    if (!inside) return;
     // The message's arguments follow the title's: the title formats from the start of the block.
     DrawWrappedTextIdCentred(state.title, state.arguments, WindowTextColour, w.x + 120,
-                             w.y + (hasMessage ? 6 : 16), ErrorTextWidth, target);
+                             w.y + (hasMessage ? 6 : 16), ErrorTextWidth, *inside);
     if (hasMessage)
         DrawWrappedTextIdCentred(state.message, state.arguments, WindowTextColour, w.x + 120, w.y + 26,
-                                 ErrorTextWidth, target);
+                                 ErrorTextWidth, *inside);
 }
 
 constexpr WindowEvents Events{.periodicUpdate = OnPeriodicUpdate};

@@ -2,6 +2,7 @@
 // The windows that always exist beside the main view: the two game toolbars and the title screen's
 // menu and logo, with the view options and the main view's zoom and rotation that they drive.
 #include <cstdint>
+#include <vector>
 
 enum TopToolbarWidget : uint8_t {
     TopToolbarPause,
@@ -50,6 +51,20 @@ struct NewsLocation {
     int32_t z;
 };
 NewsLocation NewsItemLocation(uint8_t type, uint32_t subject);
+// What the bottom toolbar's side panels draw, in screen pixels (inclusive): the cash, the guest count,
+// the rating bar, the date, the temperature, then each picture shown, as much of it as is drawn.
+struct BottomToolbarBox {
+    int32_t left, top, right, bottom;
+};
+enum BottomToolbarPicture : uint8_t {
+    BottomToolbarRatingLeftEnd,
+    BottomToolbarRatingRightEnd,
+    BottomToolbarWeather,
+    BottomToolbarNextWeatherArrow,
+    BottomToolbarNextWeather,
+    BottomToolbarPictureCount,
+};
+std::vector<BottomToolbarBox> BottomToolbarItemBoxes();
 // The bottom toolbar's right panel and news buttons follow its width.
 void BottomToolbarWidthSet(int32_t width);
 

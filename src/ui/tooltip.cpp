@@ -23,6 +23,8 @@ constexpr uint16_t TooltipRecentMs = 500;
 constexpr int32_t TooltipMaxWidth = 200;
 constexpr uint8_t TooltipOutlineColour = 0;
 constexpr uint8_t TooltipFillColour = 0x5C;
+// Black without an outline, unless the text asks for another colour.
+constexpr uint8_t TooltipTextColour = 0;
 constexpr uint8_t DropdownHighlightText = 0x22;
 constexpr uint32_t DropdownHighlightFill = FillTranslucent | 0x28;
 
@@ -46,9 +48,11 @@ void TooltipDraw(WindowRecord& w, const DrawTarget& target) {
     FillRect(w.x, right, w.y, bottom, TooltipOutlineColour, target);
     FillRect(w.x + 1, right - 1, w.y + 1, bottom - 1, TooltipFillColour, target);
     TooltipWindowState& state = WindowStateOf<TooltipWindowState>(w);
-    FontBase = FontBaseSmall;
-    DrawWrappedTextIdCentred(state.text, state.arguments, TextColourKeep, w.x + w.width / 2,
-                             w.y + w.height / 2 - 5, 197, target);
+    // The box was sized in the small font; so is the text drawn, and never past the outline.
+    const std::optional<DrawTarget> inside = DrawingClipKeep(target, w.x + 1, w.y + 1, right - 1, bottom - 1);
+    if (!inside) return;
+    DrawWrappedTextIdCentredSmall(state.text, state.arguments, TooltipTextColour, w.x + w.width / 2,
+                                  w.y + w.height / 2 - 5, 197, *inside);
 }
 
 constexpr WindowEvents TooltipEvents{.update = TooltipUpdate};
@@ -69,6 +73,9 @@ void DropdownDraw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const uint8_t colour = DropdownWidgets[DropdownPanel].colour;
     const int32_t listWidth = w.width;
+    const std::optional<DrawTarget> inside =
+        DrawingClipKeep(target, w.x + 1, w.y + 1, w.x + listWidth - 2, w.y + w.height - 2);
+    if (!inside) return;
     for (int k = 0; k < DropdownItems.count; k++) {
         const int32_t top = w.y + 6 + 10 * k;
         const uint16_t text = DropdownItems.texts[k];
@@ -91,7 +98,8 @@ void DropdownDraw(WindowRecord& w, const DrawTarget& target) {
             textColour = uint8_t((colour & 0x7F) | TextColourWindow);
         }
         const uint16_t shown = uint16_t(text + ((DropdownItems.checked >> k) & 1));
-        DrawTextIdClipped(shown, DropdownItems.arguments[k], textColour, w.x + 3, top, listWidth - 5, target);
+        DrawTextIdClipped(shown, DropdownItems.arguments[k], textColour, w.x + 3, top, listWidth - 5,
+                          *inside);
     }
 }
 

@@ -337,6 +337,15 @@ std::optional<DrawTarget> DrawingClipSet(const DrawTarget& target, int32_t left,
     return clipped;
 }
 
+std::optional<DrawTarget> DrawingClipKeep(const DrawTarget& target, int32_t left, int32_t top, int32_t right,
+                                          int32_t bottom) {
+    std::optional<DrawTarget> clipped = DrawingClipSet(target, left, top, right - left + 1, bottom - top + 1);
+    if (!clipped) return std::nullopt;
+    clipped->x = int16_t(clipped->x + left);
+    clipped->y = int16_t(clipped->y + top);
+    return clipped;
+}
+
 void WindowDraw(WindowRecord& w, const DrawTarget& target) {
     if (w.flags & WindowFlagTransparent)
         FillRect(w.x, w.x + w.width - 1, w.y, w.y + w.height - 1, TransparentWindowFill, target);

@@ -30,5 +30,8 @@ void BevelBoxDraw(int32_t left, int32_t right, int32_t top, int32_t bottom, uint
 // The part of the target inside the rectangle, in the rectangle's coordinates; none when empty.
 std::optional<DrawTarget> DrawingClipSet(const DrawTarget& target, int32_t left, int32_t top, int32_t width,
                                          int32_t height);
+// The part of the target inside the rectangle (inclusive), in the target's own coordinates; none when empty.
+std::optional<DrawTarget> DrawingClipKeep(const DrawTarget& target, int32_t left, int32_t top, int32_t right,
+                                          int32_t bottom);
 // Draws the window's widgets that reach the target.
 void WindowDraw(WindowRecord& w, const DrawTarget& target);

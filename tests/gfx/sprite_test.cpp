@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -413,4 +414,30 @@ TEST(SpriteData, TruncatedOrCorruptedFilesStopStartUpWithTheGraphicsError) {
         EXPECT_STREQ(ErrorReportText, "Unable to access graphic data file") << c.what;
     }
     std::filesystem::remove_all(directory);
+}
+
+TEST(Sprite, AnImageIdNoImageHoldsDrawsNothingAndHitsNothing) {
+    SpriteFixture fixture;
+    fixture.Put(710, {9, 9, 9, 9}, 2, 2, SpriteFlagTransparent);
+    ASSERT_TRUE(fixture.Install());
+    // Image 711 is in the table but holds no picture; the others lie past its end, with remaps whose
+    // indexes no table has.
+    const ImageId ids[] = {711,
+                           uint32_t(SpriteCount),
+                           uint32_t(SpriteCount) + 1000,
+                           ImageNumberMask,
+                           ImageIdWithRemap(ImageNumberMask, 0x7F),
+                           ImageIdWithTwoRemaps(uint32_t(SpriteCount), 0x7F, 0x1F),
+                           ImageIdGlassIn(uint32_t(SpriteCount), 0x7F)};
+    for (const ImageId id : ids)
+        for (uint16_t zoom = 0; zoom <= 2; zoom++) {
+            TestTarget t(-64, -64, 128, 128, zoom);
+            DrawSprite(id, 0, 0, t.target);
+            EXPECT_TRUE(std::all_of(t.pixels.begin(), t.pixels.end(), [](uint8_t p) { return p == 0xEE; }))
+                << std::hex << id << " zoom " << zoom;
+            SpriteHitFlag = 0xAA;
+            SpriteHitTest(id, 0, 0, t.target);
+            EXPECT_EQ(SpriteHitFlag, 0) << std::hex << id << " zoom " << zoom;
+            EXPECT_TRUE(SpriteData(id & ImageNumberMask).empty() || (id & ImageNumberMask) < SpriteCount);
+        }
 }

@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0xf91f60616a91a812ull, 0x48a34ed50bdce1c0ull, 0xe5ddfc1ed94b310aull},
-      {0x83a9a2d7cf9928edull, 0xdeccd66763518ebfull, 0x6d8feb2b4d7482e9ull},
-      {0xf95916ad13cb57a4ull, 0xe904b4724a026ca4ull, 0xda394b637e40043aull},
-      {0x5cce4fe5659600d0ull, 0xd6d3e543bcf5e9b3ull, 0x3832444033fa8c24ull}}},
+     {{0x641fee471a14a01eull, 0x6334e9401183edecull, 0x1027fccff6b46b6eull},
+      {0xcf5739a64083e7fdull, 0x1aa53f56273ad7f7ull, 0x8a295cc7d4822a31ull},
+      {0x0dc1238e18b3c9f4ull, 0xd5e3101e66dd9a28ull, 0x990578943c63a37eull},
+      {0x93359606295336f4ull, 0x24910c6b2fad7c73ull, 0x33727d23a076a258ull}}},
     {"SC1.SC4",
-     {{0x83a40b26c6242f7dull, 0xa1835780e0ef458aull, 0x27e0f09bd61d423dull},
-      {0x0bd8c36f24478848ull, 0xe0e510a93cc65b49ull, 0x4323253187df5fcfull},
-      {0x1c3d9b99ce06c79aull, 0x59fe31c34c44b8d5ull, 0xe1acb24945eea3c3ull},
-      {0xafdf4bf8a1d8791full, 0x274af243edeccbb1ull, 0x4f9750093bf33f9cull}}},
+     {{0xd41b18e704ae23b9ull, 0x114b40779abc75c6ull, 0x33f1187136aa8b9dull},
+      {0x119b130d604a0310ull, 0xb00b4a50ba8fc8ddull, 0x7909487d3ea2cbe3ull},
+      {0xd6b6df110e6035eeull, 0x49434fa84a17bda1ull, 0x1e1ff7f4f2e62debull},
+      {0x44ee5ef4c2c4ae13ull, 0x6c5a6da0942006e5ull, 0x15d389979a65bca0ull}}},
     {"SC2.SC4",
-     {{0xebebecb0078a8323ull, 0xed5c25f4f2f19aa7ull, 0x2456f9aedc7df1fcull},
-      {0xe3faa82a777df163ull, 0x08fc72f72740036eull, 0x924dfeae79af8d8eull},
-      {0xde5c71c38fdce7f4ull, 0x550ec619ecc6d7cdull, 0xf2b2ac59698f707bull},
-      {0x98c159f8dafc5f74ull, 0xa606cf83160efbf9ull, 0xf3ba8dfa702856f3ull}}},
+     {{0x575103380a5cce47ull, 0x70e9d11ab9637a7bull, 0xbf6f9557fe0b3b48ull},
+      {0xed79b08a03d3552full, 0xcbb9bfd9d28fa746ull, 0x2ec73c461dd439ceull},
+      {0xbf492a16ff87136cull, 0x37ef861564111461ull, 0x1e23be7b7fe8f4b7ull},
+      {0x7d0b38c5e427820cull, 0x40d567ca98255c81ull, 0xd87ee2d1bb06ef77ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

@@ -122,6 +122,19 @@ bool GameHarness::Answer(const char* text) {
     return DialogAnswer(text);
 }
 
+std::vector<uint8_t> GameHarness::Screen() {
+    HeadlessWatchedSet(true);
+    RunFrames(1);
+    std::vector<uint8_t> pixels;
+    if (ScreenDrawTarget.bits == nullptr) return pixels;
+    const int32_t stride = ScreenDrawTarget.width + ScreenDrawTarget.rowSkip;
+    for (int32_t y = 0; y < ScreenHeight; y++) {
+        const uint8_t* row = ScreenDrawTarget.bits + y * stride;
+        pixels.insert(pixels.end(), row, row + ScreenWidth);
+    }
+    return pixels;
+}
+
 bool GameHarness::Cancel() {
     return DialogCancel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the game on the headless host and drives it frame by frame, as the main loop would.
 #include <cstdint>
+#include <vector>
 
 #include "platform/host/host.h"
 
@@ -43,6 +44,8 @@ class GameHarness {
     // The screen's pixel after one more frame, so that what input changed is drawn. From the first
     // call on the headless window counts as watched, so the frames paint the screen.
     uint8_t PixelAt(int32_t x, int32_t y);
+    // The whole screen after one more frame, row by row, ScreenWidth pixels a row.
+    std::vector<uint8_t> Screen();
     bool Cancel();
     // False once the game asked to quit.
     bool running() const { return running_; }

@@ -65,6 +65,13 @@ const WindowDefinition TestTransparentDefinition{.windowClass = TestWindowClassB
                                                  .events = &Events,
                                                  .draw = Draw};
 
+WindowRecord* OpenBackdrop() {
+    static constexpr WidgetRecord Widgets[] = {MakeWidget(WidgetType::Frame, 1, 0, 639, 0, 479), WidgetEnd()};
+    static constexpr WindowDefinition Backdrop{
+        .windowClass = TestWindowClassC, .width = 640, .height = 480, .widgets = Widgets};
+    return WindowCreateAt(Backdrop, 0, 0, 640, 480, WindowCreateStickToBack);
+}
+
 WindowScreen::WindowScreen() : pixels(640 * 480, 0) {
     // A screen someone watches: each frame's update paints what is dirty.
     Host = HeadlessHost();

@@ -24,6 +24,9 @@ extern const WindowDefinition TestWindowDefinition;
 // The same, of another class, transparent.
 extern const WindowDefinition TestTransparentDefinition;
 
+// A plain window over the whole screen, stuck to the back, of class TestWindowClassC.
+WindowRecord* OpenBackdrop();
+
 class WindowScreen {
   public:
     WindowScreen();

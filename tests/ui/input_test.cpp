@@ -7,9 +7,12 @@
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
 #include "paint/viewport_record.h"
+#include "platform/files.h"
 #include "support/game_data.h"
 #include "support/window_fixture.h"
 #include "ui/input.h"
+#include "ui/dirty_blocks.h"
+#include "ui/error_window.h"
 #include "ui/tooltip.h"
 #include "ui/window_manager.h"
 
@@ -241,6 +244,77 @@ TEST(Tooltips, TextWiderThanTwoHundredPixelsWrapsIntoTenPixelLines) {
         EXPECT_EQ(tip->height, c.height) << c.textWidth;
         EXPECT_EQ(tip->x, 150 - c.width / 2) << c.textWidth;
         TooltipClose();
+    }
+}
+
+namespace {
+
+// Words just over half a tooltip line each: every word takes a line of its own, more lines than the
+// box is sized for.
+std::string LongWordsText(int words) {
+    std::string text;
+    for (int i = 0; i < words; i++) text += (i ? " " : "") + std::string(24, 'W');
+    return text;
+}
+
+// How many pixels outside the window differ from the screen without it.
+int InkOutside(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& before, const WindowRecord& w) {
+    int ink = 0;
+    for (int32_t y = 0; y < 480; y++)
+        for (int32_t x = 0; x < 640; x++) {
+            const bool inside = x >= w.x && x < w.x + w.width && y >= w.y && y < w.y + w.height;
+            ink += !inside && pixels[size_t(y * 640 + x)] != before[size_t(y * 640 + x)];
+        }
+    return ink;
+}
+
+} // namespace
+
+TEST(Tooltips, ATooltipDropdownOrErrorTextNeverLeavesItsWindowHoweverLong) {
+    LoadGameDataForTest();
+    const std::string text = LongWordsText(12);
+    const std::string second = LongWordsText(3);
+    const struct {
+        const char* name;
+        WindowClass windowClass;
+        void (*open)(const std::string& text, const std::string& second);
+    } cases[] = {
+        {"tooltip", WindowClassTooltip,
+         [](const std::string& t, const std::string&) {
+             TooltipString = t;
+             TooltipReset();
+             TooltipState.sinceVisible = 2000;
+             // The button's window is below the screen's last row, so that only the tooltip shows.
+             TooltipOpen(WindowCreateAt(TipWindow, 100, 480, 200, 150, 0), 1, 150, 127);
+         }},
+        {"dropdown", WindowClassDropdown,
+         [](const std::string& t, const std::string&) {
+             DropdownOpen(3, 1, 100, 100, 12, 60, false);
+             for (int k = 0; k < 3; k++) {
+                 DropdownItems.texts[k] = TextOnlyAString;
+                 StoreLittle32(DropdownItems.arguments[k], FormatStringRegister(t.c_str()));
+             }
+         }},
+        {"error", WindowClassError,
+         [](const std::string& t, const std::string& m) {
+             FormatArgsSet32(0, FormatStringRegister(t.c_str()));
+             FormatArgsSet32(4, FormatStringRegister(m.c_str()));
+             ErrorWindowOpen(TextOnlyAString, TextOnlyAString);
+         }},
+    };
+    for (const auto& c : cases) {
+        WindowScreen screen;
+        OpenBackdrop();
+        ScreenRectInvalidate(0, 0, 640, 480);
+        screen.Redraw();
+        const std::vector<uint8_t> before = screen.pixels;
+        c.open(text, second);
+        const WindowRecord* w = WindowFind(c.windowClass);
+        ASSERT_NE(w, nullptr) << c.name;
+        // The whole screen is redrawn, as after a display change.
+        ScreenRectInvalidate(0, 0, 640, 480);
+        screen.Redraw();
+        EXPECT_EQ(InkOutside(screen.pixels, before, *w), 0) << c.name;
     }
 }
 

@@ -119,3 +119,26 @@ TEST(MainViewExecutable, AScriptedRightDragMovesTheSavedViewAndShiftsTheScreen) 
     EXPECT_LE(different, 100) << "of " << compared << " pixels";
     EXPECT_GT(moved, compared / 10) << "the park has enough to see that it moved";
 }
+
+TEST(MainViewExecutable, ASavedGameGivenAsFileIsOnScreenInTheFirstFrameAfterItsLoad) {
+    if (!ConvertAvailable()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    saved_game_fixture::ScratchFolder scratch;
+    RunPark(scratch, "park", "");
+    if (HasFatalFailure()) return;
+    for (const char* frames : {"1", "2"}) {
+        const ProgramOutput run = ProgramRunCaptured(
+            {BesideTests("gyrovale"), "--headless", "--display", "1", "--frames", frames, "--screenshot",
+             scratch.File(std::string("frame") + frames + ".pcx"), scratch.File("park.SV4")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+    }
+    const Picture first = ReadBack(scratch.File("frame1.pcx"));
+    const Picture second = ReadBack(scratch.File("frame2.pcx"));
+    ASSERT_FALSE(first.rgb.empty());
+    ASSERT_FALSE(second.rgb.empty());
+    // The first frame shows what the second does, but for what moved in between: the park, its
+    // toolbars and its view.
+    int different = 0;
+    for (int32_t y = 0; y < 480; y++)
+        for (int32_t x = 0; x < 640; x++) different += std::memcmp(first.At(x, y), second.At(x, y), 3) != 0;
+    EXPECT_LT(different, 640 * 480 / 20);
+}

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "gfx/graphics.h"
+#include "core/map.h"
 #include "paint/land_height.h"
+#include "platform/display.h"
 #include "paint/paint_run.h"
 #include "paint/screen_pick.h"
 #include "platform/sound_output.h"
@@ -198,4 +200,57 @@ TEST_F(ParkGame, AClickOffTheMapScrollsToItsEdge) {
     game.Click(map->x + 5, map->y + 19);
     game.RunFrames(4);
     EXPECT_NE(WindowFind(WindowClassMap), nullptr);
+}
+
+namespace {
+
+enum class Hue { Green, Blue };
+
+// Whether the palette colour reads as the hue: clearly more of it than of the other two components.
+bool ColourReadsAs(uint8_t colour, Hue hue) {
+    const int b = PaletteBuffer[colour * 4], g = PaletteBuffer[colour * 4 + 1], r = PaletteBuffer[colour * 4 + 2];
+    switch (hue) {
+    case Hue::Green: return g > r + 20 && g > b + 20;
+    case Hue::Blue: return b > r + 40 && b > g + 10;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(ParkGame, TheMapShowsGrassGreenAndWaterBlue) {
+    Button(TopToolbarMap);
+    game.RunFrames(40);
+    const WindowRecord* map = WindowFind(WindowClassMap);
+    ASSERT_NE(map, nullptr);
+    const std::vector<uint8_t> screen = game.Screen();
+    // The picture's colour by what the tile holds: bare grass, or water.
+    const struct {
+        const char* tile;
+        Hue hue;
+    } kinds[] = {{"grass", Hue::Green}, {"water", Hue::Blue}};
+    int seen[2] = {}, wrong[2] = {};
+    for (int v = 0; v < 237; v++)
+        for (int u = 0; u < 237; u++) {
+            // The picture is drawn 8 pixels up and left; its row r + k and columns 127 - r + k and the
+            // next hold tile (r, k).
+            const int32_t row = v + 8, column = u + 8;
+            const int32_t d = ((column - 127 - row) & 1) == 0 ? column - 127 : column - 128;
+            const int32_t tx = (row - d) / 2, ty = (row + d) / 2;
+            if (tx < 1 || ty < 1 || tx > 126 || ty > 126) continue;
+            const MapElement* surface = MapSurfaceAt(tx * 32, ty * 32);
+            if (surface == nullptr || !surface->IsLastForTile()) continue;
+            const bool water = surface->SurfaceWaterLevel() != 0;
+            if (!water && (surface->SurfaceStyle() != 0 || surface->SurfaceOwnership() == 0)) continue;
+            const uint8_t pixel = screen[size_t((map->y + 18 + v) * ScreenWidth + map->x + 4 + u)];
+            // People and the view's outline are drawn over the picture.
+            if (pixel == 0x14 || pixel == 0x38 || pixel == 0x0A) continue;
+            const int kind = water ? 1 : 0;
+            seen[kind]++;
+            wrong[kind] += !ColourReadsAs(pixel, kinds[kind].hue);
+        }
+    for (int kind = 0; kind < 2; kind++) {
+        EXPECT_GT(seen[kind], 50) << kinds[kind].tile;
+        EXPECT_EQ(wrong[kind], 0) << kinds[kind].tile;
+    }
 }

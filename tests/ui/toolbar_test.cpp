@@ -224,3 +224,89 @@ TEST_F(ParkGame, TheNewsTickerTypesTheItemOutLocatesItsPlaceAndAClickArchivesIt)
     EXPECT_EQ(GameState.newsItemQueue[0].type, NewsTypeNone) << "the item went to the archive";
     EXPECT_EQ(area.type, WidgetType::Empty);
 }
+
+TEST_F(ParkGame, EachTopToolbarTooltipFitsItsBox) {
+    constexpr uint8_t Fill = 0x5C;
+    for (int widget = 0; widget < TopToolbarWidgetCount; widget++) {
+        const WindowRecord* toolbar = WindowFind(WindowClassTopToolbar);
+        ASSERT_NE(toolbar, nullptr);
+        const WidgetRecord& button = toolbar->widgets[widget];
+        const int32_t x = toolbar->x + (button.left + button.right) / 2, y = toolbar->y + 15;
+        for (int frame = 0; frame < 80 && WindowFind(WindowClassTooltip) == nullptr; frame++)
+            game.Hover(x, y, 1);
+        const WindowRecord* tip = WindowFind(WindowClassTooltip);
+        ASSERT_NE(tip, nullptr) << "widget " << widget;
+        const WindowSeen box{tip->windowClass, tip->number, tip->x, tip->y, tip->width, tip->height};
+        const std::vector<uint8_t> screen = game.Screen();
+        ASSERT_EQ(screen.size(), size_t(ScreenWidth * ScreenHeight));
+        auto at = [&](int32_t px, int32_t py) { return screen[size_t(py * ScreenWidth + px)]; };
+        // The text's drawn width is at most the box's inner width: the inner edge columns and rows
+        // keep the fill, and the text is there between them.
+        int textPixels = 0, edgeInk = 0;
+        for (int32_t py = box.y + 1; py <= box.y + box.height - 2; py++)
+            for (int32_t px = box.x + 1; px <= box.x + box.width - 2; px++) {
+                const bool edge = px == box.x + 1 || px == box.x + box.width - 2 || py == box.y + 1 ||
+                                  py == box.y + box.height - 2;
+                (edge ? edgeInk : textPixels) += at(px, py) != Fill;
+            }
+        EXPECT_EQ(edgeInk, 0) << "widget " << widget;
+        EXPECT_GT(textPixels, 10) << "widget " << widget;
+    }
+}
+
+namespace {
+
+// The cash, guest count, rating bar, date, temperature and pictures of the bottom toolbar stand apart
+// and inside it, on a screen of the display setting's width.
+void ExpectBottomToolbarItemsApart(uint8_t displaySetting, int32_t width) {
+    // Long figures, a temperature below zero in Fahrenheit and a weather change, so every picture shows.
+    const struct {
+        int32_t cash;
+        uint16_t guests;
+        int8_t temperature;
+        uint8_t fahrenheit;
+    } parks[] = {{1000000, 0, 13, 0}, {-99999999, 65535, -30, 1}, {2000000000, 9999, 40, 0}};
+    GameHarness game;
+    DisplaySettingRequested = displaySetting;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath("SC2.SC4").c_str());
+    game.RunFrames(2);
+    ASSERT_EQ(ScreenWidth, width);
+    const WindowRecord* bar = WindowFind(WindowClassBottomToolbar);
+    ASSERT_NE(bar, nullptr);
+    for (const auto& p : parks) {
+        GameState.parkRecord.cash = p.cash;
+        GameState.parkRecord.guestsInPark = p.guests;
+        WeatherState& weather = GameState.weatherState;
+        weather.currentTemperature = uint8_t(p.temperature);
+        weather.currentType = 6;
+        weather.nextType = 1;
+        weather.timer = 100;
+        Settings.temperature = p.fahrenheit;
+        const std::vector<BottomToolbarBox> boxes = BottomToolbarItemBoxes();
+        ASSERT_EQ(boxes.size(), 5u + BottomToolbarPictureCount);
+        for (size_t i = 0; i < boxes.size(); i++) {
+            const BottomToolbarBox& a = boxes[i];
+            EXPECT_GE(a.left, bar->x) << "item " << i << " cash " << p.cash;
+            EXPECT_LE(a.right, bar->x + bar->width - 1) << "item " << i;
+            EXPECT_GE(a.top, bar->y) << "item " << i;
+            EXPECT_LE(a.bottom, bar->y + bar->height - 1) << "item " << i;
+            for (size_t j = i + 1; j < boxes.size(); j++) {
+                const BottomToolbarBox& b = boxes[j];
+                const bool apart = a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+                EXPECT_TRUE(apart) << "items " << i << " and " << j << " cash " << p.cash;
+            }
+        }
+    }
+    Settings.temperature = 0;
+}
+
+} // namespace
+
+TEST(BottomToolbar, ItsTextsAndPicturesDoNotOverlapAt640PixelsWide) {
+    ExpectBottomToolbarItemsApart(1, 640);
+}
+
+TEST(BottomToolbar, ItsTextsAndPicturesDoNotOverlapAt1024PixelsWide) {
+    ExpectBottomToolbarItemsApart(3, 1024);
+}

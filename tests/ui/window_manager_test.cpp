@@ -23,14 +23,6 @@ WindowRecord* Open(const WindowDefinition& definition = TestWindowDefinition, ui
     return w;
 }
 
-// A full-screen window at the back, as the main view is.
-WindowRecord* OpenBackdrop() {
-    static constexpr WidgetRecord Widgets[] = {MakeWidget(WidgetType::Frame, 1, 0, 639, 0, 479), WidgetEnd()};
-    static constexpr WindowDefinition Backdrop{
-        .windowClass = TestWindowClassC, .width = 640, .height = 480, .widgets = Widgets};
-    return WindowCreateAt(Backdrop, 0, 0, 640, 480, WindowCreateStickToBack);
-}
-
 void PeriodicFrame(uint16_t ms) {
     FrameDeltaMs = ms;
     WindowsUpdate();

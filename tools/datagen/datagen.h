@@ -16,9 +16,12 @@ inline constexpr uint8_t RemapRangeFirst = 0xF3; // pixels recoloured by a prima
 constexpr uint8_t Ramp(int ramp, int shade) {
     return static_cast<uint8_t>(RampFirstEntry + ramp * RampShades + (shade < 0 ? 0 : shade > 11 ? 11 : shade));
 }
+// The ramps stand where the game's fixed colour indexes fall, so that each shows what it means: the map's
+// grass (ramp 5), sand (2), dirt (8), rock (0), paths (0), trees (7), water (15), rides and entrances (14),
+// the view outline (3) and the tooltip's pale fill (6).
 enum RampName : uint8_t {
-    RampGrey, RampBrown, RampSand, RampYellow, RampOrange, RampRed, RampDarkRed, RampPink, RampPurple,
-    RampDarkBlue, RampLightBlue, RampTeal, RampDarkGreen, RampGreen, RampGrass, RampOlive, RampSecondary, RampCream,
+    RampGrey, RampOlive, RampSand, RampYellow, RampOrange, RampGrass, RampCream, RampDarkGreen, RampBrown,
+    RampDarkBlue, RampPink, RampTeal, RampGreen, RampRed, RampPurple, RampLightBlue, RampSecondary, RampDarkRed,
 };
 
 // The image index and data file being built; equal pixel data is stored once.

@@ -13,11 +13,29 @@ struct Rgb {
     int r, g, b;
 };
 
-constexpr Rgb RampHues[RampCount] = {
-    {128, 128, 128}, {120, 80, 40},  {200, 170, 110}, {230, 200, 40}, {235, 130, 30}, {210, 40, 30},
-    {130, 20, 30},   {230, 120, 160}, {130, 60, 170},  {40, 60, 150},  {90, 150, 220}, {40, 150, 140},
-    {30, 90, 40},    {60, 160, 60},  {90, 150, 50},   {130, 130, 50}, {220, 110, 90}, {235, 225, 195},
-};
+constexpr Rgb RampHue(RampName ramp) {
+    switch (ramp) {
+    case RampGrey: return {128, 128, 128};
+    case RampOlive: return {130, 130, 50};
+    case RampSand: return {200, 170, 110};
+    case RampYellow: return {230, 200, 40};
+    case RampOrange: return {235, 130, 30};
+    case RampGrass: return {90, 150, 50};
+    case RampCream: return {235, 225, 195};
+    case RampDarkGreen: return {30, 90, 40};
+    case RampBrown: return {120, 80, 40};
+    case RampDarkBlue: return {40, 60, 150};
+    case RampPink: return {230, 120, 160};
+    case RampTeal: return {40, 150, 140};
+    case RampGreen: return {60, 160, 60};
+    case RampRed: return {210, 40, 30};
+    case RampPurple: return {130, 60, 170};
+    case RampLightBlue: return {90, 150, 220};
+    case RampSecondary: return {220, 110, 90};
+    case RampDarkRed: return {130, 20, 30};
+    }
+    return {};
+}
 
 Rgb Shade(Rgb hue, int shade) {
     const double t = shade / 11.0;
@@ -32,7 +50,8 @@ Rgb Shade(Rgb hue, int shade) {
 std::vector<uint8_t> GameColours(double brightness) {
     std::array<Rgb, 256> palette{};
     for (int ramp = 0; ramp < RampCount; ramp++)
-        for (int shade = 0; shade < RampShades; shade++) palette[Ramp(ramp, shade)] = Shade(RampHues[ramp], shade);
+        for (int shade = 0; shade < RampShades; shade++)
+            palette[Ramp(ramp, shade)] = Shade(RampHue(RampName(ramp)), shade);
     palette[226] = {70, 70, 70};
     palette[227] = {170, 170, 170};
     palette[228] = {255, 240, 120};
