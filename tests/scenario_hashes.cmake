@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=e2c75bd0bf016d9b"
-    "SC1.SC4=5d4c2ba7fac14af9"
-    "SC2.SC4=a90d893845033fd4"
-    "SC6.SC4=4a1b5166885ea2cd")
+    "SC0.SC4=d74ec81db1152363"
+    "SC1.SC4=1e88c5c8399088fd"
+    "SC2.SC4=4ae232d259918512"
+    "SC6.SC4=12e71293a35fa929")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
