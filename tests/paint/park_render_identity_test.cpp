@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0xf91f60616a91a812ull, 0x48a34ed50bdce1c0ull, 0xe5ddfc1ed94b310aull},
-      {0x83a9a2d7cf9928edull, 0xdeccd66763518ebfull, 0x6d8feb2b4d7482e9ull},
-      {0xf95916ad13cb57a4ull, 0xe904b4724a026ca4ull, 0xda394b637e40043aull},
-      {0x5cce4fe5659600d0ull, 0xd6d3e543bcf5e9b3ull, 0x3832444033fa8c24ull}}},
+     {{0x6368239925da8200ull, 0x494f5349aeea2ef4ull, 0x13ce16a6f0669f76ull},
+      {0xcd173d7b71b41599ull, 0xc3b5c1aae1ee9800ull, 0x8b65ab2305123032ull},
+      {0x967ca77bf19598aaull, 0xbc799f16385190f9ull, 0x1f8f4a84004c0b1full},
+      {0xa4dcc1ed23c324d5ull, 0x8d2c66d3e819568full, 0xf01d758fc4a86cbbull}}},
     {"SC1.SC4",
-     {{0x83a40b26c6242f7dull, 0xa1835780e0ef458aull, 0x27e0f09bd61d423dull},
-      {0x0bd8c36f24478848ull, 0xe0e510a93cc65b49ull, 0x4323253187df5fcfull},
-      {0x1c3d9b99ce06c79aull, 0x59fe31c34c44b8d5ull, 0xe1acb24945eea3c3ull},
-      {0xafdf4bf8a1d8791full, 0x274af243edeccbb1ull, 0x4f9750093bf33f9cull}}},
+     {{0xe2218412f3bf1d57ull, 0xb30da0365abe77caull, 0x624ddb533091ead5ull},
+      {0x139428ceb08fc8acull, 0xbe244aea32b236beull, 0x34cd235d3863fba0ull},
+      {0x6ede9ac6ccae56e0ull, 0x2181051b69d5eefcull, 0xea4df38d1ae4caf6ull},
+      {0x77980822c2e0803aull, 0x9db6eaa58288a1a1ull, 0x7647e5e5b21d72f7ull}}},
     {"SC2.SC4",
-     {{0xebebecb0078a8323ull, 0xed5c25f4f2f19aa7ull, 0x2456f9aedc7df1fcull},
-      {0xe3faa82a777df163ull, 0x08fc72f72740036eull, 0x924dfeae79af8d8eull},
-      {0xde5c71c38fdce7f4ull, 0x550ec619ecc6d7cdull, 0xf2b2ac59698f707bull},
-      {0x98c159f8dafc5f74ull, 0xa606cf83160efbf9ull, 0xf3ba8dfa702856f3ull}}},
+     {{0xb6c222dadb026699ull, 0x9cfde5a387e34673ull, 0xd7f968c613ba9906ull},
+      {0x627d3e7037db91ffull, 0xabad782866bf8270ull, 0x1ef14ae7941614daull},
+      {0xe78366fb43c842efull, 0x4a502104926dba1aull, 0x224c4aaca0f56b96ull},
+      {0x79dbf01b4d94ff0eull, 0x094ef9223d2fdba6ull, 0x4799747f7ab002beull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
