@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=06267b1dcf4d48c9"
-    "SC1.SC4=a43e77e18622238b"
-    "SC2.SC4=eb3aca9506cbab9d"
-    "SC6.SC4=afeefcd580002a8b")
+    "SC0.SC4=d74ec81db1152363"
+    "SC1.SC4=1e88c5c8399088fd"
+    "SC2.SC4=4ae232d259918512"
+    "SC6.SC4=12e71293a35fa929")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

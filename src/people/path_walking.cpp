@@ -308,11 +308,12 @@ bool StepOntoParkEntrance(Entity& guest, const MapElement& entrance, int16_t x, 
             fields.items &= uint16_t(~ShopItemBit(ShopItemVoucher));
             fields.voucherKind = 0xff;
         }
+        // Only a guest who paid something counts a ride's value at a quarter.
         if (fee > 0) {
             GuestPay(guest, fee, PersonSpendingParkEntry, ExpenditureParkEntranceTickets);
             park.admissionsIncome += fee;
+            fields.guestFlags |= GuestFlagPaidEntrance;
         }
-        fields.guestFlags |= GuestFlagPaidEntrance;
         park.totalAdmissions++;
         WindowInvalidateByClass(WindowClassPark);
         fields.phase = 1;

@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0x641fee471a14a01eull, 0x6334e9401183edecull, 0x1027fccff6b46b6eull},
-      {0xcf5739a64083e7fdull, 0x1aa53f56273ad7f7ull, 0x8a295cc7d4822a31ull},
-      {0x0dc1238e18b3c9f4ull, 0xd5e3101e66dd9a28ull, 0x990578943c63a37eull},
-      {0x93359606295336f4ull, 0x24910c6b2fad7c73ull, 0x33727d23a076a258ull}}},
+     {{0x6368239925da8200ull, 0x494f5349aeea2ef4ull, 0x13ce16a6f0669f76ull},
+      {0xcd173d7b71b41599ull, 0xc3b5c1aae1ee9800ull, 0x8b65ab2305123032ull},
+      {0x967ca77bf19598aaull, 0xbc799f16385190f9ull, 0x1f8f4a84004c0b1full},
+      {0xa4dcc1ed23c324d5ull, 0x8d2c66d3e819568full, 0xf01d758fc4a86cbbull}}},
     {"SC1.SC4",
-     {{0xd41b18e704ae23b9ull, 0x114b40779abc75c6ull, 0x33f1187136aa8b9dull},
-      {0x119b130d604a0310ull, 0xb00b4a50ba8fc8ddull, 0x7909487d3ea2cbe3ull},
-      {0xd6b6df110e6035eeull, 0x49434fa84a17bda1ull, 0x1e1ff7f4f2e62debull},
-      {0x44ee5ef4c2c4ae13ull, 0x6c5a6da0942006e5ull, 0x15d389979a65bca0ull}}},
+     {{0xe2218412f3bf1d57ull, 0xb30da0365abe77caull, 0x624ddb533091ead5ull},
+      {0x139428ceb08fc8acull, 0xbe244aea32b236beull, 0x34cd235d3863fba0ull},
+      {0x6ede9ac6ccae56e0ull, 0x2181051b69d5eefcull, 0xea4df38d1ae4caf6ull},
+      {0x77980822c2e0803aull, 0x9db6eaa58288a1a1ull, 0x7647e5e5b21d72f7ull}}},
     {"SC2.SC4",
-     {{0x575103380a5cce47ull, 0x70e9d11ab9637a7bull, 0xbf6f9557fe0b3b48ull},
-      {0xed79b08a03d3552full, 0xcbb9bfd9d28fa746ull, 0x2ec73c461dd439ceull},
-      {0xbf492a16ff87136cull, 0x37ef861564111461ull, 0x1e23be7b7fe8f4b7ull},
-      {0x7d0b38c5e427820cull, 0x40d567ca98255c81ull, 0xd87ee2d1bb06ef77ull}}},
+     {{0xb6c222dadb026699ull, 0x9cfde5a387e34673ull, 0xd7f968c613ba9906ull},
+      {0x627d3e7037db91ffull, 0xabad782866bf8270ull, 0x1ef14ae7941614daull},
+      {0xe78366fb43c842efull, 0x4a502104926dba1aull, 0x224c4aaca0f56b96ull},
+      {0x79dbf01b4d94ff0eull, 0x094ef9223d2fdba6ull, 0x4799747f7ab002beull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

@@ -279,7 +279,7 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
                     liftPieces += element->TrackHasChainLift();
                     climbs += piece == 4;
                     drops += piece == 10;
-                    turns += piece == 16;
+                    turns += piece == 16 || piece == 34 || piece == 36; // level, climbing, descending
                 }
                 if (element->IsLastForTile()) break;
             }

@@ -63,6 +63,9 @@ constexpr uint8_t StallPiece = 118;
 constexpr uint8_t InspectionEvery10Minutes = 0; // the first inspection interval setting
 constexpr uint8_t ParkEntranceFacingOut = 1;    // towards +y
 constexpr uint32_t ParkEntranceFee = 100;
+constexpr uint8_t ClimateDry = 2; // the climate with the fewest rainy days
+constexpr uint8_t GuestStartingHunger = 95;
+constexpr uint8_t GuestStartingThirst = 80;
 // Record directions: towards -x, +y, +x, -y.
 constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, TowardsMinusY = 3;
 
@@ -163,6 +166,17 @@ void Path(const Builder& build, int tileX, int tileY, uint8_t height, uint8_t ty
               "building a path");
 }
 
+// The road's last tile leads on over the map's edge, as a scenario's data holds it: arriving guests
+// walk in from there and leaving guests walk off and are gone. No command joins a path to the edge.
+void RoadEndOpen(const Builder& build, uint8_t land) {
+    MapElement* road = MapTileFirst(EntranceTileX, RoadEndTileY);
+    while (!(road->Type() == MapElementTypePath && road->baseHeight == land)) {
+        if (road->IsLastForTile()) Fail(build.scenario, "finding the road's end");
+        road++;
+    }
+    road->SetPathEdgesAndCorners(uint8_t(road->PathEdgesAndCorners() | 1 << TowardsPlusY));
+}
+
 // The entrance, the road to the map's edge where guests arrive, and the park's walks.
 void EntranceAndWalks(const Builder& build, uint8_t land) {
     build.Run(GameCommand::ParkEntrancePlace,
@@ -171,6 +185,7 @@ void EntranceAndWalks(const Builder& build, uint8_t land) {
               "placing the park entrance");
     for (int y = EntranceTileY + 1; y <= RoadEndTileY; y++)
         Path(build, EntranceTileX, y, land);
+    RoadEndOpen(build, land);
     for (int y = EntranceTileY - 1; y >= WalkEndTileY; y--)
         Path(build, EntranceTileX, y, land, PathTarmac, y % 4 == 0 ? PathAdditionLamps : 0);
     for (int x = OwnedLand.x1 + 3; x <= OwnedLand.x2 - 3; x++) {
@@ -268,6 +283,9 @@ void ParkSettings(const Builder& build, const char* parkName, const Objective& o
     park.objectiveParkValue = objective.parkValue;
     park.landPrice = landPrice;
     park.constructionRightsPrice = uint16_t(landPrice / 3);
+    // Guests come in fed: they ride first and grow hungry and thirsty within the day.
+    park.guestStartingHunger = GuestStartingHunger;
+    park.guestStartingThirst = GuestStartingThirst;
     build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
 }
 
@@ -419,12 +437,15 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
         uint8_t type;
         bool lift;
     };
-    // Heading -x from the station; the four left turns close it.
-    const Piece pieces[] = {{1, false},  {1, false},  {1, false},  {6, true},  {4, true},   {4, true},
-                            {9, true},   {16, false}, {0, false},  {0, false}, {16, false}, {12, false},
-                            {10, false}, {10, false}, {15, false}, {0, false}, {0, false},  {0, false},
-                            {16, false}, {0, false},  {0, false},  {16, false}};
-    constexpr int StationTileX = 74, StationTileY = 104;
+    // Heading -x from the station: the lift hill, a turn at the top, the first drop, two hills on
+    // the way down and one at the ground; the four left turns close it.
+    const Piece pieces[] = {
+        {1, false},  {1, false},  {1, false},  {6, true},   {4, true},   {4, true},  {4, true},
+        {4, true},   {4, true},   {4, true},   {34, true},  {9, false},  {12, false}, {10, false},
+        {10, false}, {10, false}, {36, false}, {15, false}, {6, false},  {9, false},  {12, false},
+        {15, false}, {12, false}, {10, false}, {10, false}, {15, false}, {0, false},  {16, false},
+        {6, false},  {9, false},  {12, false}, {15, false}, {0, false},  {16, false}};
+    constexpr int StationTileX = 76, StationTileY = 104;
     int32_t x = StationTileX * TileSize, y = StationTileY * TileSize, z = land * HeightUnitWorldZ;
     uint8_t direction = TowardsMinusX;
     for (const Piece& piece : pieces) {
@@ -465,34 +486,6 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     return ride;
 }
 
-void CoasterParkBuild() {
-    const Builder build{"Gyro Gulch"};
-    const uint8_t land = ParkBase(build, 0x67756c63, 28);
-    CoasterBuild(build, land);
-    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 102, land);
-    RideName(build, ride, "Gulch Carousel");
-    RideOpen(build, ride);
-    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4);
-    LandFrameFinish(build);
-    ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
-    ResearchListWrite(build.scenario,
-                      {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
-                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
-                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide)},
-                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
-                        Ride(RideTypeFriesStall, ResearchCategoryShop),
-                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
-                         ResearchCategoryRideImprovements},
-                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
-                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
-                        Ride(RideTypeSwingingInverterShip, ResearchCategoryThrillRide)},
-                       {Ride(RideTypeFriesStall, ResearchCategoryShop),
-                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
-                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
-                        {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
-}
-
 // A stall on the tile just below the cross walk, turned until it opens to the walk. Opened.
 uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint16_t price) {
     const uint8_t ride =
@@ -512,6 +505,42 @@ uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint1
     if (price != 0) build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, price), "pricing a stall");
     RideOpen(build, ride);
     return ride;
+}
+
+void CoasterParkBuild() {
+    const Builder build{"Gyro Gulch"};
+    const uint8_t land = ParkBase(build, 0x67756c63, 28);
+    ClimateReset(ClimateDry);
+    CoasterBuild(build, land);
+    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 102, land);
+    RideName(build, ride, "Gulch Carousel");
+    RideOpen(build, ride);
+    Stall(build, RideTypeFriesStall, 53, land, 15);
+    Stall(build, RideTypeDrinkStall, 55, land, 12);
+    Stall(build, RideTypeBathroom, 57, land, 1);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4);
+    LandFrameFinish(build);
+    ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeFriesStall, ResearchCategoryShop),
+                        Ride(RideTypeDrinkStall, ResearchCategoryShop),
+                        Ride(RideTypeBathroom, ResearchCategoryShop)},
+                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
+                        Ride(RideTypeSwingingInverterShip, ResearchCategoryThrillRide)},
+                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
+                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
 // The fair's staff, hired as the player hires them: a handyman who keeps to the blocks its walks
@@ -550,6 +579,7 @@ void FairStaffHire(const Builder& build, uint8_t land) {
 void FairgroundBuild() {
     const Builder build{"Cinder Fair"};
     const uint8_t land = ParkBase(build, 0x66616972, 28);
+    ClimateReset(ClimateDry);
     const uint8_t coaster = CoasterBuild(build, land);
     build.Run(GameCommand::RideSetPrice, RideCommandArgs(coaster, 0, 40), "pricing the coaster");
     if (RideSetOperatingSettingSend(coaster, RideOperatingInspectionInterval, InspectionEvery10Minutes,
@@ -561,7 +591,7 @@ void FairgroundBuild() {
         uint16_t price;
     };
     const FlatRidePlan flatRides[] = {{RideTypeMerryGoRound, 56, 102, 20},
-                                      {RideTypeMerryGoRound, 51, 102, 15},
+                                      {RideTypeMerryGoRound, 52, 102, 15},
                                       {RideTypeMerryGoRound, 72, 113, 25}};
     // The merry-go-rounds are old and worn: they break down in the first month, so mechanics are
     // seen at work early.
@@ -607,9 +637,6 @@ void FairgroundBuild() {
                         Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
                         {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
     build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, 0), "making entry free");
-    ParkRecord& park = GameState.parkRecord;
-    park.guestStartingHunger = 70;
-    park.guestStartingThirst = 60;
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 

@@ -1,0 +1,195 @@
+// The stand-in parks as guests find them: a road from the map's edge to each park's entrance,
+// every ride's queue joined to the walks, and the parks that open to guests played for a month in
+// which guests arrive, ride, eat, leave and are gone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/entity.h"
+#include "core/footpath.h"
+#include "core/game_state_image.h"
+#include "core/game_tick.h"
+#include "core/map.h"
+#include "park/install_files.h"
+#include "park/park.h"
+#include "park/saved_game.h"
+#include "park/scenario_index.h"
+#include "park/scenario_start.h"
+#include "park/startup_paths.h"
+#include "people/guest_fixture.h"
+#include "people/person.h"
+#include "people/ride_choice.h"
+#include "rides/ride.h"
+#include "rides/ride_type.h"
+#include "support/harness.h"
+
+namespace {
+
+const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC6.SC4"};
+// The parks that open to guests from the start.
+const char* const OpenParkFiles[] = {"SC2.SC4", "SC6.SC4"};
+constexpr int LongestWalk = 300;
+
+void ScenarioLoadFor(const char* fileName) {
+    StartupPaths();
+    ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(fileName).c_str()));
+    ASSERT_EQ(ScenarioLoad(), FileResult::Done) << fileName;
+    TilePointersRebuild();
+}
+
+const MapElement* PathAt(int tileX, int tileY, uint8_t height) {
+    if (!TileInMap(tileX, tileY)) return nullptr;
+    return TileFind(tileX, tileY, [&](const MapElement& element) {
+        return element.Type() == MapElementTypePath && element.baseHeight == height;
+    });
+}
+
+struct Walked {
+    const MapElement* path = nullptr; // where the walk stopped; none when it broke off
+    int tileX = 0, tileY = 0;
+    uint8_t ways = 0; // its edges other than the way back
+};
+
+// Walks a line of paths that never forks, entering (tileX, tileY) heading `direction`, until
+// `done` (the path, its tile and its edges other than the way back) says so. A tile without a
+// path, a fork or a dead end before that, or an endless walk, breaks it off.
+template <typename Done> Walked PathLineWalk(int tileX, int tileY, uint8_t height, uint8_t direction, Done done) {
+    for (int step = 0; step < LongestWalk; step++) {
+        const MapElement* path = PathAt(tileX, tileY, height);
+        if (path == nullptr) return {};
+        const uint8_t ways = uint8_t(path->PathEdges() & ~(1u << (direction ^ 2)));
+        if (done(*path, tileX, tileY, ways)) return {path, tileX, tileY, ways};
+        if (ways == 0 || (ways & (ways - 1)) != 0) return {};
+        direction = uint8_t(__builtin_ctz(ways));
+        tileX += DirectionDeltaTable[direction].x / TileSize;
+        tileY += DirectionDeltaTable[direction].y / TileSize;
+    }
+    return {};
+}
+
+bool TileOffTheMapArea(int tileX, int tileY) {
+    return tileX < 1 || tileY < 1 || tileX >= MapSize - 1 || tileY >= MapSize - 1;
+}
+
+class StandInParkPaths : public testing::TestWithParam<const char*> {};
+
+TEST_P(StandInParkPaths, TheRoadFromTheEntranceLeadsOffTheMapWithItsEdgeSet) {
+    ScenarioLoadFor(GetParam());
+    const ParkRecord& park = GameState.parkRecord;
+    ASSERT_NE(park.entranceX, 0x8000);
+    const uint8_t out = park.entranceDirection & 3;
+    const uint8_t height = uint8_t(park.entranceZ / HeightUnitWorldZ);
+    const int tileX = park.entranceX / TileSize + DirectionDeltaTable[out].x / TileSize;
+    const int tileY = park.entranceY / TileSize + DirectionDeltaTable[out].y / TileSize;
+    // The road ends where its one way on leads off the map area.
+    const Walked end = PathLineWalk(tileX, tileY, height, out, [](const MapElement&, int x, int y, uint8_t ways) {
+        if (ways == 0 || (ways & (ways - 1)) != 0) return false;
+        const uint8_t on = uint8_t(__builtin_ctz(ways));
+        return TileOffTheMapArea(x + DirectionDeltaTable[on].x / TileSize, y + DirectionDeltaTable[on].y / TileSize);
+    });
+    ASSERT_NE(end.path, nullptr) << "the road breaks off before the map's edge";
+    // Guests arrive where the road leaves the map.
+    EXPECT_EQ(park.arrivalPoints[0].x / TileSize, end.tileX);
+    EXPECT_EQ(park.arrivalPoints[0].y / TileSize, end.tileY);
+}
+
+TEST_P(StandInParkPaths, EveryRideQueueJoinsAWalk) {
+    ScenarioLoadFor(GetParam());
+    int queues = 0;
+    for (int index = 0; index < RideCount; index++) {
+        const RideRecord& ride = GameState.rideArray[index];
+        if (ride.type == RideTypeNone) continue;
+        for (int station = 0; station < RideStationCount; station++) {
+            const uint16_t tile = ride.stationEntrance[station];
+            if (tile == RideStationNone) continue;
+            const int entranceX = tile & 0xff, entranceY = tile >> 8;
+            const MapElement* entrance = TileFind(entranceX, entranceY, [](const MapElement& element) {
+                return element.Type() == MapElementTypeEntrance &&
+                       element.EntranceKindOf() == EntranceKindRideEntrance;
+            });
+            ASSERT_NE(entrance, nullptr) << "ride " << index;
+            const uint8_t back = EntranceQueueSide(entrance->Direction());
+            const Walked walk = PathLineWalk(
+                entranceX + DirectionDeltaTable[back].x / TileSize, entranceY + DirectionDeltaTable[back].y / TileSize,
+                entrance->baseHeight, back, [](const MapElement& path, int, int, uint8_t) {
+                    return path.PathType() != FootpathTypeQueue;
+                });
+            const bool joined = walk.path != nullptr;
+            EXPECT_TRUE(joined) << "the queue of ride " << index << " at " << entranceX << "," << entranceY;
+            queues++;
+        }
+    }
+    EXPECT_GT(queues, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, StandInParkPaths, testing::ValuesIn(StandInScenarioFiles),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 3);
+                         });
+
+// What became of the guests of one month, guest by guest (by guest number).
+struct GuestTrace {
+    bool entered = false, rode = false;
+    uint32_t leftAt = 0; // the step it walked out through the entrance; 0 while it has not
+};
+
+class StandInParkSoak : public testing::TestWithParam<const char*> {};
+
+// A game month is 16,384 steps, one a frame in a headless run.
+constexpr uint32_t MonthSteps = 16384;
+constexpr uint32_t GoneWithinSteps = 3000;
+
+TEST_P(StandInParkSoak, AMonthOfGuestsWhoRideEatLeaveAndAreGone) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath(GetParam()).c_str());
+    game.RunFrames(1);
+    ASSERT_FALSE(TitleModeActive()) << "the park did not start";
+    ASSERT_TRUE(GameState.parkRecord.flags & 1) << "the park opens to guests";
+    const uint16_t ratingAtStart = GameState.parkRecord.parkRating;
+
+    std::map<uint32_t, GuestTrace> guests;
+    const uint32_t start = GameState.stepCounter;
+    while (GameState.stepCounter - start < MonthSteps + GoneWithinSteps) {
+        game.RunFrames(1);
+        const uint32_t now = GameState.stepCounter;
+        EntityListForEach(EntityListPeople, [&](Entity& person) {
+            if (!PersonIsGuest(person)) return;
+            const PersonRecord& fields = PersonOf(person);
+            GuestTrace& trace = guests[fields.number];
+            if (trace.leftAt != 0) {
+                EXPECT_LT(now - trace.leftAt, GoneWithinSteps)
+                    << "guest " << fields.number << " left the park and is still on the map";
+                return;
+            }
+            if (fields.outsidePark == 0) trace.entered = true;
+            trace.rode |= trace.entered && fields.ridesRiddenCount > 0;
+            if (trace.entered && fields.outsidePark != 0) trace.leftAt = now;
+        });
+        if (HasFailure()) return;
+    }
+    int entered = 0, rode = 0, left = 0;
+    for (const auto& [number, trace] : guests) {
+        entered += trace.entered;
+        rode += trace.rode;
+        left += trace.leftAt != 0;
+    }
+    EXPECT_GT(entered, 50);
+    EXPECT_GE(rode * 2, entered) << "at least half the guests who came in rode something";
+    EXPECT_GT(left, 0);
+    for (int index = 0; index < RideCount; index++) {
+        const RideRecord& ride = GameState.rideArray[index];
+        if (ride.type == RideTypeNone) continue;
+        EXPECT_GT(ride.totalCustomers, 0u) << "ride " << index << " of type " << int(ride.type);
+    }
+    EXPECT_GE(GameState.parkRecord.parkRating, ratingAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpenPark, StandInParkSoak, testing::ValuesIn(OpenParkFiles),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 3);
+                         });
+
+} // namespace
