@@ -42,6 +42,8 @@ constexpr uint16_t TextIsOn = 1997;
 constexpr uint16_t TextIsIn = 1998;
 constexpr uint16_t TextHasLeftThePark = 2000;
 constexpr uint16_t PathMemoryNone = 0xffff;
+// A guest in a line minds the one ahead only within this many height units of it.
+constexpr int QueueAheadHeightReach = 10;
 
 // The exits the search follows out of a path, by the path's corner and edge byte: a path whose
 // corners are filled is part of a wider area and is left only by its open sides.
@@ -564,7 +566,7 @@ bool PersonPathStep(Entity& person) {
     if (fields.state == PersonStateQueuing) {
         if (fields.queueTime < 0xffff) fields.queueTime++;
         if (const Entity* ahead = PersonGet(fields.personAhead);
-            ahead != nullptr && std::abs(ahead->z - person.z) <= 10) {
+            ahead != nullptr && std::abs(ahead->z - person.z) <= QueueAheadHeightReach * HeightUnitWorldZ) {
             const int dx = std::abs(ahead->x - person.x);
             const int dy = std::abs(ahead->y - person.y);
             const int distance = std::max(dx, dy) + std::min(dx, dy) / 2;
