@@ -442,7 +442,7 @@ void StaffChooseDirection(Entity& member) {
 void EntertainerPerform(const Entity& entertainer) {
     EntitiesWithinForEach(entertainer.x, entertainer.y, EntertainerReach, [&](Entity& person) {
         if (person.type != EntityTypePerson || !PersonIsGuest(person) ||
-            std::abs(person.z - entertainer.z) > EntertainerHeightReach)
+            std::abs(person.z - entertainer.z) > EntertainerHeightReach * HeightUnitWorldZ)
             return;
         PersonRecord& guest = PersonOf(person);
         if (guest.state == PersonStateWalking) {

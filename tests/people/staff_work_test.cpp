@@ -269,6 +269,7 @@ TEST(SecurityGuard, WalksInItsPatrollingSpriteOnlyWhilePatrolling) {
     }
 }
 
+// Within 96 units on both axes and 48 height units above or below.
 TEST(Entertainer, CheersWalkersAndShortensQueuesWithinReach) {
     EmptyParkLay(Height);
     const uint16_t entertainer = Hire(StaffKindEntertainer, {20, 20});
@@ -285,9 +286,12 @@ TEST(Entertainer, CheersWalkersAndShortensQueuesWithinReach) {
     };
     const Case cases[] = {
         {"a walker beside it", PersonStateWalking, 10, -20, 0, 0, 100, 0, 104},
-        {"a walker at the edge of reach", PersonStateWalking, 96, 96, 48, 0, 100, 0, 104},
-        {"a walker just out of reach", PersonStateWalking, 97, 0, 0, 0, 100, 0, 100},
-        {"a walker far below", PersonStateWalking, 0, 0, -49, 0, 100, 0, 100},
+        {"a walker at the edge of reach, above", PersonStateWalking, 96, 96, 192, 0, 100, 0, 104},
+        {"a walker at the edge of reach, below", PersonStateWalking, -96, -96, -192, 0, 100, 0, 104},
+        {"a walker just out of reach along x", PersonStateWalking, 97, 0, 0, 0, 100, 0, 100},
+        {"a walker just out of reach along y", PersonStateWalking, 0, -97, 0, 0, 100, 0, 100},
+        {"a walker just too far above", PersonStateWalking, 0, 0, 193, 0, 100, 0, 100},
+        {"a walker just too far below", PersonStateWalking, 0, 0, -193, 0, 100, 0, 100},
         {"a happy walker stays at the top", PersonStateWalking, 0, 0, 0, 0, 253, 0, 255},
         {"a long wait in the queue", PersonStateQueuing, 0, 32, 0, 500, 100, 300, 103},
         {"a short wait ends at 0", PersonStateQueuing, 0, 32, 0, 150, 100, 0, 103},
