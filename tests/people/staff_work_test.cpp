@@ -196,6 +196,31 @@ TEST(HandymanWork, SweepsTenPiecesOfLitterAlongItsPaths) {
     EXPECT_EQ(Member(handyman).tileY, World(RowY)) << "the grass is short: it stays on the path";
 }
 
+// Litter on the handyman's own tile is swept when it lies within 16 height units of it.
+TEST(HandymanWork, SweepsLitterOnItsTileWithin16HeightUnits) {
+    struct Case {
+        int dz;
+        bool sweeps;
+    };
+    const Case cases[] = {{0, true}, {64, true}, {65, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dz);
+        EmptyParkLay(Height);
+        ASSERT_TRUE(PathLineBuild({20, RowY}, {22, RowY}, Height, Tarmac));
+        LitterDrop({21, RowY});
+        Entity& litter = *EntityGet(EntityListHead(EntityListLitter));
+        EntityMove(litter, litter.x, litter.y, int16_t(litter.z + c.dz));
+        const uint16_t handyman = Hire(StaffKindHandyman, {20, RowY});
+        ASSERT_EQ(StaffSetOrdersSend(handyman, HandymanOrderSweep), 0);
+        bool swept = false;
+        for (int step = 0; step < 3000 && !swept; step++) {
+            Step();
+            swept = Member(handyman).state == PersonStateSweeping;
+        }
+        EXPECT_EQ(swept, c.sweeps);
+    }
+}
+
 // Unhappy guests full of energy who have just complained about litter, walking a row of lamps.
 void VandalsWalk(int steps, const std::vector<uint16_t>& vandals) {
     for (int step = 0; step < steps; step++) {
