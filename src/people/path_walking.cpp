@@ -44,6 +44,10 @@ constexpr uint16_t TextHasLeftThePark = 2000;
 constexpr uint16_t PathMemoryNone = 0xffff;
 // A guest in a line minds the one ahead only within this many height units of it.
 constexpr int QueueAheadHeightReach = 10;
+// On a new path tile a guest counts the walkers within this many height units of it, and the
+// litter within this many world units.
+constexpr int CrowdHeightReach = 16;
+constexpr int LitterSeenHeightReach = 16;
 
 // The exits the search follows out of a path, by the path's corner and edge byte: a path whose
 // corners are filled is part of a wider area and is left only by its open sides.
@@ -186,9 +190,12 @@ void GuestSurroundings(Entity& guest, const MapElement& path) {
     int litter = 0;
     int vomit = 0;
     EntitiesAtForEach(guest.x, guest.y, [&](Entity& other) {
-        if (std::abs(other.z - guest.z) > 16) return;
-        if (other.type == EntityTypePerson && PersonOf(other).state == PersonStateWalking) crowd++;
-        if (other.type == EntityTypeLitter) (other.kind <= 1 ? vomit : litter)++;
+        const int dz = std::abs(other.z - guest.z);
+        if (other.type == EntityTypePerson && PersonOf(other).state == PersonStateWalking &&
+            dz <= CrowdHeightReach * HeightUnitWorldZ)
+            crowd++;
+        if (other.type == EntityTypeLitter && dz <= LitterSeenHeightReach)
+            (other.kind <= 1 ? vomit : litter)++;
     });
     if (crowd >= 10 && fields.state == PersonStateWalking && Random16() <= 0x5555) {
         PersonInsertThought(guest, ThoughtCrowded, ThoughtArgumentNone);
