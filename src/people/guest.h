@@ -40,7 +40,8 @@ void PersonResetToWalking(Entity& person);
 void GuestRemoveCounted(Entity& guest);
 void GuestNumberReset();
 void PeopleReset();
-// Guests sitting on the tile at this height stand up and walk on: what they sat on has changed.
+// Guests sitting on the tile (tile units) at this height stand up and walk on: what they sat on has
+// changed.
 void PathElementsChangedAt(int32_t tileX, int32_t tileY, uint8_t height);
 
 // A new guest outside the park at world x, y, z, or null when too few entities are free (then

@@ -412,6 +412,51 @@ TEST(GuestSitting, ABenchSeatsTwoASideAndNoSeatTwice) {
     EXPECT_LE(mostSitting, 8);
 }
 
+// A guest sitting on a bench stands up when the player changes its path, or joins a path to it,
+// and walks off from the tile's centre; a path at another height or on another tile leaves it.
+TEST(GuestSitting, StandsUpWhenItsPathIsChanged) {
+    constexpr uint8_t Bench = 4;
+    constexpr uint8_t Tarmac = 1;
+    constexpr uint8_t Dirt = 2;
+    constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
+    struct Case {
+        const char* what;
+        int32_t (*change)();
+        bool standsUp;
+    };
+    const Case cases[] = {
+        {"the path removed", [] { return FootpathRemoveSend(20, 20, Height, Free); }, true},
+        {"the path retyped", [] { return FootpathPlaceSend(20, 20, Height, Dirt, 0, Bench, Free); }, true},
+        {"a path joined beside it", [] { return FootpathPlaceSend(21, 20, Height, Tarmac, 0, 0, Free); },
+         true},
+        {"a path above it", [] { return FootpathPlaceSend(20, 20, Height + 8, Tarmac, 0, 0, Free); }, false},
+        {"a path on another tile", [] { return FootpathPlaceSend(25, 25, Height, Tarmac, 0, 0, Free); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyPark();
+        ASSERT_NE(FootpathPlaceSend(20, 20, Height, Tarmac, 0, Bench, Free), GameCommandFailure);
+        Entity& guest = GuestInside({20, 20}, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.energy = fields.energyTarget = 40; // tired: wants to sit
+        for (int step = 0; step < 600 && !(fields.state == PersonStateSitting && fields.subState == 1);
+             step++)
+            Step();
+        ASSERT_EQ(fields.state, PersonStateSitting);
+        ASSERT_EQ(fields.subState, 1);
+        ASSERT_NE(c.change(), GameCommandFailure) << GameCommandErrorText;
+        if (c.standsUp) {
+            EXPECT_EQ(fields.state, PersonStateWalking);
+            EXPECT_EQ(fields.destinationX, World(20) + 16);
+            EXPECT_EQ(fields.destinationY, World(20) + 16);
+            EXPECT_EQ(fields.destinationTolerance, 5);
+        } else {
+            EXPECT_EQ(fields.state, PersonStateSitting);
+        }
+    }
+}
+
 TEST(GuestRefusedRide, IsForgottenAfter720Steps) {
     EmptyPark();
     Entity& guest = GuestInside({20, 20}, Height);
