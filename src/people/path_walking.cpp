@@ -755,9 +755,7 @@ int PathFindDirection(Entity& person, const PathGoal& goal) {
         memory.nextSlot = uint8_t((memory.nextSlot + 1) & 3);
         *slot = {here, fields.tileHeight, 0x0f};
     }
-    const uint8_t edges = EdgesToSearch(*path);
-    if ((edges & slot->directionsLeft) == 0) slot->directionsLeft = 0x0f;
-    const uint8_t candidates = edges & slot->directionsLeft;
+    const uint8_t candidates = EdgesToSearch(*path) & slot->directionsLeft;
     if (candidates == 0) return -1;
     int chosen = -1;
     if ((candidates & (candidates - 1)) == 0) {
