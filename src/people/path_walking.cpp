@@ -679,7 +679,11 @@ PathLookAheadResult PathLookAhead(int32_t tileX, int32_t tileY, uint8_t height, 
         tileY = TileStep(tileY, direction, true);
         const uint8_t facing = uint8_t((direction + 2) & 3);
         const MapElement* found = TileFind(tileX, tileY, [&](const MapElement& element) {
-            if (element.Type() == MapElementTypeEntrance) return element.baseHeight == height;
+            if (element.Type() == MapElementTypeEntrance) {
+                // A ride's entrance or exit counts only facing the path; the park entrance from any side.
+                const bool rideWay = element.EntranceKindOf() != EntranceKindParkEntrance;
+                return element.baseHeight == height && (!rideWay || EntranceOpensTowards(element, facing));
+            }
             if (element.Type() == MapElementTypeTrack) {
                 const RideRecord* ride = RideGet(element.TrackRide());
                 return element.baseHeight == height && ride != nullptr &&

@@ -109,4 +109,40 @@ TEST(GuestSurroundings, CrowdsCountWithin16HeightUnitsAndLitterWithin16Units) {
     }
 }
 
+// Looking along a path onto a ride's exit or entrance finds it only when it faces the path; turned
+// any other way it is a dead end.
+TEST(PathLookAhead, FindsARideExitOrEntranceOnlyWhenItFacesThePath) {
+    enum class Way { Exit, Entrance };
+    struct Case {
+        Way way;
+        uint8_t turn; // from the way it was built, facing the path
+        uint8_t kind;
+    };
+    const Case cases[] = {
+        {Way::Exit, 0, PathAheadRideExit},         {Way::Exit, 1, PathAheadDeadEnd},
+        {Way::Exit, 2, PathAheadDeadEnd},          {Way::Exit, 3, PathAheadDeadEnd},
+        {Way::Entrance, 0, PathAheadRideEntrance}, {Way::Entrance, 1, PathAheadDeadEnd},
+        {Way::Entrance, 2, PathAheadDeadEnd},      {Way::Entrance, 3, PathAheadDeadEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.way == Way::Exit ? "exit" : "entrance") << " turned " << int(c.turn));
+        RidePark park;
+        ASSERT_TRUE(ParkWithRideBuild(park));
+        const Tile tile = c.way == Way::Exit ? park.rideExit : park.rideEntrance;
+        const uint8_t kind = c.way == Way::Exit ? EntranceKindRideExit : EntranceKindRideEntrance;
+        MapElement* way = TileFind(tile.x, tile.y, [&](const MapElement& element) {
+            return element.Type() == MapElementTypeEntrance && element.EntranceKindOf() == kind;
+        });
+        ASSERT_NE(way, nullptr);
+        way->SetDirection(uint8_t((way->Direction() + c.turn) & 3));
+        // From the path (or queue) just below it, looking up towards -y.
+        const PathLookAheadResult ahead = PathLookAhead(tile.x, tile.y + 1, way->baseHeight, 3);
+        EXPECT_EQ(ahead.kind, c.kind);
+        if (c.kind != PathAheadDeadEnd) {
+            EXPECT_EQ(ahead.ride, park.ride);
+        }
+    }
+}
+
 } // namespace
