@@ -5,7 +5,7 @@ set(expected_hashes
     "SC0.SC4=e2c75bd0bf016d9b"
     "SC1.SC4=5d4c2ba7fac14af9"
     "SC2.SC4=a90d893845033fd4"
-    "SC6.SC4=2b15ec35455bb7e1")
+    "SC6.SC4=4bd8c9aee9825bd2")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

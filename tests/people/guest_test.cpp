@@ -160,6 +160,36 @@ TEST(GuestUpdate, FinishingFoodLeavesItsLeftover) {
     }
 }
 
+// In its 512 turn every guest's mood drifts, whatever it is doing: towards a happiness target of
+// 128, with its nausea target easing by 2.
+TEST(GuestUpdate, MoodDriftsInEveryState) {
+    struct Case {
+        uint8_t state;
+        uint8_t subState;
+    };
+    const Case cases[] = {
+        {PersonStatePicked, 0},       {PersonStateOnRide, 6},      {PersonStateBuying, 0},
+        {PersonStateEnteringRide, 1}, {PersonStateLeavingRide, 7}, {PersonStateQueuingFront, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.state));
+        EmptyPark();
+        Entity& guest = GuestInside({20, 20}, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.state = c.state;
+        fields.subState = c.subState;
+        fields.happinessTarget = 100;
+        fields.nauseaTarget = 10;
+        fields.energy = fields.energyTarget = 100;
+        fields.hunger = fields.thirst = 200;
+        fields.movementAccumulator = 0; // the state's own work waits for a later step
+        GameState.stepCounter = 0x1ff;  // the next step is the only guest's 512 turn
+        Step();
+        EXPECT_EQ(fields.happinessTarget, 101);
+        EXPECT_EQ(fields.nauseaTarget, 8);
+    }
+}
+
 TEST(GuestBuyItem, RefusalsAndWhatTheParkGets) {
     struct Case {
         const char* name;
