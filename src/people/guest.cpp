@@ -218,6 +218,13 @@ void GuestUpdateAppearance(Entity& guest) {
         PersonUseIdleSprite(guest, PersonActionSpriteSit);
 }
 
+bool GuestSpriteTypeEats(uint8_t spriteType) {
+    for (const CarriedSprite& carried : CarriedSprites)
+        if (carried.spriteType == spriteType && (ShopItemBit(carried.item) & ShopItemsFoodOrDrink))
+            return true;
+    return false;
+}
+
 void GuestUpdate(Entity& guest, uint32_t position) {
     PersonRecord& fields = PersonOf(guest);
     const uint32_t step = GameState.stepCounter;

@@ -12,6 +12,7 @@
 #include "park/news.h"
 #include "people/guest_fixture.h"
 #include "people/path_walking.h"
+#include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
 #include "people/thoughts.h"
@@ -484,6 +485,40 @@ TEST(GuestSitting, StandsUpWhenItsPathIsChanged) {
         } else {
             EXPECT_EQ(fields.state, PersonStateSitting);
         }
+    }
+}
+
+// Every 64 steps of its wait a guest in a line takes a bite of what it eats or drinks; one that
+// carries nothing to eat, or only a balloon or umbrella, or looks tired, sick or in need, does not.
+TEST(GuestQueuing, OnlyGuestsEatingOrDrinkingTakeABiteEvery64Steps) {
+    struct Case {
+        uint8_t spriteType;
+        bool bites;
+    };
+    const Case cases[] = {{0, false},  {12, true},  {13, true},  {14, true},  {15, true},
+                          {16, false}, {17, true},  {18, false}, {19, true},  {21, true},
+                          {22, false}, {23, false}, {24, false}, {25, false}, {26, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.spriteType));
+        RidePark park;
+        ASSERT_TRUE(ParkWithRideBuild(park));
+        const Tile tile = park.queue[1];
+        Entity& guest = GuestInside(tile, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.footing = 0;
+        fields.currentRide = park.ride;
+        fields.currentStation = 0;
+        QueueAddPerson(guest, park.ride, 0);
+        PersonStateSet(guest, PersonStateQueuing, 10);
+        DestinationSet(fields, guest.x, guest.y - 10, 0);
+        fields.spriteType = c.spriteType;
+        fields.queueTime = 63; // the step makes it 64
+        fields.energy = 128;
+        fields.movementAccumulator = 200; // the state's work runs this step
+        PersonStateStep(guest);
+        ASSERT_EQ(fields.state, PersonStateQueuing);
+        EXPECT_EQ(fields.queueTime, 64);
+        EXPECT_EQ(fields.action == PersonActionEatFood, c.bites);
     }
 }
 
