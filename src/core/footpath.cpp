@@ -55,14 +55,6 @@ bool SlopedAcross(const MapElement& path, uint8_t direction) {
     return IsSloped(path) && (SlopeDirection(path) & 1) != (direction & 1);
 }
 
-bool EntranceOpensTowards(const MapElement& entrance, uint8_t direction) {
-    const uint8_t kind = entrance.EntranceKindOf();
-    if (kind > EntranceKindParkEntrance) return false;
-    const uint8_t part = entrance.ParkEntrancePart();
-    const uint8_t side = TurnedBy(direction, -entrance.Direction());
-    return (EntranceConnectionTable[kind][part] & (1 << side)) != 0;
-}
-
 // Whether a record may join a neighbour in `direction` at all.
 bool RecordOpensTowards(const MapElement& record, uint8_t direction) {
     switch (record.Type()) {
@@ -211,6 +203,14 @@ void CornersFill(TilePosition tile, MapElement& record) {
 }
 
 } // namespace
+
+bool EntranceOpensTowards(const MapElement& entrance, uint8_t direction) {
+    const uint8_t kind = entrance.EntranceKindOf();
+    if (kind > EntranceKindParkEntrance) return false;
+    const uint8_t part = entrance.ParkEntrancePart();
+    const uint8_t side = TurnedBy(direction, -entrance.Direction());
+    return (EntranceConnectionTable[kind][part] & (1 << side)) != 0;
+}
 
 void QueueRideListReset() {
     for (bool& listed : QueueRideListed)

@@ -75,6 +75,8 @@ inline constexpr int32_t FootpathRemoveRefund = -100;
 // nibble), bit i = the side (i + the record's direction) & 3. A ride entrance or exit faces its
 // station, so it opens to the path behind it; the park entrance's middle part opens both ways.
 inline constexpr uint8_t EntranceConnectionTable[EntranceKindCount][16] = {{0x04}, {0x04}, {0x05}};
+// Whether an entrance record opens to a path on its side in `direction` (0..3).
+bool EntranceOpensTowards(const MapElement& entrance, uint8_t direction);
 
 // The side of a ride entrance where its queue line starts: the back, away from the station.
 constexpr uint8_t EntranceQueueSide(uint8_t entranceDirection) {

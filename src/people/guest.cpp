@@ -108,8 +108,8 @@ bool StateWalksAbout(const PersonRecord& fields) {
     }
 }
 
-// The needs of the 512 turn; false when the mood drift is skipped (other states).
-bool GuestNeedsUpdate(Entity& guest) {
+// The needs of the 512 turn, by state; other states have none.
+void GuestNeedsUpdate(Entity& guest) {
     PersonRecord& fields = PersonOf(guest);
     if (StateWalksAbout(fields)) {
         if (fields.energyTarget >= 33) fields.energyTarget -= 2;
@@ -123,12 +123,12 @@ bool GuestNeedsUpdate(Entity& guest) {
             }
         }
         GuestDigest(fields);
-        return true;
+        return;
     }
     if (fields.state == PersonStateQueuing) {
         if (fields.queueTime >= 2000) fields.happinessTarget = AddCapped(fields.happinessTarget, -4);
         GuestDigest(fields);
-        return true;
+        return;
     }
     if (fields.state == PersonStateSitting) {
         if (fields.energyTarget <= 135) fields.energyTarget = AddCapped(fields.energyTarget, 5);
@@ -140,9 +140,7 @@ bool GuestNeedsUpdate(Entity& guest) {
             fields.nauseaTarget -= 6;
             GuestDigest(fields);
         }
-        return true;
     }
-    return false;
 }
 
 void GuestMoodDrift(Entity& guest) {
@@ -220,6 +218,13 @@ void GuestUpdateAppearance(Entity& guest) {
         PersonUseIdleSprite(guest, PersonActionSpriteSit);
 }
 
+bool GuestSpriteTypeEats(uint8_t spriteType) {
+    for (const CarriedSprite& carried : CarriedSprites)
+        if (carried.spriteType == spriteType && (ShopItemBit(carried.item) & ShopItemsFoodOrDrink))
+            return true;
+    return false;
+}
+
 void GuestUpdate(Entity& guest, uint32_t position) {
     PersonRecord& fields = PersonOf(guest);
     const uint32_t step = GameState.stepCounter;
@@ -274,7 +279,8 @@ void GuestUpdate(Entity& guest, uint32_t position) {
         } else if (fields.nausea >= 140) {
             PersonInsertThought(guest, ThoughtSick, ThoughtArgumentNone);
         }
-        if (GuestNeedsUpdate(guest)) GuestMoodDrift(guest);
+        GuestNeedsUpdate(guest);
+        GuestMoodDrift(guest);
     }
     GuestEating(guest);
     GuestMoodsApproach(fields);

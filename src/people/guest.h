@@ -23,6 +23,8 @@ bool PersonWaterFallCheck(Entity& person);
 // The Reset state: back on the ground, a guest walks on and a staff member patrols.
 void PersonReset(Entity& person);
 void GuestUpdateAppearance(Entity& guest);
+// Whether a guest's sprite type shows it eating or drinking (what it carries is food or drink).
+bool GuestSpriteTypeEats(uint8_t spriteType);
 // What pleases a guest at the tile corner x, y at world height z: 0 nothing, 1 scenery, 2 clean,
 // 3 fountains, 4 music.
 uint8_t GuestScenicCheck(int32_t x, int32_t y, int32_t z);
@@ -40,7 +42,8 @@ void PersonResetToWalking(Entity& person);
 void GuestRemoveCounted(Entity& guest);
 void GuestNumberReset();
 void PeopleReset();
-// Guests sitting on the tile at this height stand up and walk on: what they sat on has changed.
+// Guests sitting on the tile (tile units) at this height stand up and walk on: what they sat on has
+// changed.
 void PathElementsChangedAt(int32_t tileX, int32_t tileY, uint8_t height);
 
 // A new guest outside the park at world x, y, z, or null when too few entities are free (then

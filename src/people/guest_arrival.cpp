@@ -295,14 +295,14 @@ void PeopleReset() {
 }
 
 void PathElementsChangedAt(int32_t tileX, int32_t tileY, uint8_t height) {
-    EntitiesAtForEach(int16_t(tileX), int16_t(tileY), [&](Entity& entity) {
+    const int32_t x = tileX * TileSize;
+    const int32_t y = tileY * TileSize;
+    EntitiesAtForEach(int16_t(x), int16_t(y), [&](Entity& entity) {
         if (entity.type != EntityTypePerson) return;
         PersonRecord& fields = PersonOf(entity);
         if (fields.state != PersonStateSitting || fields.tileHeight != height) return;
         PersonStateSet(entity, PersonStateWalking, 0);
-        fields.destinationX = int16_t((tileX & ~31) + 16);
-        fields.destinationY = int16_t((tileY & ~31) + 16);
-        fields.destinationTolerance = 5;
+        DestinationSet(fields, TileCentre(x), TileCentre(y), 5);
     });
 }
 

@@ -273,8 +273,7 @@ void GuestQueuing(Entity& guest) {
     if (fields.state != PersonStateQueuing || fields.action < PersonActionIdle) return;
     if (fields.spriteType == 0) {
         if (fields.queueTime >= 2000 && Random16() <= 0x77) PersonActionStart(guest, PersonActionEatFood);
-    } else if ((fields.queueTime & 0x3f) == 0 && fields.spriteType != SpriteTypeBalloon &&
-               fields.spriteType != SpriteTypeUmbrella) {
+    } else if ((fields.queueTime & 0x3f) == 0 && GuestSpriteTypeEats(fields.spriteType)) {
         PersonActionStart(guest, PersonActionEatFood);
     }
     if (fields.queueTime >= 3500 && Random16() <= 0x5d)

@@ -42,6 +42,12 @@ constexpr uint16_t TextIsOn = 1997;
 constexpr uint16_t TextIsIn = 1998;
 constexpr uint16_t TextHasLeftThePark = 2000;
 constexpr uint16_t PathMemoryNone = 0xffff;
+// A guest in a line minds the one ahead only within this many height units of it.
+constexpr int QueueAheadHeightReach = 10;
+// On a new path tile a guest counts the walkers within this many height units of it, and the
+// litter within this many world units.
+constexpr int CrowdHeightReach = 16;
+constexpr int LitterSeenHeightReach = 16;
 
 // The exits the search follows out of a path, by the path's corner and edge byte: a path whose
 // corners are filled is part of a wider area and is left only by its open sides.
@@ -184,9 +190,12 @@ void GuestSurroundings(Entity& guest, const MapElement& path) {
     int litter = 0;
     int vomit = 0;
     EntitiesAtForEach(guest.x, guest.y, [&](Entity& other) {
-        if (std::abs(other.z - guest.z) > 16) return;
-        if (other.type == EntityTypePerson && PersonOf(other).state == PersonStateWalking) crowd++;
-        if (other.type == EntityTypeLitter) (other.kind <= 1 ? vomit : litter)++;
+        const int dz = std::abs(other.z - guest.z);
+        if (other.type == EntityTypePerson && PersonOf(other).state == PersonStateWalking &&
+            dz <= CrowdHeightReach * HeightUnitWorldZ)
+            crowd++;
+        if (other.type == EntityTypeLitter && dz <= LitterSeenHeightReach)
+            (other.kind <= 1 ? vomit : litter)++;
     });
     if (crowd >= 10 && fields.state == PersonStateWalking && Random16() <= 0x5555) {
         PersonInsertThought(guest, ThoughtCrowded, ThoughtArgumentNone);
@@ -565,7 +574,7 @@ bool PersonPathStep(Entity& person) {
     if (fields.state == PersonStateQueuing) {
         if (fields.queueTime < 0xffff) fields.queueTime++;
         if (const Entity* ahead = PersonGet(fields.personAhead);
-            ahead != nullptr && std::abs(ahead->z - person.z) <= 10) {
+            ahead != nullptr && std::abs(ahead->z - person.z) <= QueueAheadHeightReach * HeightUnitWorldZ) {
             const int dx = std::abs(ahead->x - person.x);
             const int dy = std::abs(ahead->y - person.y);
             const int distance = std::max(dx, dy) + std::min(dx, dy) / 2;
@@ -671,7 +680,11 @@ PathLookAheadResult PathLookAhead(int32_t tileX, int32_t tileY, uint8_t height, 
         tileY = TileStep(tileY, direction, true);
         const uint8_t facing = uint8_t((direction + 2) & 3);
         const MapElement* found = TileFind(tileX, tileY, [&](const MapElement& element) {
-            if (element.Type() == MapElementTypeEntrance) return element.baseHeight == height;
+            if (element.Type() == MapElementTypeEntrance) {
+                // A ride's entrance or exit counts only facing the path; the park entrance from any side.
+                const bool rideWay = element.EntranceKindOf() != EntranceKindParkEntrance;
+                return element.baseHeight == height && (!rideWay || EntranceOpensTowards(element, facing));
+            }
             if (element.Type() == MapElementTypeTrack) {
                 const RideRecord* ride = RideGet(element.TrackRide());
                 return element.baseHeight == height && ride != nullptr &&
@@ -747,9 +760,7 @@ int PathFindDirection(Entity& person, const PathGoal& goal) {
         memory.nextSlot = uint8_t((memory.nextSlot + 1) & 3);
         *slot = {here, fields.tileHeight, 0x0f};
     }
-    const uint8_t edges = EdgesToSearch(*path);
-    if ((edges & slot->directionsLeft) == 0) slot->directionsLeft = 0x0f;
-    const uint8_t candidates = edges & slot->directionsLeft;
+    const uint8_t candidates = EdgesToSearch(*path) & slot->directionsLeft;
     if (candidates == 0) return -1;
     int chosen = -1;
     if ((candidates & (candidates - 1)) == 0) {

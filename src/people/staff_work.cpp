@@ -29,7 +29,7 @@ constexpr uint8_t SweepTolerance = 5;
 
 // Litter a handyman heads for: by |dx| + |dy| + 4 |dz| from it, no further than this.
 constexpr int32_t LitterSearchReach = 96;
-// Litter on the handyman's tile within this height (world units) is swept at once.
+// Litter on the handyman's tile within this many height units of it is swept at once.
 constexpr int32_t LitterTileHeightReach = 16;
 // Grass up to this many height units above or below a handyman is worth walking to.
 constexpr int GrassHeightReach = 4;
@@ -207,7 +207,7 @@ Entity* LitterOnTile(const Entity& member) {
     Entity* found = nullptr;
     EntitiesAtForEach(fields.tileX, fields.tileY, [&](Entity& litter) {
         if (found == nullptr && litter.type == EntityTypeLitter &&
-            std::abs(litter.z - member.z) <= LitterTileHeightReach)
+            std::abs(litter.z - member.z) <= LitterTileHeightReach * HeightUnitWorldZ)
             found = &litter;
     });
     return found;
@@ -442,7 +442,7 @@ void StaffChooseDirection(Entity& member) {
 void EntertainerPerform(const Entity& entertainer) {
     EntitiesWithinForEach(entertainer.x, entertainer.y, EntertainerReach, [&](Entity& person) {
         if (person.type != EntityTypePerson || !PersonIsGuest(person) ||
-            std::abs(person.z - entertainer.z) > EntertainerHeightReach)
+            std::abs(person.z - entertainer.z) > EntertainerHeightReach * HeightUnitWorldZ)
             return;
         PersonRecord& guest = PersonOf(person);
         if (guest.state == PersonStateWalking) {

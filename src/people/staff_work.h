@@ -6,7 +6,7 @@ struct Entity;
 
 // How near a security guard must be to stop a vandal, on both axes (world units).
 inline constexpr int32_t SecurityGuardReach = 224;
-// How far an entertainer's act carries, on both axes and in height (world units).
+// How far an entertainer's act carries: on both axes (world units), and in height (height units).
 inline constexpr int32_t EntertainerReach = 96;
 inline constexpr int32_t EntertainerHeightReach = 48;
 // The security guard's sprite types: patrolling, and at anything else.

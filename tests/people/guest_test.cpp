@@ -12,6 +12,7 @@
 #include "park/news.h"
 #include "people/guest_fixture.h"
 #include "people/path_walking.h"
+#include "people/person_sprites.h"
 #include "people/ride_choice.h"
 #include "people/shop_items.h"
 #include "people/thoughts.h"
@@ -157,6 +158,36 @@ TEST(GuestUpdate, FinishingFoodLeavesItsLeftover) {
         GuestUpdate(guest, 0);
         EXPECT_EQ(fields.items, c.after);
         EXPECT_EQ(fields.eatingTime, 0);
+    }
+}
+
+// In its 512 turn every guest's mood drifts, whatever it is doing: towards a happiness target of
+// 128, with its nausea target easing by 2.
+TEST(GuestUpdate, MoodDriftsInEveryState) {
+    struct Case {
+        uint8_t state;
+        uint8_t subState;
+    };
+    const Case cases[] = {
+        {PersonStatePicked, 0},       {PersonStateOnRide, 6},      {PersonStateBuying, 0},
+        {PersonStateEnteringRide, 1}, {PersonStateLeavingRide, 7}, {PersonStateQueuingFront, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.state));
+        EmptyPark();
+        Entity& guest = GuestInside({20, 20}, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.state = c.state;
+        fields.subState = c.subState;
+        fields.happinessTarget = 100;
+        fields.nauseaTarget = 10;
+        fields.energy = fields.energyTarget = 100;
+        fields.hunger = fields.thirst = 200;
+        fields.movementAccumulator = 0; // the state's own work waits for a later step
+        GameState.stepCounter = 0x1ff;  // the next step is the only guest's 512 turn
+        Step();
+        EXPECT_EQ(fields.happinessTarget, 101);
+        EXPECT_EQ(fields.nauseaTarget, 8);
     }
 }
 
@@ -410,6 +441,85 @@ TEST(GuestSitting, ABenchSeatsTwoASideAndNoSeatTwice) {
     }
     EXPECT_GT(mostSitting, 1);
     EXPECT_LE(mostSitting, 8);
+}
+
+// A guest sitting on a bench stands up when the player changes its path, or joins a path to it,
+// and walks off from the tile's centre; a path at another height or on another tile leaves it.
+TEST(GuestSitting, StandsUpWhenItsPathIsChanged) {
+    constexpr uint8_t Bench = 4;
+    constexpr uint8_t Tarmac = 1;
+    constexpr uint8_t Dirt = 2;
+    constexpr uint16_t Free = GameCommandFlagApply | GameCommandFlagFree;
+    struct Case {
+        const char* what;
+        int32_t (*change)();
+        bool standsUp;
+    };
+    const Case cases[] = {
+        {"the path removed", [] { return FootpathRemoveSend(20, 20, Height, Free); }, true},
+        {"the path retyped", [] { return FootpathPlaceSend(20, 20, Height, Dirt, 0, Bench, Free); }, true},
+        {"a path joined beside it", [] { return FootpathPlaceSend(21, 20, Height, Tarmac, 0, 0, Free); },
+         true},
+        {"a path above it", [] { return FootpathPlaceSend(20, 20, Height + 8, Tarmac, 0, 0, Free); }, false},
+        {"a path on another tile", [] { return FootpathPlaceSend(25, 25, Height, Tarmac, 0, 0, Free); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyPark();
+        ASSERT_NE(FootpathPlaceSend(20, 20, Height, Tarmac, 0, Bench, Free), GameCommandFailure);
+        Entity& guest = GuestInside({20, 20}, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.energy = fields.energyTarget = 40; // tired: wants to sit
+        for (int step = 0; step < 600 && !(fields.state == PersonStateSitting && fields.subState == 1);
+             step++)
+            Step();
+        ASSERT_EQ(fields.state, PersonStateSitting);
+        ASSERT_EQ(fields.subState, 1);
+        ASSERT_NE(c.change(), GameCommandFailure) << GameCommandErrorText;
+        if (c.standsUp) {
+            EXPECT_EQ(fields.state, PersonStateWalking);
+            EXPECT_EQ(fields.destinationX, World(20) + 16);
+            EXPECT_EQ(fields.destinationY, World(20) + 16);
+            EXPECT_EQ(fields.destinationTolerance, 5);
+        } else {
+            EXPECT_EQ(fields.state, PersonStateSitting);
+        }
+    }
+}
+
+// Every 64 steps of its wait a guest in a line takes a bite of what it eats or drinks; one that
+// carries nothing to eat, or only a balloon or umbrella, or looks tired, sick or in need, does not.
+TEST(GuestQueuing, OnlyGuestsEatingOrDrinkingTakeABiteEvery64Steps) {
+    struct Case {
+        uint8_t spriteType;
+        bool bites;
+    };
+    const Case cases[] = {{0, false},  {12, true},  {13, true},  {14, true},  {15, true},
+                          {16, false}, {17, true},  {18, false}, {19, true},  {21, true},
+                          {22, false}, {23, false}, {24, false}, {25, false}, {26, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.spriteType));
+        RidePark park;
+        ASSERT_TRUE(ParkWithRideBuild(park));
+        const Tile tile = park.queue[1];
+        Entity& guest = GuestInside(tile, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.footing = 0;
+        fields.currentRide = park.ride;
+        fields.currentStation = 0;
+        QueueAddPerson(guest, park.ride, 0);
+        PersonStateSet(guest, PersonStateQueuing, 10);
+        DestinationSet(fields, guest.x, guest.y - 10, 0);
+        fields.spriteType = c.spriteType;
+        fields.queueTime = 63; // the step makes it 64
+        fields.energy = 128;
+        fields.movementAccumulator = 200; // the state's work runs this step
+        PersonStateStep(guest);
+        ASSERT_EQ(fields.state, PersonStateQueuing);
+        EXPECT_EQ(fields.queueTime, 64);
+        EXPECT_EQ(fields.action == PersonActionEatFood, c.bites);
+    }
 }
 
 TEST(GuestRefusedRide, IsForgottenAfter720Steps) {

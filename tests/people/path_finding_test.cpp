@@ -45,7 +45,7 @@ TEST(PathFind, TJunctionHeadsForEachGoal) {
     }
 }
 
-TEST(PathFind, AJunctionRevisitedForOneGoalTriesEveryWayBeforeRepeating) {
+TEST(PathFind, AJunctionRevisitedForOneGoalOffersEachWayOnce) {
     Entity& guest = GuestAtTJunction();
     // A goal no path reaches: every way looks alike.
     const PathGoal goal = GoalAt({60, 60});
@@ -53,8 +53,8 @@ TEST(PathFind, AJunctionRevisitedForOneGoalTriesEveryWayBeforeRepeating) {
     for (int visit = 0; visit < 3; visit++)
         tried.insert(PathFindDirection(guest, goal));
     EXPECT_EQ(tried, (std::set<int>{0, 1, 2}));
-    const int fourth = PathFindDirection(guest, goal);
-    EXPECT_TRUE(fourth >= 0 && fourth <= 2);
+    EXPECT_EQ(PathFindDirection(guest, goal), -1) << "every way tried: none is left to offer";
+    EXPECT_EQ(PathFindDirection(guest, goal), -1) << "and the memory is not refilled";
 
     // Another goal starts the memory afresh: the best way again.
     EXPECT_EQ(PathFindDirection(guest, GoalAt({20, 25})), 1);

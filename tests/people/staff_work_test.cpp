@@ -196,6 +196,31 @@ TEST(HandymanWork, SweepsTenPiecesOfLitterAlongItsPaths) {
     EXPECT_EQ(Member(handyman).tileY, World(RowY)) << "the grass is short: it stays on the path";
 }
 
+// Litter on the handyman's own tile is swept when it lies within 16 height units of it.
+TEST(HandymanWork, SweepsLitterOnItsTileWithin16HeightUnits) {
+    struct Case {
+        int dz;
+        bool sweeps;
+    };
+    const Case cases[] = {{0, true}, {64, true}, {65, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dz);
+        EmptyParkLay(Height);
+        ASSERT_TRUE(PathLineBuild({20, RowY}, {22, RowY}, Height, Tarmac));
+        LitterDrop({21, RowY});
+        Entity& litter = *EntityGet(EntityListHead(EntityListLitter));
+        EntityMove(litter, litter.x, litter.y, int16_t(litter.z + c.dz));
+        const uint16_t handyman = Hire(StaffKindHandyman, {20, RowY});
+        ASSERT_EQ(StaffSetOrdersSend(handyman, HandymanOrderSweep), 0);
+        bool swept = false;
+        for (int step = 0; step < 3000 && !swept; step++) {
+            Step();
+            swept = Member(handyman).state == PersonStateSweeping;
+        }
+        EXPECT_EQ(swept, c.sweeps);
+    }
+}
+
 // Unhappy guests full of energy who have just complained about litter, walking a row of lamps.
 void VandalsWalk(int steps, const std::vector<uint16_t>& vandals) {
     for (int step = 0; step < steps; step++) {
@@ -269,6 +294,7 @@ TEST(SecurityGuard, WalksInItsPatrollingSpriteOnlyWhilePatrolling) {
     }
 }
 
+// Within 96 units on both axes and 48 height units above or below.
 TEST(Entertainer, CheersWalkersAndShortensQueuesWithinReach) {
     EmptyParkLay(Height);
     const uint16_t entertainer = Hire(StaffKindEntertainer, {20, 20});
@@ -285,9 +311,12 @@ TEST(Entertainer, CheersWalkersAndShortensQueuesWithinReach) {
     };
     const Case cases[] = {
         {"a walker beside it", PersonStateWalking, 10, -20, 0, 0, 100, 0, 104},
-        {"a walker at the edge of reach", PersonStateWalking, 96, 96, 48, 0, 100, 0, 104},
-        {"a walker just out of reach", PersonStateWalking, 97, 0, 0, 0, 100, 0, 100},
-        {"a walker far below", PersonStateWalking, 0, 0, -49, 0, 100, 0, 100},
+        {"a walker at the edge of reach, above", PersonStateWalking, 96, 96, 192, 0, 100, 0, 104},
+        {"a walker at the edge of reach, below", PersonStateWalking, -96, -96, -192, 0, 100, 0, 104},
+        {"a walker just out of reach along x", PersonStateWalking, 97, 0, 0, 0, 100, 0, 100},
+        {"a walker just out of reach along y", PersonStateWalking, 0, -97, 0, 0, 100, 0, 100},
+        {"a walker just too far above", PersonStateWalking, 0, 0, 193, 0, 100, 0, 100},
+        {"a walker just too far below", PersonStateWalking, 0, 0, -193, 0, 100, 0, 100},
         {"a happy walker stays at the top", PersonStateWalking, 0, 0, 0, 0, 253, 0, 255},
         {"a long wait in the queue", PersonStateQueuing, 0, 32, 0, 500, 100, 300, 103},
         {"a short wait ends at 0", PersonStateQueuing, 0, 32, 0, 150, 100, 0, 103},
