@@ -8,6 +8,7 @@
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "gfx/text_draw.h"
 #include "paint/land_height.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr int16_t ToolbarMinimumWidth = 640;
 constexpr int16_t ToolbarHeight = 34;
 constexpr uint8_t PanelColour = 7;
-constexpr uint32_t LocateImage = 0x5EAE;
-constexpr uint32_t RatingBarLeftImage = 0x95BF;
-constexpr uint32_t RatingBarRightImage = 0x95C0;
-constexpr uint32_t NextWeatherArrowImage = 0x95B7;
 constexpr uint32_t WeatherImageFirst = 0x95B8;
 constexpr uint16_t TextCashPositive = 2039; // "Cash: ..."
 constexpr uint16_t TextGuestsFirst = 1911;  // by the guest trend
@@ -72,7 +69,7 @@ WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::ImageButton, PanelColour, 120, 519, 0, 33),
     MakeWidget(WidgetType::BlackBox, PanelColour, 122, 517, 2, 31),
     MakeWidget(WidgetType::ImageButton, PanelColour, 124, 147, 5, 28, WidgetContentNone, 2002),
-    MakeWidget(WidgetType::ImageButton, PanelColour, 491, 514, 5, 28, LocateImage, 1111),
+    MakeWidget(WidgetType::ImageButton, PanelColour, 491, 514, 5, 28, ImageLocate, 1111),
     MakeWidget(WidgetType::ImageButton, PanelColour, 520, 639, 0, 33, WidgetContentNone, 2291),
     MakeWidget(WidgetType::ImageButton, PanelColour, 522, 637, 2, 31),
     WidgetEnd()};
@@ -129,8 +126,8 @@ void DrawLeftPanel(const WindowRecord& w, const DrawTarget& target) {
     BevelBoxDraw(left, left + 92, top, top + 8, PanelColour, BevelInset, target);
     const int32_t length = value * 90 / 256;
     if (length > 2) BevelBoxDraw(left + 1, left + length, top + 1, top + 7, 14, 0, target);
-    DrawSprite(RatingBarLeftImage, left - 10, top, target);
-    DrawSprite(RatingBarRightImage, left + 95, top, target);
+    DrawSprite(ImageRatingBarLeft, left - 10, top, target);
+    DrawSprite(ImageRatingBarRight, left + 95, top, target);
 }
 
 void DrawRightPanel(const WindowRecord& w, const DrawTarget& target) {
@@ -151,7 +148,7 @@ void DrawRightPanel(const WindowRecord& w, const DrawTarget& target) {
     DrawTextId(text, args, WindowTextColour, x, y, target);
     DrawSprite(WeatherImageFirst + weather.currentType, x + 30, y - 2, target);
     if (weather.nextType != weather.currentType && weather.timer < 960) {
-        DrawSprite(NextWeatherArrowImage, x + 57, y - 2, target);
+        DrawSprite(ImageNextWeatherArrow, x + 57, y - 2, target);
         DrawSprite(WeatherImageFirst + weather.nextType, x + 70, y - 2, target);
     }
 }

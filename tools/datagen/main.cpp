@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     WriteTerrainImages(writer);
     WriteSupportImages(writer);
     WriteOtherImages(writer);
+    WriteInterfaceImages(writer);
     WriteObjectImages(writer);
     WriteRideImages(writer);
     const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
