@@ -335,19 +335,26 @@ void DrawResizeGrip(Sketch& s, int) {
     }
 }
 
+// Five by five tiles of land, those the tool works on in yellow; size 0 is one corner of one tile.
 void DrawAreaSize(Sketch& s, int size) {
-    if (size == 0) {
-        s.Fill(Diamond(12, 12, 11, 6), RampGrass, 6, Finish::Flat);
-        s.Fill(Diamond(12, 7.5f, 5.5f, 3), RampYellow, 9, Finish::Flat);
-        return;
+    constexpr int Tiles = 5;
+    constexpr float Step = 23.0f / Tiles;
+    const auto at = [](float column, float row) {
+        return Point{12 + (column - row) * Step / 2, 0.5f + (column + row) * Step / 2};
+    };
+    s.Fill(Diamond(12, 12, 11.5f, 11.5f), RampGrass, 6, Finish::Flat);
+    const float first = float(Tiles - std::max(size, 1)) / 2, last = first + float(std::max(size, 1));
+    if (size > 0)
+        s.Fill(Polygon({at(first, first), at(last, first), at(last, last), at(first, last)}), RampYellow, 8,
+               Finish::Flat, false);
+    for (int k = 1; k < Tiles; k++) {
+        const Point a = at(float(k), 0), b = at(float(k), Tiles), c = at(0, float(k)), d = at(Tiles, float(k));
+        s.Fill(Line(a.x, a.y, b.x, b.y, 0.6f) | Line(c.x, c.y, d.x, d.y, 0.6f), RampGrass, 3, Finish::Flat, false);
     }
-    s.Fill(Diamond(12, 12, 11.5f, 11.5f), RampGrass, 5, Finish::Flat);
-    const float step = 23.0f / size;
-    for (int row = 0; row < size; row++)
-        for (int column = 0; column < size; column++) {
-            const float cx = 12 + (column - row) * step / 2, cy = 0.5f + (column + row + 1) * step / 2;
-            s.Fill(Diamond(cx, cy, step / 2 - 0.6f, step / 2 - 0.6f), RampYellow, 8, Finish::Flat, false);
-        }
+    if (size == 0) {
+        const Point corner = at(2, 2);
+        s.Fill(Circle(corner.x, corner.y, 1.8f), RampYellow, 9, Finish::Flat);
+    }
 }
 
 // A block of land seen from the front corner: its top in the surface, its two sides below.
@@ -360,11 +367,7 @@ void DrawSurface(Sketch& s, int style) {
     constexpr int Ramps[6] = {RampGrass, RampSand, RampBrown, RampGrey, RampRed, RampGrey};
     constexpr int Shades[6] = {6, 8, 5, 6, 5, 9};
     LandBlock(s, Ramps[style], Shades[style], RampBrown, 4);
-    if (style == 5)
-        for (int k = 0; k < 4; k++) {
-            const float cx = 12 + (k % 2 - k / 2) * 5.5f, cy = 6 + (k % 2 + k / 2) * 3;
-            if (k == 0 || k == 3) s.Fill(Diamond(cx, cy, 5.5f, 3), RampGrey, 1, Finish::Flat, false);
-        }
+    if (style == 5) s.Fill(Diamond(6.5f, 9, 5.5f, 3) | Diamond(17.5f, 9, 5.5f, 3), RampGrey, 1, Finish::Flat, false);
     if (style == 3)
         s.Fill(Circle(8, 9, 1.5f) | Circle(15, 7, 1.2f) | Circle(14, 11, 1), RampGrey, 3, Finish::Flat, false);
     if (style == 0)
