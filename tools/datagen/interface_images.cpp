@@ -166,9 +166,19 @@ void Magnifier(Sketch& s, bool plus) {
 void DrawMagnifierMinus(Sketch& s, int) { Magnifier(s, false); }
 void DrawMagnifierPlus(Sketch& s, int) { Magnifier(s, true); }
 
+// A ring turning clockwise, its head at the end of the turn.
+Shape TurningArrow(float cx, float cy, float inner, float outer, float from, float to) {
+    const float end = to * 0.0174533f, middle = (inner + outer) / 2, half = outer - inner;
+    const float ex = cx + middle * std::cos(end), ey = cy + middle * std::sin(end);
+    const float tx = -std::sin(end), ty = std::cos(end), nx = std::cos(end), ny = std::sin(end);
+    return Arc(cx, cy, inner, outer, from, to) |
+           Polygon({{ex + tx * half * 1.6f, ey + ty * half * 1.6f},
+                    {ex + nx * half * 1.3f, ey + ny * half * 1.3f},
+                    {ex - nx * half * 1.3f, ey - ny * half * 1.3f}});
+}
+
 void DrawTurningArrow(Sketch& s, int) {
-    s.Fill(Arc(12, 13, 5, 8.5f, 150, 390), RampGreen, 6);
-    s.Fill(Polygon({{14, 1}, {22, 8}, {13, 11}}), RampGreen, 6);
+    s.Fill(TurningArrow(12, 12, 5, 8.5f, 150, 395), RampGreen, 6);
 }
 
 void DrawEye(Sketch& s, int) {
@@ -246,11 +256,14 @@ void DrawList(Sketch& s, int) {
     }
 }
 
+// The park's entrance: two posts, the name board across them with a flag, the way in between.
 void DrawGate(Sketch& s, int) {
-    s.Fill(Rect(2, 6, 6, 22) | Rect(18, 6, 22, 22), RampBrown, 6);
-    s.Fill(Rect(1, 3, 23, 8), RampRed, 6);
-    for (int bar = 0; bar < 4; bar++) s.Fill(Rect(7.5f + bar * 2.6f, 9, 8.7f + bar * 2.6f, 22), RampGrey, 3, Finish::Flat);
-    s.Fill(Rect(9, 4.5f, 15, 6.5f), RampYellow, 9, Finish::Flat, false);
+    s.Fill(Polygon({{6, 18}, {18, 18}, {20, 23}, {4, 23}}), RampGrey, 7, Finish::Flat);
+    s.Fill(Rect(2, 8, 6, 23) | Rect(18, 8, 22, 23), RampBrown, 6);
+    s.Fill(Line(12, 1, 12, 6, 1), RampGrey, 3, Finish::Flat);
+    s.Fill(Polygon({{12.5f, 0.5f}, {18, 2}, {12.5f, 3.5f}}), RampYellow, 8, Finish::Flat);
+    s.Fill(Rect(1, 5, 23, 10), RampRed, 6);
+    s.Fill(Rect(5, 7, 19, 8), RampCream, 10, Finish::Flat, false);
 }
 
 Shape PersonBody() {
@@ -463,8 +476,7 @@ void DrawPathBridge(Sketch& s, int) {
 }
 
 void DrawRotate(Sketch& s, int) {
-    s.Fill(Arc(12, 12, 5, 8.5f, 200, 470), RampOrange, 7);
-    s.Fill(Polygon({{1, 5}, {9, 5}, {5, 12}}), RampOrange, 7);
+    s.Fill(TurningArrow(12, 12, 5, 8.5f, 150, 395), RampOrange, 7);
 }
 
 void DrawTreesTab(Sketch& s, int) {
