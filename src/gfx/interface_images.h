@@ -47,13 +47,13 @@ enum class Pictogram : uint8_t {
     Tick,
     ResizeGrip,
     // Tool windows.
-    AreaSize,    // param: the tool size
-    Surface,     // param: the surface style
-    Edge,        // param: the edge style
+    AreaSize, // param: the tool size
+    Surface,  // param: the surface style
+    Edge,     // param: the edge style
     Minus,
     Plus,
-    PathType,    // param: the path type
-    Direction,   // param: the screen direction 0..3
+    PathType,  // param: the path type
+    Direction, // param: the screen direction 0..3
     SlopeDown,
     SlopeLevel,
     SlopeUp,
@@ -135,7 +135,7 @@ inline constexpr uint32_t ImageNextWeatherArrow = 0x95B7;
 inline constexpr uint32_t ImageScenarioCompleted = 0x95C1;
 
 // --- Land and water windows --------------------------------------------------------------------------
-inline constexpr uint32_t ImageToolSizeFirst = 0x5FB4; // + tool size 0..5
+inline constexpr uint32_t ImageToolSizeFirst = 0x5FB4;     // + tool size 0..5
 inline constexpr uint32_t ImageSurfaceStyleFirst = 0x603E; // + surface style 0..5
 inline constexpr uint32_t ImageEdgeStyleFirst = 0x6044;    // + edge style 0..3
 inline constexpr uint32_t ImageSmallerArea = 0x607B;

@@ -108,7 +108,8 @@ TEST(InterfaceImages, TheTitleMenuShowsOnlyListedPictures) {
     game.RunFrames(1);
     const std::map<int, uint32_t> menu = WidgetImages(WindowClassTitleMenu);
     EXPECT_EQ(menu.size(), 4u);
-    for (const auto& [widget, image] : menu) EXPECT_NE(InterfaceImageOf(image), nullptr) << "widget " << widget;
+    for (const auto& [widget, image] : menu)
+        EXPECT_NE(InterfaceImageOf(image), nullptr) << "widget " << widget;
     game.ClickWidget(WindowClassTitleMenu, 0, 0);
     game.RunFrames(1);
     ASSERT_NE(WindowFind(WindowClassScenarioSelection), nullptr);
@@ -155,7 +156,8 @@ TEST_F(ParkGame, EveryToolbarAndToolWindowShowsOnlyListedPictures) {
     collect(WindowClassOptions, "options window");
     const WindowRecord* options = WindowFind(WindowClassOptions);
     for (int i = 0; options->widgets[i].type != WidgetType::End; i++)
-        if (options->widgets[i].type == WidgetType::TextButton && options->widgets[i].content == TextCustomizeKeys)
+        if (options->widgets[i].type == WidgetType::TextButton &&
+            options->widgets[i].content == TextCustomizeKeys)
             game.ClickWidget(WindowClassOptions, 0, int16_t(i));
     game.RunFrames(1);
     collect(WindowClassKeyboardShortcuts, "shortcut window");

@@ -27,7 +27,9 @@ Shape Circle(float cx, float cy, float r) {
     return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
 }
 Shape Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; };
+    return [=](float x, float y) {
+        return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1;
+    };
 }
 Shape Polygon(std::initializer_list<Point> list) {
     std::vector<Point> points(list);
@@ -56,7 +58,8 @@ Shape Arc(float cx, float cy, float inner, float outer, float from, float to) {
         const float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
         if (d2 < inner * inner || d2 > outer * outer) return false;
         float angle = std::atan2(y - cy, x - cx) * 57.29578f;
-        while (angle < from) angle += 360;
+        while (angle < from)
+            angle += 360;
         return angle <= to;
     };
 }
@@ -92,7 +95,8 @@ struct Sketch {
         return mask;
     }
     bool In(const std::vector<uint8_t>& mask, int x, int y) const {
-        return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height && mask[size_t(y) * canvas.width + x];
+        return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height &&
+               mask[size_t(y) * canvas.width + x];
     }
     // A dark outline around the shape, then the shape lit from the upper left: its upper-left edge
     // two shades lighter, its lower-right edge two darker. A ramp of -1 paints the primary remap range.
@@ -163,18 +167,21 @@ void Magnifier(Sketch& s, bool plus) {
     s.Fill(Rect(6, 9, 14, 11), RampGrey, 1, Finish::Flat, false);
     if (plus) s.Fill(Rect(9, 6, 11, 14), RampGrey, 1, Finish::Flat, false);
 }
-void DrawMagnifierMinus(Sketch& s, int) { Magnifier(s, false); }
-void DrawMagnifierPlus(Sketch& s, int) { Magnifier(s, true); }
+void DrawMagnifierMinus(Sketch& s, int) {
+    Magnifier(s, false);
+}
+void DrawMagnifierPlus(Sketch& s, int) {
+    Magnifier(s, true);
+}
 
 // A ring turning clockwise, its head at the end of the turn.
 Shape TurningArrow(float cx, float cy, float inner, float outer, float from, float to) {
     const float end = to * 0.0174533f, middle = (inner + outer) / 2, half = outer - inner;
     const float ex = cx + middle * std::cos(end), ey = cy + middle * std::sin(end);
     const float tx = -std::sin(end), ty = std::cos(end), nx = std::cos(end), ny = std::sin(end);
-    return Arc(cx, cy, inner, outer, from, to) |
-           Polygon({{ex + tx * half * 1.6f, ey + ty * half * 1.6f},
-                    {ex + nx * half * 1.3f, ey + ny * half * 1.3f},
-                    {ex - nx * half * 1.3f, ey - ny * half * 1.3f}});
+    return Arc(cx, cy, inner, outer, from, to) | Polygon({{ex + tx * half * 1.6f, ey + ty * half * 1.6f},
+                                                          {ex + nx * half * 1.3f, ey + ny * half * 1.3f},
+                                                          {ex - nx * half * 1.3f, ey - ny * half * 1.3f}});
 }
 
 void DrawTurningArrow(Sketch& s, int) {
@@ -236,7 +243,8 @@ void DrawCoin(Sketch& s, int) {
     s.Fill(Circle(12, 12, 10), RampYellow, 7);
     s.Fill(Arc(12, 12, 6.5f, 7.5f, -360, 360), RampYellow, 5, Finish::Flat, false);
     s.Fill(Rect(11, 7, 13, 17), RampOrange, 4, Finish::Flat, false);
-    s.Fill(Arc(12, 10, 2, 3.2f, 90, 360) | Arc(12, 14, 2, 3.2f, -90, 180), RampOrange, 4, Finish::Flat, false);
+    s.Fill(Arc(12, 10, 2, 3.2f, 90, 360) | Arc(12, 14, 2, 3.2f, -90, 180), RampOrange, 4, Finish::Flat,
+           false);
 }
 
 void DrawFlask(Sketch& s, int) {
@@ -288,7 +296,8 @@ void DrawStaffUniform(Sketch& s, int) {
 
 void DrawEnvelope(Sketch& s, int) {
     s.Fill(Rect(2, 5, 22, 19), RampCream, 10);
-    s.Fill(Line(2.5f, 5.5f, 12, 13, 1.3f) | Line(21.5f, 5.5f, 12, 13, 1.3f), RampBrown, 4, Finish::Flat, false);
+    s.Fill(Line(2.5f, 5.5f, 12, 13, 1.3f) | Line(21.5f, 5.5f, 12, 13, 1.3f), RampBrown, 4, Finish::Flat,
+           false);
     s.Fill(Circle(12, 13, 1.8f), RampRed, 6, Finish::Flat, false);
 }
 
@@ -319,7 +328,8 @@ void DrawExitGame(Sketch& s, int) {
 
 void DrawLocate(Sketch& s, int) {
     s.Fill(Arc(12, 12, 6, 8.5f, -360, 360), RampRed, 6);
-    s.Fill(Rect(11, 1, 13, 7) | Rect(11, 17, 13, 23) | Rect(1, 11, 7, 13) | Rect(17, 11, 23, 13), RampGrey, 3, Finish::Flat);
+    s.Fill(Rect(11, 1, 13, 7) | Rect(11, 17, 13, 23) | Rect(1, 11, 7, 13) | Rect(17, 11, 23, 13), RampGrey, 3,
+           Finish::Flat);
     s.Fill(Circle(12, 12, 2), RampRed, 7, Finish::Flat);
 }
 
@@ -329,8 +339,12 @@ void Face(Sketch& s, bool happy) {
     const Shape mouth = happy ? Arc(12, 12, 5, 7.5f, 20, 160) : Arc(12, 22, 5, 7.5f, 200, 340);
     s.Fill(mouth, RampGrey, 0, Finish::Flat, false);
 }
-void DrawSadFace(Sketch& s, int) { Face(s, false); }
-void DrawHappyFace(Sketch& s, int) { Face(s, true); }
+void DrawSadFace(Sketch& s, int) {
+    Face(s, false);
+}
+void DrawHappyFace(Sketch& s, int) {
+    Face(s, true);
+}
 
 void DrawNextArrow(Sketch& s, int) {
     s.Fill(Rect(2, 10, 13, 14) | Polygon({{12, 5}, {22, 12}, {12, 19}}), RampGrey, 9);
@@ -361,8 +375,10 @@ void DrawAreaSize(Sketch& s, int size) {
         s.Fill(Polygon({at(first, first), at(last, first), at(last, last), at(first, last)}), RampYellow, 8,
                Finish::Flat, false);
     for (int k = 1; k < Tiles; k++) {
-        const Point a = at(float(k), 0), b = at(float(k), Tiles), c = at(0, float(k)), d = at(Tiles, float(k));
-        s.Fill(Line(a.x, a.y, b.x, b.y, 0.6f) | Line(c.x, c.y, d.x, d.y, 0.6f), RampGrass, 3, Finish::Flat, false);
+        const Point a = at(float(k), 0), b = at(float(k), Tiles), c = at(0, float(k)),
+                    d = at(Tiles, float(k));
+        s.Fill(Line(a.x, a.y, b.x, b.y, 0.6f) | Line(c.x, c.y, d.x, d.y, 0.6f), RampGrass, 3, Finish::Flat,
+               false);
     }
     if (size == 0) {
         const Point corner = at(2, 2);
@@ -380,9 +396,11 @@ void DrawSurface(Sketch& s, int style) {
     constexpr int Ramps[6] = {RampGrass, RampSand, RampBrown, RampGrey, RampRed, RampGrey};
     constexpr int Shades[6] = {6, 8, 5, 6, 5, 9};
     LandBlock(s, Ramps[style], Shades[style], RampBrown, 4);
-    if (style == 5) s.Fill(Diamond(6.5f, 9, 5.5f, 3) | Diamond(17.5f, 9, 5.5f, 3), RampGrey, 1, Finish::Flat, false);
+    if (style == 5)
+        s.Fill(Diamond(6.5f, 9, 5.5f, 3) | Diamond(17.5f, 9, 5.5f, 3), RampGrey, 1, Finish::Flat, false);
     if (style == 3)
-        s.Fill(Circle(8, 9, 1.5f) | Circle(15, 7, 1.2f) | Circle(14, 11, 1), RampGrey, 3, Finish::Flat, false);
+        s.Fill(Circle(8, 9, 1.5f) | Circle(15, 7, 1.2f) | Circle(14, 11, 1), RampGrey, 3, Finish::Flat,
+               false);
     if (style == 0)
         s.Fill(Line(7, 9, 7, 7, 0.6f) | Line(14, 6, 14, 4, 0.6f) | Line(16, 11, 16, 9, 0.6f), RampGreen, 8,
                Finish::Flat, false);
@@ -394,15 +412,16 @@ void DrawEdge(Sketch& s, int style) {
     // The side's grain: courses of brick, planks of wood, rivets of iron, cracks of rock.
     if (style == 1)
         for (int k = 0; k < 3; k++)
-            s.Fill(Line(1, 12 + k * 2.5f, 12, 18 + k * 2.5f, 0.7f) | Line(12, 18 + k * 2.5f, 23, 12 + k * 2.5f, 0.7f),
+            s.Fill(Line(1, 12 + k * 2.5f, 12, 18 + k * 2.5f, 0.7f) |
+                       Line(12, 18 + k * 2.5f, 23, 12 + k * 2.5f, 0.7f),
                    RampCream, 8, Finish::Flat, false);
     if (style == 3)
         for (int k = 0; k < 2; k++)
-            s.Fill(Line(1, 13 + k * 3, 12, 19 + k * 3, 0.8f) | Line(12, 19 + k * 3, 23, 13 + k * 3, 0.8f), RampBrown,
-                   2, Finish::Flat, false);
+            s.Fill(Line(1, 13 + k * 3, 12, 19 + k * 3, 0.8f) | Line(12, 19 + k * 3, 23, 13 + k * 3, 0.8f),
+                   RampBrown, 2, Finish::Flat, false);
     if (style == 2)
-        s.Fill(Circle(4, 13, 0.9f) | Circle(9, 16, 0.9f) | Circle(15, 17, 0.9f) | Circle(20, 14, 0.9f), RampOrange, 8,
-               Finish::Flat, false);
+        s.Fill(Circle(4, 13, 0.9f) | Circle(9, 16, 0.9f) | Circle(15, 17, 0.9f) | Circle(20, 14, 0.9f),
+               RampOrange, 8, Finish::Flat, false);
     if (style == 0)
         s.Fill(Line(4, 12, 6, 17, 0.7f) | Line(17, 16, 19, 13, 0.7f), RampGrey, 3, Finish::Flat, false);
 }
@@ -428,7 +447,9 @@ void DrawPathType(Sketch& s, int type) {
                RampBrown, 4, Finish::Flat, false);
     if (type == 5)
         s.Fill(Line(6, 9, 18, 15, 0.7f) | Line(6, 15, 18, 9, 0.7f), RampCream, 10, Finish::Flat, false);
-    if (type == 2) s.Fill(Circle(8, 12, 0.9f) | Circle(14, 10, 0.8f) | Circle(15, 14, 0.9f), RampBrown, 3, Finish::Flat, false);
+    if (type == 2)
+        s.Fill(Circle(8, 12, 0.9f) | Circle(14, 10, 0.8f) | Circle(15, 14, 0.9f), RampBrown, 3, Finish::Flat,
+               false);
     if (type == 1) s.Fill(Circle(9, 11, 0.6f) | Circle(15, 13, 0.6f), RampGrey, 2, Finish::Flat, false);
 }
 
@@ -452,9 +473,15 @@ void SlopePiece(Sketch& s, float rise) {
     s.Fill(Polygon({{2, 14 - rise}, {22, 14 + rise}, {22, 18 + rise}, {2, 18 - rise}}), RampGrey, 7);
     s.Fill(Polygon({{2, 18 - rise}, {22, 18 + rise}, {22, 22}, {2, 22}}), RampBrown, 4, Finish::Flat);
 }
-void DrawSlopeDown(Sketch& s, int) { SlopePiece(s, 6); }
-void DrawSlopeLevel(Sketch& s, int) { SlopePiece(s, 0); }
-void DrawSlopeUp(Sketch& s, int) { SlopePiece(s, -6); }
+void DrawSlopeDown(Sketch& s, int) {
+    SlopePiece(s, 6);
+}
+void DrawSlopeLevel(Sketch& s, int) {
+    SlopePiece(s, 0);
+}
+void DrawSlopeUp(Sketch& s, int) {
+    SlopePiece(s, -6);
+}
 
 // A bin for the piece that goes.
 void DrawRemovePiece(Sketch& s, int) {
@@ -536,7 +563,8 @@ void DrawCreepyTab(Sketch& s, int) {
 void DrawSnowTab(Sketch& s, int) {
     for (int k = 0; k < 3; k++) {
         const float a = k * 1.0472f;
-        s.Fill(Line(12 - 10 * std::cos(a), 12 - 10 * std::sin(a), 12 + 10 * std::cos(a), 12 + 10 * std::sin(a), 2.2f),
+        s.Fill(Line(12 - 10 * std::cos(a), 12 - 10 * std::sin(a), 12 + 10 * std::cos(a),
+                    12 + 10 * std::sin(a), 2.2f),
                RampLightBlue, 9, Finish::Flat);
     }
     s.Fill(Circle(12, 12, 2.5f), RampCream, 11, Finish::Flat);
@@ -549,18 +577,18 @@ void DrawSpaceTab(Sketch& s, int) {
 }
 
 constexpr Draw Drawings[] = {
-    DrawPause,         DrawDisk,          DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
-    DrawMagnifierPlus, DrawTurningArrow,  DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
-    DrawWaterDrop,     DrawTree,          DrawPathTiles,    DrawCoasterLoop,    DrawCoin,
-    DrawFlask,         DrawList,          DrawGate,         DrawPerson,         DrawStaffMember,
-    DrawStaffUniform,  DrawEnvelope,      DrawStartGame,    DrawLoadGame,       DrawTutorial,
-    DrawExitGame,      DrawLocate,        DrawSadFace,      DrawHappyFace,      DrawNextArrow,
-    DrawTick,          DrawResizeGrip,    DrawAreaSize,     DrawSurface,        DrawEdge,
-    DrawMinus,         DrawPlus,          DrawPathType,     DrawDirection,      DrawSlopeDown,
-    DrawSlopeLevel,    DrawSlopeUp,       DrawRemovePiece,  DrawPathOnLand,     DrawPathBridge,
-    DrawRotate,        DrawTreesTab,      DrawShrubsTab,    DrawGardensTab,     DrawFencesTab,
-    DrawWallsTab,      DrawSignsTab,      DrawClassicalTab, DrawWildWestTab,    DrawJungleTab,
-    DrawCreepyTab,     DrawSnowTab,       DrawSpaceTab,
+    DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
+    DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
+    DrawWaterDrop,     DrawTree,         DrawPathTiles,    DrawCoasterLoop,    DrawCoin,
+    DrawFlask,         DrawList,         DrawGate,         DrawPerson,         DrawStaffMember,
+    DrawStaffUniform,  DrawEnvelope,     DrawStartGame,    DrawLoadGame,       DrawTutorial,
+    DrawExitGame,      DrawLocate,       DrawSadFace,      DrawHappyFace,      DrawNextArrow,
+    DrawTick,          DrawResizeGrip,   DrawAreaSize,     DrawSurface,        DrawEdge,
+    DrawMinus,         DrawPlus,         DrawPathType,     DrawDirection,      DrawSlopeDown,
+    DrawSlopeLevel,    DrawSlopeUp,      DrawRemovePiece,  DrawPathOnLand,     DrawPathBridge,
+    DrawRotate,        DrawTreesTab,     DrawShrubsTab,    DrawGardensTab,     DrawFencesTab,
+    DrawWallsTab,      DrawSignsTab,     DrawClassicalTab, DrawWildWestTab,    DrawJungleTab,
+    DrawCreepyTab,     DrawSnowTab,      DrawSpaceTab,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 
@@ -620,7 +648,7 @@ Canvas ToolbarButton(const InterfaceImage& row, ButtonState state) {
 void WriteInterfaceImages(ImageWriter& writer) {
     for (const InterfaceImage& row : InterfaceImages) {
         if (row.face == ImageFace::Plain) {
-            const Canvas picture = PictogramCanvas(row, 2);
+            const Canvas picture = PictogramCanvas(row, std::min(row.width, row.height) <= 12 ? 0 : 2);
             writer.Put(row.image, picture, FormFor(row.image, picture), 0, 0);
             continue;
         }
