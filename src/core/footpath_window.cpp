@@ -8,6 +8,7 @@
 #include "core/map.h"
 #include "core/map_clearance.h"
 #include "core/water.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
@@ -43,8 +44,6 @@ constexpr uint16_t TextLandTool = 1252;
 constexpr uint16_t TextBridgeTool = 1253;
 constexpr uint16_t TextAddThis = 1440;
 constexpr uint16_t TextCost = 1441;
-constexpr uint8_t CursorLandTool = 16;
-constexpr uint8_t CursorBridgeTool = 11;
 constexpr int BlinkUpdates = 6;
 constexpr int32_t PieceRiseZ = 16;
 constexpr uint16_t GhostPlaceFlags = GameCommandFlagApply | GameCommandFlagNoErrorWindow |
@@ -77,18 +76,17 @@ static_assert(LandTool == 22 && BridgeTool == 23);
 constexpr WidgetRecord TypeButton(int type) {
     const int16_t left = int16_t(7 + type % 3 * 36), top = int16_t(30 + type / 3 * 28);
     return MakeWidget(FootpathTypeOffered[type] ? WidgetType::ImageButton : WidgetType::Empty, Colour, left,
-                      int16_t(left + 34), top, int16_t(top + 26), WidgetContentNone,
+                      int16_t(left + 34), top, int16_t(top + 26), ImagePathTypeFirst + type,
                       uint16_t(FootpathTypeNameFirst + type));
 }
 constexpr WidgetRecord DirectionButton(int k) {
     const int16_t left = int16_t(7 + k * 27);
-    return MakeWidget(WidgetType::ImageButton, Colour, left, int16_t(left + 25), 106, 146, WidgetContentNone,
-                      TextDirection);
+    return MakeWidget(WidgetType::ImageButton, Colour, left, int16_t(left + 25), 106, 146,
+                      ImagePathDirectionFirst + k, TextDirection);
 }
-constexpr WidgetRecord SlopeButton(int k, uint16_t tooltip) {
+constexpr WidgetRecord SlopeButton(int k, uint32_t image, uint16_t tooltip) {
     const int16_t left = int16_t(7 + k * 36);
-    return MakeWidget(WidgetType::ImageButton, Colour, left, int16_t(left + 34), 168, 196, WidgetContentNone,
-                      tooltip);
+    return MakeWidget(WidgetType::ImageButton, Colour, left, int16_t(left + 34), 168, 196, image, tooltip);
 }
 
 constexpr WidgetRecord Widgets[] = {
@@ -108,15 +106,15 @@ constexpr WidgetRecord Widgets[] = {
     DirectionButton(2),
     DirectionButton(3),
     MakeWidget(WidgetType::GroupBox, Colour, 3, Width - 4, 154, 200, TextSlope),
-    SlopeButton(0, TextSlopeDown),
-    SlopeButton(1, TextLevel),
-    SlopeButton(2, TextSlopeUp),
+    SlopeButton(0, ImagePathSlopeDown, TextSlopeDown),
+    SlopeButton(1, ImagePathLevel, TextLevel),
+    SlopeButton(2, ImagePathSlopeUp, TextSlopeUp),
     MakeWidget(WidgetType::ImageButton, Colour, 3, Width - 4, 204, 313, WidgetContentNone, TextConstruct),
-    MakeWidget(WidgetType::ImageButton, Colour, 3, Width - 4, 317, 340, WidgetContentNone,
+    MakeWidget(WidgetType::ImageButton, Colour, 3, Width - 4, 317, 340, ImagePathRemovePrevious,
                TextRemovePrevious),
     MakeWidget(WidgetType::GroupBox, Colour, 3, Width - 4, 344, 405),
-    MakeWidget(WidgetType::ImageButton, Colour, 7, 56, 358, 401, WidgetContentNone, TextLandTool),
-    MakeWidget(WidgetType::ImageButton, Colour, 63, 112, 358, 401, WidgetContentNone, TextBridgeTool),
+    MakeWidget(WidgetType::ImageButton, Colour, 7, 56, 358, 401, ImagePathOnLand, TextLandTool),
+    MakeWidget(WidgetType::ImageButton, Colour, 63, 112, 358, 401, ImagePathBridge, TextBridgeTool),
     WidgetEnd(),
 };
 static_assert(std::size(Widgets) == WidgetCount + 1);
@@ -231,7 +229,7 @@ void ToolStart(WindowRecord& w, Mode mode) {
     s.mode = mode;
     s.failureLatch = false;
     ToolSet(w, mode == Mode::LandTool ? LandTool : BridgeTool,
-            mode == Mode::LandTool ? CursorLandTool : CursorBridgeTool);
+            mode == Mode::LandTool ? CursorFootpath : CursorPlace);
     InputFlags |= InputFlagBuildingTool;
     ControlsRefresh(w);
 }

@@ -16,7 +16,6 @@ uint8_t LandToolEdgeStyle = StyleKeep;
 
 namespace {
 
-constexpr uint8_t CursorLandTool = 17;
 constexpr uint16_t TextCantRaiseLand = 1055;      // "Can't raise land here..."
 constexpr uint16_t TextCantLowerLand = 1056;      // "Can't lower land here..."
 constexpr uint16_t TextCantChangeLandType = 1057; // "Can't change land type..."
@@ -91,7 +90,7 @@ void LandToolButtonClick(WindowRecord& toolbar, WidgetIndex widget) {
     }
     ViewFlagBit7Acquire();
     GridlinesShowAcquire();
-    ToolSet(toolbar, widget, CursorLandTool);
+    ToolSet(toolbar, widget, CursorLand);
     InputFlags |= InputFlagBuildingTool;
     ToolSize = 1;
     LandWindowOpen();
@@ -139,7 +138,7 @@ void LandToolDrag(WindowRecord&, WidgetIndex, ScreenPoint at) {
 void LandToolUp(WindowRecord&, WidgetIndex, ScreenPoint) {
     MapSelectionInvalidate();
     MapSelectionFlags &= ~MapSelectionFlagRectangle;
-    ToolState.cursor = CursorLandTool;
+    ToolState.cursor = CursorLand;
 }
 
 void LandToolAbort(WindowRecord&, WidgetIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 // The land tool on the map: the top toolbar's land button owns it; its window chooses size and styles.
 #include "core/land.h"
+#include "gfx/interface_images.h"
 #include "ui/window.h"
 
 // The side of the square the land and water tools work on, in tiles; land size 0 smooths a
@@ -8,8 +9,6 @@
 extern uint8_t ToolSize;
 inline constexpr uint8_t LandToolSizeSmallest = 0;
 inline constexpr uint8_t ToolSizeLargest = 5;
-// The land and water windows show the size as image ToolSizeImageFirst + ToolSize.
-inline constexpr uint32_t ToolSizeImageFirst = 0x5fb4;
 // Draws the tool's area size in the image widget, as the land and water windows show it.
 void ToolSizeImageDraw(const WindowRecord& w, WidgetIndex image, const DrawTarget& target);
 // The styles the land window has chosen for the tool to paint, or StyleKeep.
@@ -45,5 +44,3 @@ bool ToolSelectionHeld(MapArea& area);
 // halved at each zoom; the reference point follows each step taken.
 int ToolDragStep(ScreenPoint at);
 void ToolDragStart(ScreenPoint at);
-// The tool's cursor while it drags.
-inline constexpr uint8_t CursorToolDragging = 2;

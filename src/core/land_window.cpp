@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/land_tool.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "ui/input.h"
 #include "ui/widget_draw.h"
@@ -18,8 +19,6 @@ constexpr uint16_t TextSmaller = 2407;
 constexpr uint16_t TextLarger = 2408;
 constexpr uint16_t TextSurfaceStyleFirst = 2303;
 constexpr uint16_t TextEdgeStyleFirst = 2309;
-constexpr uint32_t ImageSurfaceStyleFirst = 0x603e;
-constexpr uint32_t ImageEdgeStyleFirst = 0x6044;
 
 enum Widget : uint8_t {
     Frame,
@@ -47,8 +46,8 @@ constexpr WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::Caption, Colour, 1, Width - 2, 1, 14, TextTitle),
     MakeWidget(WidgetType::CloseBox, Colour, Width - 13, Width - 3, 2, 13),
     MakeWidget(WidgetType::Image, Colour, 10, 41, 17, 48),
-    MakeWidget(WidgetType::ImageButton, Colour, 4, 23, 50, 63, WidgetContentNone, TextSmaller),
-    MakeWidget(WidgetType::ImageButton, Colour, 28, 47, 50, 63, WidgetContentNone, TextLarger),
+    MakeWidget(WidgetType::ImageButton, Colour, 4, 23, 50, 63, ImageSmallerArea, TextSmaller),
+    MakeWidget(WidgetType::ImageButton, Colour, 28, 47, 50, 63, ImageLargerArea, TextLarger),
     StyleButton(0, ImageSurfaceStyleFirst + 0, TextSurfaceStyleFirst + 0),
     StyleButton(1, ImageSurfaceStyleFirst + 1, TextSurfaceStyleFirst + 1),
     StyleButton(2, ImageSurfaceStyleFirst + 2, TextSurfaceStyleFirst + 2),
@@ -119,7 +118,7 @@ constexpr WindowDefinition Definition{.windowClass = WindowClassLand,
 
 void ToolSizeImageDraw(const WindowRecord& w, WidgetIndex image, const DrawTarget& target) {
     const WidgetRecord& widget = w.widgets[image];
-    DrawSprite(ImageId(ToolSizeImageFirst + ToolSize), w.x + widget.left, w.y + widget.top, target);
+    DrawSprite(ImageId(ImageToolSizeFirst + ToolSize), w.x + widget.left, w.y + widget.top, target);
 }
 
 void LandWindowOpen() {

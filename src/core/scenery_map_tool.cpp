@@ -9,6 +9,7 @@
 #include "core/scenery_window.h"
 #include "core/small_scenery.h"
 #include "core/walls.h"
+#include "gfx/interface_images.h"
 #include "paint/screen_pick.h"
 #include "ui/input.h"
 #include "ui/map_selection.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t CursorSceneryTool = 0;
 constexpr uint16_t TextCantConstructThisHere = 945; // "Can't construct this here..."
 
 ToolbarToolOwner SceneryToolOwner = {WindowClassTopToolbar, 0, 10};
@@ -121,7 +121,7 @@ void Place(const Placement& placement) {
 
 void SceneryToolButtonClick(WindowRecord& toolbar, WidgetIndex widget) {
     SceneryToolOwner = {toolbar.windowClass, toolbar.number, widget};
-    if (ToolSet(toolbar, widget, CursorSceneryTool)) return;
+    if (ToolSet(toolbar, widget, CursorArrow)) return;
     InputFlags |= InputFlagBuildingTool;
     SceneryWindowOpen();
 }

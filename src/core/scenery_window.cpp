@@ -9,6 +9,7 @@
 #include "core/scenery_tool.h"
 #include "core/small_scenery.h"
 #include "core/walls.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "gfx/text_format.h"
 #include "ui/gridlines.h"
@@ -54,7 +55,7 @@ enum Widget : uint8_t {
 static_assert(Rotate == SceneryWindowRotateButton);
 
 constexpr WidgetRecord Tab(int tab) {
-    return MakeWidget(WidgetType::ImageButton, Colour, 0, TabWidth - 1, TabTop, TabBottom, WidgetContentNone,
+    return MakeWidget(WidgetType::ImageButton, Colour, 0, TabWidth - 1, TabTop, TabBottom, ImageSceneryTabFirst + tab,
                       uint16_t(ScenerySetNameTextFirst + tab));
 }
 
@@ -79,7 +80,7 @@ WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::ScrollView, Colour, 3, 3 + ItemCell * ItemColumns + 12, TabBottom + 4, Height - 4,
                2, TextItemNameAndPrice),
     MakeWidget(WidgetType::ImageButton, Colour, Width - 30, Width - 7, TabBottom + 4, TabBottom + 27,
-               WidgetContentNone, TextRotate),
+               ImageRotate90, TextRotate),
     MakeWidget(WidgetType::Empty, Colour, 0, 0, 0, 0),
     MakeWidget(WidgetType::ImageButton, Colour, Width - 30, Width - 7, TabBottom + 32, TabBottom + 55,
                WidgetContentNone, TextPrimaryColour),

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint8_t CursorWaterTool = 18;
 constexpr uint16_t TextCantRaiseWater = 1058; // "Can't raise water level here..."
 constexpr uint16_t TextCantLowerWater = 1059; // "Can't lower water level here..."
 
@@ -27,7 +26,7 @@ void WaterToolButtonClick(WindowRecord& toolbar, WidgetIndex widget) {
     }
     ViewFlagBit7Acquire();
     GridlinesShowAcquire();
-    ToolSet(toolbar, widget, CursorWaterTool);
+    ToolSet(toolbar, widget, CursorWater);
     InputFlags |= InputFlagBuildingTool;
     ToolSize = 1;
     WaterToolWindowOpen();
@@ -61,7 +60,7 @@ void WaterToolDrag(WindowRecord&, WidgetIndex, ScreenPoint at) {
 void WaterToolUp(WindowRecord&, WidgetIndex, ScreenPoint) {
     MapSelectionInvalidate();
     MapSelectionFlags &= ~MapSelectionFlagRectangle;
-    ToolState.cursor = CursorWaterTool;
+    ToolState.cursor = CursorWater;
 }
 
 void WaterToolAbort(WindowRecord&, WidgetIndex) {

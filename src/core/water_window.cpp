@@ -5,6 +5,7 @@
 #include "core/land_tool.h"
 #include "core/land_window.h"
 #include "core/water_tool.h"
+#include "gfx/interface_images.h"
 #include "ui/input.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
@@ -24,8 +25,8 @@ constexpr WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::Caption, Colour, 1, Width - 2, 1, 14, TextTitle),
     MakeWidget(WidgetType::CloseBox, Colour, Width - 13, Width - 3, 2, 13),
     MakeWidget(WidgetType::Image, Colour, 10, 41, 17, 48),
-    MakeWidget(WidgetType::ImageButton, Colour, 4, 23, 50, 63, WidgetContentNone, TextSmaller),
-    MakeWidget(WidgetType::ImageButton, Colour, 28, 47, 50, 63, WidgetContentNone, TextLarger),
+    MakeWidget(WidgetType::ImageButton, Colour, 4, 23, 50, 63, ImageSmallerArea, TextSmaller),
+    MakeWidget(WidgetType::ImageButton, Colour, 28, 47, 50, 63, ImageLargerArea, TextLarger),
     WidgetEnd(),
 };
 static_assert(std::size(Widgets) == WidgetCount + 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gfx/draw_target.h"
+#include "gfx/interface_images.h"
 #include "platform/host/host.h"
 
 inline constexpr uint32_t PaletteImage = 998;
@@ -17,7 +18,6 @@ extern uint8_t PaletteFlashState; // 0 idle, 1 flash asked for, 2 restore next f
 // A display setting chosen before start-up (the --display option) that takes the place of the saved
 // one, Settings.displayMode (not chosen yet counts as 1).
 extern uint8_t DisplaySettingRequested;
-inline constexpr int GameCursorCount = 22;
 extern HostCursor GameCursorTable[GameCursorCount];
 // The dirty-block geometry of the screen: 64 x 8 blocks, 32 x 8 with display setting 2.
 extern uint8_t DirtyBlockWidthShift;

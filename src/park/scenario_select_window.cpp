@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "gfx/graphics.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
@@ -27,7 +28,6 @@ constexpr uint16_t TextScenarioName = 2293;
 constexpr uint16_t TextCompletedBy = 2799;
 constexpr uint16_t TextArgumentOnly = 863; // the tooltip's words come from the window
 constexpr uint8_t LockedColour = 0x41;
-constexpr uint32_t CompletedTickImage = 0x95c1;
 constexpr int32_t NameCentreX = 179;
 constexpr int32_t CompletedLineOffset = 12;
 constexpr int32_t TickX = 355;
@@ -152,7 +152,7 @@ void ScrollDraw(WindowRecord& w, int, const DrawTarget& target) {
             StoreLittle32(arguments + 4, uint32_t(best));
             DrawTextIdCentred(TextCompletedBy, arguments, colour, NameCentreX, y + 1 + CompletedLineOffset,
                               target);
-            DrawSprite(CompletedTickImage, TickX, y + 1, target);
+            DrawSprite(ImageScenarioCompleted, TickX, y + 1, target);
         }
         y += ScenarioSelectRowHeight;
     }

@@ -219,6 +219,186 @@ constexpr const char* PatrolRows[] = {
     "                ",
     "                ",
 };
+constexpr const char* ClosedHandRows[] = {
+    "                ",
+    "                ",
+    "                ",
+    "    XX XX XX    ",
+    "   X..X..X..XX  ",
+    "   X........X.X ",
+    "  XX..........X ",
+    " X.X..........X ",
+    " X............X ",
+    " X...........X  ",
+    "  X..........X  ",
+    "   X........X   ",
+    "    X.......X   ",
+    "    XXXXXXXXX   ",
+    "                ",
+    "                ",
+};
+constexpr const char* MoveRows[] = {
+    "       X        ",
+    "      X.X       ",
+    "     X...X      ",
+    "    XXX.XXX     ",
+    "   X  X.X  X    ",
+    "  XX  X.X  XX   ",
+    " X.XXXX.XXXX.X  ",
+    "X.............X ",
+    " X.XXXX.XXXX.X  ",
+    "  XX  X.X  XX   ",
+    "   X  X.X  X    ",
+    "    XXX.XXX     ",
+    "     X...X      ",
+    "      X.X       ",
+    "       X        ",
+    "                ",
+};
+constexpr const char* CrosshairRows[] = {
+    "       X        ",
+    "       X        ",
+    "     XXXXX      ",
+    "    X  X  X     ",
+    "   X   X   X    ",
+    "   X       X    ",
+    "   X       X    ",
+    "XXXXXX . XXXXXX ",
+    "   X       X    ",
+    "   X       X    ",
+    "   X   X   X    ",
+    "    X  X  X     ",
+    "     XXXXX      ",
+    "       X        ",
+    "       X        ",
+    "                ",
+};
+constexpr const char* BrushRows[] = {
+    "X               ",
+    "XX              ",
+    "X.X             ",
+    "X..X            ",
+    "X...X           ",
+    "X..XXX       XX ",
+    "X.X         X.X ",
+    "XX         X.X  ",
+    "X         X.X   ",
+    "         X.X    ",
+    "       XXXX     ",
+    "      X...X     ",
+    "     X...X      ",
+    "    X...X       ",
+    "    XXXX        ",
+    "                ",
+};
+constexpr const char* RemoveRows[] = {
+    "X               ",
+    "XX              ",
+    "X.X             ",
+    "X..X            ",
+    "X...X           ",
+    "X..XXX          ",
+    "X.X             ",
+    "XX      XX   XX ",
+    "X      X..X X..X",
+    "        X..X..X ",
+    "         X...X  ",
+    "        X..X..X ",
+    "       X..X X..X",
+    "        XX   XX ",
+    "                ",
+    "                ",
+};
+constexpr const char* ZoomRows[] = {
+    "   XXXX         ",
+    "  X....X        ",
+    " X......X       ",
+    "X...XX...X      ",
+    "X...XX...X      ",
+    "X.XXXXXX.X      ",
+    "X.XXXXXX.X      ",
+    "X...XX...X      ",
+    " X..XX..X       ",
+    "  X....XXX      ",
+    "   XXXX..XX     ",
+    "        X..X    ",
+    "         X..X   ",
+    "          X..X  ",
+    "           XX   ",
+    "                ",
+};
+constexpr const char* QuestionRows[] = {
+    "X               ",
+    "XX              ",
+    "X.X             ",
+    "X..X            ",
+    "X...X           ",
+    "X..XXX   XXXX   ",
+    "X.X     X....X  ",
+    "XX      X.XX.X  ",
+    "X          X.X  ",
+    "          X..X  ",
+    "         X..X   ",
+    "         X.X    ",
+    "         XXX    ",
+    "         X.X    ",
+    "         XXX    ",
+    "                ",
+};
+constexpr const char* FenceRows[] = {
+    "X               ",
+    "XX              ",
+    "X.X             ",
+    "X..X            ",
+    "X...X           ",
+    "X..XXX          ",
+    "X.X   XX  XX  XX",
+    "XX   X.XXX.XXX.X",
+    "X    X.X.X.X.X.X",
+    "     X.XXX.XXX.X",
+    "     X.X X.X X.X",
+    "     X.XXX.XXX.X",
+    "     X.X.X.X.X.X",
+    "     X.XXX.XXX.X",
+    "     XXX XXX XXX",
+    "                ",
+};
+constexpr const char* TreeRows[] = {
+    "X               ",
+    "XX              ",
+    "X.X             ",
+    "X..X            ",
+    "X...X           ",
+    "X..XXX    XX    ",
+    "X.X      X..X   ",
+    "XX      X....X  ",
+    "X      X......X ",
+    "       X......X ",
+    "        X....X  ",
+    "         XXXX   ",
+    "          X.X   ",
+    "          X.X   ",
+    "         XXXXX  ",
+    "                ",
+};
+constexpr const char* PickerRows[] = {
+    "X               ",
+    "XX              ",
+    "X.X             ",
+    "X..X            ",
+    "X...X           ",
+    "X..XXX      XXX ",
+    "X.X        X..X ",
+    "XX       XX...X ",
+    "X       X.X.XX  ",
+    "       X.X XX   ",
+    "      X.X X.X   ",
+    "     X.X X      ",
+    "    X.X X       ",
+    "    XX X        ",
+    "    X           ",
+    "                ",
+};
 // clang-format on
 
 constexpr CursorImage Arrow{16, 16, 0, 0, ArrowRows};
@@ -233,6 +413,16 @@ constexpr CursorImage Path{16, 16, 0, 0, PathRows};
 constexpr CursorImage Shovel{16, 16, 0, 0, ShovelRows};
 constexpr CursorImage Drop{16, 16, 0, 0, DropRows};
 constexpr CursorImage Patrol{16, 16, 0, 0, PatrolRows};
+constexpr CursorImage ClosedHand{16, 16, 8, 8, ClosedHandRows};
+constexpr CursorImage Move{16, 16, 7, 7, MoveRows};
+constexpr CursorImage Crosshair{16, 16, 7, 7, CrosshairRows};
+constexpr CursorImage Brush{16, 16, 0, 0, BrushRows};
+constexpr CursorImage Remove{16, 16, 0, 0, RemoveRows};
+constexpr CursorImage Zoom{16, 16, 4, 4, ZoomRows};
+constexpr CursorImage Question{16, 16, 0, 0, QuestionRows};
+constexpr CursorImage Fence{16, 16, 0, 0, FenceRows};
+constexpr CursorImage Tree{16, 16, 0, 0, TreeRows};
+constexpr CursorImage Picker{16, 16, 4, 14, PickerRows};
 
 HostCursor Made[CursorResourceCount];
 HostCursor SystemArrow;
@@ -240,14 +430,13 @@ HostCursor Current;
 
 } // namespace
 
-// In the order the game numbers its cursors: 0 the arrow, 3 picking, 4 busy, 5 resizing, 6 picking
-// up, 11 placing, 16 paths, 17 land, 18 water, 21 patrol areas.
+// In the order the game numbers its cursors (gfx/interface_images.h says what each one means).
 const CursorResource CursorResources[CursorResourceCount] = {
-    {0x74, &Arrow},    {0x6D, &UpDown},   {0x6E, &LeftRight}, {0x70, &PointingHand}, {0x78, &Hourglass},
-    {0x77, &Corner},   {0x7C, &OpenHand}, {0x83, &UpDown},    {0x7F, &LeftRight},    {0x80, &Cross},
-    {0x81, &Cross},    {0x82, &Cross},    {0x84, &Cross},     {0x85, &Cross},        {0x8A, &PointingHand},
-    {0x89, &OpenHand}, {0x8B, &Path},     {0x8D, &Shovel},    {0x8E, &Drop},         {0x8F, &Arrow},
-    {0x90, &Arrow},    {0x91, &Patrol},
+    {0x74, &Arrow},     {0x6D, &LeftRight}, {0x6E, &UpDown},     {0x70, &PointingHand}, {0x78, &Hourglass},
+    {0x77, &Corner},    {0x7C, &OpenHand},  {0x83, &ClosedHand}, {0x7F, &Move},         {0x80, &Crosshair},
+    {0x81, &Brush},     {0x82, &Cross},     {0x84, &Remove},     {0x85, &Zoom},         {0x8A, &Question},
+    {0x89, &Fence},     {0x8B, &Path},      {0x8D, &Shovel},     {0x8E, &Drop},         {0x8F, &Tree},
+    {0x90, &Picker},    {0x91, &Patrol},
 };
 
 HostCursor LoadCursorResource(uint16_t id) {

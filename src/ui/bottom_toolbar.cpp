@@ -10,6 +10,7 @@
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "gfx/text_draw.h"
 #include "paint/land_height.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr int16_t ToolbarMinimumWidth = 640;
 constexpr int16_t ToolbarHeight = 34;
 constexpr uint8_t PanelColour = 7;
-constexpr uint32_t LocateImage = 0x5EAE;
-constexpr uint32_t RatingBarLeftImage = 0x95BF;
-constexpr uint32_t RatingBarRightImage = 0x95C0;
-constexpr uint32_t NextWeatherArrowImage = 0x95B7;
 constexpr uint32_t WeatherImageFirst = 0x95B8;
 constexpr uint16_t TextCashPositive = 2039; // "Cash: ..."
 constexpr uint16_t TextGuestsFirst = 1911;  // by the guest trend
@@ -74,7 +71,7 @@ WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::ImageButton, PanelColour, 120, 519, 0, 33),
     MakeWidget(WidgetType::BlackBox, PanelColour, 122, 517, 2, 31),
     MakeWidget(WidgetType::ImageButton, PanelColour, 124, 147, 5, 28, WidgetContentNone, 2002),
-    MakeWidget(WidgetType::ImageButton, PanelColour, 491, 514, 5, 28, LocateImage, 1111),
+    MakeWidget(WidgetType::ImageButton, PanelColour, 491, 514, 5, 28, ImageLocate, 1111),
     MakeWidget(WidgetType::ImageButton, PanelColour, 520, 639, 0, 33, WidgetContentNone, 2291),
     MakeWidget(WidgetType::ImageButton, PanelColour, 522, 637, 2, 31),
     WidgetEnd()};
@@ -175,8 +172,8 @@ PanelLayout PanelLayoutOf(const WindowRecord& w) {
     const int32_t leftInsideBottom = w.y + left.bottom - 2;
     const int32_t ratingSlotTop = layout.guests.box.bottom + 1;
     layout.pictures[BottomToolbarRatingLeftEnd] = {
-        RatingBarLeftImage, {barLeft - 10, barTop}, {leftInside, ratingSlotTop, barLeft - 1, leftInsideBottom}};
-    layout.pictures[BottomToolbarRatingRightEnd] = {RatingBarRightImage,
+        ImageRatingBarLeft, {barLeft - 10, barTop}, {leftInside, ratingSlotTop, barLeft - 1, leftInsideBottom}};
+    layout.pictures[BottomToolbarRatingRightEnd] = {ImageRatingBarRight,
                                                     {barLeft + 95, barTop},
                                                     {barLeft + 93, ratingSlotTop, leftInsideRight, leftInsideBottom}};
 
@@ -201,7 +198,7 @@ PanelLayout PanelLayoutOf(const WindowRecord& w) {
         {x + 30, y},
         {std::max(x + 30, layout.temperature.box.right + 2), slotTop, changing ? x + 56 : rightInsideRight,
          rightInsideBottom}};
-    layout.pictures[BottomToolbarNextWeatherArrow] = {changing ? NextWeatherArrowImage : SpriteCount,
+    layout.pictures[BottomToolbarNextWeatherArrow] = {changing ? ImageNextWeatherArrow : SpriteCount,
                                                       {x + 57, y},
                                                       {x + 57, slotTop, x + 69, rightInsideBottom}};
     layout.pictures[BottomToolbarNextWeather] = {changing ? WeatherImageFirst + weather.nextType : SpriteCount,

@@ -2,6 +2,7 @@
 // The mouse input state machine, the one global tool and the cursor.
 #include <cstdint>
 
+#include "gfx/interface_images.h"
 #include "ui/window.h"
 
 enum InputStateValue : uint8_t {
@@ -63,10 +64,6 @@ struct ScrollPressRecord {
     ScrollPart part;
     int scrollIndex;
 };
-
-inline constexpr uint8_t CursorArrow = 0;
-inline constexpr uint8_t CursorHand = 3;
-inline constexpr uint8_t CursorResize = 5;
 
 extern uint8_t InputState;
 extern uint16_t InputFlags;

@@ -3,6 +3,7 @@
 
 #include "core/intro.h"
 #include "gfx/graphics.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "park/leave_game.h"
 #include "park/scenario_select_window.h"
@@ -22,10 +23,10 @@ constexpr uint32_t LogoImage = 0x95C6;
 constexpr uint8_t MenuColour = 0x80 | 8;
 
 constexpr WidgetRecord MenuWidgets[] = {
-    MakeWidget(WidgetType::ImageButton, MenuColour, 0, 81, 0, 81, 0x95C2, 660),    // "Start New Game"
-    MakeWidget(WidgetType::ImageButton, MenuColour, 82, 163, 0, 81, 0x95C3, 661),  // "Load Saved Game"
-    MakeWidget(WidgetType::ImageButton, MenuColour, 164, 245, 0, 81, 0x95C4, 662), // "Show Tutorial"
-    MakeWidget(WidgetType::ImageButton, MenuColour, 246, 327, 0, 81, 0x95C5, 663), // "Exit"
+    MakeWidget(WidgetType::ImageButton, MenuColour, 0, 81, 0, 81, ImageStartGame, 660),    // "Start New Game"
+    MakeWidget(WidgetType::ImageButton, MenuColour, 82, 163, 0, 81, ImageLoadGame, 661),  // "Load Saved Game"
+    MakeWidget(WidgetType::ImageButton, MenuColour, 164, 245, 0, 81, ImageTutorial, 662), // "Show Tutorial"
+    MakeWidget(WidgetType::ImageButton, MenuColour, 246, 327, 0, 81, ImageExitGame, 663), // "Exit"
     WidgetEnd()};
 static_assert(std::size(MenuWidgets) == TitleMenuWidgetCount + 1);
 

@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "core/footpath_window.h"
+#include "core/game_state_image.h"
 #include "core/land_tool.h"
 #include "core/scenery_map_tool.h"
 #include "core/water_tool.h"
 #include "gfx/graphics.h"
+#include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "paint/screen_pick.h"
 #include "park/finance_window.h"
@@ -42,9 +44,6 @@ constexpr uint8_t FillColour = 10;
 constexpr uint8_t CheckerColour = 24;
 constexpr uint8_t ViewOptionsColour = 22;
 constexpr int16_t ViewOptionsWidth = 160;
-constexpr uint32_t ImageSoundOn = 0x6060;
-constexpr uint32_t ImageSoundOff = 0x6062;
-constexpr uint32_t StaffFigureImage = 0x606C;
 constexpr uint8_t ScreenshotDelayFrames = 10;
 
 // Left edge and image of each button, in widget order.
@@ -53,10 +52,13 @@ struct ButtonRecord {
     uint32_t image;
 };
 constexpr ButtonRecord Buttons[TopToolbarWidgetCount] = {
-    {0, 0x604A},   {30, 0x604C},  {60, ImageSoundOn}, {104, 0x604E}, {134, 0x6050},
-    {164, 0x6052}, {194, 0x6054}, {224, 0x6056},      {267, 0x6058}, {297, 0x605A},
-    {327, 0x605C}, {357, 0x605E}, {387, 0x6064},      {430, 0x6066}, {460, 0x6068},
-    {490, 0x606A}, {520, 0x606E}, {550, 0x6070},      {580, 0x6072}, {610, 0x6074}};
+    {0, ImagePauseButton},          {30, ImageFileMenuButton}, {60, ImageSoundOn},
+    {104, ImageZoomOutButton},      {134, ImageZoomInButton},  {164, ImageRotateButton},
+    {194, ImageViewOptionsButton},  {224, ImageMapButton},     {267, ImageLandButton},
+    {297, ImageWaterButton},        {327, ImageSceneryButton}, {357, ImageFootpathButton},
+    {387, ImageNewRideButton},      {430, ImageFinancesButton}, {460, ImageResearchButton},
+    {490, ImageRideListButton},     {520, ImageParkButton},    {550, ImageGuestsButton},
+    {580, ImageStaffButton},        {610, ImageMessagesButton}};
 
 constexpr auto WidgetsBuild() {
     std::array<WidgetRecord, TopToolbarWidgetCount + 1> widgets{};
@@ -239,7 +241,9 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
              ColourShade(CheckerColour, 1) | FillCheckerboard, target);
     WindowDraw(w, target);
     const WidgetRecord& staff = w.widgets[TopToolbarStaff];
-    DrawSprite(StaffFigureImage, w.x + staff.left, w.y + staff.top, target);
+    const uint8_t* uniform = GameState.parkRecord.staffUniformColours;
+    DrawSprite(ImageIdWithTwoRemaps(ImageStaffFigure, uniform[0], uniform[1]), w.x + staff.left,
+               w.y + staff.top, target);
 }
 
 void ToolUpdate(WindowRecord& w, WidgetIndex widget, ScreenPoint at) {

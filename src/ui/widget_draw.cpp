@@ -71,7 +71,7 @@ void DrawNothing(const WidgetPaint&) {}
 void DrawFrame(const WidgetPaint& p) {
     BevelBoxDraw(p.left, p.right, p.top, p.bottom, p.widget.colour, 0, p.target);
     if (p.w.flags & WindowFlagResizable)
-        DrawSprite(ImageIdWithRemap(ResizeGripImage, p.widget.colour & 0x7F), p.right - 18, p.bottom - 18,
+        DrawSprite(ImageIdWithRemap(ImageResizeGrip, p.widget.colour & 0x7F), p.right - 18, p.bottom - 18,
                    p.target);
 }
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "gfx/draw_target.h"
+#include "gfx/interface_images.h"
 #include "ui/window.h"
 
 inline constexpr int WindowColourCount = 27;
-inline constexpr uint32_t ResizeGripImage = 0x5E71;
 
 enum BevelStyle : uint8_t {
     BevelBlackFill = 0x04,

@@ -46,6 +46,8 @@ void WriteGlyphImages(ImageWriter& writer, const std::string& fontDirectory);
 void WriteTerrainImages(ImageWriter& writer);
 void WriteSupportImages(ImageWriter& writer);
 void WriteOtherImages(ImageWriter& writer);
+// The toolbars', windows' and title menu's pictograms (interface_images.cpp).
+void WriteInterfaceImages(ImageWriter& writer);
 // A path image by its index in a set (object_images.cpp); type 0..5.
 void WritePathImage(ImageWriter& writer, uint32_t image, int index, int type, bool underground);
 void WriteObjectImages(ImageWriter& writer);

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     WriteTerrainImages(writer);
     WriteSupportImages(writer);
     WriteOtherImages(writer);
+    WriteInterfaceImages(writer);
     WriteObjectImages(writer);
     WriteRideImages(writer);
 

@@ -4,6 +4,7 @@
 
 #include "datagen.h"
 #include "gfx/image_table.h"
+#include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
 
 namespace {
@@ -52,6 +53,7 @@ Canvas WeatherSymbol(int type) {
 
 void WriteOtherImages(ImageWriter& writer) {
     for (uint32_t image = 0; image < SpriteCount; image++) {
+        if (InterfaceImageOf(image) != nullptr) continue; // interface_images.cpp draws it
         const ImageRange* range = ImageRangeOf(image);
         const ImageKind kind = range != nullptr ? range->kind : ImageKind::Box;
         switch (kind) {
