@@ -176,13 +176,19 @@ TEST(Intro, TheClosingPageCoversTheScreenWithAPaintedPark) {
     while (IntroState != 6 && frames++ < 1200) game.RunFrames(1);
     ASSERT_EQ(IntroState, 6);
     bool used[256] = {};
-    int uncovered = 0;
     const int left = ScreenWidth / 2 - 320;
     for (int y = 0; y < 480; y++)
-        for (int x = left; x < left + 640; x++) {
-            const uint8_t pixel = ScreenBufferBits[y * ScreenBufferStride + x];
-            used[pixel] = true;
-            uncovered += pixel == ClosingClearColour;
+        for (int x = left; x < left + 640; x++) used[ScreenBufferBits[y * ScreenBufferStride + x]] = true;
+    // The clear colour is also one shade of the park, so a gap shows as a block of it, not a pixel.
+    int uncovered = 0;
+    constexpr int Block = 6;
+    for (int y = 0; y + Block <= 480; y += Block)
+        for (int x = left; x + Block <= left + 640; x += Block) {
+            bool clear = true;
+            for (int dy = 0; dy < Block && clear; dy++)
+                for (int dx = 0; dx < Block && clear; dx++)
+                    clear = ScreenBufferBits[(y + dy) * ScreenBufferStride + x + dx] == ClosingClearColour;
+            uncovered += clear;
         }
     int colours = 0;
     for (bool u : used) colours += u;

@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0x6368239925da8200ull, 0x494f5349aeea2ef4ull, 0x13ce16a6f0669f76ull},
-      {0xcd173d7b71b41599ull, 0xc3b5c1aae1ee9800ull, 0x8b65ab2305123032ull},
-      {0x967ca77bf19598aaull, 0xbc799f16385190f9ull, 0x1f8f4a84004c0b1full},
-      {0xa4dcc1ed23c324d5ull, 0x8d2c66d3e819568full, 0xf01d758fc4a86cbbull}}},
+     {{0x5d6930c7a914b268ull, 0x0e4988410b34b610ull, 0xbf8ea22adf80275aull},
+      {0x6190fca84e817495ull, 0x2934c01303ea871cull, 0xa7804b7f34af28f2ull},
+      {0x7e1e605f0dc202daull, 0x1a0981625b3e9ef5ull, 0xa37268b8cadb85cbull},
+      {0x16bca6d9956ea499ull, 0x312e03ed64f8a76full, 0x3ebef724b2971607ull}}},
     {"SC1.SC4",
-     {{0xe2218412f3bf1d57ull, 0xb30da0365abe77caull, 0x624ddb533091ead5ull},
-      {0x139428ceb08fc8acull, 0xbe244aea32b236beull, 0x34cd235d3863fba0ull},
-      {0x6ede9ac6ccae56e0ull, 0x2181051b69d5eefcull, 0xea4df38d1ae4caf6ull},
-      {0x77980822c2e0803aull, 0x9db6eaa58288a1a1ull, 0x7647e5e5b21d72f7ull}}},
+     {{0x05c9f28a85693d37ull, 0x83f4a5a5f73e1be6ull, 0xf5126dcac90ed3f5ull},
+      {0x73e07569cef396a0ull, 0xe8e745fb56ed82b6ull, 0x53469a5412e92f14ull},
+      {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
+      {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0xb6c222dadb026699ull, 0x9cfde5a387e34673ull, 0xd7f968c613ba9906ull},
-      {0x627d3e7037db91ffull, 0xabad782866bf8270ull, 0x1ef14ae7941614daull},
-      {0xe78366fb43c842efull, 0x4a502104926dba1aull, 0x224c4aaca0f56b96ull},
-      {0x79dbf01b4d94ff0eull, 0x094ef9223d2fdba6ull, 0x4799747f7ab002beull}}},
+     {{0x040217672a11e241ull, 0x6eaf13a341e86f77ull, 0xf03184e2391ed86aull},
+      {0x83436a6f54da0dbfull, 0x39c987256c8dc17cull, 0xc90af06c421048beull},
+      {0xb6f1cb9f10da11f3ull, 0x5973d254c0bfb84aull, 0x9ed6a05dd849f126ull},
+      {0xadd01226bd768f2aull, 0xd65a9df4c2669c36ull, 0x550b0abc30379de2ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
