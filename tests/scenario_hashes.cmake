@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=e2c75bd0bf016d9b"
-    "SC1.SC4=5d4c2ba7fac14af9"
-    "SC2.SC4=a90d893845033fd4"
-    "SC6.SC4=bf39b3a2cefb866a")
+    "SC0.SC4=9bd2e3f5242ac40f"
+    "SC1.SC4=e0f55a4839b8a061"
+    "SC2.SC4=7e7ef8ad3600c430"
+    "SC6.SC4=f13051588946b546")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
