@@ -33,8 +33,9 @@ enum class ImageKind : uint8_t {
     Cabin,             // param = the vehicle type
     FlatRideStructure, // param 0 merry-go-round, 1 its riders, 2 cinema
     StandInTrack,
-    PersonSet,  // walking people by sprite type, then each figure's action animations
-    RideModule, // numbers a ride type's own module takes; until it comes, a plain shape
+    PersonSet,    // walking people by sprite type, then each figure's action animations
+    RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
+    CoasterTrack, // a ride type's own track pieces; param = the ride type
 };
 
 struct ImageRange {
@@ -138,6 +139,11 @@ inline constexpr int WoodenSlopeChainStep = 0x22;
 // The on-ride photo section: camera by v & 1 (its flash 4 further on) and the posts by v & 1.
 inline constexpr uint32_t WoodenCameraImage = 0x739B;
 inline constexpr uint32_t WoodenCameraPostImage = 0x73A1;
+// The wooden coaster's blocks of numbers in the table: slopes and their chain forms; level, chain and
+// brakes; station track, camera and posts.
+inline constexpr uint32_t WoodenSlopeImagesEnd = Wooden60Image + 4 + WoodenSlopeChainStep;
+inline constexpr uint32_t WoodenLevelImagesEnd = WoodenBrakesImage + 2;
+inline constexpr uint32_t WoodenStationImagesEnd = WoodenCameraPostImage + 2;
 // Station platforms shared by the tracked types: the near half by view direction as it stands open
 // towards the station's entrance or exit (2 further on with the departure signal); the fence along
 // the view's x and y.

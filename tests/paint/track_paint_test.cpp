@@ -31,7 +31,7 @@ std::vector<ImageKind> TrackKinds() {
     return {ImageKind::StandInTrack,  ImageKind::FlatRideStructure, ImageKind::Object,
             ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
             ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
-            ImageKind::Box,           ImageKind::RideModule};
+            ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack};
 }
 
 class TrackPaintTest : public ObjectPaintTest {
