@@ -463,3 +463,31 @@ TEST_F(WoodenCoasterPaintTest, ThePhotoCameraFlashesWhileTheTimerRuns) {
                   (std::vector<std::pair<int, int>>{{TrackZ >> 4, TunnelKindTall}}));
     }
 }
+
+// Every piece the wooden coaster draws itself shows only its own numbers and the shared ones, in
+// every view direction; the pieces the type has no use for draw nothing.
+TEST_F(WoodenCoasterPaintTest, ItsOwnPiecesNameNoStandInNumberAndOthersDrawNothing) {
+    const std::set<int> own = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99, 114};
+    const auto painted = [](int piece) {
+        return piece <= 39 || (piece >= 42 && piece <= 49) || piece == 99 || piece == 114 || piece == 117 ||
+               (piece >= 133 && piece <= 153) || (piece >= 158 && piece < TrackPieceCount);
+    };
+    for (int piece = 0; piece < TrackPieceCount + 1; piece++)
+        for (uint8_t direction = 0; direction < 4; direction++)
+            for (bool chain : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "piece " << piece << " v " << int(direction));
+                const WoodenTile tile = Paint(uint8_t(piece), direction, chain);
+                if (!painted(piece)) {
+                    EXPECT_TRUE(tile.numbers.empty());
+                    continue;
+                }
+                if (!own.contains(piece)) continue;
+                EXPECT_FALSE(tile.numbers.empty());
+                for (uint32_t number : tile.numbers) {
+                    const ImageRange* range = ImageRangeOf(number);
+                    ASSERT_NE(range, nullptr) << number;
+                    EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
+                    EXPECT_GT(ImagePixels(number), 0) << number;
+                }
+            }
+}
