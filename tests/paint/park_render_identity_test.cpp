@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0x1c3d9b99ce06c79aull, 0x59fe31c34c44b8d5ull, 0xe1acb24945eea3c3ull},
       {0xafdf4bf8a1d8791full, 0x274af243edeccbb1ull, 0x4f9750093bf33f9cull}}},
     {"SC2.SC4",
-     {{0xebebecb0078a8323ull, 0xed5c25f4f2f19aa7ull, 0x2456f9aedc7df1fcull},
-      {0xe3faa82a777df163ull, 0x08fc72f72740036eull, 0x924dfeae79af8d8eull},
-      {0xde5c71c38fdce7f4ull, 0x550ec619ecc6d7cdull, 0xf2b2ac59698f707bull},
-      {0x98c159f8dafc5f74ull, 0xa606cf83160efbf9ull, 0xf3ba8dfa702856f3ull}}},
+     {{0xebebecb0078a8323ull, 0xed5c25f4f2f19aa7ull, 0x31b65ffc6008cc54ull},
+      {0xe3faa82a777df163ull, 0xfa208275d788b5b7ull, 0x863f42295cb0de72ull},
+      {0xde5c71c38fdce7f4ull, 0x550ec619ecc6d7cdull, 0xe1f33e15ba78c19bull},
+      {0x98c159f8dafc5f74ull, 0x657184eddbdef736ull, 0x57cfa54ccafc5651ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
