@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=495a857155d944a9"
-    "SC1.SC4=4dc730e442a41a87"
-    "SC2.SC4=17c47a15915e2311"
-    "SC6.SC4=747b6c985a7b1ad5")
+    "SC0.SC4=1d0c554bae0c658d"
+    "SC1.SC4=c89ce4663a974def"
+    "SC2.SC4=21d8dab1bbea90ad"
+    "SC6.SC4=e69b8f5d55b6a21d")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -33,8 +33,9 @@ enum class ImageKind : uint8_t {
     Cabin,             // param = the vehicle type
     FlatRideStructure, // param 0 merry-go-round, 1 its riders, 2 cinema
     StandInTrack,
-    PersonSet,  // walking people by sprite type, then each figure's action animations
-    RideModule, // numbers a ride type's own module takes; until it comes, a plain shape
+    PersonSet,    // walking people by sprite type, then each figure's action animations
+    RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
+    CoasterTrack, // a ride type's own track pieces; param = the ride type
 };
 
 struct ImageRange {
@@ -118,6 +119,36 @@ inline constexpr uint32_t CinemaStructureImageFirst = 0x9032;   // + view direct
 inline constexpr uint32_t MerryGoRoundImageFirst = 0x8CF8;      // + rotation frame 0..31
 inline constexpr uint32_t MerryGoRoundRiderImageFirst = 0x8D18; // + rider frame 0..67
 inline constexpr uint32_t MerryGoRoundRiderImageCount = 68;
+
+// --- Wooden Roller Coaster track (numbers of its module's block) ---------------------------------------
+// Level track by v & 1 and its chain forms by view direction; brakes by v & 1; station track by v & 1.
+inline constexpr uint32_t WoodenLevelImage = 0x72BF;
+inline constexpr uint32_t WoodenLevelChainImage = 0x72BB;
+inline constexpr uint32_t WoodenBrakesImage = 0x72C1;
+inline constexpr uint32_t WoodenStationImage = 0x7397;
+// Slopes by view direction, each piece's chain form a fixed step further on: level to 25 up, 25 up to
+// level, 25 up, 25 to 60 up, 60 to 25 up, 60 up. The 60-degree transitions add a second image in
+// view directions 0 and 1, the number after the first.
+inline constexpr uint32_t WoodenLevelTo25Image = 0x7223;
+inline constexpr uint32_t Wooden25ToLevelImage = 0x7227;
+inline constexpr uint32_t Wooden25Image = 0x722B;
+inline constexpr uint32_t Wooden25To60Images[4] = {0x722F, 0x7231, 0x7233, 0x7234};
+inline constexpr uint32_t Wooden60To25Images[4] = {0x7235, 0x7237, 0x7239, 0x723A};
+inline constexpr uint32_t Wooden60Image = 0x723B;
+inline constexpr int WoodenSlopeChainStep = 0x22;
+// The on-ride photo section: camera by v & 1 (its flash 4 further on) and the posts by v & 1.
+inline constexpr uint32_t WoodenCameraImage = 0x739B;
+inline constexpr uint32_t WoodenCameraPostImage = 0x73A1;
+// The wooden coaster's blocks of numbers in the table: slopes and their chain forms; level, chain and
+// brakes; station track, camera and posts.
+inline constexpr uint32_t WoodenSlopeImagesEnd = Wooden60Image + 4 + WoodenSlopeChainStep;
+inline constexpr uint32_t WoodenLevelImagesEnd = WoodenBrakesImage + 2;
+inline constexpr uint32_t WoodenStationImagesEnd = WoodenCameraPostImage + 2;
+// Station platforms shared by the tracked types: the near half by view direction as it stands open
+// towards the station's entrance or exit (2 further on with the departure signal); the fence along
+// the view's x and y.
+inline constexpr uint32_t StationPlatformOpenImages[4] = {0x91AC, 0x9199, 0x91AC, 0x9199};
+inline constexpr uint32_t StationFenceImage = 0x919E;
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

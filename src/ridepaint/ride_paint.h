@@ -38,6 +38,17 @@ struct TrackElementPaintTable {
 
 extern const std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaintTable;
 
+// A piece drawn by one routine in every view direction.
+constexpr DirectionPaintTable EachDirection(TrackPieceRoutine routine) {
+    return {routine, routine, routine, routine};
+}
+
+// Paints the element as the stand-in module does: the pieces a ride type's own module does not draw
+// yet.
+void StandInPaint(const TrackPaintInput& input);
+// The routines of the ride types with modules of their own.
+extern const TrackElementPaintTable WoodenRollerCoasterModule;
+
 // The routine for an element, or null when nothing is to be painted (a piece type past the
 // module's table).
 TrackPieceRoutine TrackPieceRoutineOf(uint8_t rideType, uint8_t piece, uint8_t direction);
@@ -70,11 +81,13 @@ struct TrackPieceStep {
     uint8_t supportKind; // TrackSupportKind
     uint8_t supportType;
     bool supportAlongTrack;
-    uint8_t supportTop; // wooden special top, or metal extra height
-    uint8_t tunnelKind; // 0xff none
-    int8_t tunnelZ;     // added to z for the tunnel's height
-    uint16_t segments;  // bits of the segments blocked
-    uint8_t clearance;  // general support at z + clearance
+    uint8_t supportTop;    // wooden special top, or metal extra height
+    uint8_t tunnelKind;    // 0xff none
+    int8_t tunnelZ;        // added to z for the tunnel's height
+    uint16_t segments;     // bits of the segments blocked
+    uint8_t clearance;     // general support at z + clearance
+    uint32_t chainedImage; // 0: none; drawn right after the image in its box
+    bool imageAtBox;       // the image is placed where its box starts rather than at the tile origin
 };
 inline constexpr uint8_t TunnelNone = 0xff;
 

@@ -76,7 +76,13 @@ void TrackPieceStepPaint(const TrackPieceStep& step, const TrackPaintInput& inpu
         uint32_t image = step.image;
         if (input.element.TrackHasChainLift()) image = uint32_t(int32_t(image) + step.chainStep);
         const TurnedBox box = Turned(step.boxX, step.boxY, step.lengthX, step.lengthY, v);
-        AddBox(image | TrackImageColourFlags | ImageIdTwoRemaps, box, z + step.boxZ, step.height, false);
+        const ImageAt at = step.imageAtBox ? ImageAt::BoxStart : ImageAt::TileOrigin;
+        AddBox(image | TrackImageColourFlags | ImageIdTwoRemaps, box, z + step.boxZ, step.height, false, at);
+        if (step.chainedImage != 0) {
+            const uint32_t chained = uint32_t(int32_t(step.chainedImage) + (image - step.image));
+            AddBox(chained | TrackImageColourFlags | ImageIdTwoRemaps, box, z + step.boxZ, step.height, true,
+                   at);
+        }
     }
     if (step.supportKind == TrackSupportWooden) {
         const uint8_t type = uint8_t(step.supportType + (step.supportAlongTrack ? (v & 1) : 0));

@@ -209,19 +209,15 @@ void StandInMaze(const TrackPaintInput& input) {
     GeneralSupportHeightRaise(uint16_t(input.z + 32), SupportSlopeFlatTop);
 }
 
-constexpr DirectionPaintTable Each(TrackPieceRoutine routine) {
-    return {routine, routine, routine, routine};
-}
-
-constexpr DirectionPaintTable PieceDirections = Each(StandInPiece);
-constexpr DirectionPaintTable StationDirections = Each(StandInStation);
-constexpr DirectionPaintTable StallDirections = Each(StandInStall);
-constexpr DirectionPaintTable KioskDirections = Each(StandInKiosk);
-constexpr DirectionPaintTable SquareDirections = Each(StandInSquareRide);
-constexpr DirectionPaintTable FlatBaseDirections = Each(StandInFlatBase);
-constexpr DirectionPaintTable TowerBaseDirections = Each(StandInTowerBase);
-constexpr DirectionPaintTable TowerSectionDirections = Each(StandInTowerSection);
-constexpr DirectionPaintTable MazeDirections = Each(StandInMaze);
+constexpr DirectionPaintTable PieceDirections = EachDirection(StandInPiece);
+constexpr DirectionPaintTable StationDirections = EachDirection(StandInStation);
+constexpr DirectionPaintTable StallDirections = EachDirection(StandInStall);
+constexpr DirectionPaintTable KioskDirections = EachDirection(StandInKiosk);
+constexpr DirectionPaintTable SquareDirections = EachDirection(StandInSquareRide);
+constexpr DirectionPaintTable FlatBaseDirections = EachDirection(StandInFlatBase);
+constexpr DirectionPaintTable TowerBaseDirections = EachDirection(StandInTowerBase);
+constexpr DirectionPaintTable TowerSectionDirections = EachDirection(StandInTowerSection);
+constexpr DirectionPaintTable MazeDirections = EachDirection(StandInMaze);
 
 constexpr std::array<const DirectionPaintTable*, TrackPieceCount> StandInPiecesMake() {
     std::array<const DirectionPaintTable*, TrackPieceCount> pieces{};
@@ -243,10 +239,17 @@ constexpr TrackElementPaintTable StandInModule{StandInPieces.data(), TrackPieceC
 constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaintTableMake() {
     std::array<const TrackElementPaintTable*, RideTypeCount> table{};
     table.fill(&StandInModule);
+    table[RideTypeWoodenRollerCoaster] = &WoodenRollerCoasterModule;
     return table;
 }
 
 } // namespace
+
+void StandInPaint(const TrackPaintInput& input) {
+    const uint8_t piece = input.element.TrackType();
+    if (piece >= TrackPieceCount) return;
+    (*StandInPieces[piece])[input.direction & 3](input);
+}
 
 constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaintTable =
     RideTypePaintTableMake();

@@ -243,11 +243,14 @@ inline constexpr TrackPieceShape Diagonal =
 inline constexpr TrackPieceShape LeftSBend =
     Shape({Block(0, 0), Block(-1, 0), Block(-2, -1), Block(-3, -1)}, 0, 0, 0, 0);
 
-// The vertical loop: in on one lane, over the top, out on the lane to the left, going down.
+// The vertical loop: in on one lane, up its far side, over the top of the 2 x 2 square and down its
+// near side onto the lane to the left, going down. The sides are blocks 2 and 7, the top 3 to 6;
+// the loop turned half about the square's middle is itself, block i landing on block 9 - i. Blocks
+// on one tile leave the ride type's clearance between them.
 inline constexpr TrackPieceShape LeftVerticalLoop =
-    Shape({Block(0, 0, 0, 32), Block(-1, 0, 16, 48), Block(-2, 0, 32, 112), Block(-1, 0, 112, 32),
-           Block(-1, -1, 112, 32), Block(0, -1, 32, 112), Block(-1, -1, 24, 40), Block(-2, -1, 16, 32),
-           Block(-3, -1, 8, 24), Block(-4, -1, 0, 16)},
+    Shape({Block(0, 0, 0, 32), Block(-1, 0, 16, 48), Block(-2, 0, 32, 48), Block(-1, 0, 112, 32),
+           Block(-2, 0, 112, 32), Block(-1, -1, 112, 32), Block(-2, -1, 112, 32), Block(-1, -1, 32, 48),
+           Block(-2, -1, 16, 48), Block(-3, -1, 0, 32)},
           0, 0, 0, 0);
 
 // Up a half loop, ending upside down over the lane to the left, heading back.
@@ -258,9 +261,14 @@ inline constexpr TrackPieceShape HalfLoopUp = Shape(
 inline constexpr TrackPieceShape LeftHalfCorkscrewUp =
     Shape({Block(0, 0, 0, 32), Block(-1, 0, 16, 40), Block(-1, -1, 32, 40)}, 0, 3, 0, 48);
 
-// Half an in-line twist: three level tiles rolling upside down.
+// Half an in-line twist: three level tiles rolling upside down. Going into the roll the piece
+// keeps the room above its tiles as blocks of their own, the tiles low and high, ending low.
 inline constexpr TrackPieceShape HalfTwist =
     Shape({Block(0, 0, 0, 40), Block(-1, 0, 0, 40), Block(-2, 0, 0, 40)}, 0, 0, 0, 0);
+inline constexpr TrackPieceShape HalfTwistIn =
+    Shape({Block(0, 0, 0, 8), Block(0, 0, 40, 32), Block(-1, 0, 40, 32), Block(-2, 0, 40, 32),
+           Block(-1, 0, 0, 8), Block(-2, 0, 0, 8)},
+          0, 0, 0, 0);
 
 // Vertical track stands on the edge behind its tile; each piece hands over to the tile across that
 // edge, heading back, so the track climbs in place.
@@ -281,11 +289,12 @@ inline constexpr TrackPieceShape TowerBase =
     Shape({Block(0, 0), Block(0, 1), Block(-1, 1), Block(-2, 1), Block(-2, 0), Block(-2, -1), Block(-1, -1),
            Block(0, -1), Block(-1, 0, 0, 0)},
           0, TrackDirectionSameTile, 0, 32);
-inline constexpr TrackPieceShape TowerSection =
-    Shape({Block(0, 0, 0, 0)}, TrackDirectionSameTile, TrackDirectionSameTile, 0, 32);
+// A section is two tower tiles, one above the other; only the upper one may show the cap.
+inline constexpr TrackPieceShape TowerSection = Shape({Block(0, 0, 0, 0), Block(0, 0, 32, 0)},
+                                                      TrackDirectionSameTile, TrackDirectionSameTile, 0, 64);
 
 // Flat-ride and stall bases, `alongX` by `alongY` tiles from the origin at their -x, -y corner
-// towards +x and +y; the last block lies on the -x side, where a next piece would join.
+// towards +x and +y; the last block lies on the -x side.
 constexpr TrackPieceShape Base(int alongX, int alongY) {
     TrackPieceShape shape;
     shape.blocks[shape.blockCount++] = Block(0, 0);
@@ -297,11 +306,21 @@ constexpr TrackPieceShape Base(int alongX, int alongY) {
     return shape;
 }
 
-// A 3 x 3 base around its origin.
+// The 2 x 2 base: the tiles beside the origin, then the one across the middle from it.
+inline constexpr TrackPieceShape SquareBase2 = Shape({Block(0, 0), Block(0, 1), Block(1, 0), Block(1, 1)}, 0, 2, 0, 0);
+
+// Bases whose last block lies on the +x side end towards +x, so that the tile past the end is clear.
+//
+// A row of tiles along x with its structure over the middle: the middle tiles first, then the ends.
+inline constexpr TrackPieceShape RowBase4 = Shape({Block(0, 0), Block(-2, 0), Block(-1, 0), Block(1, 0)}, 0, 2, 0, 0);
+inline constexpr TrackPieceShape RowBase5 =
+    Shape({Block(0, 0), Block(-2, 0), Block(-1, 0), Block(1, 0), Block(2, 0)}, 0, 2, 0, 0);
+
+// A 3 x 3 base around its origin: the middle, then the rows at -x, across the middle and at +x.
 inline constexpr TrackPieceShape SquareBase3 =
-    Shape({Block(0, 0), Block(1, 0), Block(1, 1), Block(0, 1), Block(-1, 1), Block(1, -1), Block(0, -1),
-           Block(-1, -1), Block(-1, 0)},
-          0, 0, 0, 0);
+    Shape({Block(0, 0), Block(-1, -1), Block(-1, 0), Block(-1, 1), Block(0, -1), Block(0, 1), Block(1, -1),
+           Block(1, 1), Block(1, 0)},
+          0, 2, 0, 0);
 
 inline constexpr TrackPieceShape WaterSplash = StraightRun(5);
 
@@ -363,7 +382,7 @@ inline constexpr auto TrackPieceShapeTable = [] {
     s[50] = TileLeftTurn;
     s[51] = Mirrored(TileLeftTurn);
     // Twists and corkscrews: the second half is the first travelled backwards.
-    s[52] = s[53] = HalfTwist;
+    s[52] = s[53] = HalfTwistIn;
     s[54] = s[55] = Reversed(HalfTwist);
     s[56] = HalfLoopUp;
     s[57] = Reversed(HalfLoopUp);
@@ -409,17 +428,17 @@ inline constexpr auto TrackPieceShapeTable = [] {
         s[piece + 2] = Reversed(s[piece + 1]);
         s[piece + 3] = Reversed(s[piece]);
     }
-    s[110] = Base(2, 2);
+    s[110] = SquareBase2;
     s[111] = Base(4, 4);
     s[112] = s[113] = s[114] = level;
     s[115] = Base(2, 4);
-    s[116] = Base(1, 5);
+    s[116] = RowBase5;
     s[117] = WaterSplash;
     s[118] = Base(1, 1);
-    s[119] = Base(1, 4);
+    s[119] = RowBase4;
     s[120] = level;
     s[121] = Base(1, 1);
-    s[122] = Base(1, 4);
+    s[122] = RowBase4;
     s[123] = SquareBase3;
     s[124] = SlopeToVertical;
     s[125] = Vertical;

@@ -14,6 +14,7 @@
 #include "paint/viewport_record.h"
 #include "ride_paint_fixture.h"
 #include "ridepaint/ride_paint.h"
+#include "ridepaint/track_paint_families.h"
 #include "rides/ride.h"
 #include "rides/track_piece_shapes.h"
 #include "rides/vehicle.h"
@@ -27,11 +28,10 @@ constexpr int TileX = 10, TileY = 10;
 constexpr uint8_t RideIndex = 3;
 
 std::vector<ImageKind> TrackKinds() {
-    return {ImageKind::StandInTrack,   ImageKind::FlatRideStructure,
-            ImageKind::Object,         ImageKind::WoodenSection,
-            ImageKind::WoodenFlatFoot, ImageKind::WoodenSlopeFoot,
-            ImageKind::MetalColumn,    ImageKind::MetalFoot,
-            ImageKind::MetalCrossbeam, ImageKind::Box};
+    return {ImageKind::StandInTrack,  ImageKind::FlatRideStructure, ImageKind::Object,
+            ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
+            ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
+            ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack};
 }
 
 class TrackPaintTest : public ObjectPaintTest {
@@ -332,3 +332,162 @@ TEST_F(SquareRideTest, MerryGoRoundRidersAtRotationFrameZero) {
 }
 
 } // namespace
+
+namespace {
+
+// The wooden coaster's telling pieces as its module draws them: what a tile shows, the tunnel it cuts
+// and the heights it leaves.
+struct WoodenTile {
+    std::vector<uint32_t> numbers;
+    std::vector<std::pair<int, int>> left, right;
+    uint16_t general;
+    bool allBlocked;
+};
+
+class WoodenCoasterPaintTest : public TrackPaintTest {
+  protected:
+    WoodenTile Paint(uint8_t piece, uint8_t direction, bool chain = false, uint8_t timer = 0) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(RideTypeWoodenRollerCoaster);
+        MapElement& element = TrackAdd(TileX, TileY, piece, direction, 0, LandBase + 8, LandBase + 16);
+        element.SetTrackHasChainLift(chain);
+        element.SetTrackPieceData(timer);
+        WoodenTile tile;
+        tile.numbers = ImageNumbers(TileImages());
+        tile.left = Tunnels(false);
+        tile.right = Tunnels(true);
+        tile.general = GeneralSupportHeight.height;
+        tile.allBlocked =
+            std::all_of(std::begin(SegmentSupportHeights), std::end(SegmentSupportHeights),
+                        [](const SupportHeight& s) { return s.height == SupportHeightBlocked; });
+        return tile;
+    }
+    static bool Shows(const WoodenTile& tile, uint32_t number) {
+        return std::find(tile.numbers.begin(), tile.numbers.end(), number) != tile.numbers.end();
+    }
+};
+
+constexpr int32_t TrackZ = (LandBase + 8) * HeightUnitWorldZ;
+
+} // namespace
+
+TEST_F(WoodenCoasterPaintTest, LevelStationAndBrakesInEachViewDirectionWithAndWithoutChain) {
+    struct Row {
+        uint8_t piece, direction;
+        bool chain;
+        uint32_t track;
+    };
+    const Row rows[] = {
+        {0, 0, false, 0x72bf},  {0, 1, false, 0x72c0}, {0, 2, false, 0x72bf}, {0, 3, false, 0x72c0},
+        {0, 0, true, 0x72bb},   {0, 1, true, 0x72bc},  {0, 2, true, 0x72bd},  {0, 3, true, 0x72be},
+        {1, 0, false, 0x7397},  {2, 1, false, 0x7398}, {3, 2, false, 0x7397}, {1, 3, true, 0x7398},
+        {99, 0, false, 0x72c1}, {99, 1, true, 0x72c2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "piece " << int(row.piece) << " v " << int(row.direction)
+                                        << (row.chain ? " chain" : ""));
+        const WoodenTile tile = Paint(row.piece, row.direction, row.chain);
+        EXPECT_TRUE(Shows(tile, row.track));
+        const std::vector<std::pair<int, int>> tunnel{{TrackZ >> 4, 6}};
+        EXPECT_EQ(row.direction & 1 ? tile.right : tile.left, tunnel);
+        EXPECT_TRUE((row.direction & 1 ? tile.left : tile.right).empty());
+        EXPECT_TRUE(tile.allBlocked);
+        EXPECT_EQ(tile.general, TrackZ + 32);
+        for (uint32_t number : tile.numbers)
+            EXPECT_NE(ImageRangeOf(number)->kind, ImageKind::StandInTrack) << number;
+    }
+    // The station's platforms: open towards its exit, lowered elsewhere; two on with the signal.
+    const WoodenTile closed = Paint(1, 0);
+    EXPECT_TRUE(Shows(closed, 0x91ac - 8));
+    EXPECT_EQ(std::count(closed.numbers.begin(), closed.numbers.end(), 0x91acu), 1) << "the far half";
+    GameState.rideArray[RideIndex].stationExit[0] = uint16_t(TileX | ((TileY - 1) << 8));
+    const std::vector<uint32_t> open = ImageNumbers(TileImages());
+    EXPECT_EQ(std::count(open.begin(), open.end(), 0x91acu), 2) << "the near half open, the far half";
+    EXPECT_TRUE(Shows(Paint(2, 1), 0x9199 - 2)) << "lowered by 2 along y";
+}
+
+TEST_F(WoodenCoasterPaintTest, SlopesClimbWithTheirTunnelsAndADownPieceIsItsUpPartnerSeenFromTheOtherEnd) {
+    struct Row {
+        uint8_t piece, direction;
+        uint32_t image;
+        uint8_t tunnel;
+        int tunnelZ;
+        int clearance;
+    };
+    const Row rows[] = {
+        {4, 0, 0x722b, 7, 0, 56}, {4, 2, 0x722d, 8, 8, 56}, {6, 0, 0x7223, 6, 0, 48},
+        {6, 3, 0x7226, 8, 0, 48}, {9, 1, 0x7228, 7, 0, 40}, {5, 0, 0x723b, 7, 0, 104},
+        {7, 0, 0x722f, 7, 0, 72}, {8, 1, 0x7237, 7, 0, 72},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "piece " << int(row.piece) << " v " << int(row.direction));
+        const WoodenTile tile = Paint(row.piece, row.direction);
+        EXPECT_TRUE(Shows(tile, row.image));
+        EXPECT_FALSE(Shows(tile, row.image + WoodenSlopeChainStep));
+        EXPECT_TRUE(Shows(Paint(row.piece, row.direction, true), row.image + WoodenSlopeChainStep));
+        const std::vector<std::pair<int, int>> tunnel{{(TrackZ + row.tunnelZ) >> 4, row.tunnel}};
+        EXPECT_EQ(row.direction & 1 ? tile.right : tile.left, tunnel);
+        EXPECT_EQ(tile.general, TrackZ + row.clearance);
+    }
+    // The 60-degree transitions add the number after the first in view directions 0 and 1 only.
+    EXPECT_TRUE(Shows(Paint(7, 0), 0x7230));
+    EXPECT_TRUE(Shows(Paint(8, 1), 0x7238));
+    EXPECT_EQ(Paint(7, 2).numbers.size() + 1, Paint(7, 0).numbers.size());
+    // Each down piece in view direction v is its up partner in v + 2: images, tunnels and heights.
+    const std::pair<uint8_t, uint8_t> partners[] = {{10, 4}, {11, 5}, {12, 9}, {13, 8}, {14, 7}, {15, 6}};
+    for (const auto& [down, up] : partners)
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "piece " << int(down) << " v " << int(v));
+            const WoodenTile a = Paint(down, v), b = Paint(up, uint8_t((v + 2) & 3));
+            EXPECT_EQ(a.numbers, b.numbers);
+            EXPECT_EQ(a.left, b.left);
+            EXPECT_EQ(a.right, b.right);
+            EXPECT_EQ(a.general, b.general);
+        }
+    EXPECT_EQ(WoodenSpecialTop(SlopeShape::Up25, 0, true), WoodenSpecialTop(SlopeShape::Up25, 2));
+    EXPECT_EQ(WoodenSpecialTop(SlopeShape::LevelTo60, 1), 30);
+    EXPECT_EQ(WoodenSpecialTop(SlopeShape::Level, 3), 0);
+}
+
+TEST_F(WoodenCoasterPaintTest, ThePhotoCameraFlashesWhileTheTimerRuns) {
+    struct Row {
+        uint8_t direction, timer;
+        uint32_t camera;
+    };
+    const Row rows[] = {{0, 0, 0x739b}, {0, 3, 0x739f}, {1, 0, 0x739c}, {3, 15, 0x73a0}};
+    for (const Row& row : rows) {
+        const WoodenTile tile = Paint(114, row.direction, false, row.timer);
+        EXPECT_TRUE(Shows(tile, row.camera)) << int(row.direction) << " timer " << int(row.timer);
+        EXPECT_EQ(std::count(tile.numbers.begin(), tile.numbers.end(), 0x73a1u + (row.direction & 1)), 2);
+        EXPECT_EQ((row.direction & 1 ? tile.right : tile.left),
+                  (std::vector<std::pair<int, int>>{{TrackZ >> 4, TunnelKindTall}}));
+    }
+}
+
+// Every piece the wooden coaster draws itself shows only its own numbers and the shared ones, in
+// every view direction; the pieces the type has no use for draw nothing.
+TEST_F(WoodenCoasterPaintTest, ItsOwnPiecesNameNoStandInNumberAndOthersDrawNothing) {
+    const std::set<int> own = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99, 114};
+    const auto painted = [](int piece) {
+        return piece <= 39 || (piece >= 42 && piece <= 49) || piece == 99 || piece == 114 || piece == 117 ||
+               (piece >= 133 && piece <= 153) || (piece >= 158 && piece < TrackPieceCount);
+    };
+    for (int piece = 0; piece < TrackPieceCount + 1; piece++)
+        for (uint8_t direction = 0; direction < 4; direction++)
+            for (bool chain : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "piece " << piece << " v " << int(direction));
+                const WoodenTile tile = Paint(uint8_t(piece), direction, chain);
+                if (!painted(piece)) {
+                    EXPECT_TRUE(tile.numbers.empty());
+                    continue;
+                }
+                if (!own.contains(piece)) continue;
+                EXPECT_FALSE(tile.numbers.empty());
+                for (uint32_t number : tile.numbers) {
+                    const ImageRange* range = ImageRangeOf(number);
+                    ASSERT_NE(range, nullptr) << number;
+                    EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
+                    EXPECT_GT(ImagePixels(number), 0) << number;
+                }
+            }
+}

@@ -103,7 +103,7 @@ TEST(GuestRideWalks, FlatRideGuestsWalkUpInThreeStepsAndOutAlongTheExitPath) {
 TEST(GuestRideWalks, FerrisWheelSeatsAPairAtThePlatformEachRunAndKeepsTurning) {
     FlatRidePark park;
     ASSERT_TRUE(FlatRideParkBuild(
-        park, {.type = RideTypeFerrisWheel, .piece = 122, .pieceTiles = {{30, 17}}, .direction = 1}));
+        park, {.type = RideTypeFerrisWheel, .piece = 122, .pieceTiles = {{30, 17}}, .direction = 0}));
     const RideRecord& ride = GameState.rideArray[park.ride];
     GuestsFor(park, 12);
     std::vector<int> pairsLoaded;

@@ -17,7 +17,7 @@ std::vector<CircuitPiece> LoopingCircuit() {
                                          {15},      {6},       {TrackPieceLeftVerticalLoop},
                                          {15},      {6},       {TrackPieceRightVerticalLoop},
                                          {15}};
-    return Circuit(back, 4 + 14);
+    return Circuit(back, 4 + 12);
 }
 
 // One lap at a steady speed, measured the way a testing train is: the statistics before each step.

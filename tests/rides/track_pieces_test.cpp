@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "rides/track_pieces.h"
 
 namespace {
@@ -97,4 +100,62 @@ TEST(TrackPieceTables, EveryBlockListEndsAfterItsBlocks) {
         }
     }
     EXPECT_EQ(TrackPieceBlockCount(TrackPieceCount), 0);
+}
+
+// The painters draw each tile of a piece by its block index, so the blocks stand where the painters
+// put them: the tiles of the flat-ride bases in the painters' order, two stacked tiles for a tower
+// section, the loop's sides at blocks 2 and 7 under its top at 3 to 6.
+TEST(TrackPieceTables, BlocksStandWhereThePaintersDrawThem) {
+    struct Tile {
+        int x, y;
+    };
+    const struct {
+        const char* name;
+        uint8_t piece;
+        std::vector<Tile> tiles;
+    } bases[] = {
+        {"2 x 2: tile 3 across the middle from tile 0", 110, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+        {"5 x 1: the ship at tiles 1 and 4", 116, {{0, 0}, {-2, 0}, {-1, 0}, {1, 0}, {2, 0}}},
+        {"4 x 1: tiles 0 and 2 in the middle", 119, {{0, 0}, {-2, 0}, {-1, 0}, {1, 0}}},
+        {"4 x 1 wheel", 122, {{0, 0}, {-2, 0}, {-1, 0}, {1, 0}}},
+        {"3 x 3", 123, {{0, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 1}, {1, 0}}},
+        {"tower section", 67, {{0, 0}, {0, 0}}},
+        {"in-line twist into the roll", 52, {{0, 0}, {0, 0}, {-1, 0}, {-2, 0}, {-1, 0}, {-2, 0}}},
+    };
+    for (const auto& base : bases) {
+        SCOPED_TRACE(base.name);
+        ASSERT_EQ(TrackPieceBlockCount(base.piece), int(base.tiles.size()));
+        for (size_t i = 0; i < base.tiles.size(); i++) {
+            EXPECT_EQ(int(RideTrackBlockTables[base.piece][i].x), base.tiles[i].x * 32) << i;
+            EXPECT_EQ(int(RideTrackBlockTables[base.piece][i].y), base.tiles[i].y * 32) << i;
+        }
+    }
+    EXPECT_EQ(int(RideTrackBlockTables[67][1].z), 32) << "the second tower tile stands on the first";
+    EXPECT_EQ(TrackPieceBlockCount(54), 3) << "out of the roll keeps three";
+
+    for (uint8_t loop : {40, 41}) {
+        SCOPED_TRACE(int(loop));
+        ASSERT_EQ(TrackPieceBlockCount(loop), 10);
+        const TrackBlockRecord* blocks = RideTrackBlockTables[loop];
+        int top = 0;
+        for (int i = 0; i < 10; i++)
+            top = std::max(top, int(blocks[i].z));
+        for (int i = 3; i <= 6; i++)
+            EXPECT_EQ(int(blocks[i].z), top) << i;
+        // The sides stand under the top, and the loop is its own half turn about its middle.
+        for (int i = 0; i < 10; i++) {
+            const TrackBlockRecord& a = blocks[i];
+            const TrackBlockRecord& b = blocks[9 - i];
+            EXPECT_EQ(int(a.x) + int(b.x), int(blocks[0].x) + int(blocks[9].x)) << i;
+            EXPECT_EQ(int(a.y) + int(b.y), int(blocks[0].y) + int(blocks[9].y)) << i;
+            EXPECT_EQ(int(a.z), int(b.z)) << i;
+        }
+        const auto under = [&](int side) {
+            for (int i = 3; i <= 6; i++)
+                if (blocks[i].x == blocks[side].x && blocks[i].y == blocks[side].y) return true;
+            return false;
+        };
+        EXPECT_TRUE(under(2));
+        EXPECT_TRUE(under(7));
+    }
 }

@@ -372,6 +372,79 @@ void StandInTrackImage(Picture& picture, uint32_t image) {
         Box(picture, 8 + h / 2, 8 + h / 2, 32 + h, 16 - h, 16 - h, 0.5f, Trim);
 }
 
+// --- The wooden coaster's own track: rails on close-set ties over the tile's middle, drawn from
+// where the piece's box starts (2 in from the tile's edge across the track).
+
+// Track climbing `rise` towards side `towards` as Slab does; `nearRailOnly` draws the front rail
+// that a steep transition adds as its second image.
+void WoodenTrack(Picture& picture, int towards, float rise, bool chain, bool nearRailOnly = false) {
+    const bool alongX = towards % 2 == 0;
+    const auto lift = [&](float along) {
+        const bool falling = towards == 0 || towards == 3;
+        return rise * (falling ? 32 - along : along) / 32;
+    };
+    for (float u = 0; u < 32; u += 0.5f)
+        for (float w = 5; w < 23; w += 0.5f) {
+            const float x = alongX ? u : w, y = alongX ? w : u;
+            const float z = lift(u);
+            const bool nearRail = w >= 18 && w < 20, farRail = w >= 8 && w < 10;
+            if (nearRailOnly) {
+                if (nearRail) picture.Plot(x, y, z + 4, Trim.Shade(7));
+                continue;
+            }
+            const bool tie = int(u * 2) % 6 < 3;
+            const bool chainLink = chain && w >= 13 && w < 15 && int(u) % 4 < 2;
+            if (nearRail || farRail) picture.Plot(x, y, z + 4, Trim.Shade(8));
+            if (chainLink) picture.Plot(x, y, z + 3, Ramp(RampGrey, 2));
+            if (tie) picture.Plot(x, y, z + 2, RemapPaint.Shade(6));
+        }
+}
+
+void WoodenTrackImage(Picture& picture, uint32_t image) {
+    if (image >= WoodenStationImage) {
+        const uint32_t at = image - WoodenStationImage;
+        if (at < 2) {
+            WoodenTrack(picture, int(at), 0, false);
+            return Box(picture, at ? 2 : 0, at ? 0 : 2, 0, at ? 20 : 32, at ? 32 : 20, 1, Paint{RampGrey});
+        }
+        if (image >= WoodenCameraPostImage) return Box(picture, 0, 0, 0, 1, 1, 19, RemapPaint);
+        const bool flash = image >= WoodenCameraImage + 4;
+        Box(picture, 0, 0, 14, 3, 3, 4, Paint{RampGrey});
+        if (flash) Box(picture, 0, 0, 18, 2, 2, 2, Paint{RampYellow});
+        return;
+    }
+    if (image >= WoodenLevelChainImage) {
+        if (image >= WoodenBrakesImage) {
+            const int along = int(image - WoodenBrakesImage);
+            WoodenTrack(picture, along, 0, false);
+            return Box(picture, along ? 13 : 0, along ? 0 : 13, 1, along ? 2 : 32, along ? 32 : 2, 4,
+                       Paint{RampGrey});
+        }
+        if (image >= WoodenLevelImage) return WoodenTrack(picture, int(image - WoodenLevelImage), 0, false);
+        return WoodenTrack(picture, int(image - WoodenLevelChainImage) % 2, 0, true);
+    }
+    // Slopes: six pieces of four view directions, the 60-degree transitions holding a second image
+    // after their first two; then the same again with the chain.
+    int at = int(image - WoodenLevelTo25Image);
+    const bool chain = at >= WoodenSlopeChainStep;
+    if (chain) at -= WoodenSlopeChainStep;
+    struct Slot {
+        int8_t towards;
+        uint8_t rise;
+        bool second;
+    };
+    constexpr Slot Slots[] = {
+        {0, 8, false},  {1, 8, false},  {2, 8, false},  {3, 8, false},  {0, 8, false},  {1, 8, false},
+        {2, 8, false},  {3, 8, false},  {0, 16, false}, {1, 16, false}, {2, 16, false}, {3, 16, false},
+        {0, 32, false}, {0, 32, true},  {1, 32, false}, {1, 32, true},  {2, 32, false}, {3, 32, false},
+        {0, 32, false}, {0, 32, true},  {1, 32, false}, {1, 32, true},  {2, 32, false}, {3, 32, false},
+        {0, 64, false}, {1, 64, false}, {2, 64, false}, {3, 64, false},
+    };
+    if (at >= int(std::size(Slots))) return WoodenTrack(picture, at % 2, 0, chain);
+    const Slot& slot = Slots[at];
+    WoodenTrack(picture, slot.towards, slot.rise, chain, slot.second);
+}
+
 // --- People: a figure facing its direction, 11 high; the shirt takes the primary remap, trousers
 // the secondary, so a person is drawn in its own colours. Staff wear the shirt as a uniform;
 // entertainers' costumes are their own colours.
@@ -481,6 +554,12 @@ void WriteRideImages(ImageWriter& writer) {
         case ImageKind::StandInTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
                 StandInTrackImage(picture, image);
+                picture.Put(writer, image);
+            }
+            break;
+        case ImageKind::CoasterTrack:
+            for (uint32_t image = range.first; image < range.first + range.count; image++) {
+                WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }
             break;
