@@ -18,7 +18,6 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
-#include "platform/host/headless/headless_host.h"
 #include "people/guest_fixture.h"
 #include "people/person.h"
 #include "people/ride_choice.h"
@@ -141,14 +140,10 @@ class StandInParkSoak : public testing::TestWithParam<const char*> {};
 // A game month is 16,384 steps, one a frame in a headless run.
 constexpr uint32_t MonthSteps = 16384;
 constexpr uint32_t GoneWithinSteps = 3000;
-constexpr uint32_t SoakSeed = 0x6d6f6e74;
 
 TEST_P(StandInParkSoak, AMonthOfGuestsWhoRideEatLeaveAndAreGone) {
     GameHarness game;
     game.RunUntilTitle();
-    // A start mixes the clock into the random state the last game left: a fixed mix plays the same
-    // month whether the park runs alone or after another park in this process.
-    GameState.randomState = {HeadlessClockNow() ^ SoakSeed, SoakSeed};
     ScenarioStartRequest(ScenarioFolderPath(GetParam()).c_str());
     game.RunFrames(1);
     ASSERT_FALSE(TitleModeActive()) << "the park did not start";
