@@ -23,6 +23,7 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
+#include "platform/host/headless/headless_host.h"
 #include "people/person.h"
 #include "people/staff.h"
 #include "rides/ride.h"
@@ -181,6 +182,24 @@ TEST(StandInScenarios, TheLakeParkHasWaterAndTheMeadowNone) {
                 }
         }
     }
+}
+
+// Nothing of one park outlives it outside the game state: a park started after another plays on
+// exactly as when it is started first, given the same seed. A start mixes the clock into the
+// random state the last game left; both starts here are given the same mix.
+TEST(StandInScenarios, AParkStartedAfterAnotherPlaysAsWhenStartedFirst) {
+    constexpr int Frames = 1000;
+    GameHarness game;
+    game.RunUntilTitle();
+    const auto play = [&](const char* fileName) {
+        GameState.randomState = {HeadlessClockNow() ^ 0x5eed5eedu, 0x0badcafeu};
+        ScenarioStartRequest(ScenarioPath(fileName).c_str());
+        game.RunFrames(1 + Frames);
+        return GameStateHash(GameState);
+    };
+    const uint64_t first = play("SC6.SC4");
+    play("SC2.SC4");
+    EXPECT_EQ(play("SC6.SC4"), first);
 }
 
 // The fair opens with one member of each kind of staff, the handyman kept to the blocks its walks
