@@ -59,11 +59,13 @@ Canvas RenderGlyph(FT_Face face, const FontRecipe& recipe, int byte) {
         const FT_GlyphSlot slot = face->glyph;
         advance = static_cast<int>((slot->advance.x + 32) >> 6);
         const FT_Bitmap& bitmap = slot->bitmap;
-        // The outline needs one column right of the letter, and the next letter starts after it: a
-        // letter that leaves that column free in its own advance takes no more room. Window texts were
-        // sized for narrow letters.
+        // The outline needs one column right of the letter, and the next letter starts after it. In
+        // fonts A and B, which window texts were sized for, a letter that leaves that column free in
+        // its own advance takes no more room; the others always add the column.
         const int letterEnd = slot->bitmap_left + static_cast<int>(bitmap.width);
-        glyph = Canvas(std::max({1, advance, letterEnd + 1}), recipe.lineHeight);
+        const bool windowFont = recipe.base == FontBaseA || recipe.base == FontBaseB;
+        glyph = Canvas(windowFont ? std::max({1, advance, letterEnd + 1}) : std::max(1, advance + 1),
+                       recipe.lineHeight);
         for (unsigned row = 0; row < bitmap.rows; row++) {
             for (unsigned column = 0; column < bitmap.width; column++) {
                 const uint8_t byteBits = bitmap.buffer[row * bitmap.pitch + column / 8];
