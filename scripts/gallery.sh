@@ -39,7 +39,7 @@ scenario-list   | title | click 200 420                             | "Start New
 park            | park  | wait 1                                    | A park, with both toolbars
 file-menu       | park  | press 45 15                               | The file menu
 view-menu       | park  | press 209 15                              | The view options menu
-map             | park  | click 239 15                              | The map window
+map             | park  | click 239 15; wait 40                     | The map window, once its picture is whole
 land            | park  | click 282 15                              | The land window and its tool
 water           | park  | click 312 15                              | The water window and its tool
 footpath        | park  | click 372 15                              | The footpath window

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "core/footpath.h"
 #include "core/large_scenery.h"
@@ -261,11 +262,37 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     for (const auto& [widget, colour] : {std::pair{PrimaryColour, SceneryPrimaryColour},
                                          std::pair{SecondaryColour, ScenerySecondaryColour}}) {
+        // A chip of the colour in a frame of its darkest shade, which reads even on a button of the
+        // same colour.
         const WidgetRecord& button = w.widgets[widget];
-        FillRect(int16_t(w.x + button.left + 4), int16_t(w.x + button.right - 4),
-                 int16_t(w.y + button.top + 4), int16_t(w.y + button.bottom - 4), ColourShade(colour, 5),
+        const int16_t left = int16_t(w.x + button.left + 4), right = int16_t(w.x + button.right - 4);
+        const int16_t top = int16_t(w.y + button.top + 4), bottom = int16_t(w.y + button.bottom - 4);
+        FillRect(left, right, top, bottom, ColourShade(colour, 0), target);
+        FillRect(int16_t(left + 1), int16_t(right - 1), int16_t(top + 1), int16_t(bottom - 1),
+                 ColourShade(colour, 5), target);
+        FillRect(int16_t(left + 1), int16_t(right - 1), int16_t(top + 1), int16_t(top + 1), ColourShade(colour, 7),
                  target);
     }
+}
+
+// An item's picture centred in its cell and kept inside it: a picture taller or wider than the cell
+// is drawn at half or a quarter of its size.
+void ItemPictureDraw(uint32_t image, int32_t left, int32_t top, const DrawTarget& target) {
+    constexpr int32_t Inner = ItemCell - 2;
+    const std::optional<DrawTarget> cell = DrawingClipSet(target, left + 1, top + 1, Inner, Inner);
+    if (!cell) return;
+    const SpriteElement& element = SpriteTable[image & ImageNumberMask];
+    uint16_t zoom = 0;
+    while (zoom < 2 && std::max(element.width, element.height) >> zoom > Inner - 2)
+        zoom++;
+    DrawTarget zoomed = *cell;
+    zoomed.x = int16_t(cell->x << zoom);
+    zoomed.y = int16_t(cell->y << zoom);
+    zoomed.width = int16_t(cell->width << zoom);
+    zoomed.height = int16_t(cell->height << zoom);
+    zoomed.zoom = zoom;
+    DrawSprite(image, (Inner << zoom) / 2 - element.xOffset - element.width / 2,
+               (Inner << zoom) / 2 - element.yOffset - element.height / 2, zoomed);
 }
 
 void ScrollDraw(WindowRecord&, int, const DrawTarget& target) {
@@ -276,7 +303,7 @@ void ScrollDraw(WindowRecord&, int, const DrawTarget& target) {
         if (item == chosen)
             BevelBoxDraw(left, left + ItemCell - 1, top, top + ItemCell - 1, Colour, BevelInset, target);
         const uint32_t image = ItemImage(item);
-        if (image != WidgetContentNone) DrawSprite(image, left + ItemCell / 2, top + ItemCell - 8, target);
+        if (image != WidgetContentNone) ItemPictureDraw(image, left, top, target);
     }
 }
 

@@ -144,7 +144,8 @@ void ScrollDraw(WindowRecord& w, int, const DrawTarget& target) {
                          slot == state.clickedSlot ? BevelInset : 0, target);
         uint8_t arguments[FormatArgsSize] = {};
         StoreLittle32(arguments, FormatStringRegister(ScenarioIndex.scenarioNames[slot]));
-        const uint8_t colour = SlotLocked(slot) ? LockedColour : uint8_t(TextColourWindow | Colour);
+        // Open rows in the window's text colour; locked ones greyed, in the window colour's shade.
+        const uint8_t colour = SlotLocked(slot) ? LockedColour : WindowTextColour;
         DrawTextIdCentred(TextScenarioName, arguments, colour, NameCentreX, y + 1, target);
         const int32_t best = ScenarioIndex.bestCompanyValues[slot];
         if (best != ScenarioNotCompleted) {

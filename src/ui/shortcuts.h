@@ -7,6 +7,10 @@ inline constexpr int ShortcutActionCount = 31;
 inline constexpr uint16_t ShortcutActionNameFirst = 2500; // the name of action n is text 2500 + n
 inline constexpr uint16_t ShortcutKeyNameFirst = 2531;    // the name of key code k is text 2531 + k
 inline constexpr uint16_t ShortcutUnassigned = 0xFFFF;
+// The shortcut list's rows: the key column, and the last pixel of a row left of the scroll bar. The
+// widest action name ends before the key column, and "SHIFT + " with the widest key name ends in the row.
+inline constexpr int32_t ShortcutsKeyColumn = 183;
+inline constexpr int32_t ShortcutsRowRight = 318;
 
 // Modifier bits: 1 shift, 2 control; rebuilt every frame from the keyboard state.
 extern uint8_t ModifierKeys;

@@ -159,7 +159,8 @@ TEST_F(TextDraw, TruncationPutsTheDotsAtTheLastPlaceTheyFit) {
     // One wide letter is narrower than the dots, two are wider.
     ASSERT_LE(Advance('W'), dots);
     ASSERT_GT(2 * Advance('W'), dots);
-    ASSERT_NE(smallDots, dots);
+    // Counted in font B the small letters and dots would cut elsewhere.
+    ASSERT_NE(width("cd", FontBaseSmall) + smallDots, width("cd") + dots);
     const uint32_t image = 0x95B8;
     const std::string inlineImage = "\x17"s + char(image & 0xff) + char(image >> 8) + '\0' + '\0';
     const int32_t moveTo = width("Ab") + 4;

@@ -2,7 +2,11 @@
 // in slot order, locked rows that refuse, and a click that starts the scenario.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
@@ -121,3 +125,28 @@ TEST_F(ScenarioList, TheCloseBoxClosesIt) {
 }
 
 } // namespace
+
+// An open row's name reads in the window's text colour; a locked one is greyed, so the two differ.
+TEST_F(ScenarioList, AnOpenRowReadsDifferentlyFromALockedOne) {
+    ScenarioIndex.lockMask = 1u << 2;
+    game_.PixelAt(0, 0);
+    WindowInvalidate(List());
+    const std::vector<uint8_t> screen = game_.Screen();
+    const auto textColours = [&](int row) {
+        const ScreenPoint at = RowPoint(row, 0);
+        std::map<uint8_t, int> counts;
+        for (int y = at.y - 10; y < at.y + 2; y++)
+            for (int x = at.x; x < at.x + 360; x++) counts[screen[size_t(y) * ScreenWidth + x]]++;
+        std::set<uint8_t> colours;
+        const uint8_t fill = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                 return a.second < b.second;
+                             })->first;
+        for (const auto& [colour, count] : counts)
+            if (colour != fill) colours.insert(colour);
+        return colours;
+    };
+    const std::set<uint8_t> open = textColours(0), locked = textColours(2);
+    EXPECT_FALSE(open.empty());
+    EXPECT_FALSE(locked.empty());
+    EXPECT_NE(open, locked);
+}

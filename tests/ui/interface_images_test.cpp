@@ -3,6 +3,7 @@
 // them look the same, so that each button says something of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -163,4 +164,22 @@ TEST_F(ParkGame, EveryToolbarAndToolWindowShowsOnlyListedPictures) {
     collect(WindowClassKeyboardShortcuts, "shortcut window");
     EXPECT_TRUE(shown.count(ImageSoundOn) && shown.count(ImageSoundOff));
     EXPECT_TRUE(shown.count(ImageSmallerArea) && shown.count(ImageSceneryTabFirst));
+}
+
+// The title logo is a picture over the title park: letters and a coaster in many colours, with the
+// park showing through around them.
+TEST(InterfaceImages, TheTitleLogoIsAPictureThatLetsTheParkShow) {
+    LoadGameDataForTest();
+    constexpr uint32_t TitleLogo = 0x95C6;
+    const SpriteElement& element = SpriteTable[TitleLogo];
+    ASSERT_EQ(element.width, 200);
+    ASSERT_EQ(element.height, 133);
+    std::vector<uint8_t> pixels(200 * 133, 0xEE);
+    const DrawTarget target{pixels.data(), 0, 0, 200, 133, 0, 0};
+    DrawSprite(TitleLogo, 0, 0, target);
+    std::set<uint8_t> colours(pixels.begin(), pixels.end());
+    const auto showing = std::count(pixels.begin(), pixels.end(), 0xEE);
+    EXPECT_GT(colours.size(), 12u);
+    EXPECT_GT(showing, 200 * 133 / 3);
+    EXPECT_LT(showing, 200 * 133 * 9 / 10);
 }

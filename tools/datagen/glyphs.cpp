@@ -2,6 +2,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,13 +27,29 @@ constexpr FontRecipe FontRecipes[] = {
 };
 
 // The single-byte character set: Latin-1, but the bytes taken by format and colour codes draw nothing,
-// and 0xB5 is the euro sign.
+// and a few bytes are the game's own signs: the euro, the scroll and dropdown arrows and the tick.
 bool HasGlyph(int byte) {
     return byte < 0x7B || byte > 0x9E;
 }
 
+struct SignGlyph {
+    int byte;
+    FT_ULong codePoint;
+};
+
+constexpr SignGlyph SignGlyphs[] = {
+    {0xB5, 0x20AC}, // euro
+    {0xA0, 0x25B2}, // up arrow
+    {0xAA, 0x25BC}, // down arrow
+    {0xAF, 0x25B6}, // right arrow
+    {0xBE, 0x25C0}, // left arrow
+    {0xD4, 0x2713}, // tick
+};
+
 FT_ULong CodePoint(int byte) {
-    return byte == 0xB5 ? 0x20AC : static_cast<FT_ULong>(byte);
+    for (const SignGlyph& sign : SignGlyphs)
+        if (sign.byte == byte) return sign.codePoint;
+    return static_cast<FT_ULong>(byte);
 }
 
 Canvas RenderGlyph(FT_Face face, const FontRecipe& recipe, int byte) {
@@ -41,9 +58,14 @@ Canvas RenderGlyph(FT_Face face, const FontRecipe& recipe, int byte) {
     if (HasGlyph(byte) && FT_Load_Char(face, CodePoint(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
         const FT_GlyphSlot slot = face->glyph;
         advance = static_cast<int>((slot->advance.x + 32) >> 6);
-        // One column more than the advance for the outline; fonts A and B space their glyphs by it.
-        glyph = Canvas(std::max(1, advance + 1), recipe.lineHeight);
         const FT_Bitmap& bitmap = slot->bitmap;
+        // The outline needs one column right of the letter, and the next letter starts after it. In
+        // fonts A and B, which window texts were sized for, a letter that leaves that column free in
+        // its own advance takes no more room; the others always add the column.
+        const int letterEnd = slot->bitmap_left + static_cast<int>(bitmap.width);
+        const bool windowFont = recipe.base == FontBaseA || recipe.base == FontBaseB;
+        glyph = Canvas(windowFont ? std::max({1, advance, letterEnd + 1}) : std::max(1, advance + 1),
+                       recipe.lineHeight);
         for (unsigned row = 0; row < bitmap.rows; row++) {
             for (unsigned column = 0; column < bitmap.width; column++) {
                 const uint8_t byteBits = bitmap.buffer[row * bitmap.pitch + column / 8];

@@ -1,5 +1,5 @@
 // The intro's pictures: views of the stand-in parks painted by the game's own painter, and the
-// game's name. They are drawn last, once every other image and the scenarios are written, since
+// game's name; and the title screen's logo, the name under a small coaster. They are drawn last, once every other image and the scenarios are written, since
 // the painter draws with those very images.
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -149,6 +149,52 @@ void PicturePut(ImageWriter& writer, const IntroPicture& picture, const Canvas& 
         }
 }
 
+constexpr uint32_t TitleLogoImage = 0x95C6;
+constexpr int TitleLogoWidth = 200, TitleLogoHeight = 133;
+
+// The coaster's track at column x of the logo: a lift hill, a drop and a hump, then level.
+int TrackHeightAt(int x) {
+    if (x < 30) return 70;
+    if (x < 70) return 70 - (x - 30);
+    if (x < 80) return 30;
+    if (x < 110) return 30 + (x - 80) * 40 / 30;
+    if (x < 150) return 70 - (20 - std::abs(x - 130)) * 20 / 20;
+    return 70;
+}
+
+// A small coaster over the game's name, on nothing: the logo window is transparent.
+Canvas TitleLogoDraw(FT_Face face) {
+    Canvas logo(TitleLogoWidth, TitleLogoHeight);
+    constexpr int Left = 14, Right = 186, Ground = 84;
+    for (int x = Left; x < Right; x += 12) {
+        const int top = TrackHeightAt(x - Left) + 4;
+        for (int y = top; y < Ground; y++) {
+            logo.Set(x, y, Ramp(RampCream, 9));
+            logo.Set(x + 1, y, Ramp(RampCream, 6));
+        }
+    }
+    for (int x = Left; x < Right; x++) {
+        const int y = TrackHeightAt(x - Left);
+        for (int rail = 0; rail < 4; rail++) logo.Set(x, y + rail, Ramp(RampGrey, rail == 0 || rail == 3 ? 3 : 7));
+        if ((x - Left) % 4 == 0) logo.Set(x, y + 4, Ramp(RampBrown, 4));
+    }
+    // The train, four cars climbing the lift hill.
+    for (int car = 0; car < 4; car++) {
+        const int x = Left + 32 + car * 9;
+        const int y = TrackHeightAt(x - Left);
+        logo.FillRect(x, y - 6, 8, 6, Ramp(RampRed, 7));
+        logo.FillRect(x, y - 6, 8, 1, Ramp(RampRed, 10));
+        logo.Set(x + 2, y - 8, Ramp(RampSand, 9));
+        logo.Set(x + 5, y - 8, Ramp(RampSand, 9));
+    }
+    Canvas name(TitleLogoWidth, 46);
+    NameWrite(name, face, 34);
+    for (int y = 0; y < name.height; y++)
+        for (int x = 0; x < name.width; x++)
+            if (name.Get(x, y) != 0) logo.Set(x, Ground - 2 + y, name.Get(x, y));
+    return logo;
+}
+
 } // namespace
 
 void WriteIntroPictures(ImageWriter& writer, const std::string& fontDirectory,
@@ -174,6 +220,9 @@ void WriteIntroPictures(ImageWriter& writer, const std::string& fontDirectory,
         if (height < 240) FrameDraw(whole);
         PicturePut(writer, picture, whole);
     }
+    const Canvas logo = TitleLogoDraw(face);
+    // Its empty pixels are skipped, so that the park shows around the picture.
+    writer.Put(TitleLogoImage, logo, PixelForm::Compressed, 0, 0, SpriteFlagTransparent);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 }
