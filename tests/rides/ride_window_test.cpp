@@ -8,6 +8,7 @@
 
 #include "core/game_state_image.h"
 #include "gfx/graphics.h"
+#include "gfx/interface_images.h"
 #include "gfx/user_strings.h"
 #include "park/park.h"
 #include "rides/ride.h"
@@ -103,6 +104,37 @@ TEST_F(RideWindowTest, AClickOnTheStationOpensTheWindowOnThatStationAndEveryTabK
         // Only the main page has a view.
         EXPECT_EQ(w->viewport != nullptr, page == RideWindowPageMain) << page;
     }
+}
+
+// Every tab and button of every page, and of the demolish prompt, shows a picture of the interface's
+// list, each page's tab its own.
+TEST_F(RideWindowTest, EveryPageShowsOnlyListedPictures) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const auto check = [](const WindowRecord& w, const char* name) {
+        int images = 0;
+        for (int i = 0; w.widgets[i].type != WidgetType::End; i++) {
+            const WidgetRecord& widget = w.widgets[i];
+            if (widget.type != WidgetType::ImageButton || widget.content == WidgetContentNone ||
+                widget.content == WidgetContentBorder)
+                continue;
+            images++;
+            EXPECT_NE(InterfaceImageOf(widget.content & ImageNumberMask), nullptr) << name << " widget " << i;
+        }
+        return images;
+    };
+    for (int page = 0; page < RideWindowPageCount; page++) {
+        PageShow(page);
+        const WindowRecord* w = Window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_GE(check(*w, "ride window"), RideWindowPageCount) << "page " << page;
+        EXPECT_EQ(w->widgets[RideWidgetTabFirst + page].content, ImageRideTabFirst + uint32_t(page));
+    }
+    DemolishRideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const WindowRecord* prompt = WindowFind(WindowClassDemolishRidePrompt, park.ride);
+    ASSERT_NE(prompt, nullptr);
+    check(*prompt, "demolish prompt");
 }
 
 TEST_F(RideWindowTest, TheLightsCloseTestAndOpenTheRide) {
