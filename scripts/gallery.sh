@@ -25,11 +25,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# Every window, one row each: a name, where it starts (the title screen or the park SC0), and what
-# the player does there. Steps, one frame apart or more:
+# Every window, one row each: a name, where it starts (the title screen, the park SC0 or the coaster
+# park SC2), and what the player does there. Steps, one frame apart or more:
 #   click X Y    a left click          press X Y   the left button held down
 #   release X Y  the left button let go there
 #   move X Y     the pointer moves     key VK      a key (Windows virtual-key code)
+#   hold VK N    a key held down for N frames (the arrow keys 37-40 scroll the view)
 #   wait N       N frames pass
 # Toolbar buttons are 30 pixels wide from x 0 (see src/ui/top_toolbar.cpp); the screen is 640x480.
 gallery_entries() {
@@ -61,6 +62,16 @@ shortcuts       | park  | press 45 15; release 45 90; click 150 280 | "Customize
 shortcut-change | park  | press 45 15; release 45 90; click 150 280; click 340 55 | Changing a shortcut
 footpath-tool   | park  | click 372 15; move 420 300; wait 4        | The footpath tool over the park
 tooltip         | park  | move 282 15; wait 40                      | The land button's tooltip
+coaster-park    | coaster | wait 1                                  | The coaster park
+ride-view       | coaster | click 119 15; click 119 15; move 160 160; click 160 160   | Zoomed out, a click on the coaster: its window, the view page
+ride-vehicle    | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 49 62  | The ride window's vehicle page
+ride-operation  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 80 62  | The ride window's operation page
+ride-colour     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 111 62 | The ride window's colour page
+ride-measurements | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 142 62 | The ride window's measurements page
+ride-graphs     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 173 62 | The ride window's graphs page
+ride-income     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 204 62 | The ride window's income page
+ride-customers  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page
+ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
 EOF
 }
 
@@ -118,6 +129,8 @@ input_script() {
                frame=$((frame + 2)) ;;
       move) printf '%d move %d %d\n' "$frame" "$a" "$b" >>"$script"; frame=$((frame + 2)) ;;
       key) printf '%d key %d\n' "$frame" "$a" >>"$script"; frame=$((frame + 2)) ;;
+      hold) printf '%d key-down %d\n%d key-up %d\n' "$frame" "$a" $((frame + b)) "$a" >>"$script"
+            frame=$((frame + b + 2)) ;;
       wait) frame=$((frame + a)) ;;
       *) echo "gallery: unknown step '$step'" >&2; exit 2 ;;
     esac
@@ -136,6 +149,7 @@ run_entry() {
   frames="$(input_script "$start" "$steps" "$script")"
   local arguments=(--headless --frames "$frames" --input "$script" --screenshot "$shot")
   [ "$start" = park ] && arguments+=(--scenario "$folder/Scenarios/SC0.SC4")
+  [ "$start" = coaster ] && arguments+=(--scenario "$folder/Scenarios/SC2.SC4")
   if ! (cd "$folder" && XDG_CONFIG_HOME="$folder/config" ./gyrovale "${arguments[@]}" >"$folder/log.txt" 2>&1); then
     echo "gallery: $name: the game failed (see $folder/log.txt)" >&2
     return 1

@@ -1,6 +1,6 @@
 # scripts/gallery.sh on the built game, as anyone would run it to look at the whole interface: it
 # writes a picture of every window it lists, and each picture shows its window. The screens the
-# entries start from (the title screen and the plain park) are not blank: more than one colour. Every
+# entries start from (the title screen and the plain parks) are not blank: more than one colour. Every
 # other picture is not blank either, and differs from the screen it starts from, else its window did
 # not open.
 cmake_policy(SET CMP0007 NEW)
@@ -23,6 +23,7 @@ file(READ "${out}/index.html" index)
 # The screens the entries start from, as the entries of those names show them.
 set(start_title title-menu)
 set(start_park park)
+set(start_coaster coaster-park)
 foreach(entry IN LISTS entries)
   separate_arguments(fields UNIX_COMMAND "${entry}")
   list(GET fields 0 name)

@@ -1,7 +1,7 @@
 #pragma once
 // Every picture of the interface, with what it tells the player: the toolbars' buttons, the title
-// menu, the tool windows' buttons and tabs, the marks of the bottom toolbar and the scenario list, and
-// the game's cursors. The windows take their image numbers from here; datagen draws each image from
+// menu, the tool windows' buttons and tabs, the ride window's tabs and buttons, the marks of the bottom
+// toolbar and the scenario list, and the game's cursors. The windows take their image numbers from here; datagen draws each image from
 // its pictogram, at the size of the box it is shown in.
 //
 // A new picture is one row in InterfaceImages (and, when nothing drawn yet says it, one pictogram and
@@ -74,6 +74,19 @@ enum class Pictogram : uint8_t {
     CreepyTab,
     SnowTab,
     SpaceTab,
+    // Ride window.
+    RideCar, // param 1: with riders
+    Cog,
+    Palette,
+    Stopwatch,
+    LineGraph,
+    Crowd,
+    Light, // param: 0 green, 1 yellow, 2 red
+    SpannerOnTrack,
+    PencilOnNamePlate,
+    Bulldozer,
+    ThoughtBubble,
+    QueueLine,
     Count,
 };
 
@@ -154,6 +167,16 @@ inline constexpr uint32_t ImagePathBridge = 0x608C;
 // --- Scenery window ----------------------------------------------------------------------------------
 inline constexpr uint32_t ImageSceneryTabFirst = 0x608D; // + tab 0..11
 inline constexpr uint32_t ImageRotate90 = 0x5EB0;
+
+// --- Ride window -------------------------------------------------------------------------------------
+inline constexpr uint32_t ImageRideTabFirst = 0x6100;   // + page 0..7
+inline constexpr uint32_t ImageRideLightFirst = 0x6108; // + 0 open, 1 test, 2 close
+inline constexpr uint32_t ImageRideConstruction = 0x610B;
+inline constexpr uint32_t ImageRideRename = 0x610C;
+inline constexpr uint32_t ImageRideDemolish = 0x610D;
+inline constexpr uint32_t ImageRideShowThoughts = 0x610E;
+inline constexpr uint32_t ImageRideShowRiders = 0x610F;
+inline constexpr uint32_t ImageRideShowQueue = 0x6110;
 
 inline constexpr InterfaceImage InterfaceImages[] = {
     // clang-format off
@@ -241,6 +264,24 @@ inline constexpr InterfaceImage InterfaceImages[] = {
     {ImageSceneryTabFirst + 10, Pictogram::SnowTab, 0, ImageFace::Plain, 31, 27, "snow and ice theming"},
     {ImageSceneryTabFirst + 11, Pictogram::SpaceTab, 0, ImageFace::Plain, 31, 27, "space theming"},
     {ImageRotate90, Pictogram::Rotate, 0, ImageFace::Plain, 24, 24, "turn the object a quarter"},
+
+    {ImageRideTabFirst + 0, Pictogram::CoasterLoop, 0, ImageFace::Plain, 31, 27, "a view of the ride and its status"},
+    {ImageRideTabFirst + 1, Pictogram::RideCar, 0, ImageFace::Plain, 31, 27, "the ride's trains and cars"},
+    {ImageRideTabFirst + 2, Pictogram::Cog, 0, ImageFace::Plain, 31, 27, "how the ride runs and how often it is inspected"},
+    {ImageRideTabFirst + 3, Pictogram::Palette, 0, ImageFace::Plain, 31, 27, "the ride's colours"},
+    {ImageRideTabFirst + 4, Pictogram::Stopwatch, 0, ImageFace::Plain, 31, 27, "the ride's ratings and test results"},
+    {ImageRideTabFirst + 5, Pictogram::LineGraph, 0, ImageFace::Plain, 31, 27, "graphs of the last run"},
+    {ImageRideTabFirst + 6, Pictogram::Coin, 0, ImageFace::Plain, 31, 27, "the ride's prices, income and costs"},
+    {ImageRideTabFirst + 7, Pictogram::Crowd, 0, ImageFace::Plain, 31, 27, "the ride's customers"},
+    {ImageRideLightFirst + 0, Pictogram::Light, 0, ImageFace::Plain, 24, 14, "open the ride"},
+    {ImageRideLightFirst + 1, Pictogram::Light, 1, ImageFace::Plain, 24, 14, "test the ride"},
+    {ImageRideLightFirst + 2, Pictogram::Light, 2, ImageFace::Plain, 24, 14, "close the ride"},
+    {ImageRideConstruction, Pictogram::SpannerOnTrack, 0, ImageFace::Plain, 24, 24, "build or change the ride's track"},
+    {ImageRideRename, Pictogram::PencilOnNamePlate, 0, ImageFace::Plain, 24, 24, "rename the ride"},
+    {ImageRideDemolish, Pictogram::Bulldozer, 0, ImageFace::Plain, 24, 24, "demolish the whole ride"},
+    {ImageRideShowThoughts, Pictogram::ThoughtBubble, 0, ImageFace::Plain, 24, 24, "the guests thinking about the ride"},
+    {ImageRideShowRiders, Pictogram::RideCar, 1, ImageFace::Plain, 24, 24, "the guests on the ride"},
+    {ImageRideShowQueue, Pictogram::QueueLine, 0, ImageFace::Plain, 24, 24, "the guests in the ride's queue line"},
     // clang-format on
 };
 

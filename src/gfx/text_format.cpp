@@ -344,6 +344,7 @@ void ExpandUserString(TextWriter& writer, uint16_t textId, FormatArguments& argu
 }
 
 void ExpandText(TextWriter& writer, uint16_t textId, FormatArguments& arguments) {
+    if (TextExpandedHook != nullptr) TextExpandedHook(textId);
     if (textId < UserStringIdFirst) {
         ExpandFrom(writer, GameTextView(textId), arguments);
     } else if (textId < UserStringIdEnd) {
@@ -352,6 +353,8 @@ void ExpandText(TextWriter& writer, uint16_t textId, FormatArguments& arguments)
 }
 
 } // namespace
+
+void (*TextExpandedHook)(uint16_t textId) = nullptr;
 
 FormatArguments FormatArgumentsOver(const uint8_t* block, size_t size) {
     return FormatArguments{block, uint32_t(size), 0};

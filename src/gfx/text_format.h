@@ -39,6 +39,9 @@ FormatArguments FormatArgsCursor(uint32_t offset = 0);
 void FormatArgsSet16(uint32_t offset, uint16_t value);
 void FormatArgsSet32(uint32_t offset, uint32_t value);
 
+// Told of every text id expanded, nested ones too, when set: for checks of what a window shows.
+extern void (*TextExpandedHook)(uint16_t textId);
+
 // Formats a game text or user string into output (at most outputSize bytes with the terminator)
 // and returns the position of the terminating 0. An unknown id gives an empty text.
 char* FormatText(uint16_t textId, FormatArguments& arguments, char* output, size_t outputSize);

@@ -51,13 +51,13 @@ constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirs
     MakeWidget(WidgetType::Viewport, RideWindowPanelColour, 3, Right, 60, 173, WidgetContentBorder),
     RideDropdownBox(3, Right, 46, 979),
     RideDropdownArrow(Right, 46, 979),
-    ImageButton(46, 59, ImageRideLightOpen, 991),
-    ImageButton(60, 73, ImageRideLightTest, 990),
-    ImageButton(74, 87, ImageRideLightClose, 989),
+    ImageButton(46, 59, ImageRideLightFirst + 0, 991),
+    ImageButton(60, 73, ImageRideLightFirst + 1, 990),
+    ImageButton(74, 87, ImageRideLightFirst + 2, 989),
     MakeWidget(WidgetType::LabelBox, RideWindowPanelColour, 3, Right, 176, 189),
     ImageButton(90, 113, ImageRideConstruction, 972),
     ImageButton(114, 137, ImageRideRename, 1128),
-    ImageButton(138, 161, ImageRideLocate, 1111),
+    ImageButton(138, 161, ImageLocate, 1111),
     ImageButton(162, 185, ImageRideDemolish, 974),
 });
 static_assert(Widgets.size() == WidgetCount + 1);

@@ -48,8 +48,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     for (int line = 0; line < 3; line++) {
         RideTextArguments words;
         if (known)
-            words.Word(uint16_t(ratings[line]))
-                .Word(uint16_t(TextLevelFirst + std::min(uint16_t(ratings[line]) >> 8, LevelMost)));
+            words.Long(ratings[line]).Word(uint16_t(TextLevelFirst + std::min(uint16_t(ratings[line]) >> 8, LevelMost)));
         y = RideWindowText(w, target, 5, y, known ? RatingLines[line].known : RatingLines[line].unknown, words.bytes);
     }
     if (ride->lifecycleFlags & RideLifecycleRatedWithoutMeasurements) return;
@@ -73,7 +72,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         const uint16_t texts[3] = {TextPositiveG, TextNegativeG, TextLateralG};
         for (int line = 0; line < 3; line++) {
             RideTextArguments words;
-            words.Word(uint16_t(forces[line]));
+            words.Long(forces[line]);
             y = RideWindowText(w, target, 5, y, texts[line], words.bytes);
         }
     }

@@ -20,7 +20,8 @@ constexpr uint16_t TextLeaveIfAnother = 1278;
 constexpr uint16_t TextMinimumWait = 1281;
 constexpr uint16_t TextMaximumWait = 1282;
 constexpr uint16_t TextSynchronise = 1284;
-constexpr uint16_t TextPlayMusic = 1915;
+// The music rides' check box reads so; the game has no text id for it.
+constexpr const char* TextPlayMusic = "Play music";
 constexpr uint16_t TextInspectionFirst = 1940;
 constexpr uint16_t TextValue = 1885; // "(~)"
 constexpr uint8_t WaitingTimeMost = 250;
@@ -276,7 +277,12 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     if (ride == nullptr) return;
     const bool music = RideTypeInfo[ride->type].flags & RideTypeFlagMusic;
     const RideTextArguments none;
-    CheckText(w, target, Synchronise, music ? uint16_t(TextPlayMusic) : TextSynchronise, none);
+    if (music) {
+        const WidgetRecord& owner = w.widgets[Synchronise];
+        DrawString(WindowTextColour, w.x + owner.left + 14, w.y + owner.top + 1, TextPlayMusic, target);
+    } else {
+        CheckText(w, target, Synchronise, TextSynchronise, none);
+    }
     RideTextArguments minimum;
     minimum.Word(ride->minimumWaitingTime);
     CheckText(w, target, MinimumWait, TextMinimumWait, minimum);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "rides/ride.h"
-#include "rides/ride_window_images.h"
+#include "gfx/interface_images.h"
 #include "ui/window.h"
 
 inline constexpr int RideWindowPageCount = 8;
@@ -59,9 +59,6 @@ inline RideWindowState& RideWindowStateOf(WindowRecord& w) {
 template <size_t N> constexpr auto RideWindowWidgets(const std::array<WidgetRecord, N>& own) {
     constexpr uint16_t TextArgumentOnly = 863;
     constexpr uint16_t TabTooltips[RideWindowPageCount] = {1429, 1430, 1431, 1432, 1433, 1434, 1671, 1672};
-    constexpr uint32_t TabImages[RideWindowPageCount] = {
-        ImageRideTabView,         ImageRideTabVehicle, ImageRideTabOperation, ImageRideTabColour,
-        ImageRideTabMeasurements, ImageRideTabGraphs,  ImageRideTabIncome,    ImageRideTabCustomers};
     std::array<WidgetRecord, RideWidgetPageFirst + N + 1> widgets{};
     widgets[RideWidgetFrame] = FrameWidget(RideWindowColour, RideWindowWidth, RideWindowHeight);
     widgets[RideWidgetCaption] = CaptionWidget(RideWindowColour, RideWindowWidth, TextArgumentOnly);
@@ -71,7 +68,7 @@ template <size_t N> constexpr auto RideWindowWidgets(const std::array<WidgetReco
     for (int tab = 0; tab < RideWindowPageCount; tab++)
         widgets[RideWidgetTabFirst + tab] =
             MakeWidget(WidgetType::ImageButton, RideWindowPanelColour, int16_t(3 + 31 * tab),
-                       int16_t(33 + 31 * tab), 17, 43, TabImages[tab], TabTooltips[tab]);
+                       int16_t(33 + 31 * tab), 17, 43, ImageRideTabFirst + uint32_t(tab), TabTooltips[tab]);
     for (size_t i = 0; i < N; i++)
         widgets[RideWidgetPageFirst + i] = own[i];
     widgets[RideWidgetPageFirst + N] = WidgetEnd();

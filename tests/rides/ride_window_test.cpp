@@ -4,21 +4,27 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "core/game_state_image.h"
 #include "gfx/graphics.h"
+#include "gfx/game_text.h"
+#include "gfx/interface_images.h"
+#include "gfx/text_format.h"
 #include "gfx/user_strings.h"
 #include "park/park.h"
 #include "rides/ride.h"
 #include "people/guest.h"
 #include "people/person.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_measurements.h"
 #include "rides/ride_status.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
 #include "support/park_builder.h"
+#include "support/window_fixture.h"
 #include "support/window_readers.h"
 #include "ui/park_game_fixture.h"
 #include "ui/tooltip.h"
@@ -37,6 +43,12 @@ constexpr int16_t ViewArrow = 14, TrainsArrow = 16;
 constexpr int16_t WaitFor = 14, LeaveIfAnother = 17, OptionIncrease = 19, OptionDecrease = 20, MinimumWait = 21,
                   MaximumWait = 25;
 constexpr int16_t TrackMainArrow = 13, SchemeArrow = 19;
+
+// The text ids expanded while the hook is set.
+std::set<uint16_t> TextsExpanded;
+void TextExpanded(uint16_t textId) {
+    TextsExpanded.insert(textId);
+}
 
 class RideWindowTest : public ParkGame {
   protected:
@@ -69,6 +81,15 @@ class RideWindowTest : public ParkGame {
         ASSERT_NE(list, nullptr);
         game.Click(list->x + 10, list->y + 6 + row * 10 + 4);
         game.RunFrames(1);
+    }
+    // The text ids the ride window's next paint shows.
+    std::set<uint16_t> TextsPainted() {
+        WindowInvalidate(Window());
+        TextsExpanded.clear();
+        TextExpandedHook = TextExpanded;
+        game.Screen();
+        TextExpandedHook = nullptr;
+        return TextsExpanded;
     }
     void Close() {
         RideWindowOpen(park.ride);
@@ -103,6 +124,37 @@ TEST_F(RideWindowTest, AClickOnTheStationOpensTheWindowOnThatStationAndEveryTabK
         // Only the main page has a view.
         EXPECT_EQ(w->viewport != nullptr, page == RideWindowPageMain) << page;
     }
+}
+
+// Every tab and button of every page, and of the demolish prompt, shows a picture of the interface's
+// list, each page's tab its own.
+TEST_F(RideWindowTest, EveryPageShowsOnlyListedPictures) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const auto check = [](const WindowRecord& w, const char* name) {
+        int images = 0;
+        for (int i = 0; w.widgets[i].type != WidgetType::End; i++) {
+            const WidgetRecord& widget = w.widgets[i];
+            if (widget.type != WidgetType::ImageButton || widget.content == WidgetContentNone ||
+                widget.content == WidgetContentBorder)
+                continue;
+            images++;
+            EXPECT_NE(InterfaceImageOf(widget.content & ImageNumberMask), nullptr) << name << " widget " << i;
+        }
+        return images;
+    };
+    for (int page = 0; page < RideWindowPageCount; page++) {
+        PageShow(page);
+        const WindowRecord* w = Window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_GE(check(*w, "ride window"), RideWindowPageCount) << "page " << page;
+        EXPECT_EQ(w->widgets[RideWidgetTabFirst + page].content, ImageRideTabFirst + uint32_t(page));
+    }
+    DemolishRideWindowOpen(park.ride);
+    game.RunFrames(1);
+    const WindowRecord* prompt = WindowFind(WindowClassDemolishRidePrompt, park.ride);
+    ASSERT_NE(prompt, nullptr);
+    check(*prompt, "demolish prompt");
 }
 
 TEST_F(RideWindowTest, TheLightsCloseTestAndOpenTheRide) {
@@ -357,8 +409,11 @@ TEST_F(RideWindowTest, ARaceWinnerIsNamedByNumberOrByName) {
     guest->type = EntityTypePerson;
 }
 
-// Every page of a ride of each type, half of them with test results, is painted without a fault.
+// Every page of a ride of each type, half of them with test results, is painted without a fault,
+// and every game text it shows exists.
 TEST_F(RideWindowTest, EveryPageOfEveryTypePaints) {
+    TextsExpanded.clear();
+    TextExpandedHook = TextExpanded;
     for (int type = 0; type < RideTypeCount; type++) {
         uint8_t ride = 0;
         ASSERT_NE(RideCreateSend(uint8_t(type), ride), GameCommandFailure) << type;
@@ -381,6 +436,13 @@ TEST_F(RideWindowTest, EveryPageOfEveryTypePaints) {
         }
         WindowCloseByClass(WindowClassRide, ride);
     }
+    TextExpandedHook = nullptr;
+    EXPECT_GT(TextsExpanded.size(), 100u);
+    // Text 0 is what an argument nobody gave reads as: it draws nothing.
+    for (uint16_t text : TextsExpanded)
+        if (text != 0 && text < UserStringIdFirst) {
+            EXPECT_FALSE(GameTextView(text).empty()) << "text " << text << " is drawn";
+        }
 }
 
 TEST_F(RideWindowTest, AWindowWhoseRideIsGoneClosesAtItsNextEvent) {
@@ -426,6 +488,135 @@ TEST_F(RideWindowTest, InBumperCarModeTheOptionMovesByTenWithinTheTypesBounds) {
         game.RunFrames(1);
         EXPECT_EQ(record.operationOption, step.to) << step.from << " " << step.button;
     }
+}
+
+// A type with flag 0x2000 offers only the overall view, though the ride has trains and a station.
+TEST_F(RideWindowTest, ATypeWithoutStationChoiceOffersOnlyTheOverallView) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    ASSERT_GT(Ride().trainCount, 0);
+    int type = 0;
+    while (type < RideTypeCount && !(RideTypeInfo[type].flags & RideTypeFlagNoStationChoice))
+        type++;
+    ASSERT_LT(type, RideTypeCount);
+    const uint8_t own = Ride().type;
+    Ride().type = uint8_t(type);
+    Click(ViewArrow);
+    EXPECT_EQ(DropdownRowsRead().size(), 1u);
+    Ride().type = own;
+}
+
+// Choosing the vehicle page closes the ride's construction window and no other ride's.
+TEST_F(RideWindowTest, TheVehicleTabClosesTheRidesConstructionWindow) {
+    static WindowDefinition construction = TestWindowDefinition;
+    construction.windowClass = WindowClassRideConstruction;
+    // Clear of where the ride window opens.
+    WindowRecord* other = WindowCreateAt(construction, 530, 330, 100, 50, 0);
+    ASSERT_NE(other, nullptr);
+    other->number = uint16_t(park.ride + 1);
+    WindowRecord* own = WindowCreateAt(construction, 530, 385, 100, 50, 0);
+    ASSERT_NE(own, nullptr);
+    own->number = park.ride;
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageColour);
+    EXPECT_NE(WindowFind(WindowClassRideConstruction, park.ride), nullptr);
+    PageShow(RideWindowPageVehicle);
+    EXPECT_EQ(WindowFind(WindowClassRideConstruction, park.ride), nullptr);
+    EXPECT_NE(WindowFind(WindowClassRideConstruction, uint16_t(park.ride + 1)), nullptr);
+}
+
+// For a type with music the synchronise box reads "Play music" and toggles the same bit.
+TEST_F(RideWindowTest, PlayMusicTogglesBitFive) {
+    constexpr int16_t Synchronise = 29;
+    uint8_t ride = 0;
+    ASSERT_NE(RideCreateSend(RideTypeMerryGoRound, ride), GameCommandFailure);
+    ASSERT_TRUE(RideTypeInfo[RideTypeMerryGoRound].flags & RideTypeFlagMusic);
+    park.ride = ride;
+    RideWindowOpen(ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageOperation);
+    EXPECT_FALSE(Window()->disabledWidgets & (1u << Synchronise));
+    const std::set<uint16_t> shown = TextsPainted();
+    EXPECT_EQ(shown.count(1284), 0u) << "the synchronise words are not shown";
+    EXPECT_EQ(shown.count(1915), 0u) << "the tooltip's words are not the box's";
+    const bool before = Ride().departFlags & 0x20;
+    for (const bool set : {!before, before}) {
+        Click(Synchronise);
+        EXPECT_EQ((Ride().departFlags & 0x20) != 0, set);
+        EXPECT_EQ((Window()->pressedWidgets >> Synchronise) & 1, set ? 1u : 0u);
+    }
+}
+
+TEST_F(RideWindowTest, ExcitementReadsExtremeBelow1280AndUltraExtremeFrom1280) {
+    constexpr uint16_t TextExtreme = 2404, TextUltraExtreme = 2405;
+    Ride().lifecycleFlags |= RideLifecycleTestResults;
+    Ride().intensity = 0;
+    Ride().nausea = 0;
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageMeasurements);
+    struct Case {
+        int16_t excitement;
+        uint16_t shown, notShown;
+    };
+    for (const Case& c : {Case{1279, TextExtreme, TextUltraExtreme}, Case{1280, TextUltraExtreme, TextExtreme},
+                          Case{0x7FFF, TextUltraExtreme, TextExtreme}}) {
+        Ride().excitement = c.excitement;
+        const std::set<uint16_t> shown = TextsPainted();
+        EXPECT_EQ(shown.count(c.shown), 1u) << c.excitement;
+        EXPECT_EQ(shown.count(c.notShown), 0u) << c.excitement;
+    }
+}
+
+// With all eight slots taken, a ninth ride's graph takes the slot asked for least recently.
+TEST_F(RideWindowTest, ANinthRidesGraphTakesTheLeastRecentlyAskedSlot) {
+    RideMeasurementFree(park.ride);
+    uint8_t rides[RideMeasurementSlotCount + 1];
+    for (uint8_t& ride : rides) {
+        ASSERT_NE(RideCreateSend(Ride().type, ride), GameCommandFailure);
+        ASSERT_TRUE(RideTypeInfo[RideGet(ride)->type].flags & RideTypeFlagDataLogging);
+    }
+    const auto showGraph = [&](uint8_t ride) {
+        RideWindowOpen(ride);
+        game.RunFrames(1);
+        ASSERT_TRUE(game.ClickWidget(WindowClassRide, ride, int16_t(int(RideWidgetTabFirst) + int(RideWindowPageGraphs))));
+        game.RunFrames(1);
+        game.PixelAt(0, 0);
+        WindowCloseByClass(WindowClassRide, ride);
+        game.RunFrames(2);
+    };
+    for (int k = 0; k < RideMeasurementSlotCount; k++)
+        showGraph(rides[k]);
+    for (int k = 0; k < RideMeasurementSlotCount; k++)
+        ASSERT_LT(RideGet(rides[k])->measurementSlot, RideMeasurementSlotCount) << k;
+    // The first ride's graph is looked at again: the second's slot is now the oldest.
+    showGraph(rides[0]);
+    const uint8_t oldest = RideGet(rides[1])->measurementSlot;
+    showGraph(rides[RideMeasurementSlotCount]);
+    EXPECT_EQ(RideGet(rides[RideMeasurementSlotCount])->measurementSlot, oldest);
+    EXPECT_EQ(RideGet(rides[1])->measurementSlot, RideMeasurementNone);
+    EXPECT_LT(RideGet(rides[0])->measurementSlot, RideMeasurementSlotCount);
+}
+
+// The ride's income flag redraws the income page once: the flag is cleared and the page presented.
+TEST_F(RideWindowTest, TheIncomeFlagRedrawsTheIncomePageOnce) {
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageIncome);
+    game.RunFrames(40);
+    Ride().windowInvalidateFlags |= RideWindowIncome | RideWindowCustomers;
+    const WindowRecord& w = *Window();
+    const int32_t x = w.x + w.width / 2, y = w.y + 150; // the profit lines
+    bool presented = false;
+    for (int frame = 0; frame < 40 && (Ride().windowInvalidateFlags & RideWindowIncome); frame++) {
+        game.PixelAt(0, 0);
+        for (const PresentedRectSeen& r : PresentedRead())
+            presented = presented || (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom);
+    }
+    EXPECT_FALSE(Ride().windowInvalidateFlags & RideWindowIncome);
+    EXPECT_TRUE(presented);
+    EXPECT_TRUE(Ride().windowInvalidateFlags & RideWindowCustomers) << "another page's flag is left";
 }
 
 } // namespace

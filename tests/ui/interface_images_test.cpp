@@ -11,6 +11,7 @@
 
 #include "core/scenery_tool.h"
 #include "gfx/graphics.h"
+#include "gfx/image_table.h"
 #include "gfx/interface_images.h"
 #include "gfx/sprite.h"
 #include "platform/cursors.h"
@@ -83,6 +84,16 @@ TEST(InterfaceImages, EachIsDrawnWithPixelsAndNoTwoAlike) {
             // A picture fits the box it is shown in.
             EXPECT_LE(SpriteTable[image].width, row.width);
             EXPECT_LE(SpriteTable[image].height, row.height);
+        }
+}
+
+// An interface image takes a number no other picture of the game uses.
+TEST(InterfaceImages, NoneTakesTheNumberOfAnotherImage) {
+    for (const InterfaceImage& row : InterfaceImages)
+        for (int frame = 0; frame < InterfaceImageFrames(row.face); frame++) {
+            const uint32_t image = row.image + uint32_t(frame);
+            const ImageRange* range = ImageRangeOf(image);
+            EXPECT_EQ(range, nullptr) << row.meaning << ", image " << image << " is also " << range->what;
         }
 }
 

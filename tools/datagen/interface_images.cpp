@@ -576,6 +576,123 @@ void DrawSpaceTab(Sketch& s, int) {
     s.Fill(Polygon({{9, 19}, {15, 19}, {12, 24}}), RampOrange, 8, Finish::Flat);
 }
 
+// --- Ride window ---------------------------------------------------------------------------------------
+
+// A coaster car from the side on its rail; with riders, two guests sit in it.
+void DrawRideCar(Sketch& s, int withRiders) {
+    s.Fill(Rect(0, 21.5f, 24, 23.5f), RampGrey, 5, Finish::Flat);
+    if (withRiders) {
+        s.Fill(Rect(5, 7, 10, 13), RampLightBlue, 7);
+        s.Fill(Rect(13, 7, 18, 13), RampGreen, 7);
+        s.Fill(Circle(7.5f, 4.5f, 2.8f) | Circle(15.5f, 4.5f, 2.8f), RampOrange, 9);
+    }
+    s.Fill(Polygon({{1, 10}, {17, 10}, {23, 14}, {23, 19}, {1, 19}}), RampRed, 6);
+    s.Fill(Rect(3, 12, 12, 13.5f), RampRed, 3, Finish::Flat, false);
+    s.Fill(Circle(6, 20, 2.4f) | Circle(17, 20, 2.4f), RampGrey, 4);
+}
+
+void DrawCog(Sketch& s, int) {
+    Shape cog = Circle(12, 12, 7.5f);
+    for (int k = 0; k < 8; k++) {
+        const float a = k * 0.7854f;
+        cog = cog | Line(12, 12, 12 + 10.5f * std::cos(a), 12 + 10.5f * std::sin(a), 3.6f);
+    }
+    s.Fill(cog - Circle(12, 12, 3), RampGrey, 7);
+}
+
+void DrawPalette(Sketch& s, int) {
+    s.Fill(Ellipse(12, 12.5f, 11, 9) - Circle(15.5f, 17, 2.2f), RampSand, 8);
+    constexpr int Blots[4] = {RampRed, RampYellow, RampLightBlue, RampGreen};
+    constexpr Point At[4] = {{6.5f, 10.5f}, {11.5f, 7}, {17.5f, 8.5f}, {7, 16}};
+    for (int k = 0; k < 4; k++)
+        s.Fill(Circle(At[k].x, At[k].y, 2.3f), Blots[k], 7, Finish::Flat);
+}
+
+void DrawStopwatch(Sketch& s, int) {
+    s.Fill(Rect(10, 1, 14, 4) | Line(19, 5, 21, 3, 2), RampGrey, 6);
+    s.Fill(Circle(12, 14, 9.5f), RampGrey, 7);
+    s.Fill(Circle(12, 14, 7.5f), RampCream, 10, Finish::Flat, false);
+    for (int k = 0; k < 4; k++) {
+        const float a = k * 1.5708f;
+        s.Fill(Line(12 + 5.5f * std::cos(a), 14 + 5.5f * std::sin(a), 12 + 7 * std::cos(a), 14 + 7 * std::sin(a),
+                    1),
+               RampGrey, 3, Finish::Flat, false);
+    }
+    s.Fill(Line(12, 14, 15.5f, 9, 1.4f), RampRed, 6, Finish::Flat, false);
+}
+
+void DrawLineGraph(Sketch& s, int) {
+    s.Fill(Rect(3, 2, 22, 21), RampCream, 10, Finish::Flat);
+    s.Fill(Line(3, 2, 3, 21, 1.4f) | Line(3, 21, 22, 21, 1.4f), RampGrey, 3, Finish::Flat, false);
+    s.Fill(Line(5, 17, 9, 8, 2) | Line(9, 8, 13, 14, 2) | Line(13, 14, 19, 5, 2), RampRed, 6, Finish::Flat, false);
+}
+
+// Three guests seen from the front, head and shoulders, the middle one nearest.
+void DrawCrowd(Sketch& s, int) {
+    const auto bust = [&](float x, float y, int shirt) {
+        s.Fill(Ellipse(x, y + 9, 5, 4.5f) & Rect(0, 0, 24, 24 - 0.5f), shirt, 7);
+        s.Fill(Circle(x, y + 2.5f, 3.4f), RampOrange, 9);
+    };
+    bust(6, 4, RampGreen);
+    bust(18, 4, RampLightBlue);
+    bust(12, 9.5f, RampRed);
+}
+
+// A signal lamp in its dark housing.
+void DrawLight(Sketch& s, int colour) {
+    constexpr int Ramps[3] = {RampGreen, RampYellow, RampRed};
+    s.Fill(Circle(12, 12, 11.5f), RampGrey, 2, Finish::Flat);
+    s.Fill(Circle(12, 12, 8), Ramps[colour], 8);
+    s.Fill(Circle(9.5f, 9.5f, 2.2f), RampCream, 11, Finish::Flat, false);
+}
+
+void DrawSpannerOnTrack(Sketch& s, int) {
+    s.Fill(Rect(1, 19, 23, 21.5f), RampRed, 6);
+    s.Fill(Line(5, 21.5f, 5, 23.5f, 1.2f) | Line(19, 21.5f, 19, 23.5f, 1.2f), RampGrey, 5, Finish::Flat);
+    const Shape spanner = (Line(4, 17, 15, 7, 3.6f) | Circle(17, 5.5f, 5)) - Line(17.5f, 5, 24, -1.5f, 3.6f);
+    s.Fill(spanner, RampGrey, 8);
+}
+
+void DrawPencilOnNamePlate(Sketch& s, int) {
+    s.Fill(Rect(1, 11, 20, 21), RampCream, 10);
+    s.Fill(Rect(4, 14, 13, 15) | Rect(4, 17, 11, 18), RampGrey, 4, Finish::Flat, false);
+    s.Fill(Line(11, 14, 20, 5, 4), RampYellow, 8);
+    s.Fill(Line(19.5f, 5.5f, 22, 3, 4), RampPink, 8);
+    s.Fill(Polygon({{9.6f, 12.6f}, {12.4f, 15.4f}, {7, 18}}), RampSand, 9);
+    s.Fill(Circle(7.8f, 17.2f, 1), RampGrey, 1, Finish::Flat, false);
+}
+
+void DrawBulldozer(Sketch& s, int) {
+    s.Fill(Rect(14, 5, 15.5f, 11), RampGrey, 4, Finish::Flat);
+    s.Fill(Rect(6, 4, 12, 11), RampYellow, 8);
+    s.Fill(Rect(7.5f, 5.5f, 11, 9), RampLightBlue, 8, Finish::Flat, false);
+    s.Fill(Rect(3, 11, 17, 17), RampYellow, 8);
+    s.Fill(Line(15, 14, 19, 15, 1.6f), RampGrey, 5, Finish::Flat);
+    s.Fill(Polygon({{18, 9}, {22, 9}, {23.5f, 21}, {19, 21}}), RampGrey, 7);
+    s.Fill(Line(4, 19.5f, 15, 19.5f, 5), RampGrey, 3);
+    s.Fill(Circle(4, 19.5f, 1.2f) | Circle(9.5f, 19.5f, 1.2f) | Circle(15, 19.5f, 1.2f), RampGrey, 6, Finish::Flat,
+           false);
+}
+
+void DrawThoughtBubble(Sketch& s, int) {
+    s.Fill(Circle(3, 21, 1.5f) | Circle(6.5f, 17.5f, 2.2f), RampCream, 11, Finish::Flat);
+    s.Fill(Ellipse(13.5f, 8.5f, 10, 7.5f), RampCream, 11, Finish::Flat);
+    s.Fill(Circle(9, 8.5f, 1.4f) | Circle(13.5f, 8.5f, 1.4f) | Circle(18, 8.5f, 1.4f), RampGrey, 3, Finish::Flat,
+           false);
+}
+
+// Three guests one behind another between the rails of a queue line.
+void DrawQueueLine(Sketch& s, int) {
+    constexpr int Shirts[3] = {RampGreen, RampLightBlue, RampRed};
+    for (int k = 0; k < 3; k++) {
+        const float x = 4.5f + k * 7.5f;
+        s.Fill(Line(x - 1, 15, x - 1, 21, 1.8f) | Line(x + 1, 15, x + 1, 21, 1.8f), RampDarkBlue, 5);
+        s.Fill(Rect(x - 2.5f, 8, x + 2.5f, 15.5f), Shirts[k], 7);
+        s.Fill(Circle(x, 5, 2.6f), RampOrange, 9);
+    }
+    s.Fill(Rect(0, 17, 24, 18.5f), RampGrey, 8, Finish::Flat);
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -588,7 +705,9 @@ constexpr Draw Drawings[] = {
     DrawSlopeLevel,    DrawSlopeUp,      DrawRemovePiece,  DrawPathOnLand,     DrawPathBridge,
     DrawRotate,        DrawTreesTab,     DrawShrubsTab,    DrawGardensTab,     DrawFencesTab,
     DrawWallsTab,      DrawSignsTab,     DrawClassicalTab, DrawWildWestTab,    DrawJungleTab,
-    DrawCreepyTab,     DrawSnowTab,      DrawSpaceTab,
+    DrawCreepyTab,     DrawSnowTab,      DrawSpaceTab,     DrawRideCar,        DrawCog,
+    DrawPalette,       DrawStopwatch,    DrawLineGraph,    DrawCrowd,          DrawLight,
+    DrawSpannerOnTrack, DrawPencilOnNamePlate, DrawBulldozer, DrawThoughtBubble, DrawQueueLine,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 
