@@ -2,10 +2,10 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=1d0c554bae0c658d"
-    "SC1.SC4=c89ce4663a974def"
-    "SC2.SC4=21d8dab1bbea90ad"
-    "SC6.SC4=e69b8f5d55b6a21d")
+    "SC0.SC4=0f235f3aa80ec467"
+    "SC1.SC4=7333c9431c05dab9"
+    "SC2.SC4=5be0f033d97dc987"
+    "SC6.SC4=67e4b7069a2772ac")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -124,6 +124,21 @@ TEST_P(StandInParkPaths, EveryRideQueueJoinsAWalk) {
     EXPECT_GT(queues, 0);
 }
 
+TEST_P(StandInParkPaths, EveryRideHasAnOverviewTileOnItsTrack) {
+    ScenarioLoadFor(GetParam());
+    for (int index = 0; index < RideCount; index++) {
+        const RideRecord& ride = GameState.rideArray[index];
+        if (ride.type == RideTypeNone) continue;
+        ASSERT_NE(ride.overviewTile, TilePositionNone) << "ride " << index << " has no overall view";
+        const MapElement* track = TileFind(ride.overviewTile & 0xff, ride.overviewTile >> 8,
+                                           [index](const MapElement& element) {
+                                               return element.Type() == MapElementTypeTrack &&
+                                                      element.TrackRide() == index;
+                                           });
+        EXPECT_NE(track, nullptr) << "ride " << index;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScenario, StandInParkPaths, testing::ValuesIn(StandInScenarioFiles),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, 3);

@@ -250,7 +250,16 @@ void ParkName(const Builder& build, const char* name) {
         build.Run(GameCommand::ParkRename, part, "naming the park");
 }
 
+// Building for free leaves a ride's overview tile alone, where a player's first piece would set it;
+// the scenario holds it as a player's park would, so the ride window has an overall view.
+void OverviewTileKeep(uint8_t ride) {
+    RideRecord* record = RideGet(ride);
+    if (record != nullptr && record->overviewTile == TilePositionNone)
+        record->overviewTile = record->stationStart[0];
+}
+
 void RideOpen(const Builder& build, uint8_t ride) {
+    OverviewTileKeep(ride);
     build.Run(GameCommand::RideSetStatus, RideCommandArgs(ride, RideStatusOpen), "opening a ride");
 }
 
