@@ -114,6 +114,16 @@ void RideWindowDropdownOpen(WindowRecord& w, WidgetIndex box, int count) {
     DropdownItems.checked = 0;
 }
 
+void RideWindowDropdownOfValues(WindowRecord& w, WidgetIndex box, const uint8_t* values, int count,
+                                uint16_t textFirst, uint8_t current) {
+    if (count == 0) return;
+    RideWindowDropdownOpen(w, box, count);
+    for (int row = 0; row < count && row < DropdownItemCapacity; row++) {
+        RideWindowDropdownRow(row, uint16_t(textFirst + values[row]));
+        if (values[row] == current) DropdownItems.checked = uint64_t{1} << row;
+    }
+}
+
 void RideWindowDropdownRow(int row, uint16_t text, uint16_t argument0, uint16_t argument1, uint16_t argument2) {
     if (row < 0 || row >= DropdownItemCapacity) return;
     DropdownItems.texts[row] = DropdownTextArgument;

@@ -192,13 +192,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         break;
     case ModeArrow: {
         uint8_t modes[DropdownItemCapacity];
-        const int rows = ModeRows(*ride, modes);
-        if (rows == 0) return;
-        RideWindowDropdownOpen(w, ModeBox, rows);
-        for (int row = 0; row < rows; row++) {
-            RideWindowDropdownRow(row, uint16_t(TextModeFirst + modes[row]));
-            if (modes[row] == ride->mode) DropdownItems.checked = uint64_t{1} << row;
-        }
+        RideWindowDropdownOfValues(w, ModeBox, modes, ModeRows(*ride, modes), TextModeFirst, ride->mode);
         break;
     }
     case LoadArrow:

@@ -124,6 +124,9 @@ void RideWindowCommonPrepare(WindowRecord& w, const RideRecord& ride);
 void RideWindowCommonPeriodicUpdate(WindowRecord& w);
 // Opens a dropdown of `count` rows under the box widget; the caller fills the rows.
 void RideWindowDropdownOpen(WindowRecord& w, WidgetIndex box, int count);
+// A dropdown of `count` values, row r reading text textFirst + values[r], the current value checked.
+void RideWindowDropdownOfValues(WindowRecord& w, WidgetIndex box, const uint8_t* values, int count,
+                                uint16_t textFirst, uint8_t current);
 // A row that shows text with up to three word arguments.
 void RideWindowDropdownRow(int row, uint16_t text, uint16_t argument0 = 0, uint16_t argument1 = 0,
                            uint16_t argument2 = 0);

@@ -68,13 +68,8 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
     switch (widget) {
     case TrainTypeArrow: {
         uint8_t types[DropdownItemCapacity];
-        const int rows = TrainTypeRows(*ride, types);
-        if (rows == 0) return;
-        RideWindowDropdownOpen(w, TrainTypeBox, rows);
-        for (int row = 0; row < rows; row++) {
-            RideWindowDropdownRow(row, uint16_t(TextTrainTypeFirst + types[row]));
-            if (types[row] == ride->trainType) DropdownItems.checked = uint64_t{1} << row;
-        }
+        RideWindowDropdownOfValues(w, TrainTypeBox, types, TrainTypeRows(*ride, types), TextTrainTypeFirst,
+                                   ride->trainType);
         break;
     }
     case TrainsArrow: {
