@@ -61,6 +61,30 @@ TEST(InputScript, ABadLineIsNamed) {
     }
 }
 
+// Read from a file as a player's script would be: a NUL inside a line makes it bad (it used to
+// cut the line short), and a bad line is quoted shortened and with control bytes spelled out.
+TEST(InputScript, ABadLineFromAFileIsQuotedSafely) {
+    struct Case {
+        std::string line;
+        std::string quoted;
+    };
+    const std::string longLine = "1 key " + std::string(100000, '7');
+    const Case cases[] = {
+        {std::string("1 key 5\0junk", 13), "1 key 5\\x00junk"},
+        {longLine, longLine.substr(0, 200) + "..."},
+        {"1 jump\x01\x1b[2J", "1 jump\\x01\\x1b[2J"},
+    };
+    ScratchFolder folder;
+    const std::string path = folder.File("input.txt");
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary) << "1 close\n" << c.line << "\n";
+        std::string error;
+        EXPECT_FALSE(HeadlessScriptLoad(path.c_str(), &error));
+        EXPECT_EQ(error.find("line 2: " + c.quoted), 0u) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 300u);
+    }
+}
+
 TEST(InputScript, EventsArriveJustBeforeTheirFrameAndModalFormsTakeTheRest) {
     ScratchFolder folder;
     const std::string path = folder.File("input.txt");

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -87,6 +88,25 @@ bool ParseLine(const std::string& line, std::vector<ScriptEvent>* events) {
     return true;
 }
 
+// A bad line is quoted in the error, shortened and with control bytes spelled out, so a
+// stray binary or huge file cannot flood or garble the terminal.
+std::string QuotedLine(const std::string& line) {
+    constexpr size_t QuoteLimit = 200;
+    std::string quoted;
+    for (size_t i = 0; i < line.size() && i < QuoteLimit; i++) {
+        const unsigned char byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            quoted += escape;
+        } else {
+            quoted += char(byte);
+        }
+    }
+    if (line.size() > QuoteLimit) quoted += "...";
+    return quoted;
+}
+
 } // namespace
 
 bool InputScriptParse(const std::string& script, std::vector<ScriptEvent>* events, std::string* error) {
@@ -97,8 +117,9 @@ bool InputScriptParse(const std::string& script, std::vector<ScriptEvent>* event
         number++;
         const size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
-        if (!ParseLine(line, events)) {
-            *error = "line " + std::to_string(number) + ": " + line;
+        // A NUL would end the number the words are read as, so "1 key 5\0junk" read as "1 key 5".
+        if (line.find('\0') != std::string::npos || !ParseLine(line, events)) {
+            *error = "line " + std::to_string(number) + ": " + QuotedLine(line);
             return false;
         }
     }
