@@ -3,12 +3,16 @@
 //   fuzz_seeds game-image FOLDER           patches of game_image_fuzz's scenario image
 //   fuzz_seeds sprite-data DATA FOLDER     images of the stand-in graphics files in DATA, in the
 //                                          form sprite_data_fuzz reads
+//   fuzz_seeds file-readers INSTALL FOLDER the files the game writes or reads whole (settings,
+//                                          SC.IDX, the effects, a streamed wave, a bitmap, the
+//                                          setup values), each into FOLDER/<target>_corpus
 // The fuzz build runs it; each seed names what it changes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +21,11 @@
 #include "core/entity.h"
 #include "core/game_state_image.h"
 #include "gfx/sprite.h"
+#include "park/scenario_index.h"
+#include "park/settings.h"
+#include "park/startup_paths.h"
+#include "platform/files.h"
+#include "ui/sound_tables.h"
 
 namespace {
 
@@ -166,6 +175,104 @@ bool SpriteDataSeeds(const std::string& dataFolder, const std::string& folder) {
     return !kinds.empty() && SeedWrite(folder, "every_kind", seed);
 }
 
+
+// The file readers' seeds. A large file is also given as its first few kilobytes: short inputs
+// that still reach past the headers keep the fuzzer fast. The effects file (1.5 MB) only so.
+constexpr size_t ShortSeedSize = 4096;
+
+bool HeadSeed(const std::string& folder, const std::string& name, const Bytes& file) {
+    const Bytes head(file.begin(), file.begin() + std::ptrdiff_t(std::min(file.size(), ShortSeedSize)));
+    return !file.empty() && SeedWrite(folder, name + "_head", head);
+}
+
+// GAME.CFG as SaveSettings writes it: the defaults, and a player's choices with a shortcut held
+// with both shift and control.
+bool SettingsSeeds(const std::string& install, const std::string& folder) {
+    InstallDirectorySet(install);
+    DataDirectorySet(install);
+    Settings = SettingsDefaults();
+    SaveSettings();
+    const Bytes defaults = FileRead(DataFilePath(DataFileSettings));
+    Settings.displayMode = 2;
+    Settings.currency = 9;
+    Settings.shortcutKeys[0].modifier = ShortcutModifierBoth;
+    Settings.shortcutKeys[1].modifier = ShortcutModifierShift;
+    SaveSettings();
+    const Bytes chosen = FileRead(DataFilePath(DataFileSettings));
+    return !defaults.empty() && SeedWrite(folder, "defaults", defaults) && SeedWrite(folder, "chosen", chosen);
+}
+
+// scenario_index_fuzz's first byte: 0 the file itself, 2 the file for the target to sign, 1 the
+// decoded index block.
+bool ScenarioIndexSeeds(const std::string& install, const std::string& folder) {
+    InstallDirectorySet(install);
+    const std::string path = ScenarioFolderPath(ScenarioIndexFileName);
+    const Bytes file = FileRead(path);
+    if (file.size() < 4) return false;
+    static ScenarioIndexRecord index;
+    const int32_t handle = FileOpenRead(path.c_str());
+    const bool decoded = handle != FileFailed && ScenarioIndexDecode(handle, &index);
+    if (handle != FileFailed) FileClose(handle);
+    Bytes whole{0}, toSign{2}, block{1};
+    whole.insert(whole.end(), file.begin(), file.end());
+    toSign.insert(toSign.end(), file.begin(), file.end() - 4);
+    const auto* raw = reinterpret_cast<const uint8_t*>(&index);
+    block.insert(block.end(), raw, raw + sizeof index);
+    return decoded && SeedWrite(folder, "as_written", whole) && SeedWrite(folder, "to_sign", toSign) &&
+           SeedWrite(folder, "index_block", block);
+}
+
+// A small 8-bit bitmap, bottom up and top down (the game reads bitmaps but writes none).
+Bytes Bitmap(int32_t width, int32_t height) {
+    const uint32_t stride = (uint32_t(width) + 3) & ~3u;
+    const uint32_t rows = uint32_t(height < 0 ? -height : height);
+    const uint32_t pixelsAt = 14 + 40 + 256 * 4;
+    Bytes file(pixelsAt + stride * rows, 0);
+    auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; i++)
+            file[at + size_t(i)] = uint8_t(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, uint32_t(file.size()), 4);
+    put(10, pixelsAt, 4);
+    put(14, 40, 4);
+    put(18, uint32_t(width), 4);
+    put(22, uint32_t(height), 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(46, 256, 4);
+    for (uint32_t colour = 0; colour < 256; colour++)
+        put(54 + colour * 4, colour * 0x010101u, 4);
+    for (size_t pixel = pixelsAt; pixel < file.size(); pixel++)
+        file[pixel] = uint8_t(pixel * 7);
+    return file;
+}
+
+bool FileReaderSeeds(const std::string& install, const std::string& folder) {
+    auto corpus = [&](const char* target) {
+        const std::string path = folder + "/" + target + "_corpus";
+        std::filesystem::create_directories(path);
+        return path;
+    };
+    const std::string settingsInstall = folder + "/settings_install/";
+    std::filesystem::create_directories(settingsInstall + "Data");
+    const Bytes setup = FileRead(install + "/gyrovale.ini");
+    const std::string lookup = "Software\\Marrowind\\Gyrovale Setup=OKPrompt\n";
+    Bytes setupSeed(lookup.begin(), lookup.end());
+    setupSeed.insert(setupSeed.end(), setup.begin(), setup.end());
+    InstallDirectorySet(install);
+    const Bytes effects = FileRead(DataFilePath(DataFileSoundEffects));
+    const Bytes crowd = FileRead(DataFilePath(DataFileCrowd));
+    return HeadSeed(corpus("sound_file"), "effects", effects) && HeadSeed(corpus("wave_file"), "crowd", crowd) &&
+           SeedWrite(corpus("wave_file"), "crowd", crowd) &&
+           ScenarioIndexSeeds(install, corpus("scenario_index")) &&
+           SettingsSeeds(settingsInstall, corpus("settings")) &&
+           SeedWrite(corpus("bitmap_file"), "bottom_up", Bitmap(5, 3)) &&
+           SeedWrite(corpus("bitmap_file"), "top_down", Bitmap(8, -2)) &&
+           SeedWrite(corpus("ini_file"), "setup_values", setupSeed);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +282,8 @@ int main(int argc, char** argv) {
         written = EntityTableSeeds(argv[2]);
     } else if (mode == "game-image" && argc == 3) {
         written = GameImageSeeds(argv[2]);
+    } else if (mode == "file-readers" && argc == 4) {
+        written = FileReaderSeeds(argv[2], argv[3]);
     } else if (mode == "sprite-data" && argc == 4) {
         written = SpriteDataSeeds(argv[2], argv[3]);
     } else {

@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (s.vehicleSoundChannels < 2 || s.vehicleSoundChannels > 6) std::abort();
     if (s.effectSoundChannels < 3 || s.effectSoundChannels > 6) std::abort();
     for (const ShortcutKeyRecord& shortcut : s.shortcutKeys)
-        if (shortcut.key != ShortcutKeyNone && shortcut.modifier > ShortcutModifierControl) std::abort();
+        if (shortcut.key != ShortcutKeyNone && shortcut.modifier > ShortcutModifierBoth) std::abort();
     return 0;
 }
