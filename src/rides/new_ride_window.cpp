@@ -321,7 +321,8 @@ void InformationDraw(const WindowRecord& w, uint8_t rideType, const DrawTarget& 
         const uint8_t* trains = RideTypeAllowedTrainTypes(rideType);
         for (int i = 0; trains != nullptr && trains[i] != RideTypeListEnd; i++)
             if (ResearchTrainTypeInvented(trains[i])) names[count++] = uint16_t(TextTrainTypeFirst + trains[i]);
-        y += NameListDraw(TextVehicles, names, count, x, y, target);
+        // A type none of whose trains is invented yet has no line to show.
+        if (count > 0) y += NameListDraw(TextVehicles, names, count, x, y, target);
     }
     if (info.other != NewRideInfoNone) LineDraw(TextOtherInfo, info.other, x, y, target);
     uint8_t arguments[FormatArgsSize] = {};
