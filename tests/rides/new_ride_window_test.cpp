@@ -9,6 +9,7 @@
 #include "core/game_state_image.h"
 #include "gfx/game_text.h"
 #include "gfx/interface_images.h"
+#include "gfx/text_format.h"
 #include "park/news.h"
 #include "park/news_window.h"
 #include "park/research.h"
@@ -171,6 +172,29 @@ TEST_F(NewRideWindowTest, BuildThisBuildsOnlyATypeAvailableNow) {
     const RideRecord* ride = RideGet(uint8_t(rideWindow->number));
     ASSERT_NE(ride, nullptr);
     EXPECT_EQ(ride->type, RideTypeWoodenRollerCoaster);
+}
+
+std::set<uint16_t> TextsExpanded;
+void TextExpanded(uint16_t textId) {
+    TextsExpanded.insert(textId);
+}
+
+// Resting on a picture names its type; on the empty place after the last picture, nothing.
+TEST_F(NewRideWindowTest, RestingOnAPictureNamesItsType) {
+    Open();
+    Click(TabFirst + NewRideCategoryRollerCoaster);
+    const WindowRecord* w = Window();
+    const int32_t y = w->y + 47 + 60;
+    game.Hover(w->x + 4 + 122 + 60, y, 60);
+    EXPECT_EQ(WindowFind(WindowClassTooltip), nullptr);
+    game.Hover(w->x + 4 + 60, y, 60);
+    ASSERT_NE(WindowFind(WindowClassTooltip), nullptr);
+    TextsExpanded.clear();
+    TextExpandedHook = TextExpanded;
+    WindowInvalidate(WindowFind(WindowClassTooltip));
+    game.Screen();
+    TextExpandedHook = nullptr;
+    EXPECT_TRUE(TextsExpanded.count(2 + RideTypeWoodenRollerCoaster));
 }
 
 // Only the shown category's tab moves, through its four pictures.
