@@ -2,8 +2,8 @@
 
 #include "park/news.h"
 #include "park/research.h"
-#include "rides/ride.h"
 #include "rides/new_ride_window.h"
+#include "rides/ride.h"
 #include "rides/ride_window.h"
 
 // The windows come with the park management windows.

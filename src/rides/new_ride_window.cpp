@@ -78,46 +78,26 @@ struct FeatureName {
     uint16_t text;
 };
 constexpr FeatureName FeatureNames[] = {
-    {TrackFeatureBanking, 2932},          {TrackFeatureVerticalLoop, 2883},
-    {TrackFeatureSteepSmallCurves, 2933}, {TrackFeatureInLineTwist, 2885},
-    {TrackFeatureHalfLoop, 2887},         {TrackFeatureCorkscrew, 2934},
-    {TrackFeatureBankedHelixSmall, 2935}, {TrackFeatureBankedHelixLarge, 2935},
-    {TrackFeatureHelix, 2936},            {TrackFeatureOnRidePhoto, 2937},
-    {TrackFeatureWaterSplash, 2909},      {TrackFeatureVerticalTrack, 2938},
+    {TrackFeatureBanking, 2932},
+    {TrackFeatureVerticalLoop, 2883},
+    {TrackFeatureSteepSmallCurves, 2933},
+    {TrackFeatureInLineTwist, 2885},
+    {TrackFeatureHalfLoop, 2887},
+    {TrackFeatureCorkscrew, 2934},
+    {TrackFeatureBankedHelixSmall, 2935},
+    {TrackFeatureBankedHelixLarge, 2935},
+    {TrackFeatureHelix, 2936},
+    {TrackFeatureOnRidePhoto, 2937},
+    {TrackFeatureWaterSplash, 2909},
+    {TrackFeatureVerticalTrack, 2938},
 };
 
-// The piece a ride of the type starts with, whose price the approximate cost is made of.
-constexpr uint8_t FirstPieceOf(uint8_t rideType) {
-    switch (rideType) {
-    case RideTypeWhoaBelly:
-    case RideTypeObservationTower:
-        return 66;
-    case RideTypeHedgeMaze:
-        return 101;
-    case RideTypeSpiralSlide:
-    case RideTypeMotionSimulator:
-        return 110;
-    case RideTypeBumperCars:
-        return 111;
-    case RideTypeSwingingShip:
-        return 116;
-    case RideTypeSwingingInverterShip:
-        return 119;
-    case RideTypeInformationKiosk:
-        return 121;
-    case RideTypeFerrisWheel:
-        return 122;
-    case RideTypeMerryGoRound:
-    case RideType3DCinema:
-    case RideTypeGravitron:
-    case RideTypeSpaceRings:
-    case RideTypeScrambledEggs:
-    case RideTypeHauntedHouse:
-        return 123;
-    default:
-        return RideTypeInfo[rideType].flags & RideTypeFlagShop ? 118 : 1;
-    }
-}
+// The piece a ride of the type starts with, whose price the approximate cost is made of: a platform
+// end for tracked rides, else the tower base, maze tile or base the type stands on.
+constexpr uint8_t FirstPieceOf[RideTypeCount] = {
+    1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   66,  1,   66,  1,   1,
+    1,   1,   1,   101, 110, 1,   1,   1,   111, 116, 119, 118, 118, 118, 118, 118, 123,
+    118, 121, 118, 122, 110, 123, 123, 123, 1,   118, 1,   118, 123, 123, 118};
 
 enum Widget : uint8_t {
     Frame,
@@ -131,10 +111,9 @@ enum Widget : uint8_t {
 };
 
 constexpr WidgetRecord Tab(int category) {
-    return MakeWidget(WidgetType::ImageButton, PanelColour, int16_t(3 + 31 * category),
-                      int16_t(33 + 31 * category), 17, 43,
-                      ImageNewRideTabFirst + uint32_t(category * NewRideTabPhases),
-                      uint16_t(TextCategoryFirst + category));
+    return MakeWidget(
+        WidgetType::ImageButton, PanelColour, int16_t(3 + 31 * category), int16_t(33 + 31 * category), 17, 43,
+        ImageNewRideTabFirst + uint32_t(category * NewRideTabPhases), uint16_t(TextCategoryFirst + category));
 }
 
 // The tabs' images follow their animation.
@@ -284,8 +263,9 @@ int32_t LineDraw(uint16_t textId, uint16_t argument, int32_t x, int32_t y, const
 }
 
 int32_t ApproximateCost(uint8_t rideType) {
-    const int64_t piece =
-        int64_t(RideTypePriceTable[rideType].trackPriceFactor) * TrackPiecePriceTable[FirstPieceOf(rideType)] >> 16;
+    const int64_t piece = int64_t(RideTypePriceTable[rideType].trackPriceFactor) *
+                              TrackPiecePriceTable[FirstPieceOf[rideType]] >>
+                          16;
     return int32_t(piece / 2 * 10 * RideTypeLimits[rideType].costFactor);
 }
 
@@ -296,8 +276,8 @@ void InformationDraw(const WindowRecord& w, uint8_t rideType, const DrawTarget& 
     const uint32_t availability = ResearchTrackFeatureAvailability(rideType);
     y += LineDraw(TextType, uint16_t(TextRideTypeNameFirst + rideType), x, y, target);
     const bool sells = RideTypeShopItems[rideType].firstItem != ShopItemNone;
-    y += LineDraw(sells ? TextSells : TextConstruction, uint16_t(TextRideTypeDescriptionFirst + rideType), x, y,
-                  target);
+    y += LineDraw(sells ? TextSells : TextConstruction, uint16_t(TextRideTypeDescriptionFirst + rideType), x,
+                  y, target);
     uint16_t names[std::size(FeatureNames) + TrainTypeCount];
     int count = 0;
     for (const FeatureName& feature : FeatureNames)
@@ -305,22 +285,25 @@ void InformationDraw(const WindowRecord& w, uint8_t rideType, const DrawTarget& 
             names[count++] = feature.text;
     if (count > 0) y += NameListDraw(TextSpecialTrack, names, count, x, y, target);
     const NewRideInfoTexts info = NewRideInfoTextsOf(rideType, availability);
-    if (info.bankedCurves != NewRideInfoNone) y += LineDraw(TextBankedCurves, info.bankedCurves, x, y, target);
+    if (info.bankedCurves != NewRideInfoNone)
+        y += LineDraw(TextBankedCurves, info.bankedCurves, x, y, target);
     if (info.maximumSlope != NewRideInfoNone || info.liftHillSlope != NewRideInfoNone) {
         int32_t height = 0;
-        if (info.maximumSlope != NewRideInfoNone) height = LineDraw(TextMaximumSlope, info.maximumSlope, x, y, target);
+        if (info.maximumSlope != NewRideInfoNone)
+            height = LineDraw(TextMaximumSlope, info.maximumSlope, x, y, target);
         if (info.liftHillSlope != NewRideInfoNone)
             height = std::max(height, LineDraw(TextLiftHillSlope, info.liftHillSlope, x + 216, y, target));
         y += height;
     }
     if (flags & RideTypeFlagShowsHeightLimit)
-        y += LineDraw(TextHeightAboveGround,
-                      uint16_t(RideTypeLimits[rideType].highestSupportHeight * 4 / 3), x, y, target);
+        y += LineDraw(TextHeightAboveGround, uint16_t(RideTypeLimits[rideType].highestSupportHeight * 4 / 3),
+                      x, y, target);
     if (!(flags & RideTypeFlagNoStationChoice)) {
         count = 0;
         const uint8_t* trains = RideTypeAllowedTrainTypes(rideType);
         for (int i = 0; trains != nullptr && trains[i] != RideTypeListEnd; i++)
-            if (ResearchTrainTypeInvented(trains[i])) names[count++] = uint16_t(TextTrainTypeFirst + trains[i]);
+            if (ResearchTrainTypeInvented(trains[i]))
+                names[count++] = uint16_t(TextTrainTypeFirst + trains[i]);
         // A type none of whose trains is invented yet has no line to show.
         if (count > 0) y += NameListDraw(TextVehicles, names, count, x, y, target);
     }
@@ -328,8 +311,8 @@ void InformationDraw(const WindowRecord& w, uint8_t rideType, const DrawTarget& 
     uint8_t arguments[FormatArgsSize] = {};
     const int32_t cost = ApproximateCost(rideType);
     std::memcpy(arguments, &cost, sizeof cost);
-    DrawTextIdClipped(flags & RideTypeFlagNoTrackNeeded ? TextCost : TextCostUpwards, arguments, TextColour, x,
-                      w.y + 332, 310, target);
+    DrawTextIdClipped(flags & RideTypeFlagNoTrackNeeded ? TextCost : TextCostUpwards, arguments, TextColour,
+                      x, w.y + 332, 310, target);
 }
 
 void Draw(WindowRecord& w, const DrawTarget& target) {
@@ -347,7 +330,8 @@ void ScrollDraw(WindowRecord&, int, const DrawTarget& target) {
         const bool chosen = types[index] == Remembered();
         BevelBoxDraw(left, left + Picture - 1, top, top + Picture - 1, PanelColour, chosen ? BevelInset : 0,
                      target);
-        DrawSprite(ImageRidePreviewFirst + types[index], left + (chosen ? 1 : 0), top + (chosen ? 1 : 0), target);
+        DrawSprite(ImageRidePreviewFirst + types[index], left + (chosen ? 1 : 0), top + (chosen ? 1 : 0),
+                   target);
     }
 }
 
@@ -372,7 +356,8 @@ constexpr WindowDefinition Definition{.windowClass = WindowClassNewRide,
 int NewRideTypesAvailable(uint8_t category, uint8_t (&types)[RideTypeCount]) {
     int count = 0;
     for (uint8_t rideType : DisplayOrder)
-        if (RideTypeLimits[rideType].newRideCategory == category && Available(rideType)) types[count++] = rideType;
+        if (RideTypeLimits[rideType].newRideCategory == category && Available(rideType))
+            types[count++] = rideType;
     return count;
 }
 
@@ -384,15 +369,18 @@ NewRideInfoTexts NewRideInfoTextsOf(uint8_t rideType, uint32_t availability) {
     if (!has(TrackFeatureStraight)) return info;
     if (has(TrackFeatureCurves) || has(TrackFeatureSmallCurves) || has(TrackFeatureVerySmallCurves))
         info.bankedCurves = has(TrackFeatureBanking) ? TextYes : TextNo;
-    info.maximumSlope = has(TrackFeatureVerticalTrack) ? TextVertical
-                        : has(TrackFeatureSteepSlopes) ? TextSteep
+    info.maximumSlope = has(TrackFeatureVerticalTrack)  ? TextVertical
+                        : has(TrackFeatureSteepSlopes)  ? TextSteep
                         : has(TrackFeatureGentleSlopes) ? TextGentle
                                                         : TextLevelOnly;
-    const bool steepLift = has(TrackFeatureChainLiftSteep) ||
-                           (RideTypeValid(rideType) && (RideTypeTrackFlags[rideType] & RideTypeTrackFlagSteepChainLift));
+    const bool steepLift =
+        has(TrackFeatureChainLiftSteep) ||
+        (RideTypeValid(rideType) && (RideTypeTrackFlags[rideType] & RideTypeTrackFlagSteepChainLift));
     if (has(TrackFeatureChainLift)) info.liftHillSlope = steepLift ? TextSteep : TextGentle;
-    if (has(TrackFeatureChainLiftCurved)) info.other = TextTurningLiftHill;
-    else if (has(TrackFeatureBooster)) info.other = TextBoosters;
+    if (has(TrackFeatureChainLiftCurved))
+        info.other = TextTurningLiftHill;
+    else if (has(TrackFeatureBooster))
+        info.other = TextBoosters;
     return info;
 }
 

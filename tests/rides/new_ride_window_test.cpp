@@ -78,7 +78,8 @@ TEST_F(NewRideWindowTest, TheToolbarButtonAndF5OpenItWithListedPictures) {
         Click(int16_t(TabFirst + tab));
         const WindowRecord* w = Window();
         for (int i = 0; w->widgets[i].type != WidgetType::End; i++) {
-            if (w->widgets[i].type != WidgetType::ImageButton || w->widgets[i].content == WidgetContentNone) continue;
+            if (w->widgets[i].type != WidgetType::ImageButton || w->widgets[i].content == WidgetContentNone)
+                continue;
             EXPECT_NE(InterfaceImageOf(w->widgets[i].content & ImageNumberMask), nullptr) << "widget " << i;
         }
         EXPECT_EQ(w->pressedWidgets & (0x3fu << TabFirst), 1u << (TabFirst + tab));
@@ -229,11 +230,14 @@ TEST(NewRideInfo, EachLineHoldsForTheTypesPieces) {
         {RideTypeObservationTower, nullptr, nullptr, nullptr, "Built up from a tower base"},
         {RideTypeDrinkStall, nullptr, nullptr, nullptr, nullptr},
     };
-    const auto text = [](uint16_t id) { return id == NewRideInfoNone ? std::string("-") : std::string(GameTextGet(id)); };
+    const auto text = [](uint16_t id) {
+        return id == NewRideInfoNone ? std::string("-") : std::string(GameTextGet(id));
+    };
     const auto expected = [](const char* s) { return s == nullptr ? std::string("-") : std::string(s); };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.rideType));
-        const NewRideInfoTexts info = NewRideInfoTextsOf(c.rideType, RideTypeTrackFeatureAvailability[c.rideType]);
+        const NewRideInfoTexts info =
+            NewRideInfoTextsOf(c.rideType, RideTypeTrackFeatureAvailability[c.rideType]);
         EXPECT_EQ(text(info.bankedCurves), expected(c.bankedCurves));
         EXPECT_EQ(text(info.maximumSlope), expected(c.maximumSlope));
         EXPECT_EQ(text(info.liftHillSlope), expected(c.liftHillSlope));

@@ -693,7 +693,6 @@ void DrawQueueLine(Sketch& s, int) {
     s.Fill(Rect(0, 17, 24, 18.5f), RampGrey, 8, Finish::Flat);
 }
 
-
 // --- New ride window -------------------------------------------------------------------------------------
 
 // A small coaster car from the side, its nose towards +x.
@@ -708,7 +707,8 @@ void DrawNewRideTab(Sketch& s, int param) {
     switch (category) {
     case 0: // a train along its rails
         s.Fill(Rect(0, 19, 24, 21), RampGrey, 5, Finish::Flat);
-        s.Fill(Rect(1 + step * 2, 9, 9 + step * 2, 18) | Rect(4 + step * 2, 5, 7 + step * 2, 9), RampDarkBlue, 7);
+        s.Fill(Rect(1 + step * 2, 9, 9 + step * 2, 18) | Rect(4 + step * 2, 5, 7 + step * 2, 9), RampDarkBlue,
+               7);
         s.Fill(Rect(10 + step * 2, 11, 17 + step * 2, 18), RampRed, 6);
         s.Fill(Circle(3.5f + step * 2, 18.5f, 1.8f) | Circle(7 + step * 2, 18.5f, 1.8f) |
                    Circle(12 + step * 2, 18.5f, 1.8f) | Circle(15.5f + step * 2, 18.5f, 1.8f),
@@ -742,7 +742,8 @@ void DrawNewRideTab(Sketch& s, int param) {
         s.Fill(Line(12, 3, 4, 23, 1.6f) | Line(12, 3, 20, 23, 1.6f), RampGrey, 5, Finish::Flat);
         const float cx = 12 + 13 * std::sin(a), cy = 3 + 13 * std::cos(a);
         s.Fill(Line(12, 3, cx, cy, 1.4f), RampGrey, 3, Finish::Flat);
-        s.Fill(Polygon({{cx - 7, cy - 2}, {cx + 7, cy - 2}, {cx + 5, cy + 3}, {cx - 5, cy + 3}}), RampBrown, 6);
+        s.Fill(Polygon({{cx - 7, cy - 2}, {cx + 7, cy - 2}, {cx + 5, cy + 3}, {cx - 5, cy + 3}}), RampBrown,
+               6);
         break;
     }
     case 4: { // a log boat on the waves
@@ -771,12 +772,19 @@ void DrawNewRideTab(Sketch& s, int param) {
 void PreviewScene(Sketch& s, bool water) {
     s.Fill(Rect(0, 0, 24, 24), RampLightBlue, 10, Finish::Flat, false);
     s.Fill(Rect(0, 17, 24, 24), water ? RampLightBlue : RampGrass, water ? 6 : 7, Finish::Flat, false);
-    if (water) s.Fill(Line(2, 19, 8, 19, 0.5f) | Line(13, 21, 20, 21, 0.5f), RampLightBlue, 9, Finish::Flat, false);
+    if (water)
+        s.Fill(Line(2, 19, 8, 19, 0.5f) | Line(13, 21, 20, 21, 0.5f), RampLightBlue, 9, Finish::Flat, false);
 }
 
 // Coaster track as a hill over the scene: `high` the crest, `steep` how sharply it falls.
 Shape HillTrack(float high, float width) {
-    return Polygon({{0, 18}, {5, high}, {8, high}, {16, 18}, {16, 18 + width}, {8, high + width}, {5, high + width},
+    return Polygon({{0, 18},
+                    {5, high},
+                    {8, high},
+                    {16, 18},
+                    {16, 18 + width},
+                    {8, high + width},
+                    {5, high + width},
                     {0, 18 + width}});
 }
 
@@ -792,7 +800,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
     switch (rideType) {
     case 0: // wooden coaster: a lattice of posts under the hill
         for (int k = 0; k < 5; k++)
-            s.Fill(Line(1.5f + k * 3, 20, 1.5f + k * 3, k == 0 || k == 4 ? 17 : 7, 0.8f), RampBrown, 5, Finish::Flat);
+            s.Fill(Line(1.5f + k * 3, 20, 1.5f + k * 3, k == 0 || k == 4 ? 17 : 7, 0.8f), RampBrown, 5,
+                   Finish::Flat);
         s.Fill(Line(1, 20, 13, 8, 0.6f) | Line(1, 8, 13, 20, 0.6f), RampBrown, 4, Finish::Flat, false);
         s.Fill(HillTrack(6, 1.2f), RampBrown, 7);
         s.Fill(CarShape(4, 3, 5), RampRed, 6);
@@ -817,8 +826,20 @@ void DrawRidePreview(Sketch& s, int rideType) {
         s.Fill(Line(3, 4, 3, 17, 1) | Line(21, 4, 21, 17, 1), RampGrey, 5, Finish::Flat);
         break;
     case 4: // steel mini coaster: small hills near the ground
-        s.Fill(Polygon({{0, 17}, {4, 12}, {7, 12}, {11, 17}, {15, 13}, {18, 13}, {24, 17}, {24, 18}, {18, 14},
-                        {15, 14}, {11, 18}, {7, 13}, {4, 13}, {0, 18}}),
+        s.Fill(Polygon({{0, 17},
+                        {4, 12},
+                        {7, 12},
+                        {11, 17},
+                        {15, 13},
+                        {18, 13},
+                        {24, 17},
+                        {24, 18},
+                        {18, 14},
+                        {15, 14},
+                        {11, 18},
+                        {7, 13},
+                        {4, 13},
+                        {0, 18}}),
                RampOrange, 7);
         s.Fill(CarShape(4.5f, 9.5f, 4), RampGreen, 6);
         break;
@@ -827,7 +848,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
         s.Fill(Rect(3, 10, 13, 17) | Rect(9, 6, 13, 10), RampDarkGreen, 6);
         s.Fill(Rect(4, 6, 6, 10), RampGrey, 3);
         s.Fill(Rect(14, 11, 22, 17), RampRed, 6);
-        s.Fill(Circle(5, 18, 1.8f) | Circle(11, 18, 1.8f) | Circle(16, 18, 1.3f) | Circle(20, 18, 1.3f), RampGrey, 3);
+        s.Fill(Circle(5, 18, 1.8f) | Circle(11, 18, 1.8f) | Circle(16, 18, 1.3f) | Circle(20, 18, 1.3f),
+               RampGrey, 3);
         s.Fill(Circle(5, 4, 1.5f) | Circle(7, 2, 1.8f), RampCream, 11, Finish::Flat);
         break;
     case 6: // monorail: a sleek train on a single beam
@@ -843,19 +865,23 @@ void DrawRidePreview(Sketch& s, int rideType) {
         break;
     case 9: // wooden crazy rodent: a zigzag on wooden posts and a little car with ears
         s.Fill(Line(2, 14, 20, 14, 1) | Line(20, 14, 4, 9, 1) | Line(4, 9, 20, 5, 1), RampBrown, 7);
-        for (int k = 0; k < 4; k++) s.Fill(Line(3 + k * 5.5f, 17, 3 + k * 5.5f, 14, 0.7f), RampBrown, 5, Finish::Flat);
+        for (int k = 0; k < 4; k++)
+            s.Fill(Line(3 + k * 5.5f, 17, 3 + k * 5.5f, 14, 0.7f), RampBrown, 5, Finish::Flat);
         s.Fill(Rect(15, 2, 19, 5), RampGrey, 8);
         s.Fill(Circle(15.5f, 1.8f, 1) | Circle(18.5f, 1.8f, 1), RampGrey, 8);
         break;
     case 10: // single-rail coaster: one thin rail over a hill
-        for (int k = 0; k < 3; k++) s.Fill(Line(4 + k * 6, 17, 4 + k * 6, 9 - k, 0.6f), RampGrey, 5, Finish::Flat);
-        s.Fill(Line(0, 12, 4, 9, 0.8f) | Line(4, 9, 10, 8, 0.8f) | Line(10, 8, 16, 7, 0.8f) | Line(16, 7, 24, 14, 0.8f),
+        for (int k = 0; k < 3; k++)
+            s.Fill(Line(4 + k * 6, 17, 4 + k * 6, 9 - k, 0.6f), RampGrey, 5, Finish::Flat);
+        s.Fill(Line(0, 12, 4, 9, 0.8f) | Line(4, 9, 10, 8, 0.8f) | Line(10, 8, 16, 7, 0.8f) |
+                   Line(16, 7, 24, 14, 0.8f),
                RampPink, 8, Finish::Flat);
         s.Fill(CarShape(9, 4, 5), RampPink, 6);
         break;
     case 11: // car ride: an old car on its road
         s.Fill(Rect(0, 19, 24, 21), RampGrey, 4, Finish::Flat);
-        s.Fill(Polygon({{3, 14}, {8, 14}, {10, 10}, {16, 10}, {18, 14}, {21, 14}, {21, 18}, {3, 18}}), RampYellow, 7);
+        s.Fill(Polygon({{3, 14}, {8, 14}, {10, 10}, {16, 10}, {18, 14}, {21, 14}, {21, 18}, {3, 18}}),
+               RampYellow, 7);
         s.Fill(Circle(7, 18, 2) | Circle(17, 18, 2), RampGrey, 2);
         break;
     case 12: // whoa belly: a tall tower with a cabin sliding on it
@@ -897,7 +923,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
         break;
     case 19: // steel corkscrew: the track twisting round itself
         s.Fill(Line(0, 14, 24, 14, 1.2f), RampDarkBlue, 6);
-        for (int k = 0; k < 3; k++) s.Fill(Ellipse(5 + k * 7, 11, 3.5f, 4.5f) - Ellipse(5 + k * 7, 11, 2, 3), RampDarkBlue, 6);
+        for (int k = 0; k < 3; k++)
+            s.Fill(Ellipse(5 + k * 7, 11, 3.5f, 4.5f) - Ellipse(5 + k * 7, 11, 2, 3), RampDarkBlue, 6);
         s.Fill(Line(2, 14, 2, 17, 0.7f) | Line(22, 14, 22, 17, 0.7f), RampGrey, 5, Finish::Flat);
         break;
     case 20: // hedge maze: rows of hedges seen from above
@@ -918,7 +945,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
     case 23: // log flume: a log boat coming down the chute into a splash
         s.Fill(Line(2, 6, 16, 17, 2), RampBrown, 6);
         s.Fill(Ellipse(9, 10, 4, 1.6f), RampBrown, 4);
-        s.Fill(Circle(17, 16, 2.3f) | Circle(20, 15, 1.8f) | Circle(15, 14, 1.5f), RampCream, 11, Finish::Flat);
+        s.Fill(Circle(17, 16, 2.3f) | Circle(20, 15, 1.8f) | Circle(15, 14, 1.5f), RampCream, 11,
+               Finish::Flat);
         break;
     case 24: // river rapids: a round raft on the foam
         s.Fill(Ellipse(12, 16, 8, 3.5f), RampYellow, 7);
@@ -948,7 +976,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
         break;
     case 29: // fries stall
         Booth(s, RampYellow);
-        s.Fill(Rect(11, 3, 12, 8) | Rect(12.5f, 2, 13.5f, 8) | Rect(14, 3.5f, 15, 8), RampYellow, 9, Finish::Flat);
+        s.Fill(Rect(11, 3, 12, 8) | Rect(12.5f, 2, 13.5f, 8) | Rect(14, 3.5f, 15, 8), RampYellow, 9,
+               Finish::Flat);
         s.Fill(Polygon({{10, 6}, {16, 6}, {15, 10}, {11, 10}}), RampRed, 6);
         break;
     case 30: // drink stall
@@ -971,7 +1000,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
         s.Fill(Polygon({{2, 8}, {22, 8}, {12, 1}}), RampRed, 6);
         s.Fill(Rect(3, 8, 21, 9.5f), RampYellow, 8);
         s.Fill(Rect(3, 17, 21, 19), RampBrown, 5);
-        s.Fill(Line(7, 9, 7, 17, 0.5f) | Line(12, 9, 12, 17, 0.5f) | Line(17, 9, 17, 17, 0.5f), RampYellow, 9, Finish::Flat);
+        s.Fill(Line(7, 9, 7, 17, 0.5f) | Line(12, 9, 12, 17, 0.5f) | Line(17, 9, 17, 17, 0.5f), RampYellow, 9,
+               Finish::Flat);
         s.Fill(Ellipse(7, 13, 2, 1.2f) | Ellipse(17, 12, 2, 1.2f), RampCream, 11);
         break;
     case 34: // balloon stall
@@ -983,8 +1013,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
     case 35: // information kiosk: a booth with the question mark
         Booth(s, RampDarkBlue);
         s.Fill(Circle(12, 4.5f, 3.5f), RampLightBlue, 8);
-        s.Fill(Arc(12, 3.8f, 1, 2, 180, 450) | Rect(11.5f, 5, 12.5f, 6.5f) | Rect(11.5f, 7, 12.5f, 7.8f), RampCream, 11,
-               Finish::Flat, false);
+        s.Fill(Arc(12, 3.8f, 1, 2, 180, 450) | Rect(11.5f, 5, 12.5f, 6.5f) | Rect(11.5f, 7, 12.5f, 7.8f),
+               RampCream, 11, Finish::Flat, false);
         break;
     case 36: // bathroom: a small house with two doors
         s.Fill(Rect(4, 10, 20, 21), RampCream, 9);
@@ -994,11 +1024,12 @@ void DrawRidePreview(Sketch& s, int rideType) {
         break;
     case 37: // ferris wheel
         s.Fill(Line(12, 10, 6, 21, 1.2f) | Line(12, 10, 18, 21, 1.2f), RampGrey, 5, Finish::Flat);
-        s.Fill(Arc(12, 10, 7.5f, 8.5f, -360, 360) | Line(4, 10, 20, 10, 0.5f) | Line(12, 2, 12, 18, 0.5f), RampGrey, 7,
-               Finish::Flat);
+        s.Fill(Arc(12, 10, 7.5f, 8.5f, -360, 360) | Line(4, 10, 20, 10, 0.5f) | Line(12, 2, 12, 18, 0.5f),
+               RampGrey, 7, Finish::Flat);
         for (int k = 0; k < 6; k++) {
             const float a = float(k) * 1.0472f;
-            s.Fill(Rect(11 + 8 * std::cos(a), 10 + 8 * std::sin(a), 13.5f + 8 * std::cos(a), 12.5f + 8 * std::sin(a)),
+            s.Fill(Rect(11 + 8 * std::cos(a), 10 + 8 * std::sin(a), 13.5f + 8 * std::cos(a),
+                        12.5f + 8 * std::sin(a)),
                    RampYellow, 8);
         }
         break;
@@ -1035,7 +1066,8 @@ void DrawRidePreview(Sketch& s, int rideType) {
         s.Fill(Rect(9.5f, 5, 14.5f, 6), RampRed, 6, Finish::Flat, false);
         break;
     case 44: // vertical coaster: a drop straight down from a high crest
-        s.Fill(Polygon({{0, 18}, {10, 2}, {15, 2}, {15, 18}, {13, 18}, {13, 4}, {11, 4}, {1.6f, 18}}), RampDarkBlue, 6);
+        s.Fill(Polygon({{0, 18}, {10, 2}, {15, 2}, {15, 18}, {13, 18}, {13, 4}, {11, 4}, {1.6f, 18}}),
+               RampDarkBlue, 6);
         s.Fill(Rect(12, 9, 16, 14), RampYellow, 7);
         break;
     case 45: // pizza stall
