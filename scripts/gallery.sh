@@ -72,6 +72,12 @@ ride-graphs     | coaster | click 119 15; click 119 15; move 160 160; click 160 
 ride-income     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 204 62 | The ride window's income page
 ride-customers  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
+new-ride-transport | coaster | click 402 15                         | The new ride window: transport rides, none invented yet
+new-ride-gentle   | coaster | click 402 15; click 49 62; click 64 139  | The new ride window: gentle rides, the merry-go-round chosen
+new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new ride window: roller coasters, the wooden one chosen
+new-ride-thrill   | coaster | click 402 15; click 111 62               | The new ride window: thrill rides
+new-ride-water    | coaster | click 402 15; click 142 62               | The new ride window: water rides
+new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The new ride window: shops and stalls, the drink stall chosen
 EOF
 }
 

@@ -4,7 +4,7 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=5be0f033d97dc987"
+    "SC2.SC4=2d23d532ece9f724"
     "SC6.SC4=67e4b7069a2772ac")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")

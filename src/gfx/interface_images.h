@@ -87,6 +87,9 @@ enum class Pictogram : uint8_t {
     Bulldozer,
     ThoughtBubble,
     QueueLine,
+    // New ride window.
+    NewRideTab,  // param: category x 4 + animation phase
+    RidePreview, // param: the ride type
     Count,
 };
 
@@ -177,6 +180,13 @@ inline constexpr uint32_t ImageRideDemolish = 0x610D;
 inline constexpr uint32_t ImageRideShowThoughts = 0x610E;
 inline constexpr uint32_t ImageRideShowRiders = 0x610F;
 inline constexpr uint32_t ImageRideShowQueue = 0x6110;
+
+// --- New ride window ---------------------------------------------------------------------------------
+// Each category's tab in four phases of its animation, then a picture of every ride type.
+inline constexpr int NewRideTabPhases = 4;
+inline constexpr uint32_t ImageNewRideTabFirst = 0x6268; // + category x 4 + phase
+inline constexpr uint32_t ImageRidePreviewFirst = 0x6300; // + ride type 0..48
+inline constexpr int RidePreviewSize = 121;
 
 inline constexpr InterfaceImage InterfaceImages[] = {
     // clang-format off
@@ -282,6 +292,80 @@ inline constexpr InterfaceImage InterfaceImages[] = {
     {ImageRideShowThoughts, Pictogram::ThoughtBubble, 0, ImageFace::Plain, 24, 24, "the guests thinking about the ride"},
     {ImageRideShowRiders, Pictogram::RideCar, 1, ImageFace::Plain, 24, 24, "the guests on the ride"},
     {ImageRideShowQueue, Pictogram::QueueLine, 0, ImageFace::Plain, 24, 24, "the guests in the ride's queue line"},
+
+    {ImageNewRideTabFirst + 0, Pictogram::NewRideTab, 0, ImageFace::Plain, 31, 27, "transport rides: a train on its way"},
+    {ImageNewRideTabFirst + 1, Pictogram::NewRideTab, 1, ImageFace::Plain, 31, 27, "transport rides: a train on its way"},
+    {ImageNewRideTabFirst + 2, Pictogram::NewRideTab, 2, ImageFace::Plain, 31, 27, "transport rides: a train on its way"},
+    {ImageNewRideTabFirst + 3, Pictogram::NewRideTab, 3, ImageFace::Plain, 31, 27, "transport rides: a train on its way"},
+    {ImageNewRideTabFirst + 4, Pictogram::NewRideTab, 4, ImageFace::Plain, 31, 27, "gentle rides: a big wheel turning"},
+    {ImageNewRideTabFirst + 5, Pictogram::NewRideTab, 5, ImageFace::Plain, 31, 27, "gentle rides: a big wheel turning"},
+    {ImageNewRideTabFirst + 6, Pictogram::NewRideTab, 6, ImageFace::Plain, 31, 27, "gentle rides: a big wheel turning"},
+    {ImageNewRideTabFirst + 7, Pictogram::NewRideTab, 7, ImageFace::Plain, 31, 27, "gentle rides: a big wheel turning"},
+    {ImageNewRideTabFirst + 8, Pictogram::NewRideTab, 8, ImageFace::Plain, 31, 27, "roller coasters: a car round the loop"},
+    {ImageNewRideTabFirst + 9, Pictogram::NewRideTab, 9, ImageFace::Plain, 31, 27, "roller coasters: a car round the loop"},
+    {ImageNewRideTabFirst + 10, Pictogram::NewRideTab, 10, ImageFace::Plain, 31, 27, "roller coasters: a car round the loop"},
+    {ImageNewRideTabFirst + 11, Pictogram::NewRideTab, 11, ImageFace::Plain, 31, 27, "roller coasters: a car round the loop"},
+    {ImageNewRideTabFirst + 12, Pictogram::NewRideTab, 12, ImageFace::Plain, 31, 27, "thrill rides: a swinging ship"},
+    {ImageNewRideTabFirst + 13, Pictogram::NewRideTab, 13, ImageFace::Plain, 31, 27, "thrill rides: a swinging ship"},
+    {ImageNewRideTabFirst + 14, Pictogram::NewRideTab, 14, ImageFace::Plain, 31, 27, "thrill rides: a swinging ship"},
+    {ImageNewRideTabFirst + 15, Pictogram::NewRideTab, 15, ImageFace::Plain, 31, 27, "thrill rides: a swinging ship"},
+    {ImageNewRideTabFirst + 16, Pictogram::NewRideTab, 16, ImageFace::Plain, 31, 27, "water rides: a boat on the waves"},
+    {ImageNewRideTabFirst + 17, Pictogram::NewRideTab, 17, ImageFace::Plain, 31, 27, "water rides: a boat on the waves"},
+    {ImageNewRideTabFirst + 18, Pictogram::NewRideTab, 18, ImageFace::Plain, 31, 27, "water rides: a boat on the waves"},
+    {ImageNewRideTabFirst + 19, Pictogram::NewRideTab, 19, ImageFace::Plain, 31, 27, "water rides: a boat on the waves"},
+    {ImageNewRideTabFirst + 20, Pictogram::NewRideTab, 20, ImageFace::Plain, 31, 27, "shops and stalls: a stall with a balloon"},
+    {ImageNewRideTabFirst + 21, Pictogram::NewRideTab, 21, ImageFace::Plain, 31, 27, "shops and stalls: a stall with a balloon"},
+    {ImageNewRideTabFirst + 22, Pictogram::NewRideTab, 22, ImageFace::Plain, 31, 27, "shops and stalls: a stall with a balloon"},
+    {ImageNewRideTabFirst + 23, Pictogram::NewRideTab, 23, ImageFace::Plain, 31, 27, "shops and stalls: a stall with a balloon"},
+    {ImageRidePreviewFirst + 0, Pictogram::RidePreview, 0, ImageFace::Plain, 121, 121, "a picture of the Wooden Roller Coaster"},
+    {ImageRidePreviewFirst + 1, Pictogram::RidePreview, 1, ImageFace::Plain, 121, 121, "a picture of the Stand-Up Steel Roller Coaster"},
+    {ImageRidePreviewFirst + 2, Pictogram::RidePreview, 2, ImageFace::Plain, 121, 121, "a picture of the Suspended Roller Coaster"},
+    {ImageRidePreviewFirst + 3, Pictogram::RidePreview, 3, ImageFace::Plain, 121, 121, "a picture of the Inverted Roller Coaster"},
+    {ImageRidePreviewFirst + 4, Pictogram::RidePreview, 4, ImageFace::Plain, 121, 121, "a picture of the Steel Mini Roller Coaster"},
+    {ImageRidePreviewFirst + 5, Pictogram::RidePreview, 5, ImageFace::Plain, 121, 121, "a picture of the Miniature Railroad"},
+    {ImageRidePreviewFirst + 6, Pictogram::RidePreview, 6, ImageFace::Plain, 121, 121, "a picture of the Monorail"},
+    {ImageRidePreviewFirst + 7, Pictogram::RidePreview, 7, ImageFace::Plain, 121, 121, "a picture of the Suspended Single-Rail Roller Coaster"},
+    {ImageRidePreviewFirst + 8, Pictogram::RidePreview, 8, ImageFace::Plain, 121, 121, "a picture of the Boat Hire"},
+    {ImageRidePreviewFirst + 9, Pictogram::RidePreview, 9, ImageFace::Plain, 121, 121, "a picture of the Wooden Crazy Rodent Roller Coaster"},
+    {ImageRidePreviewFirst + 10, Pictogram::RidePreview, 10, ImageFace::Plain, 121, 121, "a picture of the Single-Rail Roller Coaster"},
+    {ImageRidePreviewFirst + 11, Pictogram::RidePreview, 11, ImageFace::Plain, 121, 121, "a picture of the Car Ride"},
+    {ImageRidePreviewFirst + 12, Pictogram::RidePreview, 12, ImageFace::Plain, 121, 121, "a picture of the Whoa Belly"},
+    {ImageRidePreviewFirst + 13, Pictogram::RidePreview, 13, ImageFace::Plain, 121, 121, "a picture of the Bobsled Roller Coaster"},
+    {ImageRidePreviewFirst + 14, Pictogram::RidePreview, 14, ImageFace::Plain, 121, 121, "a picture of the Observation Tower"},
+    {ImageRidePreviewFirst + 15, Pictogram::RidePreview, 15, ImageFace::Plain, 121, 121, "a picture of the Steel Roller Coaster"},
+    {ImageRidePreviewFirst + 16, Pictogram::RidePreview, 16, ImageFace::Plain, 121, 121, "a picture of the Water Slide"},
+    {ImageRidePreviewFirst + 17, Pictogram::RidePreview, 17, ImageFace::Plain, 121, 121, "a picture of the Mine Train Roller Coaster"},
+    {ImageRidePreviewFirst + 18, Pictogram::RidePreview, 18, ImageFace::Plain, 121, 121, "a picture of the Chairlift"},
+    {ImageRidePreviewFirst + 19, Pictogram::RidePreview, 19, ImageFace::Plain, 121, 121, "a picture of the Steel Corkscrew Roller Coaster"},
+    {ImageRidePreviewFirst + 20, Pictogram::RidePreview, 20, ImageFace::Plain, 121, 121, "a picture of the Hedge Maze"},
+    {ImageRidePreviewFirst + 21, Pictogram::RidePreview, 21, ImageFace::Plain, 121, 121, "a picture of the Spiral Slide"},
+    {ImageRidePreviewFirst + 22, Pictogram::RidePreview, 22, ImageFace::Plain, 121, 121, "a picture of the Go Karts"},
+    {ImageRidePreviewFirst + 23, Pictogram::RidePreview, 23, ImageFace::Plain, 121, 121, "a picture of the Log Flume"},
+    {ImageRidePreviewFirst + 24, Pictogram::RidePreview, 24, ImageFace::Plain, 121, 121, "a picture of the River Rapids"},
+    {ImageRidePreviewFirst + 25, Pictogram::RidePreview, 25, ImageFace::Plain, 121, 121, "a picture of the Bumper Cars"},
+    {ImageRidePreviewFirst + 26, Pictogram::RidePreview, 26, ImageFace::Plain, 121, 121, "a picture of the Swinging Ship"},
+    {ImageRidePreviewFirst + 27, Pictogram::RidePreview, 27, ImageFace::Plain, 121, 121, "a picture of the Swinging Inverter Ship"},
+    {ImageRidePreviewFirst + 28, Pictogram::RidePreview, 28, ImageFace::Plain, 121, 121, "a picture of the Ice Cream Stall"},
+    {ImageRidePreviewFirst + 29, Pictogram::RidePreview, 29, ImageFace::Plain, 121, 121, "a picture of the Fries Stall"},
+    {ImageRidePreviewFirst + 30, Pictogram::RidePreview, 30, ImageFace::Plain, 121, 121, "a picture of the Drink Stall"},
+    {ImageRidePreviewFirst + 31, Pictogram::RidePreview, 31, ImageFace::Plain, 121, 121, "a picture of the Cotton Candy Stall"},
+    {ImageRidePreviewFirst + 32, Pictogram::RidePreview, 32, ImageFace::Plain, 121, 121, "a picture of the Burger Bar"},
+    {ImageRidePreviewFirst + 33, Pictogram::RidePreview, 33, ImageFace::Plain, 121, 121, "a picture of the Merry-Go-Round"},
+    {ImageRidePreviewFirst + 34, Pictogram::RidePreview, 34, ImageFace::Plain, 121, 121, "a picture of the Balloon Stall"},
+    {ImageRidePreviewFirst + 35, Pictogram::RidePreview, 35, ImageFace::Plain, 121, 121, "a picture of the Information Kiosk"},
+    {ImageRidePreviewFirst + 36, Pictogram::RidePreview, 36, ImageFace::Plain, 121, 121, "a picture of the Bathroom"},
+    {ImageRidePreviewFirst + 37, Pictogram::RidePreview, 37, ImageFace::Plain, 121, 121, "a picture of the Ferris Wheel"},
+    {ImageRidePreviewFirst + 38, Pictogram::RidePreview, 38, ImageFace::Plain, 121, 121, "a picture of the Motion Simulator"},
+    {ImageRidePreviewFirst + 39, Pictogram::RidePreview, 39, ImageFace::Plain, 121, 121, "a picture of the 3D Cinema"},
+    {ImageRidePreviewFirst + 40, Pictogram::RidePreview, 40, ImageFace::Plain, 121, 121, "a picture of the Gravitron"},
+    {ImageRidePreviewFirst + 41, Pictogram::RidePreview, 41, ImageFace::Plain, 121, 121, "a picture of the Space Rings"},
+    {ImageRidePreviewFirst + 42, Pictogram::RidePreview, 42, ImageFace::Plain, 121, 121, "a picture of the Reverse Whoa Belly Roller Coaster"},
+    {ImageRidePreviewFirst + 43, Pictogram::RidePreview, 43, ImageFace::Plain, 121, 121, "a picture of the Souvenir Stall"},
+    {ImageRidePreviewFirst + 44, Pictogram::RidePreview, 44, ImageFace::Plain, 121, 121, "a picture of the Vertical Roller Coaster"},
+    {ImageRidePreviewFirst + 45, Pictogram::RidePreview, 45, ImageFace::Plain, 121, 121, "a picture of the Pizza Stall"},
+    {ImageRidePreviewFirst + 46, Pictogram::RidePreview, 46, ImageFace::Plain, 121, 121, "a picture of the Scrambled Eggs"},
+    {ImageRidePreviewFirst + 47, Pictogram::RidePreview, 47, ImageFace::Plain, 121, 121, "a picture of the Haunted House"},
+    {ImageRidePreviewFirst + 48, Pictogram::RidePreview, 48, ImageFace::Plain, 121, 121, "a picture of the Popcorn Stall"},
     // clang-format on
 };
 

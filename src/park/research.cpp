@@ -262,6 +262,18 @@ void ResearchItemInvent(uint32_t item) {
     WindowInvalidateByClass(WindowClassNewRide);
 }
 
+bool ResearchRideTypeInvented(uint8_t rideType) {
+    return BitTest(Park().rideTypesInvented, rideType);
+}
+
+bool ResearchTrainTypeInvented(uint8_t trainType) {
+    return BitTest(Park().vehicleTypesInvented, trainType);
+}
+
+uint32_t ResearchTrackFeatureAvailability(uint8_t rideType) {
+    return Park().trackFeatureAvailability[rideType];
+}
+
 void ResearchExpectedDate() {
     ParkRecord& park = Park();
     const uint8_t funding = park.researchFundingLevel;

@@ -80,6 +80,11 @@ void ResearchFundingCharge();
 // Bit n: category n still has items to research.
 uint8_t ResearchCategoriesLeft();
 int ResearchInventedCount();
+// What the park may build now: a ride type, a train type (research's vehicle type v is train type v).
+bool ResearchRideTypeInvented(uint8_t rideType);
+bool ResearchTrainTypeInvented(uint8_t trainType);
+// The park's availability word of a ride type: its groups of special track pieces.
+uint32_t ResearchTrackFeatureAvailability(uint8_t rideType);
 
 // Command 45: values[0] 0 sets the funding level to values[1]; otherwise values[1] are the priorities.
 int32_t ResearchFundingSet(uint16_t flags, GameCommandArgs& args);

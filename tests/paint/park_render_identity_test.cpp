@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0x040217672a11e241ull, 0x6eaf13a341e86f77ull, 0xfc3fefccc959c4c4ull},
-      {0x83436a6f54da0dbfull, 0xb79d17af405342dfull, 0x4cdef4da86fa77b8ull},
-      {0xb6f1cb9f10da11f3ull, 0x5973d254c0bfb84aull, 0x57bc8fd9c93a7549ull},
-      {0xadd01226bd768f2aull, 0xe2543f2d38b66776ull, 0xadf0303303b8c685ull}}},
+     {{0xad705dea336270abull, 0xc5a3e50db571a6d1ull, 0x13709a77e040c0c4ull},
+      {0x0fc0a93195ecb9e3ull, 0xc41c1ab080f138a4ull, 0xa5ef828185da9d6full},
+      {0x1ed452d63da1db7eull, 0xd951c871b7a09f91ull, 0x174f22f6227eacd0ull},
+      {0x49b2afff61fedd73ull, 0x550b0af142b27298ull, 0x2d5e788e947fc781ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

@@ -1,6 +1,6 @@
 // The stand-in parks as guests find them: a road from the map's edge to each park's entrance,
-// every ride's queue joined to the walks, and the parks that open to guests played for a month in
-// which guests arrive, ride, eat, leave and are gone.
+// every ride's queue joined to the walks, ground kept clear for a new coaster, and the parks that
+// open to guests played for a month in which guests arrive, ride, eat, leave and are gone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "core/footpath.h"
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
+#include "core/land_rights.h"
 #include "core/map.h"
 #include "park/install_files.h"
 #include "park/park.h"
@@ -208,3 +209,30 @@ INSTANTIATE_TEST_SUITE_P(EveryOpenPark, StandInParkSoak, testing::ValuesIn(OpenP
                          });
 
 } // namespace
+
+// A park where the player may build the wooden roller coaster keeps room for one: a block of at
+// least 12 tiles along x by 8 along y, owned, flat at one height, dry, with nothing on it.
+TEST(StandInParks, TheCoasterParkKeepsClearGroundForANewCoaster) {
+    ScenarioLoadFor("SC2.SC4");
+    ASSERT_TRUE(GameState.parkRecord.rideTypesInvented[0] & (1u << RideTypeWoodenRollerCoaster));
+    constexpr int Along = 12, Across = 8;
+    // The height of a tile that is clear ground, -1 for any other.
+    const auto clearHeight = [](int tileX, int tileY) {
+        const MapElement* surface = MapTileFirst(tileX, tileY);
+        if (surface == nullptr || surface->Type() != MapElementTypeSurface || !surface->IsLastForTile()) return -1;
+        if (surface->SurfaceSlope() != 0 || surface->SurfaceWaterLevel() != 0) return -1;
+        if (!(surface->SurfaceOwnership() & OwnershipLandOwned)) return -1;
+        return int(surface->baseHeight);
+    };
+    bool found = false;
+    for (int y = 1; y + Across < MapSize && !found; y++)
+        for (int x = 1; x + Along < MapSize && !found; x++) {
+            const int height = clearHeight(x, y);
+            bool clear = height >= 0;
+            for (int dy = 0; dy < Across && clear; dy++)
+                for (int dx = 0; dx < Along && clear; dx++)
+                    clear = clearHeight(x + dx, y + dy) == height;
+            found = clear;
+        }
+    EXPECT_TRUE(found);
+}

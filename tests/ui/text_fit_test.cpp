@@ -82,7 +82,8 @@ TEST_F(ParkGame, EveryWindowsCaptionButtonsAndLabelsFitTheirWidgets) {
                                Opened{TopToolbarLand, WindowClassLand, "land window"},
                                Opened{TopToolbarWater, WindowClassWater, "water window"},
                                Opened{TopToolbarMap, WindowClassMap, "map window"},
-                               Opened{TopToolbarScenery, WindowClassScenery, "scenery window"}}) {
+                               Opened{TopToolbarScenery, WindowClassScenery, "scenery window"},
+                               Opened{TopToolbarNewRide, WindowClassNewRide, "new ride window"}}) {
         Button(tool.button);
         ExpectTextsFit(tool.windowClass, tool.name);
     }

@@ -141,7 +141,8 @@ TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
             << "class " << int(windowClass) << " widget " << widget;
         EXPECT_EQ(WindowsInZOrder().size(), windows);
     };
-    for (int widget = TopToolbarNewRide; widget < TopToolbarWidgetCount; widget++)
+    // The new ride window is there: the buttons after it.
+    for (int widget = TopToolbarNewRide + 1; widget < TopToolbarWidgetCount; widget++)
         press(WindowClassTopToolbar, widget);
     for (int widget : {2, 3, 4, 5})
         press(WindowClassBottomToolbar, widget);

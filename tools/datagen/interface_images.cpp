@@ -693,6 +693,415 @@ void DrawQueueLine(Sketch& s, int) {
     s.Fill(Rect(0, 17, 24, 18.5f), RampGrey, 8, Finish::Flat);
 }
 
+// --- New ride window -------------------------------------------------------------------------------------
+
+// A small coaster car from the side, its nose towards +x.
+Shape CarShape(float x, float y, float length = 6) {
+    return Polygon({{x, y}, {x + length - 1.5f, y}, {x + length, y + 1.5f}, {x + length, y + 3}, {x, y + 3}});
+}
+
+// Each category's tab in four phases: what moves is what a player knows the category by.
+void DrawNewRideTab(Sketch& s, int param) {
+    const int category = param / NewRideTabPhases, phase = param % NewRideTabPhases;
+    const float step = float(phase);
+    switch (category) {
+    case 0: // a train along its rails
+        s.Fill(Rect(0, 19, 24, 21), RampGrey, 5, Finish::Flat);
+        s.Fill(Rect(1 + step * 2, 9, 9 + step * 2, 18) | Rect(4 + step * 2, 5, 7 + step * 2, 9), RampDarkBlue,
+               7);
+        s.Fill(Rect(10 + step * 2, 11, 17 + step * 2, 18), RampRed, 6);
+        s.Fill(Circle(3.5f + step * 2, 18.5f, 1.8f) | Circle(7 + step * 2, 18.5f, 1.8f) |
+                   Circle(12 + step * 2, 18.5f, 1.8f) | Circle(15.5f + step * 2, 18.5f, 1.8f),
+               RampGrey, 3, Finish::Flat);
+        break;
+    case 1: { // a big wheel turning
+        const float turn = step * 0.3927f;
+        s.Fill(Line(12, 11, 6, 23, 1.6f) | Line(12, 11, 18, 23, 1.6f), RampGrey, 4, Finish::Flat);
+        Shape spokes = Arc(12, 11, 8, 9.5f, -360, 360);
+        for (int k = 0; k < 4; k++) {
+            const float a = turn + float(k) * 0.7854f;
+            spokes = spokes | Line(12 - 8.5f * std::cos(a), 11 - 8.5f * std::sin(a), 12 + 8.5f * std::cos(a),
+                                   11 + 8.5f * std::sin(a), 1);
+        }
+        s.Fill(spokes, RampLightBlue, 6, Finish::Flat);
+        for (int k = 0; k < 4; k++) {
+            const float a = turn + float(k) * 1.5708f;
+            s.Fill(Circle(12 + 9 * std::cos(a), 11 + 9 * std::sin(a), 2.2f), RampRed, 7);
+        }
+        break;
+    }
+    case 2: { // a car round the loop
+        s.Fill(Rect(1, 20, 23, 22), RampRed, 6);
+        s.Fill(Arc(12, 12, 5.5f, 7.5f, -360, 360) - Rect(9, 18, 15, 24), RampRed, 6);
+        const float a = 1.5708f - step * 1.5708f;
+        s.Fill(Circle(12 + 6.5f * std::cos(a), 12 + 6.5f * std::sin(a), 2.4f), RampYellow, 8);
+        break;
+    }
+    case 3: { // a ship swinging on its frame
+        const float a = (step - 1.5f) * 0.35f;
+        s.Fill(Line(12, 3, 4, 23, 1.6f) | Line(12, 3, 20, 23, 1.6f), RampGrey, 5, Finish::Flat);
+        const float cx = 12 + 13 * std::sin(a), cy = 3 + 13 * std::cos(a);
+        s.Fill(Line(12, 3, cx, cy, 1.4f), RampGrey, 3, Finish::Flat);
+        s.Fill(Polygon({{cx - 7, cy - 2}, {cx + 7, cy - 2}, {cx + 5, cy + 3}, {cx - 5, cy + 3}}), RampBrown,
+               6);
+        break;
+    }
+    case 4: { // a log boat on the waves
+        const float bob = phase % 2 == 0 ? 0 : 1;
+        Shape waves = Rect(0, 19, 24, 24);
+        for (int k = -1; k < 4; k++)
+            waves = waves | Circle(float(k) * 7 + step * 1.75f, 19, 2.6f);
+        s.Fill(waves, RampLightBlue, 7, Finish::Flat);
+        s.Fill(Polygon({{3, 12 + bob}, {21, 12 + bob}, {18, 18 + bob}, {6, 18 + bob}}), RampBrown, 6);
+        s.Fill(Circle(10, 9 + bob, 2.2f) | Circle(15, 9 + bob, 2.2f), RampOrange, 9);
+        break;
+    }
+    default: { // a stall and a balloon rising from it
+        s.Fill(Rect(4, 13, 20, 23), RampCream, 9);
+        s.Fill(Polygon({{2, 13}, {22, 13}, {19, 8}, {5, 8}}), RampRed, 6);
+        s.Fill(Rect(8, 17, 16, 23), RampBrown, 4, Finish::Flat, false);
+        const float rise = step * 1.3f;
+        s.Fill(Line(19, 14 - rise, 19, 10 - rise, 0.7f), RampGrey, 3, Finish::Flat, false);
+        s.Fill(Ellipse(19, 6 - rise, 2.8f, 3.4f), RampPurple, 7);
+        break;
+    }
+    }
+}
+
+// The scene every ride picture stands in: sky, then grass from the horizon down.
+void PreviewScene(Sketch& s, bool water) {
+    s.Fill(Rect(0, 0, 24, 24), RampLightBlue, 10, Finish::Flat, false);
+    s.Fill(Rect(0, 17, 24, 24), water ? RampLightBlue : RampGrass, water ? 6 : 7, Finish::Flat, false);
+    if (water)
+        s.Fill(Line(2, 19, 8, 19, 0.5f) | Line(13, 21, 20, 21, 0.5f), RampLightBlue, 9, Finish::Flat, false);
+}
+
+// Coaster track as a hill over the scene: `high` the crest, `steep` how sharply it falls.
+Shape HillTrack(float high, float width) {
+    return Polygon({{0, 18},
+                    {5, high},
+                    {8, high},
+                    {16, 18},
+                    {16, 18 + width},
+                    {8, high + width},
+                    {5, high + width},
+                    {0, 18 + width}});
+}
+
+void Booth(Sketch& s, int awning) {
+    s.Fill(Rect(5, 12, 19, 22), RampCream, 9);
+    s.Fill(Polygon({{3, 12}, {21, 12}, {18, 8}, {6, 8}}), awning, 6);
+    s.Fill(Rect(7, 14, 17, 17), RampBrown, 3, Finish::Flat, false);
+}
+
+void DrawRidePreview(Sketch& s, int rideType) {
+    const bool water = rideType == 8 || rideType == 16 || rideType == 23 || rideType == 24;
+    PreviewScene(s, water);
+    switch (rideType) {
+    case 0: // wooden coaster: a lattice of posts under the hill
+        for (int k = 0; k < 5; k++)
+            s.Fill(Line(1.5f + k * 3, 20, 1.5f + k * 3, k == 0 || k == 4 ? 17 : 7, 0.8f), RampBrown, 5,
+                   Finish::Flat);
+        s.Fill(Line(1, 20, 13, 8, 0.6f) | Line(1, 8, 13, 20, 0.6f), RampBrown, 4, Finish::Flat, false);
+        s.Fill(HillTrack(6, 1.2f), RampBrown, 7);
+        s.Fill(CarShape(4, 3, 5), RampRed, 6);
+        break;
+    case 1: // stand-up coaster: riders standing in the car by a loop
+        s.Fill(Arc(12, 10, 5, 6.5f, -360, 360), RampGreen, 6);
+        s.Fill(Rect(0, 16, 24, 17.5f), RampGreen, 6);
+        s.Fill(Rect(3, 12, 5, 16) | Rect(6, 12, 8, 16), RampOrange, 8);
+        s.Fill(Circle(4, 11, 1.2f) | Circle(7, 11, 1.2f), RampOrange, 9);
+        s.Fill(CarShape(2, 14, 7), RampRed, 6);
+        break;
+    case 2: // suspended coaster: cars swinging under the rail
+        s.Fill(Line(0, 5, 24, 9, 1.4f), RampGrey, 4);
+        s.Fill(Line(4, 5.5f, 4, 17, 1.2f) | Line(20, 8.5f, 20, 17, 1.2f), RampGrey, 5, Finish::Flat);
+        s.Fill(Line(11, 7, 13, 12, 0.8f), RampGrey, 3, Finish::Flat);
+        s.Fill(Polygon({{10, 12}, {16, 12}, {16, 15}, {10, 15}}), RampYellow, 7);
+        break;
+    case 3: // inverted coaster: legs dangling under the track round a loop
+        s.Fill(Arc(12, 10, 6, 7.5f, -360, 360) | Rect(0, 2.5f, 24, 4), RampPurple, 6);
+        s.Fill(Rect(10, 4, 15, 7), RampYellow, 7);
+        s.Fill(Line(11, 7, 11, 10, 0.9f) | Line(14, 7, 14, 10, 0.9f), RampDarkBlue, 6, Finish::Flat);
+        s.Fill(Line(3, 4, 3, 17, 1) | Line(21, 4, 21, 17, 1), RampGrey, 5, Finish::Flat);
+        break;
+    case 4: // steel mini coaster: small hills near the ground
+        s.Fill(Polygon({{0, 17},
+                        {4, 12},
+                        {7, 12},
+                        {11, 17},
+                        {15, 13},
+                        {18, 13},
+                        {24, 17},
+                        {24, 18},
+                        {18, 14},
+                        {15, 14},
+                        {11, 18},
+                        {7, 13},
+                        {4, 13},
+                        {0, 18}}),
+               RampOrange, 7);
+        s.Fill(CarShape(4.5f, 9.5f, 4), RampGreen, 6);
+        break;
+    case 5: // miniature railroad: a locomotive with its chimney
+        s.Fill(Rect(0, 19, 24, 20), RampBrown, 4, Finish::Flat);
+        s.Fill(Rect(3, 10, 13, 17) | Rect(9, 6, 13, 10), RampDarkGreen, 6);
+        s.Fill(Rect(4, 6, 6, 10), RampGrey, 3);
+        s.Fill(Rect(14, 11, 22, 17), RampRed, 6);
+        s.Fill(Circle(5, 18, 1.8f) | Circle(11, 18, 1.8f) | Circle(16, 18, 1.3f) | Circle(20, 18, 1.3f),
+               RampGrey, 3);
+        s.Fill(Circle(5, 4, 1.5f) | Circle(7, 2, 1.8f), RampCream, 11, Finish::Flat);
+        break;
+    case 6: // monorail: a sleek train on a single beam
+        s.Fill(Rect(0, 14, 24, 16), RampGrey, 7);
+        s.Fill(Rect(6, 16, 8, 20) | Rect(17, 16, 19, 20), RampGrey, 6);
+        s.Fill(Polygon({{1, 8}, {19, 8}, {23, 11}, {23, 14}, {1, 14}}), RampLightBlue, 5);
+        s.Fill(Rect(4, 9.5f, 18, 11), RampDarkBlue, 4, Finish::Flat, false);
+        break;
+    case 7: // suspended single rail: a car hanging under a thin rail
+        s.Fill(Line(0, 4, 24, 4, 0.8f) | Line(12, 4, 12, 8, 0.8f), RampGrey, 3, Finish::Flat);
+        s.Fill(Ellipse(12, 11, 4, 3), RampTeal, 7);
+        s.Fill(Line(2, 4, 2, 17, 0.8f) | Line(22, 4, 22, 17, 0.8f), RampGrey, 5, Finish::Flat);
+        break;
+    case 9: // wooden crazy rodent: a zigzag on wooden posts and a little car with ears
+        s.Fill(Line(2, 14, 20, 14, 1) | Line(20, 14, 4, 9, 1) | Line(4, 9, 20, 5, 1), RampBrown, 7);
+        for (int k = 0; k < 4; k++)
+            s.Fill(Line(3 + k * 5.5f, 17, 3 + k * 5.5f, 14, 0.7f), RampBrown, 5, Finish::Flat);
+        s.Fill(Rect(15, 2, 19, 5), RampGrey, 8);
+        s.Fill(Circle(15.5f, 1.8f, 1) | Circle(18.5f, 1.8f, 1), RampGrey, 8);
+        break;
+    case 10: // single-rail coaster: one thin rail over a hill
+        for (int k = 0; k < 3; k++)
+            s.Fill(Line(4 + k * 6, 17, 4 + k * 6, 9 - k, 0.6f), RampGrey, 5, Finish::Flat);
+        s.Fill(Line(0, 12, 4, 9, 0.8f) | Line(4, 9, 10, 8, 0.8f) | Line(10, 8, 16, 7, 0.8f) |
+                   Line(16, 7, 24, 14, 0.8f),
+               RampPink, 8, Finish::Flat);
+        s.Fill(CarShape(9, 4, 5), RampPink, 6);
+        break;
+    case 11: // car ride: an old car on its road
+        s.Fill(Rect(0, 19, 24, 21), RampGrey, 4, Finish::Flat);
+        s.Fill(Polygon({{3, 14}, {8, 14}, {10, 10}, {16, 10}, {18, 14}, {21, 14}, {21, 18}, {3, 18}}),
+               RampYellow, 7);
+        s.Fill(Circle(7, 18, 2) | Circle(17, 18, 2), RampGrey, 2);
+        break;
+    case 12: // whoa belly: a tall tower with a cabin sliding on it
+        s.Fill(Rect(10.5f, 1, 13.5f, 20), RampGrey, 6);
+        s.Fill(Rect(8, 9, 16, 13), RampRed, 6);
+        break;
+    case 13: // bobsled coaster: a trough with the sled in it
+        s.Fill(Arc(12, 2, 12, 15, 20, 160), RampLightBlue, 8);
+        s.Fill(Ellipse(17, 12.5f, 3, 1.5f), RampRed, 6);
+        break;
+    case 14: // observation tower: a column with a ring of windows on it
+        s.Fill(Rect(11, 1, 13, 20), RampGrey, 7);
+        s.Fill(Ellipse(12, 10, 6, 2.5f), RampLightBlue, 5);
+        s.Fill(Rect(6, 10, 18, 11), RampDarkBlue, 4, Finish::Flat, false);
+        break;
+    case 15: // steel coaster: a big red hill and a loop
+        s.Fill(HillTrack(3, 1.2f), RampRed, 6);
+        s.Fill(Arc(19, 11, 3.5f, 5, -360, 360), RampRed, 6);
+        s.Fill(Line(5, 4, 5, 18, 0.7f) | Line(8, 4, 8, 18, 0.7f), RampGrey, 6, Finish::Flat);
+        s.Fill(CarShape(1, 13), RampYellow, 7);
+        break;
+    case 16: // water slide: a winding blue flume down into the pool
+        s.Fill(Line(3, 3, 18, 7, 2) | Line(18, 7, 5, 12, 2) | Line(5, 12, 20, 18, 2), RampTeal, 8);
+        s.Fill(Rect(2, 3, 4, 18), RampGrey, 6);
+        break;
+    case 17: // mine train: a brown mountain and the mine cars
+        s.Fill(Polygon({{0, 18}, {9, 4}, {14, 9}, {17, 6}, {24, 18}}), RampBrown, 5);
+        s.Fill(Line(0, 16, 24, 14, 1), RampGrey, 3, Finish::Flat);
+        s.Fill(Rect(4, 12, 9, 15) | Rect(10, 11, 15, 14), RampOrange, 5);
+        break;
+    case 18: // chairlift: chairs hanging from the cable between two towers
+        s.Fill(Rect(2, 4, 4, 18) | Rect(20, 2, 22, 18), RampGrey, 6);
+        s.Fill(Line(3, 4, 21, 2, 0.6f), RampGrey, 2, Finish::Flat);
+        for (int k = 0; k < 3; k++) {
+            const float x = 7 + k * 5, y = 3.6f - k * 0.55f;
+            s.Fill(Line(x, y, x, y + 5, 0.5f), RampGrey, 3, Finish::Flat);
+            s.Fill(Rect(x - 2, y + 5, x + 2, y + 7), RampRed, 6);
+        }
+        break;
+    case 19: // steel corkscrew: the track twisting round itself
+        s.Fill(Line(0, 14, 24, 14, 1.2f), RampDarkBlue, 6);
+        for (int k = 0; k < 3; k++)
+            s.Fill(Ellipse(5 + k * 7, 11, 3.5f, 4.5f) - Ellipse(5 + k * 7, 11, 2, 3), RampDarkBlue, 6);
+        s.Fill(Line(2, 14, 2, 17, 0.7f) | Line(22, 14, 22, 17, 0.7f), RampGrey, 5, Finish::Flat);
+        break;
+    case 20: // hedge maze: rows of hedges seen from above
+        s.Fill(Rect(2, 2, 22, 22) - Rect(4, 4, 20, 20) - Rect(10, 20, 14, 22), RampDarkGreen, 6);
+        s.Fill(Rect(4, 8, 16, 10) | Rect(8, 14, 20, 16) | Rect(11, 4, 13, 8), RampDarkGreen, 6);
+        break;
+    case 21: // spiral slide: a tower with a slide wound round it
+        s.Fill(Rect(9, 3, 15, 20), RampYellow, 8);
+        s.Fill(Polygon({{8, 2}, {16, 2}, {12, -1}}), RampRed, 6);
+        s.Fill(Line(6, 8, 18, 11, 1.4f) | Line(6, 13, 18, 16, 1.4f) | Line(6, 18, 18, 21, 1.4f), RampRed, 6);
+        break;
+    case 22: // go karts: a kart with its driver
+        s.Fill(Rect(0, 19, 24, 21), RampGrey, 3, Finish::Flat);
+        s.Fill(Polygon({{4, 14}, {19, 14}, {21, 17}, {3, 17}}), RampGreen, 6);
+        s.Fill(Circle(10, 11, 2.4f), RampRed, 7);
+        s.Fill(Circle(6, 18, 1.8f) | Circle(18, 18, 1.8f), RampGrey, 1);
+        break;
+    case 23: // log flume: a log boat coming down the chute into a splash
+        s.Fill(Line(2, 6, 16, 17, 2), RampBrown, 6);
+        s.Fill(Ellipse(9, 10, 4, 1.6f), RampBrown, 4);
+        s.Fill(Circle(17, 16, 2.3f) | Circle(20, 15, 1.8f) | Circle(15, 14, 1.5f), RampCream, 11,
+               Finish::Flat);
+        break;
+    case 24: // river rapids: a round raft on the foam
+        s.Fill(Ellipse(12, 16, 8, 3.5f), RampYellow, 7);
+        s.Fill(Ellipse(12, 15, 5, 2), RampOrange, 5, Finish::Flat, false);
+        s.Fill(Circle(4, 20, 1.5f) | Circle(20, 20, 1.7f), RampCream, 11, Finish::Flat);
+        break;
+    case 25: // bumper cars: two cars bumping under the pole
+        s.Fill(Ellipse(8, 17, 5, 2.8f), RampRed, 6);
+        s.Fill(Ellipse(16, 18, 5, 2.8f), RampLightBlue, 6);
+        s.Fill(Line(8, 15, 8, 5, 0.6f) | Line(16, 16, 16, 5, 0.6f), RampGrey, 3, Finish::Flat);
+        s.Fill(Rect(2, 4, 22, 5), RampGrey, 6, Finish::Flat);
+        break;
+    case 26: // swinging ship: the ship at the top of its swing
+        s.Fill(Line(12, 3, 4, 20, 1.4f) | Line(12, 3, 20, 20, 1.4f), RampGrey, 6);
+        s.Fill(Polygon({{5, 7}, {18, 11}, {15, 15}, {4, 12}}), RampBrown, 6);
+        s.Fill(Line(11, 9, 12, 3, 0.8f), RampGrey, 3, Finish::Flat);
+        break;
+    case 27: // swinging inverter ship: the ship upside down over its frame
+        s.Fill(Line(12, 12, 4, 20, 1.4f) | Line(12, 12, 20, 20, 1.4f), RampGrey, 6);
+        s.Fill(Line(12, 12, 12, 5, 1), RampGrey, 3);
+        s.Fill(Polygon({{5, 2}, {19, 2}, {17, 6}, {7, 6}}), RampDarkRed, 6);
+        break;
+    case 28: // ice cream stall
+        Booth(s, RampPink);
+        s.Fill(Polygon({{10, 7}, {14, 7}, {12, 11}}), RampSand, 8);
+        s.Fill(Circle(12, 5.5f, 2.4f), RampPink, 9);
+        break;
+    case 29: // fries stall
+        Booth(s, RampYellow);
+        s.Fill(Rect(11, 3, 12, 8) | Rect(12.5f, 2, 13.5f, 8) | Rect(14, 3.5f, 15, 8), RampYellow, 9,
+               Finish::Flat);
+        s.Fill(Polygon({{10, 6}, {16, 6}, {15, 10}, {11, 10}}), RampRed, 6);
+        break;
+    case 30: // drink stall
+        Booth(s, RampLightBlue);
+        s.Fill(Rect(10, 3, 14, 10), RampRed, 6);
+        s.Fill(Line(13, 3, 15, 0, 0.6f), RampCream, 10, Finish::Flat);
+        break;
+    case 31: // cotton candy stall
+        Booth(s, RampPurple);
+        s.Fill(Circle(12, 4, 3) | Circle(10, 5.5f, 2), RampPink, 10);
+        s.Fill(Line(12, 6, 12, 10, 0.6f), RampCream, 9, Finish::Flat);
+        break;
+    case 32: // burger bar
+        Booth(s, RampOrange);
+        s.Fill(Ellipse(12, 4, 4, 1.7f), RampSand, 7);
+        s.Fill(Rect(8, 5.2f, 16, 6.5f), RampBrown, 4);
+        s.Fill(Ellipse(12, 7.5f, 4, 1.2f), RampSand, 7);
+        break;
+    case 33: // merry-go-round: a striped roof over the horses
+        s.Fill(Polygon({{2, 8}, {22, 8}, {12, 1}}), RampRed, 6);
+        s.Fill(Rect(3, 8, 21, 9.5f), RampYellow, 8);
+        s.Fill(Rect(3, 17, 21, 19), RampBrown, 5);
+        s.Fill(Line(7, 9, 7, 17, 0.5f) | Line(12, 9, 12, 17, 0.5f) | Line(17, 9, 17, 17, 0.5f), RampYellow, 9,
+               Finish::Flat);
+        s.Fill(Ellipse(7, 13, 2, 1.2f) | Ellipse(17, 12, 2, 1.2f), RampCream, 11);
+        break;
+    case 34: // balloon stall
+        Booth(s, RampGreen);
+        s.Fill(Ellipse(9, 3.5f, 2, 2.6f), RampRed, 7);
+        s.Fill(Ellipse(15, 3, 2, 2.6f), RampYellow, 8);
+        s.Fill(Line(9, 6, 11, 8, 0.4f) | Line(15, 5.5f, 13, 8, 0.4f), RampGrey, 3, Finish::Flat, false);
+        break;
+    case 35: // information kiosk: a booth with the question mark
+        Booth(s, RampDarkBlue);
+        s.Fill(Circle(12, 4.5f, 3.5f), RampLightBlue, 8);
+        s.Fill(Arc(12, 3.8f, 1, 2, 180, 450) | Rect(11.5f, 5, 12.5f, 6.5f) | Rect(11.5f, 7, 12.5f, 7.8f),
+               RampCream, 11, Finish::Flat, false);
+        break;
+    case 36: // bathroom: a small house with two doors
+        s.Fill(Rect(4, 10, 20, 21), RampCream, 9);
+        s.Fill(Polygon({{2, 10}, {22, 10}, {12, 4}}), RampDarkBlue, 6);
+        s.Fill(Rect(6, 14, 10, 21), RampLightBlue, 5);
+        s.Fill(Rect(14, 14, 18, 21), RampPink, 7);
+        break;
+    case 37: // ferris wheel
+        s.Fill(Line(12, 10, 6, 21, 1.2f) | Line(12, 10, 18, 21, 1.2f), RampGrey, 5, Finish::Flat);
+        s.Fill(Arc(12, 10, 7.5f, 8.5f, -360, 360) | Line(4, 10, 20, 10, 0.5f) | Line(12, 2, 12, 18, 0.5f),
+               RampGrey, 7, Finish::Flat);
+        for (int k = 0; k < 6; k++) {
+            const float a = float(k) * 1.0472f;
+            s.Fill(Rect(11 + 8 * std::cos(a), 10 + 8 * std::sin(a), 13.5f + 8 * std::cos(a),
+                        12.5f + 8 * std::sin(a)),
+                   RampYellow, 8);
+        }
+        break;
+    case 38: // motion simulator: a pod on legs
+        s.Fill(Line(8, 15, 6, 20, 1) | Line(16, 15, 18, 20, 1), RampGrey, 5);
+        s.Fill(Ellipse(12, 10, 8, 5), RampGrey, 8);
+        s.Fill(Rect(7, 8, 17, 10), RampDarkBlue, 4, Finish::Flat, false);
+        break;
+    case 39: // 3D cinema: a building and a pair of 3D glasses
+        s.Fill(Rect(2, 8, 22, 21), RampPurple, 6);
+        s.Fill(Rect(4, 11, 11, 15), RampRed, 6);
+        s.Fill(Rect(13, 11, 20, 15), RampLightBlue, 6);
+        s.Fill(Rect(11, 12, 13, 13), RampGrey, 2, Finish::Flat, false);
+        break;
+    case 40: // gravitron: a spinning disc tilted up
+        s.Fill(Ellipse(12, 11, 10, 5), RampGrey, 7);
+        s.Fill(Ellipse(12, 10, 7, 3), RampRed, 6);
+        s.Fill(Rect(10, 15, 14, 20), RampGrey, 5);
+        break;
+    case 41: // space rings: the gimbal rings with a rider in the middle
+        s.Fill(Arc(12, 11, 7, 8.5f, -360, 360), RampYellow, 7);
+        s.Fill(Ellipse(12, 11, 4, 7) - Ellipse(12, 11, 2.5f, 5.5f), RampOrange, 6);
+        s.Fill(Circle(12, 11, 1.6f), RampOrange, 9);
+        s.Fill(Rect(11, 19, 13, 21), RampGrey, 4);
+        break;
+    case 42: // reverse whoa belly coaster: a track straight up a tall spike
+        s.Fill(Rect(17, 1, 20, 20), RampGrey, 7);
+        s.Fill(Polygon({{0, 18}, {13, 18}, {17, 14}, {17, 16}, {13, 19.5f}, {0, 19.5f}}), RampGrey, 7);
+        s.Fill(Rect(16, 5, 21, 9), RampRed, 6);
+        break;
+    case 43: // souvenir stall: a booth with a hat on show
+        Booth(s, RampTeal);
+        s.Fill(Ellipse(12, 7, 5, 1.2f) | Rect(9.5f, 2.5f, 14.5f, 7), RampBrown, 6);
+        s.Fill(Rect(9.5f, 5, 14.5f, 6), RampRed, 6, Finish::Flat, false);
+        break;
+    case 44: // vertical coaster: a drop straight down from a high crest
+        s.Fill(Polygon({{0, 18}, {10, 2}, {15, 2}, {15, 18}, {13, 18}, {13, 4}, {11, 4}, {1.6f, 18}}),
+               RampDarkBlue, 6);
+        s.Fill(Rect(12, 9, 16, 14), RampYellow, 7);
+        break;
+    case 45: // pizza stall
+        Booth(s, RampDarkGreen);
+        s.Fill(Polygon({{8, 8}, {16, 8}, {12, 1}}), RampYellow, 8);
+        s.Fill(Circle(11.5f, 5, 0.9f) | Circle(13, 6.8f, 0.8f), RampRed, 6, Finish::Flat, false);
+        break;
+    case 46: // scrambled eggs: cups on spinning arms
+        s.Fill(Rect(11, 6, 13, 18), RampGrey, 6);
+        s.Fill(Line(3, 12, 21, 12, 1), RampGrey, 6, Finish::Flat);
+        s.Fill(Ellipse(4, 14, 3, 2.2f), RampYellow, 8);
+        s.Fill(Ellipse(20, 14, 3, 2.2f), RampOrange, 7);
+        s.Fill(Ellipse(12, 18, 3.5f, 2.4f), RampCream, 10);
+        break;
+    case 47: // haunted house: a dark house and its ghost
+        s.Fill(Rect(5, 9, 19, 21), RampGrey, 3);
+        s.Fill(Polygon({{3, 9}, {21, 9}, {12, 2}}), RampPurple, 4);
+        s.Fill(Rect(10, 15, 14, 21), RampGrey, 1, Finish::Flat, false);
+        s.Fill(Circle(18, 7, 2.5f) | Rect(15.5f, 7, 20.5f, 11), RampCream, 11, Finish::Flat);
+        s.Fill(Circle(17.2f, 6.8f, 0.5f) | Circle(18.8f, 6.8f, 0.5f), RampGrey, 0, Finish::Flat, false);
+        break;
+    case 48: // popcorn stall
+        Booth(s, RampRed);
+        s.Fill(Polygon({{9, 5}, {15, 5}, {14, 10}, {10, 10}}), RampRed, 6);
+        s.Fill(Circle(10.5f, 4, 1.3f) | Circle(12.5f, 3.5f, 1.4f) | Circle(14, 4.2f, 1.2f), RampCream, 11);
+        break;
+    default: // boat hire: a rowing boat on the lake
+        s.Fill(Polygon({{4, 15}, {20, 15}, {17, 19}, {7, 19}}), RampRed, 6);
+        s.Fill(Line(6, 13, 18, 20, 0.7f), RampBrown, 5, Finish::Flat);
+        s.Fill(Circle(12, 12, 1.8f), RampOrange, 9);
+        break;
+    }
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -708,6 +1117,7 @@ constexpr Draw Drawings[] = {
     DrawCreepyTab,     DrawSnowTab,      DrawSpaceTab,     DrawRideCar,        DrawCog,
     DrawPalette,       DrawStopwatch,    DrawLineGraph,    DrawCrowd,          DrawLight,
     DrawSpannerOnTrack, DrawPencilOnNamePlate, DrawBulldozer, DrawThoughtBubble, DrawQueueLine,
+    DrawNewRideTab, DrawRidePreview,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 

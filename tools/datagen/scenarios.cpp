@@ -263,10 +263,13 @@ void RideOpen(const Builder& build, uint8_t ride) {
     build.Run(GameCommand::RideSetStatus, RideCommandArgs(ride, RideStatusOpen), "opening a ride");
 }
 
-// Trees on the park's free land, away from the walks: a tile takes one when it is free.
-void Trees(const Builder& build, const TileBox& area, int spacing, uint32_t seed) {
+// Trees on the park's free land, away from the walks and the ground kept clear: a tile takes one when
+// it is free.
+void Trees(const Builder& build, const TileBox& area, int spacing, uint32_t seed,
+           const TileBox& keepClear = TileBox{-1, -1, -1, -1}) {
     for (int y = area.y1; y <= area.y2; y++)
         for (int x = area.x1; x <= area.x2; x++) {
+            if (keepClear.Holds(x, y)) continue;
             const uint32_t hash = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u) ^ seed;
             if (hash % uint32_t(spacing) != 0) continue;
             const GameCommandArgs args = TileArgs(x, y, hash / 7 % 0x1e);
@@ -516,6 +519,9 @@ uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint1
     return ride;
 }
 
+// Flat, owned and empty: room for the player's own coaster.
+constexpr TileBox GulchBuildingGround{49, 111, 60, 118};
+
 void CoasterParkBuild() {
     const Builder build{"Gyro Gulch"};
     const uint8_t land = ParkBase(build, 0x67756c63, 28);
@@ -527,7 +533,7 @@ void CoasterParkBuild() {
     Stall(build, RideTypeFriesStall, 53, land, 15);
     Stall(build, RideTypeDrinkStall, 55, land, 12);
     Stall(build, RideTypeBathroom, 57, land, 1);
-    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4, GulchBuildingGround);
     LandFrameFinish(build);
     ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
     ResearchListWrite(build.scenario,

@@ -1,0 +1,114 @@
+// The new ride window through the executable, as a player uses it in the coaster park: the toolbar
+// button opens it, the window list names where its tabs and pictures are, and the roller coaster tab,
+// the wooden coaster's picture and "Build this..." create a second wooden coaster that the saved
+// game keeps.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/game_state_image.h"
+#include "park/saved_game.h"
+#include "park/saved_game_fixture.h"
+#include "rides/ride.h"
+#include "rides/ride_type.h"
+#include "support/program_run.h"
+#include "ui/window_invalidate.h"
+
+namespace {
+
+constexpr int CoasterTab = 4 + NewRideCategoryRollerCoaster, List = 10, BuildThis = 11;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+struct Script {
+    std::ostringstream text;
+    int frame = 2;
+    void Click(int x, int y) {
+        text << frame << " move " << x << ' ' << y << '\n';
+        text << frame + 1 << " left-down " << x << ' ' << y << '\n';
+        text << frame + 2 << " left-up " << x << ' ' << y << '\n';
+        frame += 4;
+    }
+    Script() {
+        text << "1 move 320 240\n";
+        Click(402, 15); // the new ride button
+    }
+};
+
+// The new ride window's widgets as --windows lists them, in screen coordinates; empty when it is
+// not open.
+std::map<int, Box> NewRideWidgets(const std::string& path) {
+    std::ifstream in(path);
+    std::map<int, Box> widgets;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "window") {
+            int windowClass = 0;
+            words >> windowClass;
+            inside = windowClass == WindowClassNewRide;
+        } else if (kind == "widget" && inside) {
+            int index = 0, type = 0;
+            Box box{};
+            words >> index >> type >> box.left >> box.top >> box.right >> box.bottom;
+            widgets[index] = box;
+        } else {
+            inside = false;
+        }
+    }
+    return widgets;
+}
+
+void Play(const saved_game_fixture::ScratchFolder& scratch, const std::string& name, const Script& script) {
+    std::ofstream(scratch.File(name + ".txt")) << script.text.str();
+    const ProgramOutput run = ProgramRunCaptured(
+        {BesideTests("gyrovale"), "--headless", "--scenario", BesideTests("Scenarios/SC2.SC4"), "--frames",
+         std::to_string(script.frame + 4), "--input", scratch.File(name + ".txt"), "--windows",
+         scratch.File(name + ".windows"), "--save", scratch.File(name + ".SV4")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+int SavedWoodenCoasters(const std::string& path) {
+    EXPECT_TRUE(FileNameBufferSet(path.c_str()));
+    try {
+        EXPECT_NE(LoadSavedGame(), FileResult::Done) << "a load that fails returns";
+        ADD_FAILURE() << path << " did not load";
+    } catch (...) {
+        // A load that succeeds ends the frame it ran in.
+    }
+    int count = 0;
+    for (int ride = 0; ride < RideCount; ride++) {
+        const RideRecord* record = RideGet(uint8_t(ride));
+        count += record != nullptr && record->type == RideTypeWoodenRollerCoaster;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(NewRideWindowExecutable, TheToolbarTabPictureAndBuildThisCreateTheChosenRide) {
+    saved_game_fixture::ScratchFolder scratch;
+    Script opened;
+    Play(scratch, "opened", opened);
+    const std::map<int, Box> widgets = NewRideWidgets(scratch.File("opened.windows"));
+    ASSERT_TRUE(widgets.count(CoasterTab) && widgets.count(List) && widgets.count(BuildThis))
+        << "the new ride button opens the window";
+    EXPECT_EQ(SavedWoodenCoasters(scratch.File("opened.SV4")), 1);
+
+    Script built;
+    const Box tab = widgets.at(CoasterTab), list = widgets.at(List), build = widgets.at(BuildThis);
+    built.Click((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    built.Click(list.left + 1 + 60, list.top + 1 + 60); // the first picture
+    built.Click((build.left + build.right) / 2, (build.top + build.bottom) / 2);
+    Play(scratch, "built", built);
+    EXPECT_TRUE(NewRideWidgets(scratch.File("built.windows")).empty()) << "building closes the window";
+    EXPECT_EQ(SavedWoodenCoasters(scratch.File("built.SV4")), 2);
+}
