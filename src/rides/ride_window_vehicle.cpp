@@ -134,6 +134,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         RideWindowBoxText(w, target, TrainTypeBox, uint16_t(TextTrainTypeFirst + ride->trainType));
     RideWindowBoxText(w, target, TrainsBox, TextCount, RideTextArguments().Word(TextNounTrain).Word(ride->requestedTrainCount));
     RideWindowBoxText(w, target, CarsBox, TextCount, RideTextArguments().Word(TextNounCar).Word(ride->requestedCarsPerTrain));
+    RideWindowTrainPreview(w, target, Preview, *ride, 0);
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,
