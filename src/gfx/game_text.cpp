@@ -967,6 +967,7 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1876, "Running cost: " TEXT_COLOUR_2 TEXT_MONEY_WHOLE " per hour"},
     {1877, "Running cost: Unknown"},
     {1878, "Total profit: " TEXT_COLOUR_2 TEXT_MONEY_WHOLE},
+    {1879, TEXT_MONEY},
     {1882, "Actions"},
     {1883, "Thoughts"},
     {1884, "Select Information Type to show in Guest List"},
