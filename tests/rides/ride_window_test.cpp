@@ -95,6 +95,17 @@ class RideWindowTest : public ParkGame {
         TextExpandedHook = nullptr;
         return TextsExpanded;
     }
+    // A new ride of the type becomes the one looked at, its window open on the page in place of the
+    // last one's.
+    void NewRideShow(uint8_t type, RideWindowPage page) {
+        WindowCloseByClass(WindowClassRide, park.ride);
+        uint8_t ride = 0;
+        ASSERT_NE(RideCreateSend(type, ride), GameCommandFailure) << int(type);
+        park.ride = ride;
+        RideWindowOpen(ride);
+        game.RunFrames(1);
+        PageShow(page);
+    }
     void Close() {
         RideWindowOpen(park.ride);
         game.RunFrames(1);
@@ -533,13 +544,8 @@ TEST_F(RideWindowTest, TheVehicleTabClosesTheRidesConstructionWindow) {
 // For a type with music the synchronise box reads "Play music" and toggles the same bit.
 TEST_F(RideWindowTest, PlayMusicTogglesBitFive) {
     constexpr int16_t Synchronise = 29;
-    uint8_t ride = 0;
-    ASSERT_NE(RideCreateSend(RideTypeMerryGoRound, ride), GameCommandFailure);
     ASSERT_TRUE(RideTypeInfo[RideTypeMerryGoRound].flags & RideTypeFlagMusic);
-    park.ride = ride;
-    RideWindowOpen(ride);
-    game.RunFrames(1);
-    PageShow(RideWindowPageOperation);
+    NewRideShow(RideTypeMerryGoRound, RideWindowPageOperation);
     EXPECT_FALSE(Window()->disabledWidgets & (1u << Synchronise));
     const std::set<uint16_t> shown = TextsPainted();
     EXPECT_EQ(shown.count(1284), 0u) << "the synchronise words are not shown";
@@ -680,19 +686,13 @@ TEST_F(RideWindowTest, TheOptionRowNamesWhatItSetsByMode) {
         {RideTypeWoodenRollerCoaster, RideModeContinuousCircuit, 0},
     };
     for (const Case& c : cases) {
-        uint8_t ride = 0;
-        ASSERT_NE(RideCreateSend(c.type, ride), GameCommandFailure);
-        RideGet(ride)->mode = c.mode;
-        park.ride = ride;
-        RideWindowOpen(ride);
-        game.RunFrames(1);
-        PageShow(RideWindowPageOperation);
+        NewRideShow(c.type, RideWindowPageOperation);
+        Ride().mode = c.mode;
         const std::set<uint16_t> shown = TextsPainted();
         for (uint16_t label : Labels)
             EXPECT_EQ(shown.count(label), label == c.label ? 1u : 0u) << int(c.type) << " mode " << int(c.mode) << " " << label;
         for (int16_t widget : {OptionIncrease, OptionDecrease})
             EXPECT_EQ(Window()->widgets[widget].type == WidgetType::Empty, c.label == 0) << int(c.type);
-        WindowCloseByClass(WindowClassRide, ride);
     }
 }
 
@@ -734,14 +734,8 @@ TEST_F(RideWindowTest, TheGraphsPageSaysWhyItDrawsNothing) {
     EXPECT_EQ(shown.count(WillStart), 1u);
     EXPECT_EQ(shown.count(RideTypeNouns[Ride().type].vehicle), 1u);
     EXPECT_EQ(shown.count(RideTypeNouns[Ride().type].station), 1u);
-    WindowCloseByClass(WindowClassRide, park.ride);
-    uint8_t ride = 0;
-    ASSERT_NE(RideCreateSend(RideTypeMerryGoRound, ride), GameCommandFailure);
     ASSERT_FALSE(RideTypeInfo[RideTypeMerryGoRound].flags & RideTypeFlagDataLogging);
-    park.ride = ride;
-    RideWindowOpen(ride);
-    game.RunFrames(1);
-    PageShow(RideWindowPageGraphs);
+    NewRideShow(RideTypeMerryGoRound, RideWindowPageGraphs);
     shown = TextsPainted();
     EXPECT_EQ(shown.count(NotAvailable), 1u);
     EXPECT_EQ(shown.count(WillStart), 0u);
@@ -777,13 +771,7 @@ TEST_F(RideWindowTest, TheIncomePageShowsTheRidesOwnPricesByName) {
         EXPECT_EQ(Ride().price, 10 + hold.raised) << hold.frames << " frames";
     }
 
-    WindowCloseByClass(WindowClassRide, park.ride);
-    uint8_t kiosk = 0;
-    ASSERT_NE(RideCreateSend(RideTypeInformationKiosk, kiosk), GameCommandFailure);
-    park.ride = kiosk;
-    RideWindowOpen(kiosk);
-    game.RunFrames(1);
-    PageShow(RideWindowPageIncome);
+    NewRideShow(RideTypeInformationKiosk, RideWindowPageIncome);
     EXPECT_NE(Window()->widgets[SecondPrice].type, WidgetType::Empty);
     shown = TextsPainted();
     for (uint16_t text : {ItemPrice, ProfitPerItem, ParkMap, Umbrella})
@@ -821,13 +809,7 @@ TEST_F(RideWindowTest, TheCustomersPageShowsItsFiguresForRidesAndShops) {
     }
     GameState.dateMonth = today;
 
-    WindowCloseByClass(WindowClassRide, park.ride);
-    uint8_t kiosk = 0;
-    ASSERT_NE(RideCreateSend(RideTypeInformationKiosk, kiosk), GameCommandFailure);
-    park.ride = kiosk;
-    RideWindowOpen(kiosk);
-    game.RunFrames(1);
-    PageShow(RideWindowPageCustomers);
+    NewRideShow(RideTypeInformationKiosk, RideWindowPageCustomers);
     shown = TextsPainted();
     EXPECT_EQ(shown.count(Sold), 1u);
     EXPECT_EQ(shown.count(ParkMap), 1u);
