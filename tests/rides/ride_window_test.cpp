@@ -741,6 +741,29 @@ TEST_F(RideWindowTest, TheGraphsPageSaysWhyItDrawsNothing) {
     EXPECT_EQ(shown.count(WillStart), 0u);
 }
 
+// The graphs page keeps its ride's slot asked for at each update, though nothing is drawn, so that
+// logging starts; and once drawn, its graph area is drawn again as the slot fills.
+TEST_F(RideWindowTest, TheGraphsPageKeepsLoggingAndRedrawsItsGraph) {
+    constexpr int16_t Graph = 12;
+    RideMeasurementFree(park.ride);
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageGraphs);
+    game.RunFrames(40); // the once-a-second update
+    EXPECT_LT(Ride().measurementSlot, RideMeasurementSlotCount);
+    game.PixelAt(0, 0);
+    const WindowRecord& w = *Window();
+    const WidgetRecord& area = w.widgets[Graph];
+    const int32_t x = w.x + (area.left + area.right) / 2, y = w.y + (area.top + area.bottom) / 2;
+    bool presented = false;
+    for (int frame = 0; frame < 40 && !presented; frame++) {
+        game.PixelAt(0, 0);
+        for (const PresentedRectSeen& r : PresentedRead())
+            presented = presented || (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom);
+    }
+    EXPECT_TRUE(presented);
+}
+
 // A ride's admission has one price row; a shop selling two items has two, each named by its item
 // with what one earns. Held, an increase repeats at the window manager's counts.
 TEST_F(RideWindowTest, TheIncomePageShowsTheRidesOwnPricesByName) {
