@@ -67,10 +67,10 @@ ride-view       | coaster | click 119 15; click 119 15; move 160 160; click 160 
 ride-vehicle    | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 49 62  | The ride window's vehicle page
 ride-operation  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 80 62  | The ride window's operation page
 ride-colour     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 111 62 | The ride window's colour page
-ride-measurements | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 142 62 | The ride window's measurements page
-ride-graphs     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 173 62 | The ride window's graphs page
-ride-income     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 204 62 | The ride window's income page
-ride-customers  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page
+ride-measurements | coaster | wait 4000; click 119 15; click 119 15; move 160 160; click 160 160; click 142 62 | The ride window's measurements page, once the coaster has run a test
+ride-graphs     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 173 62; wait 3000 | The ride window's graphs page, logging the coaster's first run
+ride-income     | coaster | wait 8000; click 119 15; click 119 15; move 160 160; click 160 160; click 204 62 | The ride window's income page, once the park has run a while
+ride-customers  | coaster | wait 8000; click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page, once the park has run a while
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
 new-ride-transport | coaster | click 402 15                         | The new ride window: transport rides, none invented yet
 new-ride-gentle   | coaster | click 402 15; click 49 62; click 64 139  | The new ride window: gentle rides, the merry-go-round chosen

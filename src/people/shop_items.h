@@ -23,6 +23,7 @@ enum ShopItem : uint8_t {
     ShopItemNone = 0xff,
 };
 inline constexpr int ShopItemCount = 16;
+inline constexpr uint16_t ShopItemNameFirst = 1785;
 
 constexpr bool ShopItemValid(uint8_t item) {
     return item < ShopItemCount;

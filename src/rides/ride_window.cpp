@@ -1,14 +1,19 @@
 // The ride window: one window per ride, its eight pages chosen by tabs; and what every page shares.
 #include "rides/ride_window.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
+#include "gfx/sprite.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window_pages.h"
+#include "paint/vehicle_paint.h"
 #include "rides/vehicle.h"
+#include "rides/vehicle_types.h"
 #include "ui/tooltip.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
@@ -146,6 +151,57 @@ void RideWindowBoxText(const WindowRecord& w, const DrawTarget& target, WidgetIn
     const WidgetRecord& owner = w.widgets[box];
     DrawTextIdClipped(text, block, WindowTextColour, w.x + owner.left + 2, w.y + owner.top + 1,
                       owner.right - owner.left - 2 - buttons, target);
+}
+
+namespace {
+
+// The car facing the screen's right: between heading 0 (towards -x) and 4 (towards +y).
+constexpr uint8_t PreviewDirection = 2;
+
+// The colour pair of a car, as RideVehicleColoursApply gives it.
+const RideVehicleColour& CarColours(const RideRecord& ride, int train, int car) {
+    const int scheme = ride.vehicleColourScheme & 3;
+    const int pair = scheme == 2 ? std::min(car, RideTrainCount - 1) : scheme == 1 ? train : 0;
+    return ride.vehicleColours[std::clamp(pair, 0, RideTrainCount - 1)];
+}
+
+// The level car's image of the vehicle type, without colours; 0 for the types drawn by their ride.
+uint32_t CarImage(uint8_t vehicleType) {
+    if (!VehicleTypeValid(vehicleType)) return 0;
+    const VehicleImageBoxEntry& entry = VehicleImageBoxTable[vehicleType];
+    const int s = VehicleSpriteIndex(0, 0, PreviewDirection);
+    if (entry.records == nullptr || entry.frameCount == 0 || s < 0 || s >= entry.recordCount) return 0;
+    return entry.records[s].image;
+}
+
+} // namespace
+
+void RideWindowTrainPreview(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, const RideRecord& ride,
+                            int train) {
+    if (!TrainTypeValid(ride.trainType) || !(RideTypeInfo[ride.type].flags & RideTypeFlagHasVehicles)) return;
+    const WidgetRecord& area = w.widgets[box];
+    const std::optional<DrawTarget> inside =
+        DrawingClipKeep(target, w.x + area.left + 1, w.y + area.top + 1, w.x + area.right - 1, w.y + area.bottom - 1);
+    if (!inside) return;
+    const int cars = std::clamp<int>(ride.requestedCarsPerTrain, 1, RideCarsPerTrainMost);
+    // The cars' widths first, so the train stands centred.
+    uint32_t images[RideCarsPerTrainMost]{};
+    int32_t width = 0;
+    for (int car = 0; car < cars; car++) {
+        images[car] = CarImage(TrainTypeCarVehicleType(ride.trainType, car, cars));
+        if (images[car] != 0 && images[car] < SpriteCount) width += SpriteTable[images[car]].width + 1;
+    }
+    int32_t x = w.x + (area.left + area.right) / 2 + width / 2;
+    const int32_t middle = w.y + (area.top + area.bottom) / 2;
+    // The front car leads at the right.
+    for (int car = 0; car < cars; car++) {
+        if (images[car] == 0 || images[car] >= SpriteCount) continue;
+        const SpriteElement& element = SpriteTable[images[car]];
+        x -= element.width + 1;
+        const RideVehicleColour& colours = CarColours(ride, train, car);
+        DrawSprite(ImageIdWithTwoRemaps(images[car], uint8_t(colours.body & 0x7F), colours.trim),
+                   x - element.xOffset, middle - element.height / 2 - element.yOffset, *inside);
+    }
 }
 
 RideTextArguments& RideTextArguments::Word(uint16_t value) {

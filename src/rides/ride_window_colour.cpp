@@ -15,8 +15,13 @@ namespace {
 
 constexpr uint16_t TextColourNameFirst = 875;
 constexpr int ColourRows = WindowColourCount;
-constexpr uint16_t TextSchemeNumber = 1885; // "(~)"
-constexpr uint16_t TextNumbered = 1;       // "\x82 ~"
+constexpr uint16_t TextNumbered = 1; // "\x82 ~"
+constexpr uint16_t TextNounCar = 1449;
+
+// The schemes the dropdown offers, as RideVehicleColoursApply reads them: one colour pair for the
+// whole ride, one per train, one per car. Scheme 3 colours as scheme 0.
+enum Scheme : uint8_t { SchemeWholeRide, SchemePerTrain, SchemePerCar, SchemesOffered };
+constexpr uint16_t SchemeTexts[SchemesOffered] = {1206, 1207, 1208};
 
 enum Widget : uint8_t {
     TrackMainBox = RideWidgetPageFirst,
@@ -69,8 +74,30 @@ constexpr ColourChoiceRecord ColourChoices[] = {
     {TrimArrow, RideAppearanceTrim},
 };
 
+Scheme SchemeOf(const RideRecord& ride) {
+    const uint8_t scheme = ride.vehicleColourScheme & 3;
+    return scheme < SchemesOffered ? Scheme(scheme) : SchemeWholeRide;
+}
+
+// The colour pairs the scheme uses: the vehicle choice offers one row each.
 int VehicleCount(const RideRecord& ride) {
-    return std::clamp<int>(ride.trainCount, 1, RideTrainCount);
+    switch (SchemeOf(ride)) {
+    case SchemePerTrain:
+        return std::clamp<int>(ride.trainCount, 1, RideTrainCount);
+    case SchemePerCar:
+        return std::clamp<int>(ride.carsPerTrain, 1, RideTrainCount);
+    default:
+        return 1;
+    }
+}
+
+// What the scheme colours one pair of: a train (the type's noun) or a car.
+uint16_t VehicleNoun(const RideRecord& ride) {
+    return SchemeOf(ride) == SchemePerCar ? TextNounCar : RideTypeNouns[ride.type].vehicle;
+}
+
+void SchemeRow(int row, const RideRecord& ride) {
+    RideWindowDropdownRow(row, SchemeTexts[row], RideTypeNouns[ride.type].vehicle);
 }
 
 uint8_t SelectedVehicle(WindowRecord& w, const RideRecord& ride) {
@@ -117,15 +144,15 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         return;
     }
     if (widget == SchemeArrow) {
-        RideWindowDropdownOpen(w, SchemeBox, int(RideColourSchemeCount));
-        for (int row = 0; row < int(RideColourSchemeCount); row++)
-            RideWindowDropdownRow(row, TextSchemeNumber, uint16_t(row + 1));
-        DropdownItems.checked = uint64_t{1} << (ride->vehicleColourScheme & 3);
+        RideWindowDropdownOpen(w, SchemeBox, SchemesOffered);
+        for (int row = 0; row < SchemesOffered; row++)
+            SchemeRow(row, *ride);
+        DropdownItems.checked = uint64_t{1} << SchemeOf(*ride);
     } else if (widget == VehicleArrow) {
         const int rows = VehicleCount(*ride);
         RideWindowDropdownOpen(w, VehicleBox, rows);
         for (int row = 0; row < rows; row++)
-            RideWindowDropdownRow(row, TextNumbered, RideTypeNouns[ride->type].vehicle, uint16_t(row + 1));
+            RideWindowDropdownRow(row, TextNumbered, VehicleNoun(*ride), uint16_t(row + 1));
         DropdownItems.checked = uint64_t{1} << SelectedVehicle(w, *ride);
     }
 }
@@ -137,7 +164,7 @@ void OnDropdown(WindowRecord& w, int16_t item, WidgetIndex owner) {
     if (const ColourChoiceRecord* choice = ChoiceOf(owner)) {
         if (item < ColourRows)
             RideSetAppearanceSend(number, choice->which, uint8_t(item), SelectedVehicle(w, *ride));
-    } else if (owner == SchemeArrow && item < int(RideColourSchemeCount)) {
+    } else if (owner == SchemeArrow && item < SchemesOffered) {
         RideSetAppearanceSend(number, RideAppearanceColourScheme, uint8_t(item), 0);
         SelectedVehicle(w, *ride);
     } else if (owner == VehicleArrow && item < VehicleCount(*ride)) {
@@ -156,6 +183,7 @@ void Prepare(WindowRecord& w) {
     if (!(flags & RideTypeFlagAdditionalColour)) disabled |= 3u << TrackAdditionalBox;
     if (!(flags & RideTypeFlagSupportColour)) disabled |= 3u << SupportBox;
     if (!(flags & RideTypeFlagHasVehicles)) disabled |= (3u << SchemeBox) | (3u << VehicleBox) | (3u << BodyBox) | (3u << TrimBox);
+    if (VehicleCount(*ride) < 2) disabled |= 3u << VehicleBox;
     w.disabledWidgets = disabled;
     w.pressedWidgets = 0;
     RideWindowCommonPrepare(w, *ride);
@@ -170,9 +198,13 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         if (w.disabledWidgets & (1u << (choice.arrow - 1))) continue;
         RideWindowBoxText(w, target, WidgetIndex(choice.arrow - 1), uint16_t(TextColourNameFirst + colour % ColourRows));
     }
-    RideWindowBoxText(w, target, SchemeBox, TextSchemeNumber, RideTextArguments().Word((ride->vehicleColourScheme & 3) + 1));
-    RideWindowBoxText(w, target, VehicleBox, TextNumbered,
-                      RideTextArguments().Word(RideTypeNouns[ride->type].vehicle).Word(SelectedVehicle(w, *ride) + 1));
+    if (w.disabledWidgets & (1u << SchemeBox)) return;
+    RideWindowTrainPreview(w, target, Preview, *ride, SchemeOf(*ride) == SchemePerTrain ? SelectedVehicle(w, *ride) : 0);
+    RideWindowBoxText(w, target, SchemeBox, SchemeTexts[SchemeOf(*ride)],
+                      RideTextArguments().Word(RideTypeNouns[ride->type].vehicle));
+    if (VehicleCount(*ride) > 1)
+        RideWindowBoxText(w, target, VehicleBox, TextNumbered,
+                          RideTextArguments().Word(VehicleNoun(*ride)).Word(SelectedVehicle(w, *ride) + 1));
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,

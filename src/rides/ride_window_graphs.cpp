@@ -12,6 +12,9 @@
 
 namespace {
 
+// Bright red, clear against the panel.
+constexpr uint8_t GraphLineColour = 26;
+
 enum Widget : uint8_t { Graph = RideWidgetPageFirst, Velocity, Altitude, VerticalG, LateralG, WidgetCount };
 
 constexpr WidgetRecord KindButton(int kind) {
@@ -81,14 +84,29 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     const int32_t base = kind <= RideGraphAltitude ? bottom : middle;
     const int count = std::min<int>(slot.sampleCount, RideMeasurementSampleCount);
     FillRect(int16_t(left), int16_t(left + width - 1), int16_t(base), int16_t(base), ColourShade(RideWindowPanelColour, 3), target);
+    // Each column joins its sample to the one before, so that steep changes stay one line.
+    int32_t before = -1;
     for (int x = 0; x < width && count > 0; x++) {
         const int index = int(int64_t(x) * count / width);
         const int32_t y = std::clamp<int32_t>(base - SampleValue(slot, kind, index), top, bottom);
-        FillRect(int16_t(left + x), int16_t(left + x), int16_t(y), int16_t(y), ColourShade(2, 7), target);
+        const int32_t from = before < 0 ? y : before;
+        FillRect(int16_t(left + x), int16_t(left + x), int16_t(std::min(from, y)), int16_t(std::max(from, y)),
+                 ColourShade(GraphLineColour, 5), target);
+        before = y;
     }
 }
 
-constexpr WindowEvents Events{.mouseUp = OnMouseUp, .periodicUpdate = RideWindowCommonPeriodicUpdate};
+// The graph grows while the ride runs: the page keeps its slot asked for, so that logging starts
+// whether or not the screen is drawn, and its area is drawn again at each update.
+void PeriodicUpdate(WindowRecord& w) {
+    if (RideGet(uint8_t(w.number)) == nullptr) return RideWindowCommonPeriodicUpdate(w);
+    RideWindowCommonPeriodicUpdate(w);
+    uint16_t text = 0;
+    SlotAsk(w, text);
+    WidgetInvalidate(w, Graph);
+}
+
+constexpr WindowEvents Events{.mouseUp = OnMouseUp, .periodicUpdate = PeriodicUpdate};
 
 } // namespace
 

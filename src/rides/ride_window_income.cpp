@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "gfx/text_draw.h"
+#include "people/shop_items.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window_pages.h"
@@ -10,11 +11,19 @@
 
 namespace {
 
-constexpr uint16_t TextPrice = 1425; // "+ $"
+constexpr uint16_t TextPrice = 1879;
 constexpr uint16_t TextCantChangePrice = 1722; // "Can't change this..."
 constexpr uint16_t PriceMost = 200;
+constexpr uint16_t TextAdmissionPrice = 1872;
+constexpr uint16_t TextItemPrice = 1873;
+constexpr uint16_t TextProfitPerItem = 1874;
+constexpr uint16_t TextIncome = 1875;
+constexpr uint16_t TextRunningCost = 1876;
+constexpr uint16_t TextRunningCostUnknown = 1877;
 constexpr uint16_t TextProfitPerHour = 1908;
-constexpr uint16_t TextTotalLine = 1730; // "Total: ~"
+constexpr uint16_t TextTotalProfit = 1878;
+// The running cost is kept per sixteenth of an hour.
+constexpr int32_t RunningCostPeriodsPerHour = 16;
 
 enum Widget : uint8_t {
     FirstPrice = RideWidgetPageFirst,
@@ -26,22 +35,33 @@ enum Widget : uint8_t {
     WidgetCount
 };
 
+constexpr int16_t FirstTop = 50, SecondTop = 80;
+
 constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirst>({
-    RideSpinnerValue(130, 50),
-    RideSpinnerButton(50, true),
-    RideSpinnerButton(50, false),
-    RideSpinnerValue(130, 100),
-    RideSpinnerButton(100, true),
-    RideSpinnerButton(100, false),
+    RideSpinnerValue(130, FirstTop),
+    RideSpinnerButton(FirstTop, true),
+    RideSpinnerButton(FirstTop, false),
+    RideSpinnerValue(130, SecondTop),
+    RideSpinnerButton(SecondTop, true),
+    RideSpinnerButton(SecondTop, false),
 });
 static_assert(Widgets.size() == WidgetCount + 1);
+
+// A ride or shop with one price shows no second row.
+constexpr auto WidgetsOnePrice = [] {
+    auto widgets = Widgets;
+    for (int widget : {SecondPrice, SecondIncrease, SecondDecrease})
+        widgets[size_t(widget)].type = WidgetType::Empty;
+    return widgets;
+}();
+
 constexpr uint32_t Steps = (1u << FirstIncrease) | (1u << FirstDecrease) | (1u << SecondIncrease) | (1u << SecondDecrease);
 
 bool HasSecondItem(const RideRecord& ride) {
-    return RideTypeShopItems[ride.type].secondItem != 0xFF;
+    return ShopItemValid(RideTypeShopItems[ride.type].secondItem);
 }
 
-void PriceRideSpinnerButton(WindowRecord& w, const RideRecord& ride, uint8_t which, bool increase) {
+void PriceStep(WindowRecord& w, const RideRecord& ride, uint8_t which, bool increase) {
     const uint16_t price = which == 0 ? ride.price : ride.secondPrice;
     if (increase ? price >= PriceMost : price == 0) return;
     RideSetPriceSend(uint8_t(w.number), which, uint16_t(increase ? price + 1 : price - 1), TextCantChangePrice);
@@ -57,11 +77,11 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
     switch (widget) {
     case FirstIncrease:
     case FirstDecrease:
-        PriceRideSpinnerButton(w, *ride, 0, widget == FirstIncrease);
+        PriceStep(w, *ride, 0, widget == FirstIncrease);
         break;
     case SecondIncrease:
     case SecondDecrease:
-        PriceRideSpinnerButton(w, *ride, 1, widget == SecondIncrease);
+        if (HasSecondItem(*ride)) PriceStep(w, *ride, 1, widget == SecondIncrease);
         break;
     default:
         break;
@@ -72,26 +92,53 @@ void Prepare(WindowRecord& w) {
     const RideRecord* ride = RideGet(uint8_t(w.number));
     if (ride == nullptr) return;
     w.pressedWidgets = 0;
-    w.disabledWidgets = HasSecondItem(*ride) ? 0 : (7u << SecondPrice);
+    w.disabledWidgets = 0;
+    w.widgets = HasSecondItem(*ride) ? Widgets.data() : WidgetsOnePrice.data();
     RideWindowCommonPrepare(w, *ride);
 }
 
-void PriceText(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint16_t price) {
+// One price's row: what it is for at the left, the price in its spinner, and for an item what
+// each one earns once its cost is paid. Returns the line below it.
+int32_t PriceRow(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, uint8_t item, uint16_t price) {
+    RideTextArguments label;
+    if (ShopItemValid(item)) label.Word(uint16_t(ShopItemNameFirst + item));
+    const int32_t top = w.widgets[box].top;
+    RideWindowText(w, target, 5, top + 1, ShopItemValid(item) ? TextItemPrice : TextAdmissionPrice, label.bytes);
     RideWindowBoxText(w, target, box, TextPrice, RideTextArguments().Long(price), 28);
+    if (!ShopItemValid(item)) return top + 16;
+    RideTextArguments profit;
+    profit.Long(int32_t(price) - ShopItemTable[item].cost);
+    return RideWindowText(w, target, 5, top + 15, TextProfitPerItem, profit.bytes);
 }
 
 void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const RideRecord* ride = RideGet(uint8_t(w.number));
     if (ride == nullptr) return;
-    PriceText(w, target, FirstPrice, ride->price);
-    if (HasSecondItem(*ride)) PriceText(w, target, SecondPrice, ride->secondPrice);
-    RideTextArguments profit;
-    profit.Long(ride->profitPerHour == RideMoneyPerHourUnknown ? 0 : ride->profitPerHour);
-    int32_t y = RideWindowText(w, target, 5, 130, TextProfitPerHour, profit.bytes);
-    RideTextArguments sales;
-    sales.Word(uint16_t(ride->firstItemSales + ride->secondItemSales));
-    RideWindowText(w, target, 5, y, TextTotalLine, sales.bytes);
+    const RideTypeShopItemsRecord& items = RideTypeShopItems[ride->type];
+    int32_t y = PriceRow(w, target, FirstPrice, items.firstItem, ride->price);
+    if (HasSecondItem(*ride)) y = PriceRow(w, target, SecondPrice, items.secondItem, ride->secondPrice);
+    y += 6;
+    if (ride->incomePerHour != RideMoneyPerHourUnknown) {
+        RideTextArguments income;
+        income.Long(ride->incomePerHour);
+        y = RideWindowText(w, target, 5, y, TextIncome, income.bytes);
+    }
+    if (ride->runningCost == RideRunningCostUnknown) {
+        y = RideWindowText(w, target, 5, y, TextRunningCostUnknown);
+    } else {
+        RideTextArguments cost;
+        cost.Long(int32_t(ride->runningCost) * RunningCostPeriodsPerHour);
+        y = RideWindowText(w, target, 5, y, TextRunningCost, cost.bytes);
+    }
+    if (ride->profitPerHour != RideMoneyPerHourUnknown) {
+        RideTextArguments profit;
+        profit.Long(ride->profitPerHour);
+        y = RideWindowText(w, target, 5, y, TextProfitPerHour, profit.bytes);
+    }
+    RideTextArguments total;
+    total.Long(ride->totalProfit);
+    RideWindowText(w, target, 5, y + 4, TextTotalProfit, total.bytes);
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,

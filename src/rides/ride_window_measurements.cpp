@@ -22,7 +22,12 @@ constexpr uint16_t TextLateralG = 1402;
 constexpr uint16_t TextDropHeight = 1403;
 constexpr uint16_t TextDrops = 1404;
 constexpr uint16_t TextInversions = 1405;
-constexpr uint16_t TextNumber = 1885; // "(~)"
+// One station section's figure inside the ride time and length lines: followed by " / " when another
+// section comes after it.
+constexpr uint16_t TextSectionTimeThen = 1394, TextSectionTime = 1395;
+constexpr uint16_t TextSectionLengthThen = 1397, TextSectionLength = 1398;
+// What an argument of a line with fewer sections than four reads: nothing.
+constexpr uint16_t TextNothing = 0;
 
 enum Widget : uint8_t { WidgetCount = RideWidgetPageFirst };
 constexpr auto Widgets = RideWindowWidgets<0>({});
@@ -60,11 +65,23 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     RideTextArguments average;
     average.Word(uint16_t((int64_t(ride->averageSpeed) * 9) >> 18));
     y = RideWindowText(w, target, 5, y, TextAverageSpeed, average.bytes);
-    // The first station section's time and length.
-    RideTextArguments time;
-    time.Word(TextNumber).Word(ride->stationSectionTime[0]);
-    RideTextArguments length;
-    length.Word(TextNumber).Word(uint16_t(ride->stationSectionLength[0] >> 16));
+    // Each station's section, in station order; the lines take four.
+    int stations[RideStationCount];
+    int count = 0;
+    for (int station = 0; station < RideStationCount; station++)
+        if (ride->stationStart[station] != RideStationNone) stations[count++] = station;
+    RideTextArguments time, length;
+    for (int i = 0; i < RideStationCount; i++) {
+        if (i >= count) {
+            time.Word(TextNothing);
+            length.Word(TextNothing);
+            continue;
+        }
+        const bool more = i + 1 < count;
+        time.Word(more ? TextSectionTimeThen : TextSectionTime).Word(ride->stationSectionTime[stations[i]]);
+        length.Word(more ? TextSectionLengthThen : TextSectionLength)
+            .Word(uint16_t(ride->stationSectionLength[stations[i]] >> 16));
+    }
     y = RideWindowText(w, target, 5, y, TextRideTime, time.bytes);
     y = RideWindowText(w, target, 5, y, TextRideLength, length.bytes);
     if (flags & RideTypeFlagShowsSpeedAndG) {

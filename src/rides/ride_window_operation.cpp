@@ -20,10 +20,8 @@ constexpr uint16_t TextLeaveIfAnother = 1278;
 constexpr uint16_t TextMinimumWait = 1281;
 constexpr uint16_t TextMaximumWait = 1282;
 constexpr uint16_t TextSynchronise = 1284;
-// The music rides' check box reads so; the game has no text id for it.
-constexpr const char* TextPlayMusic = "Play music";
+constexpr uint16_t TextPlayMusic = 1283;
 constexpr uint16_t TextInspectionFirst = 1940;
-constexpr uint16_t TextValue = 1885; // "(~)"
 constexpr uint8_t WaitingTimeMost = 250;
 
 enum DepartFlag : uint8_t {
@@ -70,7 +68,7 @@ constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirs
     RideDropdownBox(104, 248, 62),
     RideDropdownArrow(248, 62),
     CheckBox(7, 248, 77, TextLeaveIfAnother),
-    RideSpinnerValue(158, 92),
+    RideSpinnerValue(7, 92),
     RideSpinnerButton(92, true),
     RideSpinnerButton(92, false),
     CheckBox(7, 218, 107, WidgetContentNone),
@@ -87,6 +85,14 @@ constexpr auto Widgets = RideWindowWidgets<int(WidgetCount) - RideWidgetPageFirs
 });
 static_assert(Widgets.size() == WidgetCount + 1);
 
+// The same for a type whose option cannot move: the option's row stays empty.
+constexpr auto WidgetsWithoutOption = [] {
+    auto widgets = Widgets;
+    for (int widget : {Option, OptionIncrease, OptionDecrease})
+        widgets[size_t(widget)].type = WidgetType::Empty;
+    return widgets;
+}();
+
 constexpr uint32_t Bit(int widget) {
     return 1u << widget;
 }
@@ -98,24 +104,54 @@ constexpr uint32_t Enabled = RideWindowCommonEnabled | Bit(ModeBox) | Bit(ModeAr
 constexpr uint32_t HoldRepeat = Bit(OptionIncrease) | Bit(OptionDecrease) | Bit(MinimumIncrease) |
                                 Bit(MinimumDecrease) | Bit(MaximumIncrease) | Bit(MaximumDecrease);
 
-// The option's error title by mode; types without a station choice have their own.
-struct OptionTitleRecord {
+// What the option means by mode: its error title, and its row's text with the value shown as the
+// text wants it. Types without a station choice have their own.
+enum class OptionShown : uint8_t { Number, Speed, GuestsAtATime };
+struct OptionMeaningRecord {
     uint8_t mode;
     uint16_t title;
+    uint16_t label;
+    OptionShown shown;
 };
-constexpr OptionTitleRecord OptionTitles[] = {
-    {RideModeStationToStation, 1408}, {RideModeRace, 1714},           {RideModeBumperCar, 1727},
-    {RideModeSwing, 1740},            {RideModeRotation, 1929},       {RideModeForwardRotation, 1929},
-    {RideModeBackwardRotation, 1929},
+constexpr OptionMeaningRecord OptionMeanings[] = {
+    {RideModeStationToStation, 1408, 1406, OptionShown::Speed},
+    {RideModeRace, 1714, 1713, OptionShown::Number},
+    {RideModeBumperCar, 1727, 1726, OptionShown::Number},
+    {RideModeSwing, 1740, 1739, OptionShown::Number},
+    {RideModeRotation, 1929, 1930, OptionShown::Number},
+    {RideModeForwardRotation, 1929, 1930, OptionShown::Number},
+    {RideModeBackwardRotation, 1929, 1930, OptionShown::Number},
 };
-constexpr uint16_t OptionTitleDefault = 1409;
-constexpr uint16_t OptionTitleNoStationChoice = 1722;
+constexpr OptionMeaningRecord OptionMeaningDefault{0, 1409, 1407, OptionShown::Speed};
+constexpr OptionMeaningRecord OptionMeaningNoStationChoice{0, 1722, 1721, OptionShown::GuestsAtATime};
+
+const OptionMeaningRecord& OptionMeaning(const RideRecord& ride) {
+    if (RideTypeInfo[ride.type].flags & RideTypeFlagNoStationChoice) return OptionMeaningNoStationChoice;
+    for (const OptionMeaningRecord& entry : OptionMeanings)
+        if (entry.mode == ride.mode) return entry;
+    return OptionMeaningDefault;
+}
 
 uint16_t OptionTitle(const RideRecord& ride) {
-    if (RideTypeInfo[ride.type].flags & RideTypeFlagNoStationChoice) return OptionTitleNoStationChoice;
-    for (const OptionTitleRecord& entry : OptionTitles)
-        if (entry.mode == ride.mode) return entry.title;
-    return OptionTitleDefault;
+    return OptionMeaning(ride).title;
+}
+
+// The value as its row shows it: a speed the option gives in whole 16.16 units, as the
+// measurements show speeds; a maze lets in one guest more than the option.
+uint16_t OptionShownValue(const RideRecord& ride) {
+    switch (OptionMeaning(ride).shown) {
+    case OptionShown::Speed:
+        return uint16_t((ride.operationOption * 9) >> 2);
+    case OptionShown::GuestsAtATime:
+        return uint16_t(ride.operationOption + 1);
+    default:
+        return ride.operationOption;
+    }
+}
+
+bool OptionMoves(const RideRecord& ride) {
+    const RideTypeInfoRecord& info = RideTypeInfo[ride.type];
+    return info.optionLowest < info.optionHighest;
 }
 
 int ModeRows(const RideRecord& ride, uint8_t (&modes)[DropdownItemCapacity]) {
@@ -252,6 +288,7 @@ void Prepare(WindowRecord& w) {
                     Bit(MinimumDecrease) | Bit(MaximumWait) | Bit(MaximumIncrease) | Bit(MaximumDecrease);
     if (!(flags & (RideTypeFlagSynchronisedStations | RideTypeFlagMusic))) disabled |= Bit(Synchronise);
     w.disabledWidgets = disabled;
+    w.widgets = OptionMoves(*ride) ? Widgets.data() : WidgetsWithoutOption.data();
     RideWindowCommonPrepare(w, *ride);
 }
 
@@ -271,12 +308,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     if (ride == nullptr) return;
     const bool music = RideTypeInfo[ride->type].flags & RideTypeFlagMusic;
     const RideTextArguments none;
-    if (music) {
-        const WidgetRecord& owner = w.widgets[Synchronise];
-        DrawString(WindowTextColour, w.x + owner.left + 14, w.y + owner.top + 1, TextPlayMusic, target);
-    } else {
-        CheckText(w, target, Synchronise, TextSynchronise, none);
-    }
+    CheckText(w, target, Synchronise, music ? TextPlayMusic : TextSynchronise, none);
     RideTextArguments minimum;
     minimum.Word(ride->minimumWaitingTime);
     CheckText(w, target, MinimumWait, TextMinimumWait, minimum);
@@ -285,7 +317,9 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     CheckText(w, target, MaximumWait, TextMaximumWait, maximum);
     RideWindowBoxText(w, target, ModeBox, uint16_t(TextModeFirst + ride->mode % RideModeCount), none);
     RideWindowBoxText(w, target, LoadBox, uint16_t(TextLoadFirst + std::min(ride->departFlags & DepartLoadMask, 4)), none);
-    RideWindowBoxText(w, target, Option, TextValue, RideTextArguments().Word(ride->operationOption), 28);
+    if (OptionMoves(*ride))
+        RideWindowBoxText(w, target, Option, OptionMeaning(*ride).label, RideTextArguments().Word(OptionShownValue(*ride)),
+                          28);
     RideWindowBoxText(
         w, target, InspectionBox,
         uint16_t(TextInspectionFirst + std::min<int>(ride->inspectionInterval, InspectionIntervalCount - 1)));

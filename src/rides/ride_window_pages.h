@@ -145,6 +145,11 @@ void RideWindowBoxText(const WindowRecord& w, const DrawTarget& target, WidgetIn
 int32_t RideWindowText(const WindowRecord& w, const DrawTarget& target, int32_t x, int32_t y, uint16_t text,
                        const uint8_t* arguments = nullptr);
 
+// Draws one train of the ride's train type inside the box widget, its cars side by side from the
+// front, each in the colour pair the ride's scheme gives it (train: the pair of a per-train scheme).
+void RideWindowTrainPreview(const WindowRecord& w, const DrawTarget& target, WidgetIndex box, const RideRecord& ride,
+                            int train);
+
 extern const WindowDefinition RideWindowMainPage;
 extern const WindowDefinition RideWindowVehiclePage;
 extern const WindowDefinition RideWindowOperationPage;

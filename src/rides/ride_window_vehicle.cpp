@@ -13,9 +13,19 @@
 namespace {
 
 constexpr uint16_t TextTrainTypeFirst = 994; // train type names by train type
-constexpr uint16_t TextCount = 1928;          // "\x82: ~"
-constexpr uint16_t TextNounTrain = 1447;
-constexpr uint16_t TextNounCar = 1449;
+// "1 train", "2 trains", in the type's own noun; "1 car per train", "7 cars per train".
+constexpr uint16_t TextTrainsOne = 1880, TextTrainsMany = 1881;
+constexpr uint16_t TextCarsOne = 1914, TextCarsMany = 1916;
+
+RideTextArguments TrainsWords(const RideRecord& ride, int trains) {
+    return RideTextArguments().Word(uint16_t(trains)).Word(RideTypeNouns[ride.type].vehicle);
+}
+uint16_t TrainsText(int trains) {
+    return trains == 1 ? TextTrainsOne : TextTrainsMany;
+}
+uint16_t CarsText(int cars) {
+    return cars == 1 ? TextCarsOne : TextCarsMany;
+}
 
 enum Widget : uint8_t {
     TrainTypeBox = RideWidgetPageFirst,
@@ -76,7 +86,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         const int rows = std::clamp<int>(ride->maximumTrains, 1, RideTrainCount);
         RideWindowDropdownOpen(w, TrainsBox, rows);
         for (int row = 0; row < rows; row++)
-            RideWindowDropdownRow(row, TextCount, TextNounTrain, uint16_t(row + 1));
+            RideWindowDropdownRow(row, TrainsText(row + 1), uint16_t(row + 1), RideTypeNouns[ride->type].vehicle);
         if (ride->requestedTrainCount >= 1) DropdownItems.checked = uint64_t{1} << (ride->requestedTrainCount - 1);
         break;
     }
@@ -85,7 +95,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         const int rows = CarsHighest(*ride) - lowest + 1;
         RideWindowDropdownOpen(w, CarsBox, rows);
         for (int row = 0; row < rows; row++)
-            RideWindowDropdownRow(row, TextCount, TextNounCar, uint16_t(lowest + row));
+            RideWindowDropdownRow(row, CarsText(lowest + row), uint16_t(lowest + row), RideTypeNouns[ride->type].vehicle);
         const int current = ride->requestedCarsPerTrain - lowest;
         if (current >= 0 && current < rows) DropdownItems.checked = uint64_t{1} << current;
         break;
@@ -132,8 +142,10 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     if (ride == nullptr) return;
     if (ride->trainType < TrainTypeCount)
         RideWindowBoxText(w, target, TrainTypeBox, uint16_t(TextTrainTypeFirst + ride->trainType));
-    RideWindowBoxText(w, target, TrainsBox, TextCount, RideTextArguments().Word(TextNounTrain).Word(ride->requestedTrainCount));
-    RideWindowBoxText(w, target, CarsBox, TextCount, RideTextArguments().Word(TextNounCar).Word(ride->requestedCarsPerTrain));
+    RideWindowBoxText(w, target, TrainsBox, TrainsText(ride->requestedTrainCount), TrainsWords(*ride, ride->requestedTrainCount));
+    RideWindowBoxText(w, target, CarsBox, CarsText(ride->requestedCarsPerTrain),
+                      TrainsWords(*ride, ride->requestedCarsPerTrain));
+    RideWindowTrainPreview(w, target, Preview, *ride, 0);
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp,

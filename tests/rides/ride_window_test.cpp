@@ -2,11 +2,13 @@
 // waiting times, and the prompt before demolishing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 
+#include "core/date.h"
 #include "core/game_state_image.h"
 #include "gfx/graphics.h"
 #include "gfx/game_text.h"
@@ -14,6 +16,7 @@
 #include "gfx/text_format.h"
 #include "gfx/user_strings.h"
 #include "park/park.h"
+#include "platform/host/window_messages.h"
 #include "rides/ride.h"
 #include "people/guest.h"
 #include "people/person.h"
@@ -23,6 +26,7 @@
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
+#include "rides/vehicle_types.h"
 #include "support/park_builder.h"
 #include "support/window_fixture.h"
 #include "support/window_readers.h"
@@ -90,6 +94,17 @@ class RideWindowTest : public ParkGame {
         game.Screen();
         TextExpandedHook = nullptr;
         return TextsExpanded;
+    }
+    // A new ride of the type becomes the one looked at, its window open on the page in place of the
+    // last one's.
+    void NewRideShow(uint8_t type, RideWindowPage page) {
+        WindowCloseByClass(WindowClassRide, park.ride);
+        uint8_t ride = 0;
+        ASSERT_NE(RideCreateSend(type, ride), GameCommandFailure) << int(type);
+        park.ride = ride;
+        RideWindowOpen(ride);
+        game.RunFrames(1);
+        PageShow(page);
     }
     void Close() {
         RideWindowOpen(park.ride);
@@ -529,13 +544,8 @@ TEST_F(RideWindowTest, TheVehicleTabClosesTheRidesConstructionWindow) {
 // For a type with music the synchronise box reads "Play music" and toggles the same bit.
 TEST_F(RideWindowTest, PlayMusicTogglesBitFive) {
     constexpr int16_t Synchronise = 29;
-    uint8_t ride = 0;
-    ASSERT_NE(RideCreateSend(RideTypeMerryGoRound, ride), GameCommandFailure);
     ASSERT_TRUE(RideTypeInfo[RideTypeMerryGoRound].flags & RideTypeFlagMusic);
-    park.ride = ride;
-    RideWindowOpen(ride);
-    game.RunFrames(1);
-    PageShow(RideWindowPageOperation);
+    NewRideShow(RideTypeMerryGoRound, RideWindowPageOperation);
     EXPECT_FALSE(Window()->disabledWidgets & (1u << Synchronise));
     const std::set<uint16_t> shown = TextsPainted();
     EXPECT_EQ(shown.count(1284), 0u) << "the synchronise words are not shown";
@@ -617,6 +627,246 @@ TEST_F(RideWindowTest, TheIncomeFlagRedrawsTheIncomePageOnce) {
     EXPECT_FALSE(Ride().windowInvalidateFlags & RideWindowIncome);
     EXPECT_TRUE(presented);
     EXPECT_TRUE(Ride().windowInvalidateFlags & RideWindowCustomers) << "another page's flag is left";
+}
+
+
+// The dropdown rows of the vehicle, operation and colour pages, each chosen as a player would, and
+// the setting it leaves on the ride.
+TEST_F(RideWindowTest, DropdownRowsSetTheirSettings) {
+    constexpr int16_t CarsArrow = 18, ModeArrow = 13, LoadArrow = 16, InspectionArrow = 31;
+    constexpr int16_t TrackAdditionalArrow = 15, SupportArrow = 17, BodyArrow = 23, TrimArrow = 25;
+    Close();
+    const uint8_t* modes = RideTypeAllowedModes(Ride().type);
+    ASSERT_NE(modes, nullptr);
+    ASSERT_NE(modes[1], RideTypeListEnd) << "the fixture's type offers two modes";
+    Ride().departFlags |= 0x08; // the load is offered while the ride waits for one
+    const uint8_t carsLowest = std::max<uint8_t>(1, TrainTypeInfo[Ride().trainType].carsLowest);
+    struct Case {
+        RideWindowPage page;
+        int16_t arrow;
+        int row;
+        int (*setting)(const RideRecord&);
+        int expected;
+    };
+    const Case cases[] = {
+        {RideWindowPageVehicle, CarsArrow, 0, [](const RideRecord& r) { return int(r.requestedCarsPerTrain); }, carsLowest},
+        {RideWindowPageOperation, LoadArrow, 2, [](const RideRecord& r) { return r.departFlags & 7; }, 2},
+        {RideWindowPageOperation, InspectionArrow, 4, [](const RideRecord& r) { return int(r.inspectionInterval); }, 4},
+        {RideWindowPageOperation, ModeArrow, 1, [](const RideRecord& r) { return int(r.mode); }, modes[1]},
+        {RideWindowPageColour, TrackAdditionalArrow, 7, [](const RideRecord& r) { return int(r.trackAdditionalColour); }, 7},
+        {RideWindowPageColour, SupportArrow, 9, [](const RideRecord& r) { return int(r.supportColour); }, 9},
+        {RideWindowPageColour, BodyArrow, 11, [](const RideRecord& r) { return int(r.vehicleColours[0].body); }, 11},
+        {RideWindowPageColour, TrimArrow, 13, [](const RideRecord& r) { return int(r.vehicleColours[0].trim); }, 13},
+    };
+    for (const Case& c : cases) {
+        PageShow(c.page);
+        Choose(c.arrow, c.row);
+        EXPECT_EQ(c.setting(Ride()), c.expected) << "page " << int(c.page) << " widget " << c.arrow;
+        EXPECT_FALSE(ErrorWindowShown().open) << c.arrow;
+    }
+}
+
+// The option's row says what the option sets in the ride's mode; a type whose option cannot move
+// shows no row at all.
+TEST_F(RideWindowTest, TheOptionRowNamesWhatItSetsByMode) {
+    constexpr uint16_t Labels[] = {1406, 1407, 1713, 1721, 1726, 1739, 1930};
+    struct Case {
+        uint8_t type;
+        uint8_t mode;
+        uint16_t label; // 0: no row
+    };
+    const Case cases[] = {
+        {RideTypeSteelRollerCoaster, RideModePoweredLaunch, 1407},
+        {RideTypeSteelRollerCoaster, RideModeStationToStation, 1406},
+        {RideTypeSteelRollerCoaster, RideModeRace, 1713},
+        {RideTypeSteelRollerCoaster, RideModeBumperCar, 1726},
+        {RideTypeSteelRollerCoaster, RideModeSwing, 1739},
+        {RideTypeSteelRollerCoaster, RideModeForwardRotation, 1930},
+        {RideTypeHedgeMaze, RideModeNormal, 1721},
+        {RideTypeWoodenRollerCoaster, RideModeContinuousCircuit, 0},
+    };
+    for (const Case& c : cases) {
+        NewRideShow(c.type, RideWindowPageOperation);
+        Ride().mode = c.mode;
+        const std::set<uint16_t> shown = TextsPainted();
+        for (uint16_t label : Labels)
+            EXPECT_EQ(shown.count(label), label == c.label ? 1u : 0u) << int(c.type) << " mode " << int(c.mode) << " " << label;
+        for (int16_t widget : {OptionIncrease, OptionDecrease})
+            EXPECT_EQ(Window()->widgets[widget].type == WidgetType::Empty, c.label == 0) << int(c.type);
+    }
+}
+
+// Ride time and length name every station's section, " / " between them; the G forces only show
+// for a type that measures them.
+TEST_F(RideWindowTest, MeasurementsShowEveryStationsSectionAndGForcesOnlyWhereMeasured) {
+    constexpr uint16_t TimeThen = 1394, Time = 1395, LengthThen = 1397, Length = 1398, PositiveG = 1400;
+    Ride().lifecycleFlags = uint16_t((Ride().lifecycleFlags | RideLifecycleTestResults) & ~RideLifecycleRatedWithoutMeasurements);
+    Ride().excitement = 500;
+    ASSERT_TRUE(RideTypeInfo[Ride().type].flags & RideTypeFlagShowsSpeedAndG);
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageMeasurements);
+    std::set<uint16_t> shown = TextsPainted();
+    for (uint16_t text : {Time, Length, PositiveG})
+        EXPECT_EQ(shown.count(text), 1u) << text;
+    EXPECT_EQ(shown.count(TimeThen) + shown.count(LengthThen), 0u) << "one station: nothing follows its figures";
+    // A second station, in the last slot.
+    Ride().stationStart[3] = Ride().stationStart[0];
+    shown = TextsPainted();
+    for (uint16_t text : {TimeThen, Time, LengthThen, Length})
+        EXPECT_EQ(shown.count(text), 1u) << text;
+    int type = 0;
+    while (type < RideTypeCount && (RideTypeInfo[type].flags & RideTypeFlagShowsSpeedAndG))
+        type++;
+    Ride().type = uint8_t(type);
+    EXPECT_EQ(TextsPainted().count(PositiveG), 0u);
+}
+
+// The graphs page says why it draws nothing: a type that logs nothing, or logging that waits for
+// the next train to leave its station, in the type's own words.
+TEST_F(RideWindowTest, TheGraphsPageSaysWhyItDrawsNothing) {
+    constexpr uint16_t NotAvailable = 1445, WillStart = 1446;
+    RideMeasurementFree(park.ride);
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageGraphs);
+    std::set<uint16_t> shown = TextsPainted();
+    EXPECT_EQ(shown.count(WillStart), 1u);
+    EXPECT_EQ(shown.count(RideTypeNouns[Ride().type].vehicle), 1u);
+    EXPECT_EQ(shown.count(RideTypeNouns[Ride().type].station), 1u);
+    ASSERT_FALSE(RideTypeInfo[RideTypeMerryGoRound].flags & RideTypeFlagDataLogging);
+    NewRideShow(RideTypeMerryGoRound, RideWindowPageGraphs);
+    shown = TextsPainted();
+    EXPECT_EQ(shown.count(NotAvailable), 1u);
+    EXPECT_EQ(shown.count(WillStart), 0u);
+}
+
+// The graphs page keeps its ride's slot asked for at each update, though nothing is drawn, so that
+// logging starts; and once drawn, its graph area is drawn again as the slot fills.
+TEST_F(RideWindowTest, TheGraphsPageKeepsLoggingAndRedrawsItsGraph) {
+    constexpr int16_t Graph = 12;
+    RideMeasurementFree(park.ride);
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageGraphs);
+    game.RunFrames(40); // the once-a-second update
+    EXPECT_LT(Ride().measurementSlot, RideMeasurementSlotCount);
+    game.PixelAt(0, 0);
+    const WindowRecord& w = *Window();
+    const WidgetRecord& area = w.widgets[Graph];
+    const int32_t x = w.x + (area.left + area.right) / 2, y = w.y + (area.top + area.bottom) / 2;
+    bool presented = false;
+    for (int frame = 0; frame < 40 && !presented; frame++) {
+        game.PixelAt(0, 0);
+        for (const PresentedRectSeen& r : PresentedRead())
+            presented = presented || (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom);
+    }
+    EXPECT_TRUE(presented);
+}
+
+// A ride's admission has one price row; a shop selling two items has two, each named by its item
+// with what one earns. Held, an increase repeats at the window manager's counts.
+TEST_F(RideWindowTest, TheIncomePageShowsTheRidesOwnPricesByName) {
+    constexpr uint16_t Admission = 1872, ItemPrice = 1873, ProfitPerItem = 1874, ParkMap = 1787, Umbrella = 1789;
+    constexpr int16_t SecondPrice = 15, SecondIncrease = 16;
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageIncome);
+    EXPECT_EQ(Window()->widgets[SecondPrice].type, WidgetType::Empty);
+    EXPECT_EQ(Window()->widgets[SecondIncrease].type, WidgetType::Empty);
+    std::set<uint16_t> shown = TextsPainted();
+    EXPECT_EQ(shown.count(Admission), 1u);
+    EXPECT_EQ(shown.count(ItemPrice) + shown.count(ProfitPerItem), 0u);
+
+    // Held: the press raises it, then each fourth count of the hold from 16 on. The hold counts once
+    // in the press's frame and once a frame after it.
+    const WindowRecord& w = *Window();
+    const WidgetRecord& increase = w.widgets[FirstIncrease];
+    const int32_t x = w.x + (increase.left + increase.right) / 2, y = w.y + (increase.top + increase.bottom) / 2;
+    struct Hold {
+        int frames;
+        int raised;
+    };
+    for (const Hold& hold : {Hold{10, 1}, Hold{13, 1}, Hold{14, 2}, Hold{30, 1 + 5}}) {
+        Ride().price = 10;
+        game.Drag(WM_LBUTTONDOWN, x, y, x, y, hold.frames);
+        game.RunFrames(1);
+        EXPECT_EQ(Ride().price, 10 + hold.raised) << hold.frames << " frames";
+    }
+
+    NewRideShow(RideTypeInformationKiosk, RideWindowPageIncome);
+    EXPECT_NE(Window()->widgets[SecondPrice].type, WidgetType::Empty);
+    shown = TextsPainted();
+    for (uint16_t text : {ItemPrice, ProfitPerItem, ParkMap, Umbrella})
+        EXPECT_EQ(shown.count(text), 1u) << text;
+    EXPECT_EQ(shown.count(Admission), 0u);
+    const uint16_t second = Ride().secondPrice;
+    Click(SecondIncrease);
+    EXPECT_EQ(Ride().secondPrice, second + 1);
+}
+
+// The customers page: a ride's queue time, a shop's sales by item, and the age in years.
+TEST_F(RideWindowTest, TheCustomersPageShowsItsFiguresForRidesAndShops) {
+    constexpr uint16_t PerHour = 1866, Sold = 1867, Total = 1868, ThisYear = 1869, LastYear = 1870, YearsAgo = 1871;
+    constexpr uint16_t QueueMinute = 1270, QueueMinutes = 1271, ParkMap = 1787;
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageCustomers);
+    std::set<uint16_t> shown = TextsPainted();
+    for (uint16_t text : {PerHour, Total})
+        EXPECT_EQ(shown.count(text), 1u) << text;
+    EXPECT_EQ(shown.count(QueueMinute) + shown.count(QueueMinutes), 1u);
+    EXPECT_EQ(shown.count(Sold), 0u);
+    struct Age {
+        int monthsAgo;
+        uint16_t text;
+    };
+    const uint16_t today = GameState.dateMonth;
+    GameState.dateMonth = 10 * MonthsPerYear;
+    for (const Age& age : {Age{0, ThisYear}, Age{MonthsPerYear - 1, ThisYear}, Age{MonthsPerYear, LastYear},
+                           Age{3 * MonthsPerYear, YearsAgo}, Age{-MonthsPerYear, ThisYear}}) {
+        Ride().buildDate = uint16_t(GameState.dateMonth - age.monthsAgo);
+        shown = TextsPainted();
+        for (uint16_t text : {ThisYear, LastYear, YearsAgo})
+            EXPECT_EQ(shown.count(text), text == age.text ? 1u : 0u) << age.monthsAgo << " " << text;
+    }
+    GameState.dateMonth = today;
+
+    NewRideShow(RideTypeInformationKiosk, RideWindowPageCustomers);
+    shown = TextsPainted();
+    EXPECT_EQ(shown.count(Sold), 1u);
+    EXPECT_EQ(shown.count(ParkMap), 1u);
+    EXPECT_EQ(shown.count(QueueMinute) + shown.count(QueueMinutes), 0u);
+}
+
+// The vehicle choice offers one row per colour pair the scheme uses, and the chosen vehicle stays
+// among them when the scheme changes.
+TEST_F(RideWindowTest, TheVehicleChoiceFollowsTheScheme) {
+    constexpr int16_t VehicleBox = 20, VehicleArrow = 21;
+    Close();
+    ASSERT_NE(RideSetVehiclesSend(park.ride, RideVehicleSettingTrains, 2), GameCommandFailure);
+    RideWindowOpen(park.ride);
+    game.RunFrames(1);
+    PageShow(RideWindowPageColour);
+    struct Case {
+        int scheme;
+        int rows; // 1: the choice is not offered
+    };
+    for (const Case& c : {Case{1, Ride().trainCount}, Case{2, Ride().carsPerTrain}, Case{0, 1}}) {
+        Choose(SchemeArrow, c.scheme);
+        ASSERT_EQ(Ride().vehicleColourScheme & 3, c.scheme);
+        game.PixelAt(0, 0);
+        EXPECT_LT(RideWindowStateOf(*Window()).selectedVehicle, c.rows) << c.scheme;
+        EXPECT_EQ((Window()->disabledWidgets >> VehicleBox) & 1, c.rows < 2 ? 1u : 0u) << c.scheme;
+        if (c.rows < 2) continue;
+        Click(VehicleArrow);
+        EXPECT_EQ(DropdownRowsRead().size(), size_t(c.rows)) << c.scheme;
+        game.Click(5, 470);
+        game.RunFrames(1);
+        // The last vehicle is chosen, and stays chosen only while the next scheme has it.
+        Choose(VehicleArrow, c.rows - 1);
+        EXPECT_EQ(RideWindowStateOf(*Window()).selectedVehicle, c.rows - 1);
+    }
 }
 
 } // namespace
