@@ -22,9 +22,9 @@ void BumperCarsPaint(const TrackPaintInput& input) {
     // The roof panes repeat in a 2 x 2 pattern over the base.
     const PieceTilePosition at = PieceTileFromBack(input);
     const uint32_t pane = uint32_t((at.x & 1) + 2 * (at.y & 1));
-    PaintAddImage((BumperCarsRoofImageFirst + pane) | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0,
-                  int16_t(z + 30), 32, 32, 2);
-    PaintAttachImage(ImageIdGlassIn(BumperCarsGlassImageFirst + pane, RoofGlassColour), 0, 0);
+    if (PaintAddImage((BumperCarsRoofImageFirst + pane) | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0,
+                      int16_t(z + 30), 32, 32, 2) != nullptr)
+        PaintAttachImage(ImageIdGlassIn(BumperCarsGlassImageFirst + pane, RoofGlassColour), 0, 0);
     SupportSegmentsSet(SupportSegmentsAll, uint16_t(input.z + 36), SupportSlopeFlatTop);
     GeneralSupportHeightRaise(uint16_t(input.z + 48), SupportSlopeFlatTop);
 }

@@ -30,7 +30,10 @@ void WheelStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t of
     const uint8_t turn = vehicle != nullptr ? VehiclePitch(*vehicle) : 0;
     PaintBoxOffset = {int16_t(offsetX + ((v & 1) ? 8 : 0)), int16_t(offsetY + ((v & 1) ? 0 : 8)), z};
     const uint32_t supports = FerrisWheelSupportImageFirst + 2 * (v & 1);
-    PaintAddImageBox(supports | TrackImageColourFlags, offsetX, offsetY, z, lengthX, lengthY, 127);
+    // What follows is chained to the back support: nothing when the view's strip cannot show it.
+    if (PaintAddImageBox(supports | TrackImageColourFlags, offsetX, offsetY, z, lengthX, lengthY, 127) ==
+        nullptr)
+        return StructureInteractionEnd();
     PaintAddImageChained((FerrisWheelImageFirst + 8 * v + (turn & 7)) | StructureColours(input.ride, vehicle),
                          offsetX, offsetY, z, lengthX, lengthY, 127);
     if (vehicle != nullptr && StructureRidersShown()) {

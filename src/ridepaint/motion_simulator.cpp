@@ -21,13 +21,13 @@ uint32_t CabinFrame(Entity* vehicle) {
     return frame < MotionSimulatorFrameCount ? frame : 0;
 }
 
-void Part(uint32_t image, int8_t x, int8_t y, int16_t boxX, int16_t boxY, int16_t z, int16_t lengthX,
-          int16_t lengthY, bool chained) {
+// One part of the cabin's group; a chained part goes only on a part the view's strip took.
+bool Part(uint32_t image, int8_t x, int8_t y, int16_t boxX, int16_t boxY, int16_t z, int16_t lengthX,
+          int16_t lengthY, bool chained, bool previousAdded = true) {
     PaintBoxOffset = {boxX, boxY, z};
     if (chained)
-        PaintAddImageChained(image, x, y, z, lengthX, lengthY, 44);
-    else
-        PaintAddImageBox(image, x, y, z, lengthX, lengthY, 44);
+        return previousAdded && PaintAddImageChained(image, x, y, z, lengthX, lengthY, 44) != nullptr;
+    return PaintAddImageBox(image, x, y, z, lengthX, lengthY, 44) != nullptr;
 }
 
 void CabinPaint(const TrackPaintInput& input, int8_t x, int8_t y, int16_t boxX, int16_t boxY) {
@@ -39,24 +39,22 @@ void CabinPaint(const TrackPaintInput& input, int8_t x, int8_t y, int16_t boxX, 
     const uint32_t stairs = MotionSimulatorStairsImageFirst + v, slab = MotionSimulatorSlabImageFirst + v;
     switch (v) {
     case 0:
-        Part(cabin, x, y, boxX, boxY, z, 20, 20, false);
-        Part(stairs, x, y, boxX, boxY, z, 20, 20, true);
+        Part(stairs, x, y, boxX, boxY, z, 20, 20, true, Part(cabin, x, y, boxX, boxY, z, 20, 20, false));
         Part(slab, x, y, boxX, int16_t(boxY + 32), z, 20, 2, false);
         break;
     case 1:
-        Part(cabin, x, y, boxX, boxY, z, 20, 20, false);
-        Part(stairs, x, y, boxX, boxY, z, 20, 20, true);
+        Part(stairs, x, y, boxX, boxY, z, 20, 20, true, Part(cabin, x, y, boxX, boxY, z, 20, 20, false));
         Part(slab, x, y, int16_t(boxX + 34), boxY, z, 2, 20, false);
         break;
     case 2:
         Part(slab, x, y, boxX, int16_t(boxY - 10), z, 20, 2, false);
-        Part(stairs, x, y, boxX, int16_t(boxY + 15), z, 20, 20, false);
-        Part(cabin, x, y, boxX, int16_t(boxY + 15), z, 20, 20, true);
+        Part(cabin, x, y, boxX, int16_t(boxY + 15), z, 20, 20, true,
+             Part(stairs, x, y, boxX, int16_t(boxY + 15), z, 20, 20, false));
         break;
     default:
         Part(slab, x, y, int16_t(boxX - 10), boxY, z, 2, 20, false);
-        Part(stairs, x, y, int16_t(boxX + 15), boxY, z, 20, 20, false);
-        Part(cabin, x, y, int16_t(boxX + 15), boxY, z, 20, 20, true);
+        Part(cabin, x, y, int16_t(boxX + 15), boxY, z, 20, 20, true,
+             Part(stairs, x, y, int16_t(boxX + 15), boxY, z, 20, 20, false));
         break;
     }
     StructureInteractionEnd();

@@ -37,11 +37,11 @@ void SlidePaint(const TrackPaintInput& input) {
         const int16_t boxX = at.x == 0 ? 16 : 0, boxY = at.y == 0 ? 16 : front ? 8 : 0;
         const int16_t lengthY = front ? 8 : 16, towerZ = int16_t(z + 3);
         PaintBoxOffset = {boxX, boxY, towerZ};
-        PaintAddImageBox(SpiralSlideTowerImage | TrackImageColourFlags | ImageIdTwoRemaps, x, y, towerZ, 16,
-                         lengthY, TowerHeight);
+        const bool tower = PaintAddImageBox(SpiralSlideTowerImage | TrackImageColourFlags | ImageIdTwoRemaps,
+                                            x, y, towerZ, 16, lengthY, TowerHeight) != nullptr;
         uint32_t frame = 0;
         const bool close = PaintDrawTarget == nullptr || PaintDrawTarget->zoom == 0;
-        if (front && close && SlidingFrame(input.ride, frame))
+        if (tower && front && close && SlidingFrame(input.ride, frame))
             PaintAddImageChained(ImageIdWithRemap(SpiralSlideGuestImageFirst + frame,
                                                   input.ride.slidePersonShirtColour & 0x7f),
                                  x, y, towerZ, 16, 8, TowerHeight);

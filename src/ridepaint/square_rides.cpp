@@ -52,7 +52,7 @@ void GravitronStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_
     PaintBoxOffset = {int16_t(offsetX + 16), int16_t(offsetY + 16), z};
     const ImageId base = ImageIdWithTwoRemaps(GravitronBaseImageFirst + 2 * (v & 1),
                                               ride.trackMainColour & 0x7f, ride.supportColour);
-    PaintAddImageBox(base, offsetX, offsetY, z, 24, 24, 90);
+    if (PaintAddImageBox(base, offsetX, offsetY, z, 24, 24, 90) == nullptr) return StructureInteractionEnd();
     const uint32_t rotorTurn = v >= 2 && turn != 0 ? GravitronTurnCount - turn : turn;
     PaintAddImageChained(
         ImageIdWithTwoRemaps(GravitronRotorImageFirst + rotorTurn + GravitronTurnCount * (v & 1),
@@ -99,8 +99,9 @@ void SpaceRingPaint(const TrackPaintInput& input, uint8_t ring) {
     const uint32_t image = SpaceRingsImageFirst + (input.direction & 3) + frame;
     const int16_t z = int16_t(input.z + 3);
     PaintBoxOffset = {-10, -10, z};
-    PaintAddImageBox(ImageIdWithTwoRemaps(image, colours.body & 0x7f, colours.trim), 0, 0, z, 20, 20, 23);
-    if (vehicle != nullptr && VehicleOf(*vehicle).ridersSeated > 0) {
+    const bool added = PaintAddImageBox(ImageIdWithTwoRemaps(image, colours.body & 0x7f, colours.trim), 0, 0,
+                                        z, 20, 20, 23) != nullptr;
+    if (added && vehicle != nullptr && VehicleOf(*vehicle).ridersSeated > 0) {
         const std::array<uint8_t, 2> rider = FirstRiderColours(*vehicle);
         PaintAddImageChained(ImageIdWithTwoRemaps(image + SpaceRingsRiderStep, rider[0] & 0x7f, rider[1]), 0,
                              0, z, 20, 20, 23);

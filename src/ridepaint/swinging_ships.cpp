@@ -68,8 +68,9 @@ void ShipStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t off
     const uint32_t hull =
         SwingingShipImageFirst + ((v & 1) ? 9 : 0) + ShipFrame(vehicle, v) * SwingingShipFrameStep;
     ShipBox(offsetX, offsetY, v, z);
-    PaintAddImageBox((SwingingShipFrameImage + 2 * (v & 1)) | TrackImageColourFlags, offsetX, offsetY, z,
-                     lengthX, lengthY, 80);
+    if (PaintAddImageBox((SwingingShipFrameImage + 2 * (v & 1)) | TrackImageColourFlags, offsetX, offsetY, z,
+                         lengthX, lengthY, 80) == nullptr)
+        return StructureInteractionEnd();
     PaintAddImageChained(hull | StructureColours(input.ride, vehicle), offsetX, offsetY, z, lengthX, lengthY,
                          80);
     if (vehicle != nullptr && StructureRidersShown()) {
@@ -84,24 +85,18 @@ void ShipStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t off
     StructureInteractionEnd();
 }
 
+// The platform tiles stand between the two tiles that carry the ship; every tile draws the ship,
+// so that each strip of the view finds the part over it.
 void ShipPaint(const TrackPaintInput& input) {
+    if (input.sequence >= 5) return;
     const uint8_t v = input.direction & 3;
-    switch (input.sequence) {
-    case 0:
-    case 2:
-    case 3:
-        PlatformTilePaint(input, ShipPlateImages, PlatformImages[v & 1]);
-        break;
-    case 1:
-    case 4: {
+    if (input.sequence == 1 || input.sequence == 4)
         WoodenSupportsPaint(v & 1, input.z, 0, SupportImageColourFlags);
-        const StructureOffset at = Turned(input.sequence == 1 ? 64 : -64, 0, v);
-        ShipStructurePaint(input, at.x, at.y);
-        break;
-    }
-    default:
-        return;
-    }
+    else
+        PlatformTilePaint(input, ShipPlateImages, PlatformImages[v & 1]);
+    constexpr int8_t Offsets[5] = {0, 64, 32, -32, -64};
+    const StructureOffset at = Turned(Offsets[input.sequence], 0, v);
+    ShipStructurePaint(input, at.x, at.y);
     SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
     GeneralSupportHeightRaise(uint16_t(input.z + 112), SupportSlopeFlatTop);
 }
@@ -127,13 +122,9 @@ void InverterStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t
     const ImageId frameImage = (InverterShipFrameImageFirst + v) | TrackImageColourFlags | ImageIdTwoRemaps;
     ShipBox(offsetX, offsetY, v, z);
     // Seen from behind the frame, the hull is drawn first.
-    if (v < 2) {
-        PaintAddImageBox(frameImage, offsetX, offsetY, z, lengthX, lengthY, 127);
-        PaintAddImageChained(hullImage, offsetX, offsetY, z, lengthX, lengthY, 127);
-    } else {
-        PaintAddImageBox(hullImage, offsetX, offsetY, z, lengthX, lengthY, 127);
-        PaintAddImageChained(frameImage, offsetX, offsetY, z, lengthX, lengthY, 127);
-    }
+    const ImageId first = v < 2 ? frameImage : hullImage, second = v < 2 ? hullImage : frameImage;
+    if (PaintAddImageBox(first, offsetX, offsetY, z, lengthX, lengthY, 127) != nullptr)
+        PaintAddImageChained(second, offsetX, offsetY, z, lengthX, lengthY, 127);
     StructureInteractionEnd();
 }
 
