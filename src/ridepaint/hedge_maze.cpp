@@ -58,8 +58,8 @@ uint16_t MazeMaskInView(uint16_t mask, uint8_t viewDirection) {
 
 namespace {
 
+// The maze tile's bytes 5-6 are all hedge bits: it has no tile number to read.
 void MazePaint(const TrackPaintInput& input) {
-    if (input.sequence != 0) return;
     const int16_t z = int16_t(input.z);
     PaintBoxOffset = {0, 0, z};
     PaintAddImage(MazeGroundImage, 0, 0, z, 32, 32, 0);

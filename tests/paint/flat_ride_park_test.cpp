@@ -135,4 +135,37 @@ TEST(FlatRideFair, EveryTypeStandsOpenAndIsDrawnFromItsOwnImagesInEveryRotation)
     EXPECT_GT(ownImages, 100) << "the rides' own images were drawn";
 }
 
+// The frames of the swinging ship's and the ferris wheel's vehicles, as their painters read them.
+struct Motion {
+    uint8_t shipSwing, wheelTurn;
+};
+Motion MotionNow() {
+    Motion motion{};
+    for (const RideRecord& ride : GameState.rideArray) {
+        if (ride.type != RideTypeSwingingShip && ride.type != RideTypeFerrisWheel) continue;
+        Entity* vehicle = VehicleGet(ride.vehicles[0]);
+        if (vehicle == nullptr) continue;
+        (ride.type == RideTypeSwingingShip ? motion.shipSwing : motion.wheelTurn) = VehiclePitch(*vehicle);
+    }
+    return motion;
+}
+
+TEST(FlatRideFair, PlayedOnTheShipSwingsAndTheWheelTurns) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioStartRequest(ScenarioFolderPath(FairScenario).c_str());
+    game.RunFrames(1);
+    ASSERT_EQ(GameState.scenarioNumber, 14);
+    std::set<uint8_t> swings, turns;
+    // Guests walk in, queue and ride: the wheel turns once its first riders board.
+    for (int step = 0; step < 300 && (swings.size() <= 2 || turns.size() <= 2); step++) {
+        game.RunFrames(100);
+        const Motion motion = MotionNow();
+        swings.insert(motion.shipSwing);
+        turns.insert(motion.wheelTurn);
+    }
+    EXPECT_GT(swings.size(), 2u) << "the ship swung";
+    EXPECT_GT(turns.size(), 2u) << "the wheel turned";
+}
+
 } // namespace
