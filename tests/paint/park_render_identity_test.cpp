@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0x5d6930c7a914b268ull, 0x0e4988410b34b610ull, 0xbf8ea22adf80275aull},
-      {0x6190fca84e817495ull, 0x2934c01303ea871cull, 0xa7804b7f34af28f2ull},
-      {0x7e1e605f0dc202daull, 0x1a0981625b3e9ef5ull, 0xa37268b8cadb85cbull},
-      {0x16bca6d9956ea499ull, 0x312e03ed64f8a76full, 0x3ebef724b2971607ull}}},
+     {{0x5d6930c7a914b268ull, 0x68ad7c9004506d94ull, 0x1288e5678458e27eull},
+      {0x6190fca84e817495ull, 0x2934c01303ea871cull, 0xa8ab2b17ad475521ull},
+      {0x7e1e605f0dc202daull, 0x15d584c955e1e1c8ull, 0x6c5eeb9efa057537ull},
+      {0x16bca6d9956ea499ull, 0x312e03ed64f8a76full, 0x5ba7166f0d521582ull}}},
     {"SC1.SC4",
      {{0x05c9f28a85693d37ull, 0x83f4a5a5f73e1be6ull, 0xf5126dcac90ed3f5ull},
       {0x73e07569cef396a0ull, 0xe8e745fb56ed82b6ull, 0x53469a5412e92f14ull},
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0x040217672a11e241ull, 0x6eaf13a341e86f77ull, 0xfc3fefccc959c4c4ull},
-      {0x83436a6f54da0dbfull, 0xb79d17af405342dfull, 0x4cdef4da86fa77b8ull},
-      {0xb6f1cb9f10da11f3ull, 0x5973d254c0bfb84aull, 0x57bc8fd9c93a7549ull},
-      {0xadd01226bd768f2aull, 0xe2543f2d38b66776ull, 0xadf0303303b8c685ull}}},
+     {{0x040217672a11e241ull, 0x67d850b0a0d8bbbbull, 0x0e828550305968fdull},
+      {0x83436a6f54da0dbfull, 0xcc8e990842da47f3ull, 0x488d6b87baa36738ull},
+      {0x86ef6c0c03ff8c0aull, 0x7b9f4c2c43a39585ull, 0x7f3aa9ac4b2f76b6ull},
+      {0xadd01226bd768f2aull, 0x43ef490a39c99b84ull, 0xab9ea8faf255fe35ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
