@@ -339,13 +339,15 @@ void SpaceRing(Picture& picture, uint32_t index) {
         Figure(picture, 0, 0, 9);
         return;
     }
+    // A tube of the ring's colour, thick enough to read from afar.
     for (float a = 0; a < 2 * Pi; a += 0.03f)
-        for (float w = -1; w <= 1; w += 0.5f) {
-            const float along = 10 * std::cos(a), up = 10 * std::sin(a);
-            const float x = alongY ? w : along * std::cos(turn), y = alongY ? along * std::cos(turn) : w;
-            picture.Plot(x + (alongY ? along * std::sin(turn) : 0), y + (alongY ? 0 : along * std::sin(turn)),
-                         11 + up, RemapPaint.Shade(7));
-        }
+        for (float w = -2; w <= 2; w += 0.5f)
+            for (float t = -1.5f; t <= 1.5f; t += 0.5f) {
+                const float along = (10 + t) * std::cos(a), up = (10 + t) * std::sin(a);
+                const float x = alongY ? w : along * std::cos(turn), y = alongY ? along * std::cos(turn) : w;
+                picture.Plot(x + (alongY ? along * std::sin(turn) : 0), y + (alongY ? 0 : along * std::sin(turn)),
+                             11 + up, RemapPaint.Shade(t > 1 ? 9 : 6));
+            }
     Box(picture, -1, -1, 0, 2, 2, 2, Trim);
 }
 

@@ -663,21 +663,25 @@ uint8_t OnePieceRide(const Builder& build, uint8_t type, uint8_t piece, int tile
 }
 
 // Entrance and exit beside tiles x1 and x2 of a ride's row nearest the cross walk, facing the ride;
-// the queue and exit path run to the walk.
-void DoorsToWalk(const Builder& build, uint8_t ride, int x1, int x2, int rideRowY, uint8_t land) {
+// the queue and exit path run to the walk. A ride too narrow to keep its queue and exit path apart
+// has its exit beside tile x2 on the +x side instead.
+void DoorsToWalk(const Builder& build, uint8_t ride, int x1, int x2, int rideRowY, uint8_t land,
+                 bool exitAtSide = false) {
     const bool belowWalk = rideRowY > CrossRowY;
     const int sideY = belowWalk ? rideRowY - 1 : rideRowY + 1;
     const uint8_t facing = belowWalk ? TowardsPlusY : TowardsMinusY;
     build.Run(GameCommand::RideEntranceExitPlaceCommand,
               RideEntranceExitPlaceArgs(x1 * TileSize, sideY * TileSize, ride, 0, 0, facing),
               "placing a ride's entrance");
+    const int exitX = exitAtSide ? x2 + 1 : x2, exitY = exitAtSide ? rideRowY : sideY;
     build.Run(GameCommand::RideEntranceExitPlaceCommand,
-              RideEntranceExitPlaceArgs(x2 * TileSize, sideY * TileSize, ride, 1, 0, facing),
+              RideEntranceExitPlaceArgs(exitX * TileSize, exitY * TileSize, ride, 1, 0,
+                                        exitAtSide ? TowardsMinusX : facing),
               "placing a ride's exit");
     const int queueLength = std::abs(CrossRowY - sideY) - 1;
     QueueLine(build, x1, sideY, facing, queueLength, land);
-    for (int y = sideY + (belowWalk ? -1 : 1); y != CrossRowY; y += belowWalk ? -1 : 1)
-        Path(build, x2, y, land);
+    for (int y = exitY + (belowWalk ? -1 : 1); y != CrossRowY; y += belowWalk ? -1 : 1)
+        Path(build, exitX, y, land);
 }
 
 // The flat rides' fair: one ride of each flat ride and stall type along the cross walk, and a hedge
@@ -691,6 +695,7 @@ void FlatRideFairBuild() {
         uint8_t piece;
         int tileX, tileY; // the piece's origin
         int doorX1, doorX2, rowY;
+        bool exitAtSide = false;
     };
     // The cross walk runs the park's whole width here.
     for (int x :
@@ -705,38 +710,40 @@ void FlatRideFairBuild() {
         {RideTypeFerrisWheel, 122, 71, 106, 69, 72, 106},
         {RideTypeSwingingInverterShip, 119, 76, 106, 74, 77, 106},
         {RideTypeBumperCars, 111, 48, 111, 48, 51, 111},
-        {RideTypeMotionSimulator, 110, 53, 111, 53, 54, 111},
-        {RideTypeSpiralSlide, 110, 56, 111, 56, 57, 111},
+        {RideTypeMotionSimulator, 110, 53, 111, 53, 54, 111, true},
+        {RideTypeSpiralSlide, 110, 57, 111, 57, 58, 111, true},
         {RideTypeSwingingShip, 116, 66, 111, 64, 68, 111},
     };
     for (const Plan& plan : Plans) {
         const uint8_t ride = OnePieceRide(build, plan.type, plan.piece, plan.tileX, plan.tileY, land);
-        DoorsToWalk(build, ride, plan.doorX1, plan.doorX2, plan.rowY, land);
+        DoorsToWalk(build, ride, plan.doorX1, plan.doorX2, plan.rowY, land, plan.exitAtSide);
         RideOpen(build, ride);
     }
-    // The maze: two tiles across, three deep, its hedges open along winding paths.
+    // The maze: three tiles across, two deep, its hedges open along winding paths.
     const uint8_t maze = uint8_t(
         build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeHedgeMaze), "creating the maze"));
-    constexpr uint16_t Hedges[3][2] = {{0x2301, 0x0f0f}, {0xf0f0, 0x4444}, {0x0110, 0x2301}};
-    for (int row = 0; row < 3; row++)
-        for (int column = 0; column < 2; column++)
-            if (MazeTrackFillSend((59 + column) * TileSize, (111 + row) * TileSize, land * HeightUnitWorldZ,
+    constexpr uint16_t Hedges[2][3] = {{0x2301, 0x0f0f, 0x1600}, {0xf0f0, 0x4444, 0x0110}};
+    for (int row = 0; row < 2; row++)
+        for (int column = 0; column < 3; column++)
+            if (MazeTrackFillSend((70 + column) * TileSize, (111 + row) * TileSize, land * HeightUnitWorldZ,
                                   maze, Hedges[row][column], BuildFlags) == GameCommandFailure)
                 Fail(build.scenario, "filling a maze tile");
-    DoorsToWalk(build, maze, 59, 60, 111, land);
+    DoorsToWalk(build, maze, 70, 72, 111, land);
     RideOpen(build, maze);
-    // The stalls face the walk from below it, between the rides' queues.
+    // The stalls face the walk from below it, clear of the rides' queues.
     struct StallPlan {
         uint8_t type;
         int tileX;
     };
     constexpr StallPlan Stalls[] = {
-        {RideTypeIceCreamStall, 52},    {RideTypeFriesStall, 55}, {RideTypeDrinkStall, 58},
-        {RideTypeCottonCandyStall, 62}, {RideTypeBurgerBar, 70},  {RideTypeBalloonStall, 72},
+        {RideTypeIceCreamStall, 50},    {RideTypeFriesStall, 52}, {RideTypeDrinkStall, 56},
+        {RideTypeCottonCandyStall, 60}, {RideTypeBurgerBar, 62},  {RideTypeBalloonStall, 66},
         {RideTypeInformationKiosk, 74}, {RideTypeBathroom, 76},   {RideTypeSouvenirStall, 78},
     };
     for (const StallPlan& stall : Stalls)
         Stall(build, stall.type, stall.tileX, land, 0);
+    Trees(build, TileBox{OwnedLand.x1, 115, 62, OwnedLand.y2}, 3, 14);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, OwnedLand.x2, 101}, 3, 15);
     LandFrameFinish(build);
     ParkSettings(build, "Whirligig Green", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
     std::vector<ResearchEntry> invented;
@@ -745,10 +752,17 @@ void FlatRideFairBuild() {
     invented.push_back(Ride(RideTypeHedgeMaze, ResearchCategoryGentleRide));
     for (const StallPlan& stall : Stalls)
         invented.push_back(Ride(stall.type, ResearchCategoryShop));
-    ResearchListWrite(build.scenario, {invented,
-                                       {Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
-                                        {ResearchItemScenerySet(6), ResearchCategoryScenery}},
-                                       {}});
+    ResearchListWrite(build.scenario,
+                      {invented,
+                       {Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
+                        Ride(RideTypeObservationTower, ResearchCategoryGentleRide),
+                        Ride(RideTypePizzaStall, ResearchCategoryShop)},
+                       {}});
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
