@@ -1,6 +1,7 @@
 // The figures a player feels, over the busiest stand-in park as the game loads it: a full 1024 x 768
 // view at each zoom, a redraw of a tenth of the screen, a saved-game round trip, and the whole game
-// step of a park of twenty coasters loaded from a saved file. Release build, one core.
+// step of a park of twenty coasters loaded from a saved file; and the flat rides' fair, every flat
+// ride and stall type, in a full view at zoom 0. Release build, one core.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -35,9 +36,10 @@ namespace {
 constexpr int ViewWidth = 1024;
 constexpr int ViewHeight = 768;
 constexpr const char* BusiestPark = "SC2.SC4"; // the coaster park, with its trains and guests
+constexpr const char* FlatRideFair = "SC14.SC4";
 
 // Boots to the title world once, then starts the park afresh for each benchmark.
-bool ParkStarted() {
+bool ParkStarted(const char* park = BusiestPark) {
     static const bool booted = [] {
         Host = HeadlessHost();
         HeadlessReset();
@@ -50,7 +52,7 @@ bool ParkStarted() {
         return InitDone && IntroState == IntroGameRuns;
     }();
     if (!booted) return false;
-    ScenarioStartRequest(ScenarioFolderPath(BusiestPark).c_str());
+    ScenarioStartRequest(ScenarioFolderPath(park).c_str());
     HeadlessClockSet(LastFrameTime + GameStepMs);
     GameTick();
     return !TitleModeActive();
@@ -78,6 +80,29 @@ void BM_ParkView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParkView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The fair's rides around the crossing of its walks, played on until its rides run: target 2 ms.
+void BM_FlatRideFairView(benchmark::State& state) {
+    if (!ParkStarted(FlatRideFair)) return state.SkipWithError("the flat rides' fair did not start");
+    for (int frame = 0; frame < 3000; frame++) {
+        HeadlessClockSet(LastFrameTime + GameStepMs);
+        GameTick();
+    }
+    std::vector<uint8_t> pixels(ViewWidth * ViewHeight);
+    const DrawTarget screen = {pixels.data(), 0, 0, ViewWidth, ViewHeight, 0, 0};
+    ViewportRecord viewport = ViewportMake(0, 0, ViewWidth, ViewHeight, 0, 0, 0);
+    constexpr int32_t CrossingX = 63 * TileSize + 16, CrossingY = 108 * TileSize + 16;
+    const ViewPoint origin =
+        ViewportCentreOnMap(viewport, CrossingX, CrossingY, LandHeightAt(CrossingX, CrossingY).z);
+    viewport.viewX = int16_t(origin.x);
+    viewport.viewY = int16_t(origin.y);
+    for (auto _ : state) {
+        ViewportRender(viewport, screen);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FlatRideFairView)->Unit(benchmark::kMillisecond);
 
 // A band across the middle of a 1024 x 768 screen, a tenth of it, marked dirty and redrawn by the
 // windows that own its blocks, as the window manager redraws what changed in a frame: the main

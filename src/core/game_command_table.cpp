@@ -14,6 +14,7 @@
 #include "park/research.h"
 #include "people/guest.h"
 #include "people/staff.h"
+#include "rides/maze.h"
 #include "rides/ride_commands.h"
 #include "rides/track.h"
 
@@ -71,7 +72,7 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::ResearchFundingSet, ResearchFundingSet, ExpenditureResearch, false},
     {GameCommand::TrackDesignPlace, nullptr, ExpenditureRideConstruction, false},
     {GameCommand::MarketingCampaignStart, MarketingCampaignStart, ExpenditureMarketing, false},
-    {GameCommand::MazeTrackFill, nullptr, ExpenditureRideConstruction, false},
+    {GameCommand::MazeTrackFill, MazeTrackFill, ExpenditureRideConstruction, false},
 };
 
 namespace {

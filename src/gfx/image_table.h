@@ -36,6 +36,36 @@ enum class ImageKind : uint8_t {
     PersonSet,    // walking people by sprite type, then each figure's action animations
     RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
     CoasterTrack, // a ride type's own track pieces; param = the ride type
+    FlatRidePart, // a flat ride's or stall's own image; param = FlatRidePartKind
+};
+
+// What a range of FlatRidePart images shows.
+enum FlatRidePartKind : uint8_t {
+    PartSlideFloor,
+    PartSlideFence,
+    PartSlideGuest,
+    PartSlideTower,
+    PartBumperFloor,
+    PartBumperRoof,
+    PartBumperGlass,
+    PartBumperFence,
+    PartMazeHedge,
+    PartShipHull,
+    PartShipFrame,
+    PartInverterHull,
+    PartInverterFrame,
+    PartStall,
+    PartSquareFloor,
+    PartSquareFence,
+    PartWheel,
+    PartWheelRider,
+    PartWheelSupport,
+    PartSimulatorCabin,
+    PartSimulatorStairs,
+    PartGravitronRotor,
+    PartGravitronBase,
+    PartGravitronCar,
+    PartSpaceRing,
 };
 
 struct ImageRange {
@@ -119,6 +149,85 @@ inline constexpr uint32_t CinemaStructureImageFirst = 0x9032;   // + view direct
 inline constexpr uint32_t MerryGoRoundImageFirst = 0x8CF8;      // + rotation frame 0..31
 inline constexpr uint32_t MerryGoRoundRiderImageFirst = 0x8D18; // + rider frame 0..67
 inline constexpr uint32_t MerryGoRoundRiderImageCount = 68;
+
+// --- Flat rides and stalls (their modules' numbers) --------------------------------------------------
+// Stall booths by view direction, one run of four per stall type (the bathroom's in the order 2, 3, 0, 1).
+inline constexpr uint32_t IceCreamStallImageFirst = 0x8BF4;
+inline constexpr uint32_t FriesStallImageFirst = 0x8BF8;
+inline constexpr uint32_t DrinkStallImageFirst = 0x8BFC;
+inline constexpr uint32_t CottonCandyStallImageFirst = 0x8C00;
+inline constexpr uint32_t BurgerBarImageFirst = 0x8C04;
+inline constexpr uint32_t BalloonStallImageFirst = 0x8D6C;
+inline constexpr uint32_t InformationKioskImageFirst = 0x8D70;
+inline constexpr uint32_t BathroomImageFirst = 0x8D74;
+inline constexpr uint32_t SouvenirStallImageFirst = 0x9186;
+inline constexpr uint32_t StallBaseBlockImage = 0x5889; // + (v & 1)
+// The 3 x 3 rides' floors (corner, edge along x, edge along y, centre) and fences by view side; the
+// space rings' fences by view side.
+inline constexpr uint32_t SquareFloorImageFirst = 0x8D5C;
+inline constexpr uint32_t SquareFenceImageFirst = 0x8D60;
+inline constexpr uint32_t SpaceRingsFenceImageFirst = 0x8D68;
+// Hedge maze: the dirt ground; hedges by place. The two along the tile's near edges live apart from
+// the run, where the bumper cars' fences would be.
+inline constexpr uint32_t MazeGroundImage = 0x52B1;
+inline constexpr uint32_t MazeHedgeCornerImage = 0x89DB;
+inline constexpr uint32_t MazeHedgeInnerAlongXImage = 0x89DC;
+inline constexpr uint32_t MazeHedgeInnerAlongYImage = 0x89DD;
+inline constexpr uint32_t MazeHedgeNearAlongXImage = 0x89D7;
+inline constexpr uint32_t MazeHedgeNearAlongYImage = 0x89D8;
+inline constexpr uint32_t MazeHedgeFarAlongXImage = 0x89E0;
+inline constexpr uint32_t MazeHedgeFarAlongYImage = 0x89E1;
+inline constexpr uint32_t MazeHedgeCentrePostImage = 0x89E2;
+inline constexpr uint32_t MazeHedgeEdgePostImages[4] = {0x89E3, 0x89E4, 0x89E5, 0x89E6};
+inline constexpr uint32_t MazeHedgeCornerPostImage = 0x89E7;
+// Spiral slide: floors by tile, fences along x and y, the tower (apart from the sliding frames it
+// would meet) and the guest sliding down by frame.
+inline constexpr uint32_t SpiralSlideFloorImageFirst = 0x87AA;
+inline constexpr uint32_t SpiralSlideFenceImageFirst = 0x87AE;
+inline constexpr uint32_t SpiralSlideTowerImage = 0x89D9;
+inline constexpr uint32_t SpiralSlideGuestImageFirst = 0x87B0;
+inline constexpr uint32_t SpiralSlideGuestFrames = 46;
+// Bumper cars: floor, roof and its glass by the tile's place in a 2 x 2 pattern, fences along x and y.
+inline constexpr uint32_t BumperCarsFloorImage = 0x89CE;
+inline constexpr uint32_t BumperCarsRoofImageFirst = 0x89CF;
+inline constexpr uint32_t BumperCarsGlassImageFirst = 0x89D3;
+inline constexpr uint32_t BumperCarsFenceImageFirst = 0x89DE;
+// Swinging ship: per swing frame (0..18) the hull and eight rider images for even view directions,
+// then the same for odd ones; the A-frames by v & 1 (two apart).
+inline constexpr uint32_t SwingingShipImageFirst = 0x89E8;
+inline constexpr uint32_t SwingingShipFrameStep = 18;
+inline constexpr uint32_t SwingingShipFrameCount = 19;
+inline constexpr uint32_t SwingingShipFrameImage = 0x8B3E;
+// Swinging inverter ship: the hull at rest by v & 1 (16 apart), then swinging by position 1..71 and
+// v & 1; the frames by view direction.
+inline constexpr uint32_t InverterShipRestImage = 0x8B42;
+inline constexpr uint32_t InverterShipSwingImageFirst = 0x8B62;
+inline constexpr uint32_t InverterShipPositionCount = 72;
+inline constexpr uint32_t InverterShipFrameImageFirst = 0x8BF0;
+// Ferris wheel: wheel by view direction and turn (8 each); riders by view direction and turn (128
+// each); back and front supports by v & 1.
+inline constexpr uint32_t FerrisWheelImageFirst = 0x8D7A;
+inline constexpr uint32_t FerrisWheelRiderImageFirst = 0x8D9A;
+inline constexpr uint32_t FerrisWheelSupportImageFirst = 0x8F9A;
+// Motion simulator: cabin by frame and view direction, stairs and slab by view direction.
+inline constexpr uint32_t MotionSimulatorImageFirst = 0x8F9E;
+inline constexpr uint32_t MotionSimulatorFrameCount = 35;
+inline constexpr uint32_t MotionSimulatorStairsImageFirst = 0x902A;
+inline constexpr uint32_t MotionSimulatorSlabImageFirst = 0x902E;
+// Gravitron: rotor by turn (48) and v & 1, base by v & 1 (two apart), car by view direction and bank
+// (16), the car with its doors by view direction and step (3), then four rider pairs, each a car's
+// run further on.
+inline constexpr uint32_t GravitronRotorImageFirst = 0x90C2;
+inline constexpr uint32_t GravitronBaseImageFirst = 0x9182;
+inline constexpr uint32_t GravitronCarImageFirst = 0x4710;
+inline constexpr uint32_t GravitronDoorImageFirst = 0x4750;
+inline constexpr uint32_t GravitronRiderStep = 0x4C;
+inline constexpr uint32_t GravitronRiderPairCount = 4;
+inline constexpr uint32_t GravitronTurnCount = 48;
+// Space rings: the ring by frame (4 per pitch step, 24 steps) and view direction; its rider 0x160 on.
+inline constexpr uint32_t SpaceRingsImageFirst = 0x488C;
+inline constexpr uint32_t SpaceRingsPitchCount = 24;
+inline constexpr uint32_t SpaceRingsRiderStep = 0x160;
 
 // --- Wooden Roller Coaster track (numbers of its module's block) ---------------------------------------
 // Level track by v & 1 and its chain forms by view direction; brakes by v & 1; station track by v & 1.

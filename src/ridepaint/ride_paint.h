@@ -48,6 +48,28 @@ constexpr DirectionPaintTable EachDirection(TrackPieceRoutine routine) {
 void StandInPaint(const TrackPaintInput& input);
 // The routines of the ride types with modules of their own.
 extern const TrackElementPaintTable WoodenRollerCoasterModule;
+// The flat rides and stalls: one piece type each.
+extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCarsModule, SwingingShipModule,
+    InverterShipModule, FerrisWheelModule, MotionSimulatorModule, MerryGoRoundModule, CinemaModule,
+    GravitronModule, SpaceRingsModule;
+// The stalls, each by its row of the stall table; the Information Kiosk's piece is its own.
+extern const TrackElementPaintTable StallModule, KioskModule;
+
+// A maze tile's hedge mask as seen in a view direction: turned by four bits a quarter.
+uint16_t MazeMaskInView(uint16_t mask, uint8_t viewDirection);
+
+// A piece nothing is painted for.
+void EmptyPiecePaint(const TrackPaintInput& input);
+extern const DirectionPaintTable EmptyPieceDirections;
+// A module's pieces: the empty routine up to its one piece type, which the table just reaches.
+template <uint8_t Piece>
+constexpr std::array<const DirectionPaintTable*, Piece + 1>
+OnePieceTable(const DirectionPaintTable* routines) {
+    std::array<const DirectionPaintTable*, Piece + 1> pieces{};
+    pieces.fill(&EmptyPieceDirections);
+    pieces[Piece] = routines;
+    return pieces;
+}
 
 // The routine for an element, or null when nothing is to be painted (a piece type past the
 // module's table).
@@ -61,6 +83,21 @@ uint16_t PaintTilePacked();
 uint16_t PaintTileNeighbour(uint8_t viewSide);
 // Whether the neighbour on the view's side k is the entrance or exit of the element's station.
 bool NeighbourIsStationDoor(const TrackPaintInput& input, uint8_t viewSide);
+
+// Where the tile of the piece lies in the view's frame, from the piece's first tile.
+struct PieceTilePosition {
+    int8_t x;
+    int8_t y;
+};
+PieceTilePosition PieceTileInView(const TrackPaintInput& input);
+// The same from the piece's back corner in the view (the tile furthest from the viewer): 0 or more.
+PieceTilePosition PieceTileFromBack(const TrackPaintInput& input);
+// Whether the view's side k (0 -x, 1 -y, 2 +x, 3 +y) of the tile has no tile of the same piece
+// beyond it.
+bool PieceSideIsOuter(const TrackPaintInput& input, uint8_t viewSide);
+// Fences on the outer sides of the piece's tile, but towards the station's entrance or exit: the
+// image for the view's side k, 2 in from the side, 7 high from z.
+void OuterFencesPaint(const TrackPaintInput& input, const std::array<uint32_t, 4>& bySide, int32_t z);
 
 // --- Standard piece steps as data ------------------------------------------------------------------
 
@@ -108,8 +145,9 @@ void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& im
 // A tower section with its cap unless another section stands on it.
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage);
 
-// A one-tile stall: supports, the base block when a support was drawn, the stall image.
-void StallPaint(const TrackPaintInput& input, uint32_t stallImage, uint8_t height);
+// A one-tile stall: supports, the base block when a support was drawn, the stall image in a box
+// 28 x 28 from (2, 2), or a narrow one 2 deep along the tile's far side.
+void StallPaint(const TrackPaintInput& input, uint32_t stallImage, uint8_t height, bool narrow = false);
 
 // Where a tile of the 3 x 3 base lies in the view's frame, from its centre (-1..1 each).
 struct SquarePosition {
@@ -124,16 +162,25 @@ using StructurePainter = void (*)(const TrackPaintInput& input, int8_t offsetX, 
 struct FloorImages {
     uint32_t centre, edgeAlongX, edgeAlongY, corner;
     uint32_t fenceAlongX, fenceAlongY;
+    uint32_t fenceBySide = 0; // when set, the fence on the view's side k is this + k
+    uint32_t backEdges = 0;   // when set, the edges at (-1, 0) and (0, -1) show it
 };
 // One tile of a 3 x 3 flat ride: floor, fences on the outer sides but the station's doors, the
 // structure from six of the nine tiles, segments and general support.
 void SquareRidePaint(const TrackPaintInput& input, const FloorImages& floor, StructurePainter structure,
                      uint8_t height);
 
-// The first car of the ride's train 0 when its trains exist; it becomes the object a click on the
-// structure picks, until StructureInteractionEnd.
-Entity* StructureInteractionBegin(const RideRecord& ride);
+// The first car of the ride's train (0 unless said; others only below the ride's train count) when
+// its trains exist; it becomes the object a click on the structure picks, until
+// StructureInteractionEnd.
+Entity* StructureInteractionBegin(const RideRecord& ride, uint8_t train = 0);
 void StructureInteractionEnd();
+
+// Train 0's colours, or the ride's first vehicle colours without a vehicle.
+ImageId StructureColours(const RideRecord& ride, const Entity* vehicle);
+
+// Whether riders are drawn: below zoom 2, or for a run that draws nothing.
+bool StructureRidersShown();
 
 void CinemaStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);
 void MerryGoRoundStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);

@@ -125,20 +125,63 @@ void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint
     GeneralSupportHeightRaise(uint16_t(z + 32), SupportSlopeFlatTop);
 }
 
-void StallPaint(const TrackPaintInput& input, uint32_t stallImage, uint8_t height) {
+void StallPaint(const TrackPaintInput& input, uint32_t stallImage, uint8_t height, bool narrow) {
     const uint8_t v = input.direction;
     const int32_t z = input.z;
     const SupportPaintResult support = WoodenSupportsPaint(v & 1, z, 0, StallSupportColourFlags);
     SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
-    const TurnedBox box{2, 2, 28, 28};
+    const TurnedBox box = narrow ? Turned(2, 28, 28, 2, v) : TurnedBox{2, 2, 28, 28};
     const ImageId image = stallImage | TrackImageColourFlags;
     if (support.drawn) {
-        AddBox((0x5889 + (v & 1)) | StallSupportColourFlags, box, z, height, false);
+        AddBox((StallBaseBlockImage + (v & 1)) | StallSupportColourFlags, box, z, height, false);
         AddBox(image, box, z, height, true);
     } else {
         AddBox(image, box, z, height, false);
     }
     GeneralSupportHeightRaise(uint16_t(z + height + 3), SupportSlopeFlatTop);
+}
+
+void EmptyPiecePaint(const TrackPaintInput&) {}
+constexpr DirectionPaintTable EmptyPieceDirections = EachDirection(EmptyPiecePaint);
+
+PieceTilePosition PieceTileInView(const TrackPaintInput& input) {
+    const TrackPieceShape& shape = TrackPieceShapeTable.shapes[input.element.TrackType()];
+    const TrackShapeBlock& block = shape.blocks[input.sequence % std::max<uint8_t>(shape.blockCount, 1)];
+    const track_shape::TileStep turned = track_shape::Rotate(block.tileX, block.tileY, input.direction);
+    return {turned.x, turned.y};
+}
+
+PieceTilePosition PieceTileFromBack(const TrackPaintInput& input) {
+    const TrackPieceShape& shape = TrackPieceShapeTable.shapes[input.element.TrackType()];
+    int lowX = 0, lowY = 0;
+    for (uint8_t i = 0; i < shape.blockCount; i++) {
+        const track_shape::TileStep turned =
+            track_shape::Rotate(shape.blocks[i].tileX, shape.blocks[i].tileY, input.direction);
+        lowX = std::min<int>(lowX, turned.x);
+        lowY = std::min<int>(lowY, turned.y);
+    }
+    const PieceTilePosition at = PieceTileInView(input);
+    return {int8_t(at.x - lowX), int8_t(at.y - lowY)};
+}
+
+bool PieceSideIsOuter(const TrackPaintInput& input, uint8_t viewSide) {
+    constexpr int8_t StepX[4] = {-1, 0, 1, 0}, StepY[4] = {0, -1, 0, 1};
+    const TrackPieceShape& shape = TrackPieceShapeTable.shapes[input.element.TrackType()];
+    const PieceTilePosition at = PieceTileInView(input);
+    const int beyondX = at.x + StepX[viewSide & 3], beyondY = at.y + StepY[viewSide & 3];
+    for (uint8_t i = 0; i < shape.blockCount; i++) {
+        const track_shape::TileStep turned =
+            track_shape::Rotate(shape.blocks[i].tileX, shape.blocks[i].tileY, input.direction);
+        if (turned.x == beyondX && turned.y == beyondY) return false;
+    }
+    return true;
+}
+
+void OuterFencesPaint(const TrackPaintInput& input, const std::array<uint32_t, 4>& bySide, int32_t z) {
+    constexpr TurnedBox Boxes[4] = {{2, 0, 1, 32}, {0, 2, 32, 1}, {29, 0, 1, 32}, {0, 29, 32, 1}};
+    for (uint8_t side = 0; side < 4; side++)
+        if (PieceSideIsOuter(input, side) && !NeighbourIsStationDoor(input, side))
+            AddBox(bySide[side] | TrackImageColourFlags, Boxes[side], z + 2, 7, true, ImageAt::BoxStart);
 }
 
 SquarePosition SquareBasePosition(uint8_t sequence, uint8_t viewDirection) {
@@ -159,23 +202,15 @@ void SquareRidePaint(const TrackPaintInput& input, const FloorImages& floor, Str
                                 : edgeX        ? floor.edgeAlongY
                                 : edgeY        ? floor.edgeAlongX
                                                : floor.centre;
-    AddBox(floorImage | TrackImageColourFlags, {0, 0, 32, 32}, z, 1, false);
-    // Fences on the outer sides, but where the station's entrance or exit stands beside it.
-    struct Side {
-        bool outer;
-        uint8_t viewSide;
-        TurnedBox box;
-        uint32_t image;
-    };
-    const Side sides[4] = {
-        {at.x < 0, 0, {2, 0, 1, 32}, floor.fenceAlongY},
-        {at.y < 0, 1, {0, 2, 32, 1}, floor.fenceAlongX},
-        {at.x > 0, 2, {29, 0, 1, 32}, floor.fenceAlongY},
-        {at.y > 0, 3, {0, 29, 32, 1}, floor.fenceAlongX},
-    };
-    for (const Side& side : sides)
-        if (side.outer && !NeighbourIsStationDoor(input, side.viewSide))
-            AddBox(side.image | TrackImageColourFlags, side.box, z + 2, 7, true, ImageAt::BoxStart);
+    const bool backEdge = (at.x == -1 && at.y == 0) || (at.x == 0 && at.y == -1);
+    AddBox((backEdge && floor.backEdges != 0 ? floor.backEdges : floorImage) | TrackImageColourFlags,
+           {0, 0, 32, 32}, z, 1, false);
+    const std::array<uint32_t, 4> fences =
+        floor.fenceBySide != 0 ? std::array<uint32_t, 4>{floor.fenceBySide, floor.fenceBySide + 1,
+                                                         floor.fenceBySide + 2, floor.fenceBySide + 3}
+                               : std::array<uint32_t, 4>{floor.fenceAlongY, floor.fenceAlongX,
+                                                         floor.fenceAlongY, floor.fenceAlongX};
+    OuterFencesPaint(input, fences, z);
     // Six tiles draw the structure, so that every strip of the view finds it.
     const bool drawsStructure = (edgeX && edgeY) || (at.x == 0 && at.y == 1) || (at.x == 1 && at.y == 0);
     if (drawsStructure && structure != nullptr) structure(input, int8_t(-32 * at.x), int8_t(-32 * at.y));
@@ -187,14 +222,19 @@ namespace {
 PaintObject SavedInteractionObject;
 } // namespace
 
-Entity* StructureInteractionBegin(const RideRecord& ride) {
+Entity* StructureInteractionBegin(const RideRecord& ride, uint8_t train) {
     SavedInteractionObject = PaintInteractionObject;
     if (!(ride.lifecycleFlags & RideLifecycleTrainsExist)) return nullptr;
-    Entity* vehicle = VehicleGet(ride.vehicles[0]);
+    if (train >= RideTrainCount || (train != 0 && train >= ride.trainCount)) return nullptr;
+    Entity* vehicle = VehicleGet(ride.vehicles[train]);
     if (vehicle == nullptr) return nullptr;
     PaintInteractionObject = {nullptr, vehicle};
     PaintInteractionKind = PaintKindEntity;
     return vehicle;
+}
+
+bool StructureRidersShown() {
+    return PaintDrawTarget == nullptr || PaintDrawTarget->zoom < 2;
 }
 
 void StructureInteractionEnd() {
@@ -202,15 +242,11 @@ void StructureInteractionEnd() {
     PaintInteractionKind = PaintKindRide;
 }
 
-namespace {
-
 ImageId StructureColours(const RideRecord& ride, const Entity* vehicle) {
     const uint8_t body = vehicle != nullptr ? VehicleOf(*vehicle).colours[0] : ride.vehicleColours[0].body;
     const uint8_t trim = vehicle != nullptr ? VehicleOf(*vehicle).colours[1] : ride.vehicleColours[0].trim;
     return ImageIdWithTwoRemaps(0, uint8_t(body & 0x7f), trim);
 }
-
-} // namespace
 
 void CinemaStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY) {
     const Entity* vehicle = StructureInteractionBegin(input.ride);
@@ -237,10 +273,10 @@ void MerryGoRoundStructurePaint(const TrackPaintInput& input, int8_t offsetX, in
     }
     const ImageId colours = StructureColours(ride, vehicle);
     PaintBoxOffset = {int16_t(offsetX + 16), int16_t(offsetY + 16), int16_t(z)};
-    PaintAddImageBox((MerryGoRoundImageFirst + (f & 0x1f)) | colours, offsetX, offsetY, int16_t(z), 24, 24,
-                     48);
+    const bool added = PaintAddImageBox((MerryGoRoundImageFirst + (f & 0x1f)) | colours, offsetX, offsetY,
+                                        int16_t(z), 24, 24, 48) != nullptr;
     const bool ridersShown = PaintDrawTarget == nullptr || PaintDrawTarget->zoom == 0;
-    if (vehicle != nullptr && ridersShown) {
+    if (added && vehicle != nullptr && ridersShown) {
         const VehicleFields& fields = VehicleOf(*vehicle);
         constexpr uint8_t RiderFrame[8] = {0, 32, 64, 96, 16, 48, 80, 112};
         for (int k = 0; k < 8 && fields.ridersSeated > 2 * k; k++) {

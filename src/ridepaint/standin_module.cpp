@@ -240,6 +240,23 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     std::array<const TrackElementPaintTable*, RideTypeCount> table{};
     table.fill(&StandInModule);
     table[RideTypeWoodenRollerCoaster] = &WoodenRollerCoasterModule;
+    // The flat rides and stalls.
+    table[RideTypeHedgeMaze] = &HedgeMazeModule;
+    table[RideTypeSpiralSlide] = &SpiralSlideModule;
+    table[RideTypeBumperCars] = &BumperCarsModule;
+    table[RideTypeSwingingShip] = &SwingingShipModule;
+    table[RideTypeSwingingInverterShip] = &InverterShipModule;
+    for (uint8_t stall :
+         {RideTypeIceCreamStall, RideTypeFriesStall, RideTypeDrinkStall, RideTypeCottonCandyStall,
+          RideTypeBurgerBar, RideTypeBalloonStall, RideTypeBathroom, RideTypeSouvenirStall})
+        table[stall] = &StallModule;
+    table[RideTypeInformationKiosk] = &KioskModule;
+    table[RideTypeMerryGoRound] = &MerryGoRoundModule;
+    table[RideTypeFerrisWheel] = &FerrisWheelModule;
+    table[RideTypeMotionSimulator] = &MotionSimulatorModule;
+    table[RideType3DCinema] = &CinemaModule;
+    table[RideTypeGravitron] = &GravitronModule;
+    table[RideTypeSpaceRings] = &SpaceRingsModule;
     return table;
 }
 

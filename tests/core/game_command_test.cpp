@@ -19,7 +19,9 @@
 #include "park/pause.h"
 #include "people/guest.h"
 #include "people/staff.h"
+#include "rides/maze.h"
 #include "rides/ride_commands_fixture.h"
+#include "rides/ride_fixture.h"
 #include "support/game_command_print.h"
 #include "support/park_builder.h"
 #include "support/state_snapshot.h"
@@ -437,6 +439,12 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"patrol area", GameCommand::StaffPatrolAreaCommand,
          [] { return WorldArgs(PathRow, PathRow, 0, {HiredHandyman()}); }},
         {"fire", GameCommand::StaffFireCommand, [] { return WorldArgs(0, 0, 0, {HiredHandyman()}); }},
+        {"maze tile", GameCommand::MazeTrackFill,
+         [] {
+             constexpr uint8_t MazeRide = 2;
+             ride_fixture::RideAdd(MazeRide, RideTypeHedgeMaze, false);
+             return MazeTrackFillArgs(World(30), World(22), Land * HeightUnitWorldZ, MazeRide, 0x2301);
+         }},
         {"orders", GameCommand::StaffSetOrdersCommand,
          [] {
              return WorldArgs(0, 0, 0, {HiredHandyman(), HandymanOrderSweep});

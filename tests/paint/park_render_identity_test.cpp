@@ -28,20 +28,20 @@ struct ParkRenders {
 
 const ParkRenders StandInParkRenders[] = {
     {"SC0.SC4",
-     {{0x5d6930c7a914b268ull, 0x0e4988410b34b610ull, 0xbf8ea22adf80275aull},
-      {0x6190fca84e817495ull, 0x2934c01303ea871cull, 0xa7804b7f34af28f2ull},
-      {0x7e1e605f0dc202daull, 0x1a0981625b3e9ef5ull, 0xa37268b8cadb85cbull},
-      {0x16bca6d9956ea499ull, 0x312e03ed64f8a76full, 0x3ebef724b2971607ull}}},
+     {{0x5d6930c7a914b268ull, 0x68ad7c9004506d94ull, 0x1288e5678458e27eull},
+      {0x6190fca84e817495ull, 0x2934c01303ea871cull, 0xa8ab2b17ad475521ull},
+      {0x7e1e605f0dc202daull, 0x15d584c955e1e1c8ull, 0x6c5eeb9efa057537ull},
+      {0x16bca6d9956ea499ull, 0x312e03ed64f8a76full, 0x5ba7166f0d521582ull}}},
     {"SC1.SC4",
      {{0x05c9f28a85693d37ull, 0x83f4a5a5f73e1be6ull, 0xf5126dcac90ed3f5ull},
       {0x73e07569cef396a0ull, 0xe8e745fb56ed82b6ull, 0x53469a5412e92f14ull},
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0xad705dea336270abull, 0xc5a3e50db571a6d1ull, 0x13709a77e040c0c4ull},
-      {0x0fc0a93195ecb9e3ull, 0xc41c1ab080f138a4ull, 0xa5ef828185da9d6full},
-      {0x1ed452d63da1db7eull, 0xd951c871b7a09f91ull, 0x174f22f6227eacd0ull},
-      {0x49b2afff61fedd73ull, 0x550b0af142b27298ull, 0x2d5e788e947fc781ull}}},
+     {{0xad705dea336270abull, 0x24af04149ae9f9a4ull, 0xbe4a4a1a44e6c3c1ull},
+      {0x0fc0a93195ecb9e3ull, 0x71aaaa3f0d50bbfcull, 0xe93ba80d7861a9e4ull},
+      {0x2a65a28bb0b303b3ull, 0x7df9ea9f85c5284aull, 0xce9ab48a87f39f0bull},
+      {0x49b2afff61fedd73ull, 0xd34df9859b17ac9aull, 0xacc9864ac945e5f5ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

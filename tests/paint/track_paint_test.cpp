@@ -31,7 +31,8 @@ std::vector<ImageKind> TrackKinds() {
     return {ImageKind::StandInTrack,  ImageKind::FlatRideStructure, ImageKind::Object,
             ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
             ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
-            ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack};
+            ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack,
+            ImageKind::FlatRidePart,  ImageKind::Surface};
 }
 
 class TrackPaintTest : public ObjectPaintTest {
@@ -253,7 +254,7 @@ TEST_F(TrackPaintTest, AStackOfTowerSectionsShowsOneCapOnTheTopmost) {
 }
 
 TEST_F(TrackPaintTest, AStallShowsItsBaseBlockOnlyWhereASupportWasDrawn) {
-    RideOfType(RideTypeIceCreamStall);
+    RideOfType(RideTypePizzaStall);
     MapElement& stall = TrackAdd(TileX, TileY, 118, 1, 0);
     std::vector<uint32_t> numbers = ImageNumbers(TileImages());
     EXPECT_EQ(numbers, std::vector<uint32_t>{StandInBoothFirst + 4 + 1}) << "on the ground";

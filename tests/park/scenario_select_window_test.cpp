@@ -58,11 +58,12 @@ TEST_F(ScenarioList, OpensCentredWithARowPerScenarioInSlotOrder) {
     EXPECT_EQ(w->y, std::max(30, ScreenHeight / 2 - 100));
     EXPECT_EQ(w->width, 400);
     EXPECT_EQ(w->height, 200);
-    EXPECT_EQ(w->scrolls[0].contentHeight, 4 * ScenarioSelectRowHeight);
+    EXPECT_EQ(w->scrolls[0].contentHeight, 5 * ScenarioSelectRowHeight);
     EXPECT_EQ(ScenarioSelectSlotOfRow(0), 0);
     EXPECT_EQ(ScenarioSelectSlotOfRow(2), 2);
     EXPECT_EQ(ScenarioSelectSlotOfRow(3), 6);
-    EXPECT_EQ(ScenarioSelectSlotOfRow(4), -1);
+    EXPECT_EQ(ScenarioSelectSlotOfRow(4), 14);
+    EXPECT_EQ(ScenarioSelectSlotOfRow(5), -1);
     // Opening it again opens no second list.
     ScenarioSelectWindowOpen();
     int lists = 0;
@@ -136,7 +137,8 @@ TEST_F(ScenarioList, AnOpenRowReadsDifferentlyFromALockedOne) {
         const ScreenPoint at = RowPoint(row, 0);
         std::map<uint8_t, int> counts;
         for (int y = at.y - 10; y < at.y + 2; y++)
-            for (int x = at.x; x < at.x + 360; x++) counts[screen[size_t(y) * ScreenWidth + x]]++;
+            for (int x = at.x; x < at.x + 360; x++)
+                counts[screen[size_t(y) * ScreenWidth + x]]++;
         std::set<uint8_t> colours;
         const uint8_t fill = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
                                  return a.second < b.second;

@@ -28,9 +28,9 @@
 
 namespace {
 
-const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC6.SC4"};
+const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC6.SC4", "SC14.SC4"};
 // The parks that open to guests from the start.
-const char* const OpenParkFiles[] = {"SC2.SC4", "SC6.SC4"};
+const char* const OpenParkFiles[] = {"SC2.SC4", "SC6.SC4", "SC14.SC4"};
 constexpr int LongestWalk = 300;
 
 void ScenarioLoadFor(const char* fileName) {
@@ -142,7 +142,8 @@ TEST_P(StandInParkPaths, EveryRideHasAnOverviewTileOnItsTrack) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, StandInParkPaths, testing::ValuesIn(StandInScenarioFiles),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, 3);
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
                          });
 
 // What became of the guests of one month, guest by guest (by guest number).
@@ -205,7 +206,8 @@ TEST_P(StandInParkSoak, AMonthOfGuestsWhoRideEatLeaveAndAreGone) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOpenPark, StandInParkSoak, testing::ValuesIn(OpenParkFiles),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, 3);
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
                          });
 
 } // namespace

@@ -109,3 +109,7 @@ inline void Cone(Picture& picture, float cx, float cy, float z, float radius, fl
         }
     }
 }
+
+// A flat ride's or stall's own image of a FlatRidePart range (flat_ride_images.cpp).
+struct ImageRange;
+void FlatRidePartImage(Picture& picture, const ImageRange& range, uint32_t image);

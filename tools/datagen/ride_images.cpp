@@ -557,6 +557,12 @@ void WriteRideImages(ImageWriter& writer) {
                 picture.Put(writer, image);
             }
             break;
+        case ImageKind::FlatRidePart:
+            for (uint32_t image = range.first; image < range.first + range.count; image++) {
+                FlatRidePartImage(picture, range, image);
+                picture.Put(writer, image);
+            }
+            break;
         case ImageKind::CoasterTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
                 WoodenTrackImage(picture, image);

@@ -28,10 +28,12 @@
 #include "park/research.h"
 #include "park/saved_game.h"
 #include "people/staff.h"
+#include "rides/maze.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
+#include "rides/track_piece_shapes.h"
 #include "rides/track_pieces.h"
 
 namespace {
@@ -451,12 +453,12 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     };
     // Heading -x from the station: the lift hill, a turn at the top, the first drop, two hills on
     // the way down and one at the ground; the four left turns close it.
-    const Piece pieces[] = {
-        {1, false},  {1, false},  {1, false},  {6, true},   {4, true},   {4, true},  {4, true},
-        {4, true},   {4, true},   {4, true},   {34, true},  {9, false},  {12, false}, {10, false},
-        {10, false}, {10, false}, {36, false}, {15, false}, {6, false},  {9, false},  {12, false},
-        {15, false}, {12, false}, {10, false}, {10, false}, {15, false}, {0, false},  {16, false},
-        {6, false},  {9, false},  {12, false}, {15, false}, {0, false},  {16, false}};
+    const Piece pieces[] = {{1, false},  {1, false},  {1, false},  {6, true},   {4, true},   {4, true},
+                            {4, true},   {4, true},   {4, true},   {4, true},   {34, true},  {9, false},
+                            {12, false}, {10, false}, {10, false}, {10, false}, {36, false}, {15, false},
+                            {6, false},  {9, false},  {12, false}, {15, false}, {12, false}, {10, false},
+                            {10, false}, {15, false}, {0, false},  {16, false}, {6, false},  {9, false},
+                            {12, false}, {15, false}, {0, false},  {16, false}};
     constexpr int StationTileX = 76, StationTileY = 104;
     int32_t x = StationTileX * TileSize, y = StationTileY * TileSize, z = land * HeightUnitWorldZ;
     uint8_t direction = TowardsMinusX;
@@ -655,6 +657,121 @@ void FairgroundBuild() {
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
+// A new ride of one piece at (tileX, tileY) in direction 0.
+uint8_t OnePieceRide(const Builder& build, uint8_t type, uint8_t piece, int tileX, int tileY, uint8_t land) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a flat ride"));
+    build.Run(
+        GameCommand::TrackPiecePlace,
+        TrackPiecePlaceArgs(tileX * TileSize, tileY * TileSize, land * HeightUnitWorldZ, ride, piece, 0),
+        "placing a flat ride");
+    return ride;
+}
+
+// Entrance and exit beside tiles x1 and x2 of a ride's row nearest the cross walk, facing the ride;
+// the queue and exit path run to the walk. A ride too narrow to keep its queue and exit path apart
+// has its exit beside tile x2 on the +x side instead.
+void DoorsToWalk(const Builder& build, uint8_t ride, int x1, int x2, int rideRowY, uint8_t land,
+                 bool exitAtSide = false) {
+    const bool belowWalk = rideRowY > CrossRowY;
+    const int sideY = belowWalk ? rideRowY - 1 : rideRowY + 1;
+    const uint8_t facing = belowWalk ? TowardsPlusY : TowardsMinusY;
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(x1 * TileSize, sideY * TileSize, ride, 0, 0, facing),
+              "placing a ride's entrance");
+    const int exitX = exitAtSide ? x2 + 1 : x2, exitY = exitAtSide ? rideRowY : sideY;
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(exitX * TileSize, exitY * TileSize, ride, 1, 0,
+                                        exitAtSide ? TowardsMinusX : facing),
+              "placing a ride's exit");
+    const int queueLength = std::abs(CrossRowY - sideY) - 1;
+    QueueLine(build, x1, sideY, facing, queueLength, land);
+    for (int y = exitY + (belowWalk ? -1 : 1); y != CrossRowY; y += belowWalk ? -1 : 1)
+        Path(build, exitX, y, land);
+}
+
+// The flat rides' fair: one ride of each flat ride and stall type along the cross walk, and a hedge
+// maze whose hedges leave paths.
+void FlatRideFairBuild() {
+    const Builder build{"Whirligig Green"};
+    const uint8_t land = ParkBase(build, 0x77686972, 28);
+    ClimateReset(ClimateDry);
+    struct Plan {
+        uint8_t type;
+        uint8_t piece;
+        int tileX, tileY; // the piece's origin
+        int doorX1, doorX2, rowY;
+        bool exitAtSide = false;
+    };
+    // The cross walk runs the park's whole width here.
+    for (int x :
+         {OwnedLand.x1, OwnedLand.x1 + 1, OwnedLand.x1 + 2, OwnedLand.x2 - 2, OwnedLand.x2 - 1, OwnedLand.x2})
+        Path(build, x, CrossRowY, land);
+    // Above the walk the rides' near rows stand at y 106, below it at y 111.
+    constexpr Plan Plans[] = {
+        {RideTypeMerryGoRound, 123, 52, 105, 51, 53, 106},
+        {RideType3DCinema, 123, 56, 105, 55, 57, 106},
+        {RideTypeGravitron, 123, 60, 105, 59, 61, 106},
+        {RideTypeSpaceRings, 123, 66, 105, 65, 67, 106},
+        {RideTypeFerrisWheel, 122, 71, 106, 69, 72, 106},
+        {RideTypeSwingingInverterShip, 119, 76, 106, 74, 77, 106},
+        {RideTypeBumperCars, 111, 48, 111, 48, 51, 111},
+        {RideTypeMotionSimulator, 110, 53, 111, 53, 54, 111, true},
+        {RideTypeSpiralSlide, 110, 57, 111, 57, 58, 111, true},
+        {RideTypeSwingingShip, 116, 66, 111, 64, 68, 111},
+    };
+    for (const Plan& plan : Plans) {
+        const uint8_t ride = OnePieceRide(build, plan.type, plan.piece, plan.tileX, plan.tileY, land);
+        DoorsToWalk(build, ride, plan.doorX1, plan.doorX2, plan.rowY, land, plan.exitAtSide);
+        RideOpen(build, ride);
+    }
+    // The maze: three tiles across, two deep, its hedges open along winding paths.
+    const uint8_t maze = uint8_t(
+        build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeHedgeMaze), "creating the maze"));
+    constexpr uint16_t Hedges[2][3] = {{0x2301, 0x0f0f, 0x1600}, {0xf0f0, 0x4444, 0x0110}};
+    for (int row = 0; row < 2; row++)
+        for (int column = 0; column < 3; column++)
+            if (MazeTrackFillSend((70 + column) * TileSize, (111 + row) * TileSize, land * HeightUnitWorldZ,
+                                  maze, Hedges[row][column], BuildFlags) == GameCommandFailure)
+                Fail(build.scenario, "filling a maze tile");
+    DoorsToWalk(build, maze, 70, 72, 111, land);
+    RideOpen(build, maze);
+    // The stalls face the walk from below it, clear of the rides' queues.
+    struct StallPlan {
+        uint8_t type;
+        int tileX;
+    };
+    constexpr StallPlan Stalls[] = {
+        {RideTypeIceCreamStall, 50},    {RideTypeFriesStall, 52}, {RideTypeDrinkStall, 56},
+        {RideTypeCottonCandyStall, 60}, {RideTypeBurgerBar, 62},  {RideTypeBalloonStall, 66},
+        {RideTypeInformationKiosk, 74}, {RideTypeBathroom, 76},   {RideTypeSouvenirStall, 78},
+    };
+    for (const StallPlan& stall : Stalls)
+        Stall(build, stall.type, stall.tileX, land, 0);
+    Trees(build, TileBox{OwnedLand.x1, 115, 62, OwnedLand.y2}, 3, 14);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, OwnedLand.x2, 101}, 3, 15);
+    LandFrameFinish(build);
+    ParkSettings(build, "Whirligig Green", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    std::vector<ResearchEntry> invented;
+    for (const Plan& plan : Plans)
+        invented.push_back(Ride(plan.type, ResearchCategoryGentleRide));
+    invented.push_back(Ride(RideTypeHedgeMaze, ResearchCategoryGentleRide));
+    for (const StallPlan& stall : Stalls)
+        invented.push_back(Ride(stall.type, ResearchCategoryShop));
+    ResearchListWrite(build.scenario,
+                      {invented,
+                       {Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
+                        Ride(RideTypeObservationTower, ResearchCategoryGentleRide),
+                        Ride(RideTypePizzaStall, ResearchCategoryShop)},
+                       {}});
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+}
+
 // The bonus park: a meadow with a lake, held in the data folder until every scenario is done.
 void BonusParkBuild() {
     const Builder build{"Crystal Cove"};
@@ -687,6 +804,7 @@ constexpr ScenarioPlan ScenarioPlans[] = {
     {"SC2.SC4", 2, "Gyro Gulch", CoasterParkBuild},
     // Numbered clear of the scenarios renamed on loading.
     {"SC6.SC4", 6, "Cinder Fair", FairgroundBuild},
+    {"SC14.SC4", 14, "Whirligig Green", FlatRideFairBuild},
 };
 constexpr uint16_t BonusScenarioNumber = 21;
 
