@@ -36,6 +36,7 @@ enum class ImageKind : uint8_t {
     PersonSet,    // walking people by sprite type, then each figure's action animations
     RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
     CoasterTrack, // a ride type's own track pieces; param = the ride type
+    PathTrack,    // track drawn along its cars' line (ridepaint/path_track.h); param = the ride type
 };
 
 struct ImageRange {
@@ -149,6 +150,29 @@ inline constexpr uint32_t WoodenStationImagesEnd = WoodenCameraPostImage + 2;
 // the view's x and y.
 inline constexpr uint32_t StationPlatformOpenImages[4] = {0x91AC, 0x9199, 0x91AC, 0x9199};
 inline constexpr uint32_t StationFenceImage = 0x919E;
+
+// --- Track drawn along its cars' line: each module's images in a block of free numbers, sized by the
+// pieces the module owns images for (checked where the modules are declared).
+struct PathTrackImageBlock {
+    uint8_t rideType;
+    uint32_t first;
+    uint32_t count;
+};
+inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
+    {0, 0x3240, 728},           // Wooden Roller Coaster: turns, banks, S-bends, diagonals, water splash
+    {15, 0x3240 + 728, 1292},   // Steel Roller Coaster
+    {9, 0x3240 + 2020, 176},    // Wooden Crazy Rodent Roller Coaster
+    {10, 0x3240 + 2196, 152},   // Single-Rail Roller Coaster
+    {11, 0x3240 + 2348, 72},    // Car Ride
+    {13, 0x3D64, 648},          // Bobsled Roller Coaster
+    {16, 0x3D64 + 648, 348},    // Water Slide
+    {17, 0x3D64 + 996, 1116},   // Mine Train Roller Coaster
+};
+constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
+    for (const PathTrackImageBlock& block : PathTrackImageBlocks)
+        if (block.rideType == rideType) return block;
+    return PathTrackImageBlocks[0];
+}
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

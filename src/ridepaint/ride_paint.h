@@ -48,6 +48,13 @@ constexpr DirectionPaintTable EachDirection(TrackPieceRoutine routine) {
 void StandInPaint(const TrackPaintInput& input);
 // The routines of the ride types with modules of their own.
 extern const TrackElementPaintTable WoodenRollerCoasterModule;
+extern const TrackElementPaintTable WoodenCrazyRodentRollerCoasterModule;
+extern const TrackElementPaintTable SingleRailRollerCoasterModule;
+extern const TrackElementPaintTable CarRideModule;
+extern const TrackElementPaintTable BobsledRollerCoasterModule;
+extern const TrackElementPaintTable SteelRollerCoasterModule;
+extern const TrackElementPaintTable WaterSlideModule;
+extern const TrackElementPaintTable MineTrainRollerCoasterModule;
 
 // The routine for an element, or null when nothing is to be painted (a piece type past the
 // module's table).

@@ -240,6 +240,13 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     std::array<const TrackElementPaintTable*, RideTypeCount> table{};
     table.fill(&StandInModule);
     table[RideTypeWoodenRollerCoaster] = &WoodenRollerCoasterModule;
+    table[RideTypeWoodenCrazyRodentRollerCoaster] = &WoodenCrazyRodentRollerCoasterModule;
+    table[RideTypeSingleRailRollerCoaster] = &SingleRailRollerCoasterModule;
+    table[RideTypeCarRide] = &CarRideModule;
+    table[RideTypeBobsledRollerCoaster] = &BobsledRollerCoasterModule;
+    table[RideTypeSteelRollerCoaster] = &SteelRollerCoasterModule;
+    table[RideTypeWaterSlide] = &WaterSlideModule;
+    table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     return table;
 }
 

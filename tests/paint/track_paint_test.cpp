@@ -31,7 +31,8 @@ std::vector<ImageKind> TrackKinds() {
     return {ImageKind::StandInTrack,  ImageKind::FlatRideStructure, ImageKind::Object,
             ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
             ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
-            ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack};
+            ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack,
+            ImageKind::PathTrack,     ImageKind::Water};
 }
 
 class TrackPaintTest : public ObjectPaintTest {
@@ -173,7 +174,7 @@ TEST_F(TrackPaintTest, HeightMarksShowOnMarkedTilesAtZoomZeroOnly) {
 }
 
 TEST_F(TrackPaintTest, ColourWordsComeFromTheRideOrTheHighlight) {
-    RideOfType(RideTypeSteelRollerCoaster);
+    RideOfType(RideTypeSuspendedRollerCoaster);
     MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
     const std::vector<AddedImage> plain = TileImages();
     ASSERT_FALSE(plain.empty());
@@ -229,7 +230,7 @@ TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
     };
     for (const Case& c : cases) {
         scenery_fixture::FlatOwnedPark();
-        RideRecord& ride = RideOfType(RideTypeSteelRollerCoaster);
+        RideRecord& ride = RideOfType(RideTypeSuspendedRollerCoaster);
         const uint16_t door = c.doorX < 0 ? RideStationNone : uint16_t(c.doorX | (c.doorY << 8));
         (c.exit ? ride.stationExit : ride.stationEntrance)[0] = door;
         MapElement& element = TrackAdd(TileX, TileY, 1, c.direction, 0);

@@ -109,3 +109,7 @@ inline void Cone(Picture& picture, float cx, float cy, float z, float radius, fl
         }
     }
 }
+
+struct ImageRange;
+// One image of track drawn along its cars' line (path_track_images.cpp).
+void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);

@@ -557,6 +557,10 @@ void WriteRideImages(ImageWriter& writer) {
                 picture.Put(writer, image);
             }
             break;
+        case ImageKind::PathTrack:
+            for (uint32_t image = range.first; image < range.first + range.count; image++)
+                WritePathTrackImage(writer, picture, range, image);
+            break;
         case ImageKind::CoasterTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
                 WoodenTrackImage(picture, image);
