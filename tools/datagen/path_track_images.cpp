@@ -63,6 +63,9 @@ float LiftOf(PathTrackStyle style) {
 }
 
 void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, bool chain) {
+    // The keel under the track's middle runs down to the line itself, where the cars ride.
+    for (float h = 0; h <= LiftOf(style); h += 0.5f)
+        f.Plot(picture, 0, h, RemapPaint.Shade(3));
     f.lift = LiftOf(style);
     const bool tie = index % 3 == 0;
     switch (style) {

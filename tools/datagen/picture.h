@@ -12,9 +12,9 @@
 // Pixels are gathered in a picture larger than any image first; the bounds of what was drawn become
 // the image's size and offsets.
 struct Picture {
-    static constexpr int Size = 256;
-    static constexpr int CentreX = 128;
-    static constexpr int CentreY = 176;
+    static constexpr int Size = 320;
+    static constexpr int CentreX = 160;
+    static constexpr int CentreY = 200;
     std::vector<uint8_t> pixels = std::vector<uint8_t>(Size * Size, 0);
     std::vector<float> depth = std::vector<float>(Size * Size, -1e9f);
     int left = Size, top = Size, right = -1, bottom = -1;
