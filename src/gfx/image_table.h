@@ -159,14 +159,14 @@ struct PathTrackImageBlock {
     uint32_t count;
 };
 inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
-    {0, 0x3240, 728},           // Wooden Roller Coaster: turns, banks, S-bends, diagonals, water splash
-    {15, 0x3240 + 728, 1292},   // Steel Roller Coaster
-    {9, 0x3240 + 2020, 176},    // Wooden Crazy Rodent Roller Coaster
-    {10, 0x3240 + 2196, 152},   // Single-Rail Roller Coaster
-    {11, 0x3240 + 2348, 72},    // Car Ride
-    {13, 0x3D64, 648},          // Bobsled Roller Coaster
-    {16, 0x3D64 + 648, 348},    // Water Slide
-    {17, 0x3D64 + 996, 1116},   // Mine Train Roller Coaster
+    {0, 0x3240, 728},         // Wooden Roller Coaster: turns, banks, S-bends, diagonals, water splash
+    {15, 0x3240 + 728, 1304}, // Steel Roller Coaster
+    {9, 0x3240 + 2032, 188},  // Wooden Crazy Rodent Roller Coaster
+    {10, 0x3240 + 2220, 152}, // Single-Rail Roller Coaster
+    {11, 0x3240 + 2372, 72},  // Car Ride
+    {13, 0x3D64, 648},        // Bobsled Roller Coaster
+    {16, 0x3D64 + 648, 360},  // Water Slide
+    {17, 0x3D64 + 1008, 1128}, // Mine Train Roller Coaster
 };
 constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
     for (const PathTrackImageBlock& block : PathTrackImageBlocks)

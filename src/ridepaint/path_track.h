@@ -75,7 +75,8 @@ struct PathTrackModule {
 };
 
 // The piece whose images a piece shows: stations, brakes, booster and photo section show level track;
-// one-tile down pieces show their up partner seen from the other end.
+// the gentle one-tile down pieces show their up partner seen from the other end. The steep ones have
+// their own: seen from the other end, the up partner's line would miss their cars by a few pixels.
 struct PathImageOwner {
     uint8_t piece;
     uint8_t turn; // added to the view direction
@@ -91,14 +92,8 @@ constexpr PathImageOwner PathImageOwnerOf(uint8_t piece) {
         return {0, 0};
     case 10:
         return {4, 2};
-    case 11:
-        return {5, 2};
     case 12:
         return {9, 2};
-    case 13:
-        return {8, 2};
-    case 14:
-        return {7, 2};
     case 15:
         return {6, 2};
     default:
