@@ -37,6 +37,8 @@ enum class ImageKind : uint8_t {
     RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
     CoasterTrack, // a ride type's own track pieces; param = the ride type
     PathTrack,    // track drawn along its cars' line (ridepaint/path_track.h); param = the ride type
+    StationPlatform, // the platforms, plates, edges and fences every tracked type's stations share
+    TowerPart,       // a tower ride's foot, section, cap, floor and fences; param = the ride type
 };
 
 struct ImageRange {
@@ -150,6 +152,16 @@ inline constexpr uint32_t WoodenStationImagesEnd = WoodenCameraPostImage + 2;
 // the view's x and y.
 inline constexpr uint32_t StationPlatformOpenImages[4] = {0x91AC, 0x9199, 0x91AC, 0x9199};
 inline constexpr uint32_t StationFenceImage = 0x919E;
+// The tower rides' parts: foot, section, cap, the base's floor, its fence along the view's x and y.
+struct TowerImages {
+    uint32_t foot, section, cap, floor, fenceAlongX, fenceAlongY;
+};
+inline constexpr TowerImages WhoaBellyTowerImages{0x7C21, 0x7C22, 0x7C23, 0x7C24, 0x7C25, 0x7C26};
+// The Observation Tower's fences and foot take numbers clear of its cabin's (from 0x7DD8).
+inline constexpr TowerImages ObservationTowerImages{0x7DD0, 0x7DD1, 0x7DD2, 0x7DD3, 0x7DD4, 0x7DD5};
+inline constexpr uint32_t TowerImageCount = 6;
+inline constexpr uint32_t StationPlatformImagesFirst = 0x9196;
+inline constexpr uint32_t StationPlatformImagesEnd = 0x91D1;
 
 // --- Track drawn along its cars' line: each module's images in a block of free numbers, sized by the
 // pieces the module owns images for (checked where the modules are declared).

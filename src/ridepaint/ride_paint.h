@@ -55,6 +55,7 @@ extern const TrackElementPaintTable BobsledRollerCoasterModule;
 extern const TrackElementPaintTable SteelRollerCoasterModule;
 extern const TrackElementPaintTable WaterSlideModule;
 extern const TrackElementPaintTable MineTrainRollerCoasterModule;
+extern const TrackElementPaintTable TowerRideModule; // the Whoa Belly and the Observation Tower
 
 // The routine for an element, or null when nothing is to be painted (a piece type past the
 // module's table).

@@ -247,6 +247,7 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeSteelRollerCoaster] = &SteelRollerCoasterModule;
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
+    table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
     return table;
 }
 

@@ -34,7 +34,8 @@ std::vector<ImageKind> TrackKinds() {
             ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
             ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
             ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack,
-            ImageKind::PathTrack,     ImageKind::Water};
+            ImageKind::PathTrack,     ImageKind::Water,             ImageKind::StationPlatform,
+            ImageKind::TowerPart};
 }
 
 class TrackPaintTest : public ObjectPaintTest {
@@ -250,8 +251,8 @@ TEST_F(TrackPaintTest, AStackOfTowerSectionsShowsOneCapOnTheTopmost) {
         TrackAdd(TileX, TileY, 67, 0, 0, uint8_t(LandBase + 8 * section),
                  uint8_t(LandBase + 8 * section + 8));
     const std::vector<uint32_t> numbers = ImageNumbers(TileImages());
-    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), StandInTowerFirst), 3);
-    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), StandInTowerFirst + 1), 1);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ObservationTowerImages.section), 3);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ObservationTowerImages.cap), 1);
     EXPECT_EQ(TunnelVertical, (LandBase * HeightUnitWorldZ + 2 * 32 + 32) >> 4) << "the topmost section's";
 }
 
@@ -524,7 +525,7 @@ class PathTrackPaintTest : public TrackPaintTest {
 };
 
 bool SharedPlatform(uint32_t number) {
-    return number >= 0x9196 && number <= 0x91d0;
+    return number >= StationPlatformImagesFirst && number < StationPlatformImagesEnd;
 }
 
 } // namespace
@@ -550,9 +551,7 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                         const ImageRange* range = ImageRangeOf(number);
                         ASSERT_NE(range, nullptr) << number;
                         EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
-                        if (!SharedPlatform(number)) {
-                            EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
-                        }
+                        EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
                         own += (number >= block.first && number < block.first + block.count) ||
                                range->kind == ImageKind::CoasterTrack || SharedPlatform(number);
                         all++;
@@ -618,4 +617,48 @@ TEST_F(PathTrackPaintTest, CoveredTwinsBlockAsTheOpenPiecesAndStationsShareThePl
         EXPECT_TRUE(std::any_of(station.numbers.begin(), station.numbers.end(), SharedPlatform))
             << int(module->rideType);
     }
+}
+
+// A Whoa Belly and an Observation Tower of one height differ only in their images: every tile of the
+// base and of a section blocks, cuts and raises the same, drawing as many images in the same boxes;
+// the base's middle tile carries the foot and two sections, and the outer tiles leave their fence
+// out towards the station's entrance.
+TEST_F(TrackPaintTest, TheTwoTowerRidesDifferOnlyInTheirImages) {
+    struct Seen {
+        std::vector<uint32_t> numbers;
+        std::vector<uint16_t> segments;
+        uint8_t vertical;
+        uint16_t general;
+    };
+    const auto paint = [&](uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence) {
+        scenery_fixture::FlatOwnedPark();
+        RideRecord& ride = RideOfType(type);
+        ride.stationEntrance[0] = uint16_t(TileX | ((TileY - 1) << 8));
+        TrackAdd(TileX, TileY, piece, direction, sequence);
+        Seen seen{ImageNumbers(TileImages()), {}, TunnelVertical, GeneralSupportHeight.height};
+        for (const SupportHeight& segment : SegmentSupportHeights)
+            seen.segments.push_back(segment.height);
+        return seen;
+    };
+    for (uint8_t direction = 0; direction < 4; direction++)
+        for (uint8_t piece : {66, 67})
+            for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[piece].blockCount; sequence++) {
+                SCOPED_TRACE(testing::Message() << "piece " << int(piece) << " v " << int(direction) << " tile "
+                                                << int(sequence));
+                const Seen whoa = paint(RideTypeWhoaBelly, piece, direction, sequence);
+                const Seen tower = paint(RideTypeObservationTower, piece, direction, sequence);
+                EXPECT_EQ(whoa.numbers.size(), tower.numbers.size());
+                EXPECT_NE(whoa.numbers, tower.numbers);
+                EXPECT_EQ(whoa.segments, tower.segments);
+                EXPECT_EQ(whoa.vertical, tower.vertical);
+                EXPECT_EQ(whoa.general, tower.general);
+                if (piece == 66 && sequence == 8) {
+                    EXPECT_EQ(std::count(tower.numbers.begin(), tower.numbers.end(), ObservationTowerImages.section), 2);
+                    EXPECT_EQ(std::count(tower.numbers.begin(), tower.numbers.end(), ObservationTowerImages.foot), 1);
+                }
+            }
+    // The tile at the base's (0, -1) corner in view direction 0 has outer sides towards -y and +x; the
+    // entrance stands on its -y side.
+    const Seen corner = paint(RideTypeWhoaBelly, 66, 0, 7);
+    EXPECT_EQ(std::count(corner.numbers.begin(), corner.numbers.end(), WhoaBellyTowerImages.fenceAlongX), 0);
 }

@@ -138,3 +138,80 @@ void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange
     }
     picture.Put(writer, image);
 }
+
+// The station pieces every tracked type shares, drawn from where their boxes start: platform halves
+// along the view's x or y (with a low kerb where the edge is closed and a green lamp on the departure
+// signal), plates under the station track, the edge and the fence.
+void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t image) {
+    struct Platform {
+        uint32_t image;
+        bool alongY, closed, signal;
+    };
+    constexpr Platform Platforms[] = {
+        {0x9197, true, true, false},   {0x9199, true, false, false}, {0x919B, true, false, true},
+        {0x91A4, false, true, false},  {0x91A6, false, true, true},  {0x91AC, false, false, false},
+        {0x91AE, false, false, true},
+    };
+    const auto platform = [&](bool alongY, bool closed, bool signal) {
+        Box(picture, 0, 0, 0, alongY ? 8 : 32, alongY ? 32 : 8, 1, RemapPaint);
+        for (float t = 0; t < 32; t += 4)
+            Box(picture, alongY ? 0 : t, alongY ? t : 0, 1, alongY ? 8 : 0.5f, alongY ? 0.5f : 8, 0, Trim);
+        if (closed) Box(picture, 0, 0, 1, alongY ? 1 : 32, alongY ? 32 : 1, 1.5f, Paint{RampGrey});
+        if (signal) Box(picture, alongY ? 3 : 26, alongY ? 26 : 3, 1, 2, 2, 3, Paint{RampGreen});
+    };
+    bool drawn = false;
+    for (const Platform& p : Platforms)
+        if (p.image == image) {
+            platform(p.alongY, p.closed, p.signal);
+            drawn = true;
+        }
+    if (!drawn) {
+        const bool alongY = image & 1;
+        if (image == 0x919A || image == 0x919E || image == 0x919F) {
+            // The edge rail and the fence: a rail on posts along the platform's far side.
+            const bool fenceAlongY = image == 0x919F;
+            Box(picture, 0, 0, 5, fenceAlongY ? 1 : 32, fenceAlongY ? 32 : 1, 1, Trim);
+            for (float t = 0; t <= 32; t += 8)
+                Box(picture, fenceAlongY ? 0 : t, fenceAlongY ? t : 0, 0, 1, 1, 5, Trim);
+        } else if (image >= 0x91CA) {
+            // Plates under the station track: the whole tile for the photo section's.
+            const bool whole = image == 0x91D0;
+            Box(picture, 0, 0, 0, whole || !alongY ? 32 : 28, whole || alongY ? 32 : 28, 1, Paint{RampGrey});
+        } else {
+            platform(alongY, false, false);
+        }
+    }
+    picture.Put(writer, image);
+}
+
+// A tower ride's parts: the foot and sections a column over the tile's middle (the Observation
+// Tower's banded), the cap a pyramid, the base's floor in squares, its fences a rail on posts.
+void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
+    const bool banded = range.param == 14;
+    switch (image - range.first) {
+    case 0:
+        Box(picture, 8, 8, 3, 16, 16, 27, Trim);
+        break;
+    case 1:
+        Box(picture, 10, 10, 0, 12, 12, 31, RemapPaint);
+        if (banded) Box(picture, 10, 10, 14, 12, 12, 3, Trim);
+        break;
+    case 2:
+        for (float h = 0; h <= 8; h += 0.5f)
+            Box(picture, 8 + h / 2, 8 + h / 2, 32 + h, 16 - h, 16 - h, 0.5f, Trim);
+        break;
+    case 3:
+        for (float x = 0; x < 32; x += 0.5f)
+            for (float y = 0; y < 32; y += 0.5f)
+                picture.Plot(x, y, 1, (int(x) / 8 + int(y) / 8) % 2 == 0 ? RemapPaint.Shade(8) : RemapPaint.Shade(6));
+        break;
+    default: {
+        const bool alongX = image - range.first == 4;
+        Box(picture, 0, 0, 5, alongX ? 32 : 1, alongX ? 1 : 32, 1, Trim);
+        for (float t = 0; t <= 32; t += 8)
+            Box(picture, alongX ? t : 0, alongX ? 0 : t, 0, 1, 1, 5, Trim);
+        break;
+    }
+    }
+    picture.Put(writer, image);
+}

@@ -113,3 +113,7 @@ inline void Cone(Picture& picture, float cx, float cy, float z, float radius, fl
 struct ImageRange;
 // One image of track drawn along its cars' line (path_track_images.cpp).
 void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
+// One of the station pieces the tracked types share (path_track_images.cpp).
+void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t image);
+// One of a tower ride's parts (path_track_images.cpp).
+void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
