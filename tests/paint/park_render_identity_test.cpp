@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0x040217672a11e241ull, 0x6eaf13a341e86f77ull, 0xfc3fefccc959c4c4ull},
-      {0x83436a6f54da0dbfull, 0xb79d17af405342dfull, 0x4cdef4da86fa77b8ull},
-      {0xb6f1cb9f10da11f3ull, 0x5973d254c0bfb84aull, 0x57bc8fd9c93a7549ull},
-      {0xadd01226bd768f2aull, 0xe2543f2d38b66776ull, 0xadf0303303b8c685ull}}},
+     {{0x040217672a11e241ull, 0xf54bf217988fe880ull, 0x2360153127303cf9ull},
+      {0x83436a6f54da0dbfull, 0x9066f2d833e16713ull, 0xb7c69e19a5337074ull},
+      {0xb6f1cb9f10da11f3ull, 0x5ff8e33e9ddfa7ddull, 0x7167c85f16bd28b7ull},
+      {0xadd01226bd768f2aull, 0x42245481b0436a2full, 0x5bcbb202cb09be77ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
