@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "coaster_build.h"
 #include "core/effects.h"
 #include "core/entity.h"
 #include "core/game_command.h"
@@ -329,6 +330,27 @@ void BM_PaintBusyParkTrains(benchmark::State& state) {
     RandomTerrain();
 }
 
+// The coasters whose track is drawn along its cars' line, one of each type on the hill circuit in
+// rows side by side, filling a 1024 x 768 view at zoom 0: the track, its supports and platforms.
+// Target: 2 ms a view.
+void BM_PaintCoasterTypes(benchmark::State& state) {
+    if (!LoadData()) return state.SkipWithError("no data set beside the benchmark");
+    using namespace coaster_build;
+    FlatOwnedLand();
+    constexpr uint8_t Types[] = {RideTypeWoodenRollerCoaster, RideTypeWoodenCrazyRodentRollerCoaster,
+                                 RideTypeSingleRailRollerCoaster, RideTypeCarRide, RideTypeBobsledRollerCoaster,
+                                 RideTypeSteelRollerCoaster, RideTypeWaterSlide, RideTypeMineTrainRollerCoaster};
+    int row = 0;
+    for (uint8_t type : Types)
+        if (CoasterBuild(type, 20 + RowsApart * row++, HillCircuit()) == NoRide)
+            return state.SkipWithError("a coaster could not be built");
+    PaintView(state, nullptr, (StartTileX - 6) * TileSize, (20 + RowsApart * 4) * TileSize, TrackZ);
+    MapReset();
+    EntityStoreReset();
+    RideStoreReset();
+    RandomTerrain();
+}
+
 // The pointer's work of one frame over the busy park at zoom 0: the left-click pick, the right-click
 // pick and the status text they write. Target: under 0.5 ms a frame.
 void BM_PointerWorkBusyPark(benchmark::State& state) {
@@ -370,4 +392,5 @@ BENCHMARK(BM_PointerWorkBusyPark)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintBusyLandscape)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // Without trains, with them, and with them and 1,000 guests: the trains, riders and guests together
 // may add at most a quarter.
+BENCHMARK(BM_PaintCoasterTypes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintBusyParkTrains)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,9 @@ enum class ImageKind : uint8_t {
     RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
     CoasterTrack, // a ride type's own track pieces; param = the ride type
     FlatRidePart, // a flat ride's or stall's own image; param = FlatRidePartKind
+    PathTrack,    // track drawn along its cars' line (ridepaint/path_track.h); param = the ride type
+    StationPlatform, // the platforms, plates, edges and fences every tracked type's stations share
+    TowerPart,       // a tower ride's foot, section, cap, floor and fences; param = the ride type
 };
 
 // What a range of FlatRidePart images shows.
@@ -258,6 +261,39 @@ inline constexpr uint32_t WoodenStationImagesEnd = WoodenCameraPostImage + 2;
 // the view's x and y.
 inline constexpr uint32_t StationPlatformOpenImages[4] = {0x91AC, 0x9199, 0x91AC, 0x9199};
 inline constexpr uint32_t StationFenceImage = 0x919E;
+// The tower rides' parts: foot, section, cap, the base's floor, its fence along the view's x and y.
+struct TowerImages {
+    uint32_t foot, section, cap, floor, fenceAlongX, fenceAlongY;
+};
+inline constexpr TowerImages WhoaBellyTowerImages{0x7C21, 0x7C22, 0x7C23, 0x7C24, 0x7C25, 0x7C26};
+// The Observation Tower's fences and foot take numbers clear of its cabin's (from 0x7DD8).
+inline constexpr TowerImages ObservationTowerImages{0x7DD0, 0x7DD1, 0x7DD2, 0x7DD3, 0x7DD4, 0x7DD5};
+inline constexpr uint32_t TowerImageCount = 6;
+inline constexpr uint32_t StationPlatformImagesFirst = 0x9196;
+inline constexpr uint32_t StationPlatformImagesEnd = 0x91D1;
+
+// --- Track drawn along its cars' line: each module's images in a block of free numbers, sized by the
+// pieces the module owns images for (checked where the modules are declared).
+struct PathTrackImageBlock {
+    uint8_t rideType;
+    uint32_t first;
+    uint32_t count;
+};
+inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
+    {0, 0x3240, 728},         // Wooden Roller Coaster: turns, banks, S-bends, diagonals, water splash
+    {15, 0x3240 + 728, 1304}, // Steel Roller Coaster
+    {9, 0x3240 + 2032, 188},  // Wooden Crazy Rodent Roller Coaster
+    {10, 0x3240 + 2220, 152}, // Single-Rail Roller Coaster
+    {11, 0x3240 + 2372, 72},  // Car Ride
+    {13, 0x3D64, 648},        // Bobsled Roller Coaster
+    {16, 0x3D64 + 648, 360},  // Water Slide
+    {17, 0x3D64 + 1008, 1128}, // Mine Train Roller Coaster
+};
+constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
+    for (const PathTrackImageBlock& block : PathTrackImageBlocks)
+        if (block.rideType == rideType) return block;
+    return PathTrackImageBlocks[0];
+}
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

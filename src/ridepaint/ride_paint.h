@@ -48,6 +48,14 @@ constexpr DirectionPaintTable EachDirection(TrackPieceRoutine routine) {
 void StandInPaint(const TrackPaintInput& input);
 // The routines of the ride types with modules of their own.
 extern const TrackElementPaintTable WoodenRollerCoasterModule;
+extern const TrackElementPaintTable WoodenCrazyRodentRollerCoasterModule;
+extern const TrackElementPaintTable SingleRailRollerCoasterModule;
+extern const TrackElementPaintTable CarRideModule;
+extern const TrackElementPaintTable BobsledRollerCoasterModule;
+extern const TrackElementPaintTable SteelRollerCoasterModule;
+extern const TrackElementPaintTable WaterSlideModule;
+extern const TrackElementPaintTable MineTrainRollerCoasterModule;
+extern const TrackElementPaintTable TowerRideModule; // the Whoa Belly and the Observation Tower
 // The flat rides and stalls: one piece type each.
 extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCarsModule, SwingingShipModule,
     InverterShipModule, FerrisWheelModule, MotionSimulatorModule, MerryGoRoundModule, CinemaModule,

@@ -257,6 +257,14 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideType3DCinema] = &CinemaModule;
     table[RideTypeGravitron] = &GravitronModule;
     table[RideTypeSpaceRings] = &SpaceRingsModule;
+    table[RideTypeWoodenCrazyRodentRollerCoaster] = &WoodenCrazyRodentRollerCoasterModule;
+    table[RideTypeSingleRailRollerCoaster] = &SingleRailRollerCoasterModule;
+    table[RideTypeCarRide] = &CarRideModule;
+    table[RideTypeBobsledRollerCoaster] = &BobsledRollerCoasterModule;
+    table[RideTypeSteelRollerCoaster] = &SteelRollerCoasterModule;
+    table[RideTypeWaterSlide] = &WaterSlideModule;
+    table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
+    table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
     return table;
 }
 

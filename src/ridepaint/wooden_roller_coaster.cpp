@@ -1,12 +1,13 @@
 // The Wooden Roller Coaster: track on ties over wooden trestles, slopes with their special tops,
-// stations with their platforms, brakes and the on-ride photo section. The pieces it does not draw
-// yet are drawn by the stand-in.
+// stations with their platforms, brakes and the on-ride photo section; its turns, banks, S-bends,
+// diagonals and water splash drawn along their cars' line.
 #include <array>
 
 #include "core/map_element.h"
 #include "gfx/image_table.h"
 #include "paint/paint_run.h"
 #include "paint/supports.h"
+#include "ridepaint/path_track.h"
 #include "ridepaint/ride_paint.h"
 #include "ridepaint/track_paint_families.h"
 #include "rides/track_piece_shapes.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr uint8_t PieceLevel = 0, PieceStationEnd = 1, PieceStationBegin = 2, PieceStationMiddle = 3;
-constexpr uint8_t PieceBrakes = 99, PieceOnRidePhoto = 114;
+constexpr uint8_t PieceBrakes = 99, PieceOnRidePhoto = 114, PieceWaterSplash = 117;
 constexpr uint8_t ClearanceLevel = 32;
 
 constexpr uint8_t Tunnel(TunnelEnd end) {
@@ -180,28 +181,55 @@ void OnRidePhotoPaint(const TrackPaintInput& input) {
     PaintAddImageBox(camera | TrackImageColourFlags | ImageIdTwoRemaps, cameraX, cameraY, z, 1, 1, 19);
 }
 
+// The water splash: track along the line with the water standing 16 above it, seen through while the
+// view shows water that way.
+constexpr uint32_t SplashWaterImage = 0x5E6C;
+constexpr ImageId SplashGlassImage = 0x60365E67;
+constexpr uint16_t ViewFlagSeeThroughWater = 0x0080;
+
+void WaterSplashPaint(const TrackPaintInput& input) {
+    PathTrackPaint(input);
+    const int16_t z = int16_t(input.z + 16);
+    const ImageId water =
+        (PaintViewFlags & ViewFlagSeeThroughWater) ? SplashGlassImage : ImageId(SplashWaterImage);
+    PaintBoxOffset = {0, 0, z};
+    PaintAddImageChained(water, 0, 0, z, 32, 32, 1);
+    TunnelListAppend(input.direction & 1, uint8_t((input.z + 16) >> 4), Tunnel(TunnelEnd::Level));
+    GeneralSupportHeightRaise(uint16_t(input.z + 48), SupportSlopeFlatTop);
+}
+
 void EmptyPaint(const TrackPaintInput&) {}
 
 constexpr DirectionPaintTable EmptyDirections = EachDirection(EmptyPaint);
 constexpr DirectionPaintTable StraightDirections = EachDirection(StraightPaint);
 constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
 constexpr DirectionPaintTable PhotoDirections = EachDirection(OnRidePhotoPaint);
-constexpr DirectionPaintTable StandInDirections = EachDirection(StandInPaint);
+constexpr DirectionPaintTable SplashDirections = EachDirection(WaterSplashPaint);
 
-// The pieces the type paints; those not named here are the stand-in's for now.
-constexpr bool Painted(int piece) {
-    return piece <= 39 || (piece >= 42 && piece <= 49) || piece == 99 || piece == 114 || piece == 117 ||
-           (piece >= 133 && piece <= 153) || piece >= 158;
-}
+// The pieces drawn along their line.
+constexpr uint8_t PathPieces[] = {16, 39, 42, 49, 117, 117, 133, 153, 158, 171};
+
+} // namespace
+
+constexpr PathTrackModule WoodenRollerCoasterPath =
+    PathTrackModuleMake(RideTypeWoodenRollerCoaster, PathTrackStyle::Wooden, PathTrackSupport::Wooden,
+                        uint8_t(WoodenStyle::Plain), uint8_t(TunnelFamily::Square),
+                        PathTrackImageBlockOf(RideTypeWoodenRollerCoaster).first, PathPieces);
+static_assert(PathTrackImageCount(WoodenRollerCoasterPath) ==
+              PathTrackImageBlockOf(RideTypeWoodenRollerCoaster).count);
+
+namespace {
 
 constexpr std::array<const DirectionPaintTable*, TrackPieceCount> PiecesMake() {
     std::array<const DirectionPaintTable*, TrackPieceCount> pieces{};
     for (int piece = 0; piece < TrackPieceCount; piece++)
-        pieces[size_t(piece)] = Painted(piece) ? &StandInDirections : &EmptyDirections;
+        pieces[size_t(piece)] =
+            WoodenRollerCoasterPath.painted[size_t(piece)] ? &PathTrackDirections : &EmptyDirections;
     for (const StraightPiece& straight : StraightPieces)
         pieces[straight.piece] = &StraightDirections;
     pieces[PieceStationEnd] = pieces[PieceStationBegin] = pieces[PieceStationMiddle] = &StationDirections;
     pieces[PieceOnRidePhoto] = &PhotoDirections;
+    pieces[PieceWaterSplash] = &SplashDirections;
     return pieces;
 }
 constexpr auto Pieces = PiecesMake();

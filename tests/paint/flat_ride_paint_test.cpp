@@ -244,7 +244,7 @@ TEST_F(FlatRidePaintTest, EveryTypeNamesOnlyItsOwnImagesOverEveryVehiclePosition
         named.Check({ImageKind::FlatRidePart, ImageKind::FlatRideStructure, ImageKind::Surface,
                      ImageKind::Object, ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,
                      ImageKind::WoodenSlopeFoot, ImageKind::MetalColumn, ImageKind::MetalFoot,
-                     ImageKind::MetalCrossbeam, ImageKind::RideModule},
+                     ImageKind::MetalCrossbeam, ImageKind::RideModule, ImageKind::StationPlatform},
                     "type " + std::to_string(type.type));
         // Every other piece type, and one past the table, draws nothing.
         for (int piece = 0; piece < 256; piece += 1) {

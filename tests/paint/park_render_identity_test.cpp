@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0xad705dea336270abull, 0x24af04149ae9f9a4ull, 0xbe4a4a1a44e6c3c1ull},
-      {0x0fc0a93195ecb9e3ull, 0x71aaaa3f0d50bbfcull, 0xe93ba80d7861a9e4ull},
-      {0x2a65a28bb0b303b3ull, 0x7df9ea9f85c5284aull, 0xce9ab48a87f39f0bull},
-      {0x49b2afff61fedd73ull, 0xd34df9859b17ac9aull, 0xacc9864ac945e5f5ull}}},
+     {{0xad705dea336270abull, 0xc4d6d15f624ef48full, 0x536dd1e166de6700ull},
+      {0x0fc0a93195ecb9e3ull, 0x4136fcb747ae07e8ull, 0xd866a7c49795aa48ull},
+      {0x2a65a28bb0b303b3ull, 0xa9fc8d8e0e99fd01ull, 0x9b941bfb8c05de61ull},
+      {0x49b2afff61fedd73ull, 0x34070a2eb6d3cffbull, 0x901e602a6ba34c1full}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

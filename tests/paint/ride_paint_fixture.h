@@ -3,6 +3,7 @@
 // added to the paint run, and the checks every image a painter names must pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,11 +31,12 @@ inline std::vector<AddedImage> RunImages() {
     return images;
 }
 
-// How many pixels an image shows: drawn into a target large enough for any stand-in image.
+// How many pixels an image shows: drawn into a target just the size of the image.
 inline int ImagePixels(uint32_t image) {
-    static std::vector<uint8_t> pixels(512 * 512);
-    std::fill(pixels.begin(), pixels.end(), uint8_t{0});
-    const DrawTarget target = {pixels.data(), -256, -256, 512, 512, 0, 0};
+    const SpriteElement& sprite = SpriteTable[image & ImageNumberMask];
+    const int16_t width = int16_t(std::max<int>(sprite.width, 1)), height = int16_t(std::max<int>(sprite.height, 1));
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
+    const DrawTarget target = {pixels.data(), sprite.xOffset, sprite.yOffset, width, height, 0, 0};
     DrawSprite(image, 0, 0, target);
     int count = 0;
     for (uint8_t pixel : pixels)

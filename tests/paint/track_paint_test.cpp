@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "paint/height_marks.h"
 #include "paint/viewport_record.h"
 #include "ride_paint_fixture.h"
+#include "ridepaint/path_track.h"
 #include "ridepaint/ride_paint.h"
 #include "ridepaint/track_paint_families.h"
 #include "rides/ride.h"
@@ -32,7 +34,8 @@ std::vector<ImageKind> TrackKinds() {
             ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
             ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
             ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack,
-            ImageKind::FlatRidePart,  ImageKind::Surface};
+            ImageKind::FlatRidePart,  ImageKind::Surface,           ImageKind::PathTrack,
+            ImageKind::Water,         ImageKind::StationPlatform,   ImageKind::TowerPart};
 }
 
 class TrackPaintTest : public ObjectPaintTest {
@@ -174,7 +177,7 @@ TEST_F(TrackPaintTest, HeightMarksShowOnMarkedTilesAtZoomZeroOnly) {
 }
 
 TEST_F(TrackPaintTest, ColourWordsComeFromTheRideOrTheHighlight) {
-    RideOfType(RideTypeSteelRollerCoaster);
+    RideOfType(RideTypeSuspendedRollerCoaster);
     MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
     const std::vector<AddedImage> plain = TileImages();
     ASSERT_FALSE(plain.empty());
@@ -230,7 +233,7 @@ TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
     };
     for (const Case& c : cases) {
         scenery_fixture::FlatOwnedPark();
-        RideRecord& ride = RideOfType(RideTypeSteelRollerCoaster);
+        RideRecord& ride = RideOfType(RideTypeSuspendedRollerCoaster);
         const uint16_t door = c.doorX < 0 ? RideStationNone : uint16_t(c.doorX | (c.doorY << 8));
         (c.exit ? ride.stationExit : ride.stationEntrance)[0] = door;
         MapElement& element = TrackAdd(TileX, TileY, 1, c.direction, 0);
@@ -248,8 +251,8 @@ TEST_F(TrackPaintTest, AStackOfTowerSectionsShowsOneCapOnTheTopmost) {
         TrackAdd(TileX, TileY, 67, 0, 0, uint8_t(LandBase + 8 * section),
                  uint8_t(LandBase + 8 * section + 8));
     const std::vector<uint32_t> numbers = ImageNumbers(TileImages());
-    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), StandInTowerFirst), 3);
-    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), StandInTowerFirst + 1), 1);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ObservationTowerImages.section), 3);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ObservationTowerImages.cap), 1);
     EXPECT_EQ(TunnelVertical, (LandBase * HeightUnitWorldZ + 2 * 32 + 32) >> 4) << "the topmost section's";
 }
 
@@ -468,7 +471,7 @@ TEST_F(WoodenCoasterPaintTest, ThePhotoCameraFlashesWhileTheTimerRuns) {
 // Every piece the wooden coaster draws itself shows only its own numbers and the shared ones, in
 // every view direction; the pieces the type has no use for draw nothing.
 TEST_F(WoodenCoasterPaintTest, ItsOwnPiecesNameNoStandInNumberAndOthersDrawNothing) {
-    const std::set<int> own = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 99, 114};
+    std::set<uint32_t> checked;
     const auto painted = [](int piece) {
         return piece <= 39 || (piece >= 42 && piece <= 49) || piece == 99 || piece == 114 || piece == 117 ||
                (piece >= 133 && piece <= 153) || (piece >= 158 && piece < TrackPieceCount);
@@ -482,13 +485,180 @@ TEST_F(WoodenCoasterPaintTest, ItsOwnPiecesNameNoStandInNumberAndOthersDrawNothi
                     EXPECT_TRUE(tile.numbers.empty());
                     continue;
                 }
-                if (!own.contains(piece)) continue;
                 EXPECT_FALSE(tile.numbers.empty());
                 for (uint32_t number : tile.numbers) {
                     const ImageRange* range = ImageRangeOf(number);
                     ASSERT_NE(range, nullptr) << number;
                     EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
-                    EXPECT_GT(ImagePixels(number), 0) << number;
+                    if (checked.insert(number).second) {
+                        EXPECT_GT(ImagePixels(number), 0) << number;
+                    }
                 }
             }
+}
+
+// --- Track drawn along its cars' line --------------------------------------------------------------
+
+namespace {
+
+class PathTrackPaintTest : public TrackPaintTest {
+  protected:
+    // The numbers a tile of a piece shows, with its segments and tunnels.
+    struct Tile {
+        std::vector<uint32_t> numbers;
+        std::vector<std::pair<int, int>> left, right;
+        std::vector<uint16_t> segments;
+    };
+    Tile Paint(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence, bool chain = false) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(type);
+        MapElement& element = TrackAdd(TileX, TileY, piece, direction, sequence, LandBase + 8, LandBase + 16);
+        element.SetTrackHasChainLift(chain);
+        Tile tile;
+        tile.numbers = ImageNumbers(TileImages());
+        tile.left = Tunnels(false);
+        tile.right = Tunnels(true);
+        for (const SupportHeight& segment : SegmentSupportHeights)
+            tile.segments.push_back(segment.height);
+        return tile;
+    }
+};
+
+bool SharedPlatform(uint32_t number) {
+    return number >= StationPlatformImagesFirst && number < StationPlatformImagesEnd;
+}
+
+} // namespace
+
+// For each type drawn along the line: every piece it paints shows, over its tiles and in every view
+// direction, images of the type's own block (or the wooden coaster's telling numbers), supports and
+// the shared platforms only; the pieces it has no use for paint nothing on any tile.
+TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
+    for (const PathTrackModule* module : PathTrackModules()) {
+        const PathTrackImageBlock& block = PathTrackImageBlockOf(module->rideType);
+        const TrackPieceRoutine noRoutine = nullptr;
+        for (int piece = 0; piece < TrackPieceCount; piece++) {
+            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
+            const bool painted = TrackPieceRoutineOf(module->rideType, uint8_t(piece), 0) != noRoutine &&
+                                 (module->painted[size_t(piece)] || module->rideType == RideTypeWoodenRollerCoaster);
+            for (uint8_t direction = 0; direction < 4; direction++) {
+                SCOPED_TRACE(testing::Message() << "type " << int(module->rideType) << " piece " << piece << " v "
+                                                << int(direction));
+                int own = 0, all = 0;
+                for (uint8_t sequence = 0; sequence < std::max<uint8_t>(shape.blockCount, 1); sequence++) {
+                    const Tile tile = Paint(module->rideType, uint8_t(piece), direction, sequence, piece % 2 == 0);
+                    for (uint32_t number : tile.numbers) {
+                        const ImageRange* range = ImageRangeOf(number);
+                        ASSERT_NE(range, nullptr) << number;
+                        EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
+                        EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
+                        own += (number >= block.first && number < block.first + block.count) ||
+                               range->kind == ImageKind::CoasterTrack || SharedPlatform(number);
+                        all++;
+                    }
+                }
+                if (!module->painted[size_t(piece)] && module->rideType != RideTypeWoodenRollerCoaster) {
+                    EXPECT_EQ(all, 0);
+                } else if (painted && module->painted[size_t(piece)]) {
+                    EXPECT_GT(own, 0);
+                }
+            }
+        }
+    }
+}
+
+// A car on any piece sits on the track: every point of the line over a tile, seen from the view,
+// falls inside the image that tile shows (within two pixels: a down piece shows its up partner seen
+// from the other end, whose line runs one unit aside).
+TEST_F(PathTrackPaintTest, CarsSitOnTheTrack) {
+    std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    for (const PathTrackModule* module : PathTrackModules())
+        for (int piece = 0; piece < TrackPieceCount; piece++) {
+            if (!module->painted[size_t(piece)]) continue;
+            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
+            for (uint8_t v = 0; v < 4; v++)
+                for (uint8_t sequence = 0; sequence < shape.blockCount; sequence++) {
+                    const uint32_t image = PathTrackImageNumber(*module, uint8_t(piece), v, sequence, false);
+                    if (image == 0) continue;
+                    const SpriteElement& sprite = SpriteTable[image];
+                    const int count = PathTrackPoints(uint8_t(piece), v, sequence, PathDrawnWhole(uint8_t(piece)),
+                                                      points.data());
+                    int outside = 0;
+                    for (int i = 0; i < count; i++) {
+                        const int x = int(std::floor(points[i].y - points[i].x));
+                        const int y = int(std::floor((points[i].x + points[i].y) / 2 - points[i].z));
+                        outside += x < sprite.xOffset - 2 || x > sprite.xOffset + sprite.width + 1 ||
+                                   y < sprite.yOffset - 2 || y > sprite.yOffset + sprite.height + 1;
+                    }
+                    EXPECT_EQ(outside, 0) << "type " << int(module->rideType) << " piece " << piece << " v "
+                                          << int(v) << " tile " << int(sequence);
+                }
+        }
+}
+
+// The Water Slide's covered pieces block what their open twins block and cut the same tunnels; every
+// type's stations stand on the shared platforms.
+TEST_F(PathTrackPaintTest, CoveredTwinsBlockAsTheOpenPiecesAndStationsShareThePlatforms) {
+    const std::pair<uint8_t, uint8_t> twins[] = {{0, 68}, {4, 69}, {16, 81}, {38, 83}, {42, 85}};
+    for (const auto& [open, covered] : twins)
+        for (uint8_t v = 0; v < 4; v++)
+            for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[open].blockCount; sequence++) {
+                SCOPED_TRACE(testing::Message() << "piece " << int(open) << " v " << int(v) << " tile "
+                                                << int(sequence));
+                const Tile a = Paint(RideTypeWaterSlide, open, v, sequence);
+                const Tile b = Paint(RideTypeWaterSlide, covered, v, sequence);
+                EXPECT_EQ(a.segments, b.segments);
+                EXPECT_EQ(a.left, b.left);
+                EXPECT_EQ(a.right, b.right);
+            }
+    for (const PathTrackModule* module : PathTrackModules()) {
+        if (module->rideType == RideTypeWoodenRollerCoaster) continue;
+        const Tile station = Paint(module->rideType, 2, 1, 0);
+        EXPECT_TRUE(std::any_of(station.numbers.begin(), station.numbers.end(), SharedPlatform))
+            << int(module->rideType);
+    }
+}
+
+// A Whoa Belly and an Observation Tower of one height differ only in their images: every tile of the
+// base and of a section blocks, cuts and raises the same, drawing as many images in the same boxes;
+// the base's middle tile carries the foot and two sections, and the outer tiles leave their fence
+// out towards the station's entrance.
+TEST_F(TrackPaintTest, TheTwoTowerRidesDifferOnlyInTheirImages) {
+    struct Seen {
+        std::vector<uint32_t> numbers;
+        std::vector<uint16_t> segments;
+        uint8_t vertical;
+        uint16_t general;
+    };
+    const auto paint = [&](uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence) {
+        scenery_fixture::FlatOwnedPark();
+        RideRecord& ride = RideOfType(type);
+        ride.stationEntrance[0] = uint16_t(TileX | ((TileY - 1) << 8));
+        TrackAdd(TileX, TileY, piece, direction, sequence);
+        Seen seen{ImageNumbers(TileImages()), {}, TunnelVertical, GeneralSupportHeight.height};
+        for (const SupportHeight& segment : SegmentSupportHeights)
+            seen.segments.push_back(segment.height);
+        return seen;
+    };
+    for (uint8_t direction = 0; direction < 4; direction++)
+        for (uint8_t piece : {66, 67})
+            for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[piece].blockCount; sequence++) {
+                SCOPED_TRACE(testing::Message() << "piece " << int(piece) << " v " << int(direction) << " tile "
+                                                << int(sequence));
+                const Seen whoa = paint(RideTypeWhoaBelly, piece, direction, sequence);
+                const Seen tower = paint(RideTypeObservationTower, piece, direction, sequence);
+                EXPECT_EQ(whoa.numbers.size(), tower.numbers.size());
+                EXPECT_NE(whoa.numbers, tower.numbers);
+                EXPECT_EQ(whoa.segments, tower.segments);
+                EXPECT_EQ(whoa.vertical, tower.vertical);
+                EXPECT_EQ(whoa.general, tower.general);
+                if (piece == 66 && sequence == 8) {
+                    EXPECT_EQ(std::count(tower.numbers.begin(), tower.numbers.end(), ObservationTowerImages.section), 2);
+                    EXPECT_EQ(std::count(tower.numbers.begin(), tower.numbers.end(), ObservationTowerImages.foot), 1);
+                }
+            }
+    // The tile at the base's (0, -1) corner in view direction 0 has outer sides towards -y and +x; the
+    // entrance stands on its -y side.
+    const Seen corner = paint(RideTypeWhoaBelly, 66, 0, 7);
+    EXPECT_EQ(std::count(corner.numbers.begin(), corner.numbers.end(), WhoaBellyTowerImages.fenceAlongX), 0);
 }

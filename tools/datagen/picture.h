@@ -12,9 +12,9 @@
 // Pixels are gathered in a picture larger than any image first; the bounds of what was drawn become
 // the image's size and offsets.
 struct Picture {
-    static constexpr int Size = 256;
-    static constexpr int CentreX = 128;
-    static constexpr int CentreY = 176;
+    static constexpr int Size = 320;
+    static constexpr int CentreX = 160;
+    static constexpr int CentreY = 200;
     std::vector<uint8_t> pixels = std::vector<uint8_t>(Size * Size, 0);
     std::vector<float> depth = std::vector<float>(Size * Size, -1e9f);
     int left = Size, top = Size, right = -1, bottom = -1;
@@ -111,5 +111,11 @@ inline void Cone(Picture& picture, float cx, float cy, float z, float radius, fl
 }
 
 // A flat ride's or stall's own image of a FlatRidePart range (flat_ride_images.cpp).
-struct ImageRange;
 void FlatRidePartImage(Picture& picture, const ImageRange& range, uint32_t image);
+struct ImageRange;
+// One image of track drawn along its cars' line (path_track_images.cpp).
+void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
+// One of the station pieces the tracked types share (path_track_images.cpp).
+void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t image);
+// One of a tower ride's parts (path_track_images.cpp).
+void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);

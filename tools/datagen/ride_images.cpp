@@ -563,6 +563,18 @@ void WriteRideImages(ImageWriter& writer) {
                 picture.Put(writer, image);
             }
             break;
+        case ImageKind::TowerPart:
+            for (uint32_t image = range.first; image < range.first + range.count; image++)
+                WriteTowerImage(writer, picture, range, image);
+            break;
+        case ImageKind::StationPlatform:
+            for (uint32_t image = range.first; image < range.first + range.count; image++)
+                WriteStationPlatformImage(writer, picture, image);
+            break;
+        case ImageKind::PathTrack:
+            for (uint32_t image = range.first; image < range.first + range.count; image++)
+                WritePathTrackImage(writer, picture, range, image);
+            break;
         case ImageKind::CoasterTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
                 WoodenTrackImage(picture, image);

@@ -1,0 +1,190 @@
+#pragma once
+// Track drawn along the line its cars ride: each tile of a piece shows the stretch of the centre line
+// that passes over it, so that tiles join and cars sit on the rails. What a tile blocks, where its
+// box lies and where its support stands all follow from the same stretch of line.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "gfx/image_table.h"
+#include "ridepaint/ride_paint.h"
+#include "rides/track_piece_shapes.h"
+
+// A point of the centre line over a tile, from the tile's origin and base, with the way the line runs
+// there (a unit step).
+struct PathTrackPoint {
+    float x, y, z;
+    float alongX, alongY, alongZ;
+};
+inline constexpr int PathTrackPointsMax = 1024;
+
+// The points of a piece's line in view direction v over one of its tiles, or over every tile seen
+// from that one when `whole`. Returns the count written.
+int PathTrackPoints(uint8_t piece, uint8_t direction, uint8_t sequence, bool whole, PathTrackPoint* points);
+
+// A box round a stretch of line, from the tile origin and base in the view's frame.
+struct PathTrackBox {
+    int16_t x, y;
+    int16_t lengthX, lengthY;
+    int16_t lowZ, highZ;
+};
+
+// What the line over one tile of a piece in one view direction occupies.
+struct PathTrackTile {
+    bool crossed;            // the line passes over the tile
+    PathTrackBox box;        // round the line's part over the tile
+    PathTrackBox whole;      // round the whole line, for the pieces drawn whole
+    int16_t lowZ, highZ;     // the line's lowest and highest point, from the tile's base
+    uint16_t segments;       // the segments the line passes over
+    uint8_t supportSegment;  // the segment nearest the middle of the line
+    uint8_t woodenRole;      // WoodenRole
+    bool upright;            // the line runs the right way up over the whole tile
+};
+const PathTrackTile& PathTrackTileOf(uint8_t piece, uint8_t direction, uint8_t sequence);
+
+// The look of a type's track in the images datagen draws.
+enum class PathTrackStyle : uint8_t {
+    Wooden,     // rails on close-set ties
+    Steel,      // two tubes on a spine
+    Mine,       // rails on heavy timbers
+    SingleRail, // one rail on short ties
+    CarRide,    // a lane between two low kerbs
+    Trough,     // an open trough
+    Slide,      // a trough with its water
+};
+
+// The supports a type's track stands on.
+enum class PathTrackSupport : uint8_t {
+    None,
+    Wooden, // the wooden kinds of `woodenStyle` by role
+    Metal,  // `metalType` at the segment under the line's middle
+};
+
+// A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
+// and where its images begin. Each piece that owns images holds four view directions for each tile
+// it draws, then as many again with the chain lift when it takes one.
+struct PathTrackModule {
+    uint8_t rideType;
+    PathTrackStyle style;
+    PathTrackSupport support;
+    uint8_t supportType; // the wooden style's first kind, or the metal type
+    uint8_t tunnelFamily;
+    uint32_t firstImage;
+    std::array<bool, TrackPieceCount> painted;
+    std::array<uint16_t, TrackPieceCount> imageOffsets; // of the piece whose images it shows
+};
+
+// The piece whose images a piece shows: stations, brakes, booster and photo section show level track;
+// the gentle one-tile down pieces show their up partner seen from the other end. The steep ones have
+// their own: seen from the other end, the up partner's line would miss their cars by a few pixels.
+struct PathImageOwner {
+    uint8_t piece;
+    uint8_t turn; // added to the view direction
+};
+constexpr PathImageOwner PathImageOwnerOf(uint8_t piece) {
+    switch (piece) {
+    case 1:
+    case 2:
+    case 3:
+    case 99:
+    case 100:
+    case 114:
+        return {0, 0};
+    case 10:
+        return {4, 2};
+    case 12:
+        return {9, 2};
+    case 15:
+        return {6, 2};
+    default:
+        return {piece, 0};
+    }
+}
+
+// Diagonal pieces are drawn whole from one of their tiles.
+constexpr bool PathDrawnWhole(uint8_t piece) {
+    return (piece >= 141 && piece <= 171);
+}
+// The level piece and the up slopes have chain-lift forms.
+constexpr bool PathHasChainForm(uint8_t piece) {
+    return piece == 0 || (piece >= 4 && piece <= 9);
+}
+constexpr uint32_t PathImageCount(uint8_t piece) {
+    const uint32_t tiles = PathDrawnWhole(piece) ? 1 : TrackPieceShapeTable.shapes[piece].blockCount;
+    return tiles * 4 * (PathHasChainForm(piece) ? 2 : 1);
+}
+
+template <size_t N>
+constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
+                                              uint8_t supportType, uint8_t tunnelFamily, uint32_t firstImage,
+                                              const uint8_t (&ranges)[N]) {
+    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}};
+    for (size_t i = 0; i + 1 < N; i += 2)
+        for (int piece = ranges[i]; piece <= ranges[i + 1]; piece++)
+            module.painted[size_t(piece)] = true;
+    uint32_t next = 0;
+    for (int piece = 0; piece < TrackPieceCount; piece++) {
+        if (!module.painted[size_t(piece)] || PathImageOwnerOf(uint8_t(piece)).piece != piece) continue;
+        module.imageOffsets[size_t(piece)] = uint16_t(next);
+        next += PathImageCount(uint8_t(piece));
+    }
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        module.imageOffsets[size_t(piece)] = module.imageOffsets[PathImageOwnerOf(uint8_t(piece)).piece];
+    return module;
+}
+
+// The number of images a module's pieces own.
+constexpr uint32_t PathTrackImageCount(const PathTrackModule& module) {
+    uint32_t count = 0;
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        if (module.painted[size_t(piece)] && PathImageOwnerOf(uint8_t(piece)).piece == piece)
+            count += PathImageCount(uint8_t(piece));
+    return count;
+}
+
+// What an image of a module shows: the piece, view direction, tile, and whether with the chain.
+struct PathTrackImage {
+    uint8_t piece;
+    uint8_t direction;
+    uint8_t sequence;
+    bool chain;
+};
+bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown);
+
+// The modules drawn along the line, one per ride type at most; null for the other types.
+const PathTrackModule* PathTrackModuleOf(uint8_t rideType);
+std::span<const PathTrackModule* const> PathTrackModules();
+
+// Paints one tile of a piece of the input's ride type along its line: the track image, the support,
+// the tunnels at the piece's ends, the segments and the general support.
+void PathTrackPaint(const TrackPaintInput& input);
+// The image a tile shows, 0 for a tile that draws none.
+uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint8_t direction, uint8_t sequence,
+                              bool chain);
+
+// The routines of a module drawn along the line: its pieces, its stations (level track with the
+// shared platforms, `platformRise` above the base) and nothing for the pieces it does not paint.
+void PathStationPaint(const TrackPaintInput& input);
+extern const DirectionPaintTable PathTrackDirections;
+extern const DirectionPaintTable PathStationDirections;
+extern const DirectionPaintTable PathEmptyDirections;
+
+using PathTrackPieces = std::array<const DirectionPaintTable*, TrackPieceCount>;
+constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
+    PathTrackPieces pieces{};
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        pieces[size_t(piece)] = module.painted[size_t(piece)] ? &PathTrackDirections : &PathEmptyDirections;
+    for (int piece = 1; piece <= 3; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &PathStationDirections;
+    return pieces;
+}
+
+// The modules drawn along the line.
+extern const PathTrackModule WoodenRollerCoasterPath;
+extern const PathTrackModule WoodenCrazyRodentRollerCoasterPath;
+extern const PathTrackModule SingleRailRollerCoasterPath;
+extern const PathTrackModule CarRidePath;
+extern const PathTrackModule BobsledRollerCoasterPath;
+extern const PathTrackModule SteelRollerCoasterPath;
+extern const PathTrackModule WaterSlidePath;
+extern const PathTrackModule MineTrainRollerCoasterPath;

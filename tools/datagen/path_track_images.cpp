@@ -1,0 +1,217 @@
+// Track drawn along its cars' line: for each image of a module drawn that way, the stretch of the
+// centre line over the image's tile, dressed in the type's look. Ties and troughs take the track's
+// main colour, rails and spines its additional colour, so the ride's colours show.
+#include <cmath>
+
+#include "datagen.h"
+#include "gfx/image_table.h"
+#include "picture.h"
+#include "ridepaint/path_track.h"
+
+namespace {
+
+constexpr Paint Trim = {RampSecondary};
+constexpr Paint Chain = {RampGrey};
+
+struct Frame {
+    float px, py, pz;       // the point on the line
+    float nx, ny, nz;       // across, to the right
+    float ux, uy, uz;       // up from the track
+    float lift;             // the line runs this far below the track's lowest part
+    void Plot(Picture& picture, float across, float up, uint8_t colour) const {
+        up += lift;
+        picture.Plot(px + nx * across + ux * up, py + ny * across + uy * up, pz + nz * across + uz * up, colour);
+    }
+};
+
+// The frame at a point: across is level and square to the line; up is square to both.
+Frame FrameAt(const PathTrackPoint& point, float& lastNx, float& lastNy) {
+    float nx = -point.alongY, ny = point.alongX;
+    const float length = std::sqrt(nx * nx + ny * ny);
+    if (length > 0.2f) {
+        nx /= length;
+        ny /= length;
+        lastNx = nx;
+        lastNy = ny;
+    } else {
+        nx = lastNx;
+        ny = lastNy;
+    }
+    // up = along x across
+    const float ux = point.alongY * 0 - point.alongZ * ny;
+    const float uy = point.alongZ * nx - point.alongX * 0;
+    const float uz = point.alongX * ny - point.alongY * nx;
+    return {point.x, point.y, point.z, nx, ny, 0, ux, uy, uz, 0};
+}
+
+void Tube(Picture& picture, const Frame& f, float across, float up, float radius, Paint paint) {
+    for (float a = 0; a < 6.2832f; a += 0.4f)
+        f.Plot(picture, across + radius * std::cos(a), up + radius * std::sin(a),
+               paint.Shade(int(6 + 3 * std::sin(a))));
+}
+
+// How far above the line each look's lowest part stands: cars ride on the line at the track's base.
+float LiftOf(PathTrackStyle style) {
+    switch (style) {
+    case PathTrackStyle::Steel:
+        return 6;
+    case PathTrackStyle::CarRide:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
+void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, bool chain) {
+    // The keel under the track's middle runs down to the line itself, where the cars ride.
+    for (float h = 0; h <= LiftOf(style); h += 0.5f)
+        f.Plot(picture, 0, h, RemapPaint.Shade(3));
+    f.lift = LiftOf(style);
+    const bool tie = index % 3 == 0;
+    switch (style) {
+    case PathTrackStyle::Wooden:
+    case PathTrackStyle::Mine: {
+        const bool mine = style == PathTrackStyle::Mine;
+        if (tie || (mine && index % 3 == 1))
+            for (float w = mine ? -7.0f : -6.0f; w <= (mine ? 7.0f : 6.0f); w += 0.5f) {
+                f.Plot(picture, w, -2.5f, RemapPaint.Shade(mine ? 4 : 6));
+                if (mine) f.Plot(picture, w, -3.5f, RemapPaint.Shade(3));
+            }
+        for (float w : {-4.5f, -4.0f, 4.0f, 4.5f}) {
+            f.Plot(picture, w, -1.0f, Trim.Shade(9));
+            f.Plot(picture, w, -1.5f, Trim.Shade(6));
+        }
+        break;
+    }
+    case PathTrackStyle::Steel:
+        Tube(picture, f, -4, -1, 1, RemapPaint);
+        Tube(picture, f, 4, -1, 1, RemapPaint);
+        Tube(picture, f, 0, -4.5f, 1.5f, Trim);
+        if (index % 4 == 0)
+            for (float w = -4; w <= 4; w += 0.5f)
+                f.Plot(picture, w, -1.5f - 3 * (1 - std::abs(w) / 4), Trim.Shade(5));
+        break;
+    case PathTrackStyle::SingleRail:
+        for (float w = -1; w <= 1; w += 0.5f)
+            for (float h = -3; h <= -1; h += 0.5f)
+                f.Plot(picture, w, h, RemapPaint.Shade(h > -1.5f ? 9 : 6));
+        if (index % 4 == 0)
+            for (float w = -4; w <= 4; w += 0.5f)
+                f.Plot(picture, w, -3.5f, Trim.Shade(7));
+        break;
+    case PathTrackStyle::CarRide:
+        for (float w = -5; w <= 5; w += 0.5f)
+            f.Plot(picture, w, -1.5f, RemapPaint.Shade(index % 8 < 4 || std::abs(w) > 1 ? 7 : 10));
+        for (float w : {-6.0f, 6.0f})
+            for (float h = -1.5f; h <= 0.5f; h += 0.5f)
+                f.Plot(picture, w, h, Trim.Shade(8));
+        break;
+    case PathTrackStyle::Trough:
+    case PathTrackStyle::Slide:
+        for (float w = -7; w <= 7; w += 0.5f) {
+            const float h = -3 + 6 * (w / 7) * (w / 7);
+            f.Plot(picture, w, h, RemapPaint.Shade(std::abs(w) > 6 ? 9 : 6));
+            if (style == PathTrackStyle::Slide && std::abs(w) < 4.5f)
+                f.Plot(picture, w, -2.0f, Ramp(RampLightBlue, (index + int(w)) % 5 == 0 ? 10 : 7));
+        }
+        if (tie)
+            for (float h = -3.5f; h <= -3; h += 0.5f)
+                f.Plot(picture, 0, h, Trim.Shade(6));
+        break;
+    }
+    if (chain && index % 2 == 0) f.Plot(picture, 0, -0.5f, Chain.Shade(3));
+}
+
+PathTrackPoint Points[PathTrackPointsMax];
+
+} // namespace
+
+void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
+    const PathTrackModule* module = PathTrackModuleOf(range.param);
+    PathTrackImage shown{};
+    if (module != nullptr && PathTrackImageOf(*module, image, shown)) {
+        const int count = PathTrackPoints(shown.piece, shown.direction, shown.sequence,
+                                          PathDrawnWhole(shown.piece), Points);
+        float lastNx = 0, lastNy = 1;
+        for (int i = 0; i < count; i++)
+            StretchDraw(picture, module->style, FrameAt(Points[i], lastNx, lastNy), i, shown.chain);
+    }
+    picture.Put(writer, image);
+}
+
+// The station pieces every tracked type shares, drawn from where their boxes start: platform halves
+// along the view's x or y (with a low kerb where the edge is closed and a green lamp on the departure
+// signal), plates under the station track, the edge and the fence.
+void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t image) {
+    struct Platform {
+        uint32_t image;
+        bool alongY, closed, signal;
+    };
+    constexpr Platform Platforms[] = {
+        {0x9197, true, true, false},   {0x9199, true, false, false}, {0x919B, true, false, true},
+        {0x91A4, false, true, false},  {0x91A6, false, true, true},  {0x91AC, false, false, false},
+        {0x91AE, false, false, true},
+    };
+    const auto platform = [&](bool alongY, bool closed, bool signal) {
+        Box(picture, 0, 0, 0, alongY ? 8 : 32, alongY ? 32 : 8, 1, RemapPaint);
+        for (float t = 0; t < 32; t += 4)
+            Box(picture, alongY ? 0 : t, alongY ? t : 0, 1, alongY ? 8 : 0.5f, alongY ? 0.5f : 8, 0, Trim);
+        if (closed) Box(picture, 0, 0, 1, alongY ? 1 : 32, alongY ? 32 : 1, 1.5f, Paint{RampGrey});
+        if (signal) Box(picture, alongY ? 3 : 26, alongY ? 26 : 3, 1, 2, 2, 3, Paint{RampGreen});
+    };
+    bool drawn = false;
+    for (const Platform& p : Platforms)
+        if (p.image == image) {
+            platform(p.alongY, p.closed, p.signal);
+            drawn = true;
+        }
+    if (!drawn) {
+        const bool alongY = image & 1;
+        if (image == 0x919A || image == 0x919E || image == 0x919F) {
+            // The edge rail and the fence: a rail on posts along the platform's far side.
+            const bool fenceAlongY = image == 0x919F;
+            Box(picture, 0, 0, 5, fenceAlongY ? 1 : 32, fenceAlongY ? 32 : 1, 1, Trim);
+            for (float t = 0; t <= 32; t += 8)
+                Box(picture, fenceAlongY ? 0 : t, fenceAlongY ? t : 0, 0, 1, 1, 5, Trim);
+        } else if (image >= 0x91CA) {
+            // Plates under the station track: the whole tile for the photo section's.
+            const bool whole = image == 0x91D0;
+            Box(picture, 0, 0, 0, whole || !alongY ? 32 : 28, whole || alongY ? 32 : 28, 1, Paint{RampGrey});
+        } else {
+            platform(alongY, false, false);
+        }
+    }
+    picture.Put(writer, image);
+}
+
+// A tower ride's parts: the foot and sections a column over the tile's middle (the Observation
+// Tower's banded), the cap a pyramid, the base's floor in squares, its fences a rail on posts.
+void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
+    const bool banded = range.param == 14;
+    switch (image - range.first) {
+    case 0:
+        Box(picture, 8, 8, 3, 16, 16, 27, Trim);
+        break;
+    case 1:
+        Box(picture, 10, 10, 0, 12, 12, 31, RemapPaint);
+        if (banded) Box(picture, 10, 10, 14, 12, 12, 3, Trim);
+        break;
+    case 2:
+        for (float h = 0; h <= 8; h += 0.5f)
+            Box(picture, 8 + h / 2, 8 + h / 2, 32 + h, 16 - h, 16 - h, 0.5f, Trim);
+        break;
+    case 3:
+        for (float x = 0; x < 32; x += 0.5f)
+            for (float y = 0; y < 32; y += 0.5f)
+                picture.Plot(x, y, 1, (int(x) / 8 + int(y) / 8) % 2 == 0 ? RemapPaint.Shade(8) : RemapPaint.Shade(6));
+        break;
+    default: {
+        const bool alongX = image - range.first == 4;
+        Box(picture, 0, 0, 5, alongX ? 32 : 1, alongX ? 1 : 32, 1, Trim);
+        for (float t = 0; t <= 32; t += 8)
+            Box(picture, alongX ? t : 0, alongX ? 0 : t, 0, 1, 1, 5, Trim);
+        break;
+    }
+    }
+    picture.Put(writer, image);
+}
