@@ -145,17 +145,6 @@ bool RideModeStationCheck(const RideRecord& ride) {
     return !oneStationOnly || ride.stationCount <= 1;
 }
 
-// The text of the first station that lacks its entrance or exit, or 0.
-uint16_t RideEntranceExitCheck(const RideRecord& ride) {
-    if (RideTypeInfo[ride.type].flags & RideTypeFlagShop) return 0;
-    for (int station = 0; station < RideStationCount; station++) {
-        if (ride.stationStart[station] == RideStationNone) continue;
-        if (ride.stationEntrance[station] == RideStationNone) return TextEntranceNotBuilt;
-        if (ride.stationExit[station] == RideStationNone) return TextExitNotBuilt;
-    }
-    return 0;
-}
-
 int FirstStation(const RideRecord& ride) {
     for (int station = 0; station < RideStationCount; station++)
         if (ride.stationStart[station] != RideStationNone) return station;
@@ -280,6 +269,17 @@ uint16_t RideOpenChecks(uint8_t number, const RideRecord& ride, RideOpenFindings
 }
 
 } // namespace
+
+// The text of the first station that lacks its entrance or exit, or 0.
+uint16_t RideEntranceExitCheck(const RideRecord& ride) {
+    if (RideTypeInfo[ride.type].flags & RideTypeFlagShop) return 0;
+    for (int station = 0; station < RideStationCount; station++) {
+        if (ride.stationStart[station] == RideStationNone) continue;
+        if (ride.stationEntrance[station] == RideStationNone) return TextEntranceNotBuilt;
+        if (ride.stationExit[station] == RideStationNone) return TextExitNotBuilt;
+    }
+    return 0;
+}
 
 int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
