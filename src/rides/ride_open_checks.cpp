@@ -11,6 +11,7 @@
 #include "rides/track_pieces.h"
 #include "rides/trains.h"
 #include "rides/vehicle.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -293,6 +294,8 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
         return 0;
     }
     if (ride->status == status) return 0;
+    // Its ghost must not be walked, nor built on while it runs.
+    WindowCloseByClass(WindowClassRideConstruction, number);
 
     RideOpenFindings found;
     if (const uint16_t text = RideOpenChecks(number, *ride, found)) return GameCommandFail(text);
