@@ -72,6 +72,8 @@ ride-graphs     | coaster | click 119 15; click 119 15; move 160 160; click 160 
 ride-income     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 204 62 | The ride window's income page
 ride-customers  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
+ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
+ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 349; wait 7 | The construction window with a piece selected
 EOF
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_state_image.h"
 #include "core/water.h"
+#include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
 #include "rides/ride.h"
@@ -31,28 +32,28 @@ constexpr int16_t Height = 394;
 constexpr uint16_t TextCaption = 917;
 constexpr uint16_t TextDirection = 1248;
 constexpr uint16_t TextSlope = 1249;
-constexpr uint16_t TextRollBanking = 1427;
-constexpr uint16_t TextTrackStyle = 1428;
-constexpr uint16_t TextBrakeSpeed = 1429;
-constexpr uint16_t TextBoostSpeed = 1430;
+constexpr uint16_t TextRollBanking = 1420;
+constexpr uint16_t TextTrackStyle = 1421;
+constexpr uint16_t TextBrakeSpeed = 1422;
+constexpr uint16_t TextBoostSpeed = 1423;
 constexpr uint16_t TextSpecial = 1419;
 constexpr uint16_t TextSpecialName = 1417;
 constexpr uint16_t TextEntrance = 1435;
 constexpr uint16_t TextExit = 1436;
 constexpr uint16_t TextAddThis = 1440;
 constexpr uint16_t TextCost = 1441;
-constexpr uint16_t TextVerticalRise = 1444;
-constexpr uint16_t TextVerticalDrop = 1445;
+constexpr uint16_t TextVerticalRise = 1424;
+constexpr uint16_t TextVerticalDrop = 1427;
 constexpr uint16_t TextSteepSlopeDown = 938;
 constexpr uint16_t TextSteepSlopeUp = 942;
 constexpr uint16_t TextSpeedUp = 1286;
 constexpr uint16_t TextSpeedDown = 1287;
 constexpr uint16_t TextBrakeSpeedLabel = 1621;
 constexpr uint16_t TextBoostSpeedLabel = 1622;
-constexpr uint16_t TextOpenTrack = 1442;
-constexpr uint16_t TextEnclosedTrack = 1443;
-constexpr uint16_t TextSetBrakeSpeed = 1623;
-constexpr uint16_t TextSetBoosterSpeed = 1624;
+constexpr uint16_t TextOpenTrack = 1428;
+constexpr uint16_t TextEnclosedTrack = 1442;
+constexpr uint16_t TextSetBrakeSpeed = 1443;
+constexpr uint16_t TextSetBoosterSpeed = 1623;
 constexpr uint8_t BrakeSpeedHighest = 30;
 constexpr uint8_t SpeedStep = 2;
 constexpr uint16_t DemolishFlags = GameCommandFlagApply | GameCommandFlagNoErrorWindow;
@@ -77,33 +78,33 @@ constexpr WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::GroupBox, Colour, 3, 162, 17, 73, TextDirection),
     MakeWidget(WidgetType::GroupBox, Colour, 3, 162, 76, 116, TextSlope),
     MakeWidget(WidgetType::GroupBox, Colour, 3, 162, 120, 160, TextRollBanking),
-    Image(6, 27, 29, 52, 0x5e97, 923),
-    Image(6, 27, 29, 52, 0x5e97, 921),
-    Image(28, 49, 29, 52, 0x5e95, 919),
-    Image(72, 93, 29, 52, 0x5e94, 927),
-    Image(116, 137, 29, 52, 0x5e96, 920),
-    Image(138, 159, 29, 52, 0x5e98, 922),
-    Image(138, 159, 29, 52, 0x5e98, 924),
+    Image(6, 27, 29, 52, ImageTrackSmallLeft, 923),
+    Image(6, 27, 29, 52, ImageTrackSmallLeft, 921),
+    Image(28, 49, 29, 52, ImageTrackLeft, 919),
+    Image(72, 93, 29, 52, ImageTrackStraight, 927),
+    Image(116, 137, 29, 52, ImageTrackRight, 920),
+    Image(138, 159, 29, 52, ImageTrackSmallRight, 922),
+    Image(138, 159, 29, 52, ImageTrackSmallRight, 924),
     MakeWidget(WidgetType::TextButton, Colour, 17, 148, 55, 68, TextSpecialName, 1418),
-    Image(23, 46, 88, 111, 0x5e9b, 938),
-    Image(47, 70, 88, 111, 0x5e9c, 939),
-    Image(71, 94, 88, 111, 0x5e9d, 940),
-    Image(95, 118, 88, 111, 0x5e9e, 941),
-    Image(119, 142, 88, 111, 0x5e9f, 942),
-    Image(134, 157, 88, 111, 0x5eaa, 946),
-    Image(47, 70, 132, 155, 0x5ea2, 930),
-    Image(71, 94, 132, 155, 0x5ea3, 932),
-    Image(95, 118, 132, 155, 0x5ea4, 931),
+    Image(23, 46, 88, 111, ImageTrackSlopeFirst + 0, 938),
+    Image(47, 70, 88, 111, ImageTrackSlopeFirst + 1, 939),
+    Image(71, 94, 88, 111, ImageTrackSlopeFirst + 2, 940),
+    Image(95, 118, 88, 111, ImageTrackSlopeFirst + 3, 941),
+    Image(119, 142, 88, 111, ImageTrackSlopeFirst + 4, 942),
+    Image(134, 157, 88, 111, ImageTrackChainLift, 946),
+    Image(47, 70, 132, 155, ImageTrackBankFirst + 0, 930),
+    Image(71, 94, 132, 155, ImageTrackBankFirst + 1, 932),
+    Image(95, 118, 132, 155, ImageTrackBankFirst + 2, 931),
     Image(3, 162, 164, 333, WidgetContentNone, 935),
-    Image(60, 105, 338, 361, 0x5ea9, 936),
-    Image(50, 71, 29, 52, 0x5e99, 925),
-    Image(20, 43, 338, 361, 0x5ea7, 933),
-    Image(122, 145, 338, 361, 0x5ea8, 934),
+    Image(60, 105, 338, 361, ImageTrackRemove, 936),
+    Image(50, 71, 29, 52, ImageTrackLargeLeft, 925),
+    Image(20, 43, 338, 361, ImageTrackPrevious, 933),
+    Image(122, 145, 338, 361, ImageTrackNext, 934),
     MakeWidget(WidgetType::GroupBox, Colour, 3, 162, 362, 389),
     MakeWidget(WidgetType::TextButton, Colour, 9, 78, 372, 383, TextEntrance, 1437),
     MakeWidget(WidgetType::TextButton, Colour, 87, 156, 372, 383, TextExit, 1438),
-    Image(94, 115, 29, 52, 0x5e9a, 926),
-    Image(72, 95, 338, 361, 0x5eb0, 1439),
+    Image(94, 115, 29, 52, ImageTrackLargeRight, 926),
+    Image(72, 95, 338, 361, ImageRotate90, 1439),
     WidgetEnd(),
 };
 static_assert(std::size(Widgets) == WidgetCount + 1);
@@ -314,15 +315,15 @@ void Layout(uint8_t rideType, uint32_t groups) {
         Hide(w);
     Place(SmallLeft, 28, 49);
     Place(SmallRight, 116, 137);
-    PieceWidgets[SmallLeft].content = 0x5e95;
-    PieceWidgets[SmallRight].content = 0x5e96;
+    PieceWidgets[SmallLeft].content = ImageTrackLeft;
+    PieceWidgets[SmallRight].content = ImageTrackRight;
     if (has(TrackFeatureCurves)) {
         Show(Left, WidgetType::ImageButton);
         Show(Right, WidgetType::ImageButton);
         Place(SmallLeft, 6, 27);
         Place(SmallRight, 138, 159);
-        PieceWidgets[SmallLeft].content = 0x5e97;
-        PieceWidgets[SmallRight].content = 0x5e98;
+        PieceWidgets[SmallLeft].content = ImageTrackSmallLeft;
+        PieceWidgets[SmallRight].content = ImageTrackSmallRight;
     }
     if (has(TrackFeatureSmallCurves)) {
         Show(SmallLeft, WidgetType::ImageButton);
@@ -354,12 +355,12 @@ void Layout(uint8_t rideType, uint32_t groups) {
     if (has(TrackFeatureVerticalTrack) && (c.previousSlope == 4 || c.previousSlope == 10)) {
         const WidgetIndex rise[5] = {Down, Level, Up, SteepUp, SteepDown};
         std::memcpy(order, rise, sizeof order);
-        PieceWidgets[SteepDown].content = 0x5ea0;
+        PieceWidgets[SteepDown].content = ImageTrackSlopeFirst + 5;
         PieceWidgets[SteepDown].tooltip = TextVerticalRise;
     } else if (has(TrackFeatureVerticalTrack) && (c.previousSlope == 8 || c.previousSlope == 18)) {
         const WidgetIndex drop[5] = {SteepUp, SteepDown, Down, Level, Up};
         std::memcpy(order, drop, sizeof order);
-        PieceWidgets[SteepUp].content = 0x5ea1;
+        PieceWidgets[SteepUp].content = ImageTrackSlopeFirst + 6;
         PieceWidgets[SteepUp].tooltip = TextVerticalDrop;
     }
     int16_t left = chainShown ? 9 : 23;
@@ -375,9 +376,9 @@ void Layout(uint8_t rideType, uint32_t groups) {
     const uint8_t special = c.curve >= TrackCurvePieceFirst ? uint8_t(c.curve - TrackCurvePieceFirst) : 0xff;
     if (flags & RideTypeFlagTrackStyles) {
         PieceWidgets[BankGroup].content = TextTrackStyle;
-        PieceWidgets[BankLeft] = MakeWidget(WidgetType::ImageButton, Colour, 47, 70, 132, 155, 0x5ea5, TextOpenTrack);
+        PieceWidgets[BankLeft] = MakeWidget(WidgetType::ImageButton, Colour, 47, 70, 132, 155, ImageTrackOpen, TextOpenTrack);
         PieceWidgets[BankRight] =
-            MakeWidget(WidgetType::ImageButton, Colour, 95, 118, 132, 155, 0x5ea6, TextEnclosedTrack);
+            MakeWidget(WidgetType::ImageButton, Colour, 95, 118, 132, 155, ImageTrackEnclosed, TextEnclosedTrack);
     } else if (c.speedPiece == TrackPieceBrakes || c.speedPiece == TrackPieceBooster ||
                special == TrackPieceBrakes || special == TrackPieceBooster) {
         const bool brakes = c.speedPiece == TrackPieceBrakes || special == TrackPieceBrakes;
