@@ -238,7 +238,12 @@ void RideConstructionDefaultsSet() {
     c.shownCost = RideConstructionCostNone;
     const bool forwards = c.mode == ConstructionModeForwards;
     const TrackPieceOnMap neighbour = forwards ? PieceBeforeArrow() : PieceAfterArrow();
-    if (neighbour.element != nullptr) {
+    // A flat ride's base joins nothing: it counts as no neighbour.
+    const bool joins = neighbour.element != nullptr &&
+                       (forwards ? TrackElementDefinitionTable[neighbour.element->TrackType()].endCurve
+                                 : TrackElementDefinitionTable[neighbour.element->TrackType()].startCurve) !=
+                           TrackCurveNeverConnects;
+    if (joins) {
         const TrackElementDefinition& d = TrackElementDefinitionTable[neighbour.element->TrackType()];
         c.curve = forwards ? d.endCurve : d.startCurve;
         c.slope = c.previousSlope = forwards ? d.endSlope : d.startSlope;
