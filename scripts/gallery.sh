@@ -73,7 +73,8 @@ ride-income     | coaster | click 119 15; click 119 15; move 160 160; click 160 
 ride-customers  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
 ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
-ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 349; wait 7 | The construction window with a piece selected
+ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
+ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
 EOF
 }
 

@@ -8,6 +8,8 @@
 #include "core/map_element.h"
 #include "rides/track_pieces.h"
 
+struct DrawTarget;
+
 inline constexpr int32_t RideConstructionCostNone = int32_t(0x80000000);
 inline constexpr int RideConstructionSpecialCapacity = TrackSpecialPiecesMost;
 
@@ -134,5 +136,8 @@ void RideConstructionMarkerStep();
 // The first-piece tool: the cursor moves to, or clicks at, screen x, y.
 void RideConstructionFirstPieceToolUpdate(int32_t screenX, int32_t screenY);
 void RideConstructionFirstPieceToolDown(int32_t screenX, int32_t screenY);
+// Paints the piece into the screen rectangle left, top to right, bottom (exclusive) of the target.
+void TrackPiecePreviewPaint(const DrawTarget& target, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                            uint8_t ride, uint8_t piece, uint8_t direction, uint16_t speed);
 // The selected piece's first record and its tile; element nullptr when it has vanished.
 TrackPieceOnMap RideConstructionSelectedPiece();

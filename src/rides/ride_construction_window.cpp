@@ -7,6 +7,7 @@
 #include "core/water.h"
 #include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
+#include "paint/paint_run.h"
 #include "gfx/text_format.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
@@ -716,6 +717,16 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     const WidgetRecord& area = w.widgets[BuildArea];
     if (area.type == WidgetType::Empty || c.mode == ConstructionModeFirstPiece) return;
     const int32_t centreX = w.x + (area.left + area.right) / 2, bottom = w.y + area.bottom;
+    RideConstructionState& state = RideConstruction;
+    TrackPieceChoice choice;
+    if (TrackPieceChoose(choice)) {
+        state.previewRide = choice.ride;
+        state.previewDirection = choice.direction;
+        state.previewPiece = choice.piece;
+        state.previewSpeed = uint16_t(uint32_t(choice.z) >> 16);
+        TrackPiecePreviewPaint(target, w.x + area.left + 1, w.y + area.top + 1, w.x + area.right, w.y + area.bottom,
+                               choice.ride, choice.piece, choice.direction, state.previewSpeed);
+    }
     DrawTextIdCentred(TextAddThis, nullptr, WindowTextColour, centreX, bottom - 23, target);
     if (c.shownCost == RideConstructionCostNone) return;
     FormatArgsSet32(0, uint32_t(c.shownCost));
