@@ -20,6 +20,7 @@
 #include "rides/track_pieces.h"
 #include "ui/gridlines.h"
 #include "ui/input.h"
+#include "ui/tooltip.h"
 #include "ui/map_selection.h"
 #include "ui/viewport.h"
 #include "ui/widget_draw.h"
@@ -544,6 +545,44 @@ bool HelixSelect(bool up) {
     return false;
 }
 
+constexpr int16_t DropdownWidth = 160;
+
+// The special pieces the state offers, the current one checked and those not buildable here greyed.
+void SpecialDropdownOpen(WindowRecord& w) {
+    const RideConstructionState& c = RideConstruction;
+    const WidgetRecord& owner = w.widgets[Special];
+    DropdownOpen(c.specialCount, owner.colour, w.x + owner.left, w.y + owner.top, owner.bottom - owner.top + 1,
+                 DropdownWidth, true);
+    DropdownItems.disabled = c.specialDisabledMask;
+    DropdownItems.checked = 0;
+    for (int row = 0; row < c.specialCount && row < DropdownItemCapacity; row++) {
+        const uint8_t piece = c.specialList[row];
+        DropdownItems.texts[row] = DropdownTextArgument;
+        const uint16_t text = TrackElementSpecialTextTable[piece];
+        std::memcpy(DropdownItems.arguments[row], &text, sizeof text);
+        if (c.curve == TrackCurvePieceFirst + piece) DropdownItems.checked |= uint64_t(1) << row;
+    }
+}
+
+void OnDropdown(WindowRecord&, int16_t item, WidgetIndex owner) {
+    RideConstructionState& c = RideConstruction;
+    if (owner != Special || item < 0 || item >= c.specialCount) return;
+    RideConstructionGhostRemove();
+    c.shownCost = RideConstructionCostNone;
+    const uint8_t piece = c.specialList[item];
+    if (piece == TrackPieceStationEnd || piece == 38 || piece == 39) {
+        c.slope = TrackSlopeFlat;
+        c.bank = TrackBankNone;
+        c.chainLift = 0;
+    }
+    if (piece == TrackPieceLeftVerticalLoop || piece == TrackPieceRightVerticalLoop) {
+        c.bank = TrackBankNone;
+        c.chainLift = 0;
+    }
+    c.curve = uint8_t(TrackCurvePieceFirst + piece);
+    RideConstructionPieceWidgets();
+}
+
 void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
     RideConstructionState& c = RideConstruction;
     const RideRecord* ride = RideGet(c.ride);
@@ -607,6 +646,9 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
             c.bank = TrackBankRight;
         }
         break;
+    case Special:
+        SpecialDropdownOpen(w);
+        return;
     default:
         return;
     }
@@ -737,6 +779,7 @@ constexpr WindowEvents Events{.close = OnClose,
                               .mouseUp = OnMouseUp,
                               .refresh = OnRefresh,
                               .mouseDown = OnMouseDown,
+                              .dropdown = OnDropdown,
                               .update = OnUpdate,
                               .toolUpdate = OnToolUpdate,
                               .toolDown = OnToolDown};

@@ -26,6 +26,7 @@ namespace {
 
 enum : int16_t {
     CloseBox = 2,
+    Special = 13,
     SteepDown = 14,
     BankLeft = 20,
     BankRight = 22,
@@ -378,6 +379,34 @@ TEST_F(RideConstructionTest, TheGhostIsAPictureOnlyAndNeverReachesAFile) {
         if (!e.IsFree() && e.Type() == MapElementTypeTrack) {
             EXPECT_FALSE(e.TrackIsHighlighted());
         }
+}
+
+// A vertical loop chosen from the special pieces' list after a gentle climb.
+TEST_F(RideConstructionTest, ALoopFromTheDropdownAfterAClimb) {
+    NewRide();
+    GameState.parkRecord.trackFeatureAvailability[GameState.rideArray[ride].type] |=
+        (1u << TrackFeatureVerticalLoop) | (1u << TrackFeatureGentleSlopes);
+    ClickOnTile(Start);
+    ASSERT_EQ(Pieces(), 1);
+    Press(Straight);
+    Press(Up);
+    Press(BuildArea);
+    ASSERT_EQ(Pieces(), 2) << GameCommandErrorText;
+    ASSERT_EQ(RideConstruction.previousSlope, 2);
+    int row = -1;
+    for (int k = 0; k < RideConstruction.specialCount; k++)
+        if (RideConstruction.specialList[k] == TrackPieceLeftVerticalLoop) row = k;
+    ASSERT_GE(row, 0);
+    EXPECT_FALSE((RideConstruction.specialDisabledMask >> row) & 1);
+    Press(Special);
+    const WindowRecord* list = WindowFind(WindowClassDropdown);
+    ASSERT_NE(list, nullptr);
+    game.Click(list->x + 10, list->y + 6 + row * 10 + 4);
+    game.RunFrames(1);
+    ASSERT_EQ(RideConstruction.curve, TrackCurvePieceFirst + TrackPieceLeftVerticalLoop);
+    Press(BuildArea);
+    EXPECT_EQ(Pieces(), 3) << GameCommandErrorText;
+    EXPECT_NE(TrackAt({Start.x - 2, Start.y}, TrackPieceLeftVerticalLoop), nullptr);
 }
 
 } // namespace
