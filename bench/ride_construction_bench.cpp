@@ -50,6 +50,9 @@ void BM_RideConstructionFrame(benchmark::State& state) {
     const TrackPieceOnMap first = RideTrackFindFirst(ride);
     if (first.element == nullptr) return state.SkipWithError("no track");
     RideConstructionStart(first.x, first.y, *first.element);
+    // Back along the platform to the free end before it.
+    for (int step = 0; step < 4 && RideConstruction.mode == ConstructionModeSelected; step++)
+        RideConstructionPrevious();
     if (RideConstruction.mode != ConstructionModeForwards && RideConstruction.mode != ConstructionModeBackwards)
         return state.SkipWithError("the arrow found no free end");
     WindowRecord* w = WindowFind(WindowClassRideConstruction);
