@@ -19,11 +19,9 @@
 #include "rides/track.h"
 #include "rides/trains.h"
 #include "ui/error_window.h"
-#include "ui/input.h"
 #include "ui/map_selection.h"
 #include "ui/sound.h"
 #include "ui/viewport.h"
-#include "ui/window_manager.h"
 
 RideConstructionState RideConstruction{};
 
@@ -195,13 +193,10 @@ bool ConstructionRefused(uint8_t number) {
 }
 
 void FirstPieceStart(uint8_t ride, uint8_t direction) {
-    ToolCancel();
+    RideConstructionToolCancel();
     if (ConstructionRefused(ride)) return;
-    WindowRecord* w = RideConstructionWindowOpen(ride);
-    if (w == nullptr) return;
+    if (!RideConstructionWindowOpen(ride) || !RideConstructionFirstPieceToolSet()) return;
     RideConstructionState& c = RideConstruction;
-    ToolSet(*w, RideConstructionBuildArea, CursorPlace);
-    InputFlags |= InputFlagBuildingTool;
     const RideRecord* record = RideGet(ride);
     c.curve = uint8_t(TrackCurvePieceFirst + RideTypeFirstPiece(record->type));
     c.slope = c.bank = c.chainLift = c.trackStyle = 0;
@@ -456,7 +451,7 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
     TrackPieceOrigin origin;
     if (record == nullptr || !TrackPieceOriginOf(x, y, element, origin)) return;
     if (ConstructionRefused(ride)) return;
-    if (RideConstructionWindowOpen(ride) == nullptr) return;
+    if (!RideConstructionWindowOpen(ride)) return;
     RideConstructionState& c = RideConstruction;
     if (record->type == RideTypeHedgeMaze) {
         c.mode = ConstructionModeMazeBuild;

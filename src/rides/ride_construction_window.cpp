@@ -794,19 +794,19 @@ constexpr WindowDefinition Definition{.windowClass = WindowClassRideConstruction
 
 } // namespace
 
-WindowRecord* RideConstructionWindowOpen(uint8_t ride) {
+bool RideConstructionWindowOpen(uint8_t ride) {
     WindowRecord* w = WindowFind(WindowClassRideConstruction);
     if (w != nullptr && w->number != ride) {
         WindowClose(w);
         w = nullptr;
     } else if (w != nullptr) {
         RideConstructionGhostRemove();
-        return w;
+        return true;
     }
     if (WindowRecord* rideWindow = WindowFind(WindowClassRide, ride))
         if (RideWindowStateOf(*rideWindow).page == RideWindowPageVehicle) WindowClose(rideWindow);
     w = WindowCreateAt(Definition, 0, 32, Width, Height, WindowCreateProtected);
-    if (w == nullptr) return nullptr;
+    if (w == nullptr) return false;
     w->number = ride;
     std::memcpy(PieceWidgets, Widgets, sizeof Widgets);
     w->widgets = PieceWidgets;
@@ -820,7 +820,23 @@ WindowRecord* RideConstructionWindowOpen(uint8_t ride) {
     c.boosterSpeed = record != nullptr && record->type == RideTypeReverseWhoaBellyRollerCoaster ? 30 : 18;
     ViewFlagBit7Acquire();
     GridlinesShowAcquire();
-    return w;
+    return true;
+}
+
+void RideConstructionWindowClose(uint8_t ride) {
+    WindowCloseByClass(WindowClassRideConstruction, ride);
+}
+
+void RideConstructionToolCancel() {
+    ToolCancel();
+}
+
+bool RideConstructionFirstPieceToolSet() {
+    WindowRecord* w = WindowFind(WindowClassRideConstruction);
+    if (w == nullptr) return false;
+    ToolSet(*w, BuildArea, CursorPlace);
+    InputFlags |= InputFlagBuildingTool;
+    return true;
 }
 
 void RideConstructionPieceWidgets() {

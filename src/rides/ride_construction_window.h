@@ -3,14 +3,16 @@
 // preview of the piece they choose, and building, removing and moving along the track.
 #include <cstdint>
 
-#include "ui/window.h"
-
 // The build area: the preview, a press builds; the first-piece tool is bound to it.
-inline constexpr WidgetIndex RideConstructionBuildArea = 23;
+inline constexpr int16_t RideConstructionBuildArea = 23;
 
 // Opens the window for the ride: an open one for another ride closes first, for the same ride its
-// ghost goes. Null when no window could be made.
-WindowRecord* RideConstructionWindowOpen(uint8_t ride);
+// ghost goes. False when no window could be made.
+bool RideConstructionWindowOpen(uint8_t ride);
+void RideConstructionWindowClose(uint8_t ride);
+// Cancels any tool; binds the first-piece tool to the open window's build area.
+void RideConstructionToolCancel();
+bool RideConstructionFirstPieceToolSet();
 // Brings the window's buttons up to date with the construction state; nothing when it is closed.
 void RideConstructionPieceWidgets();
 void RideConstructionBuildAreaInvalidate();

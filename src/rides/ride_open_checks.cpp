@@ -6,12 +6,12 @@
 #include "core/scenery_command.h"
 #include "park/finance.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_construction_window.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "rides/trains.h"
 #include "rides/vehicle.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -295,7 +295,7 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     }
     if (ride->status == status) return 0;
     // Its ghost must not be walked, nor built on while it runs.
-    WindowCloseByClass(WindowClassRideConstruction, number);
+    RideConstructionWindowClose(number);
 
     RideOpenFindings found;
     if (const uint16_t text = RideOpenChecks(number, *ride, found)) return GameCommandFail(text);
