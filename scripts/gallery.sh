@@ -78,6 +78,9 @@ new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new
 new-ride-thrill   | coaster | click 402 15; click 111 62               | The new ride window: thrill rides
 new-ride-water    | coaster | click 402 15; click 142 62               | The new ride window: water rides
 new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The new ride window: shops and stalls, the drink stall chosen
+ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
+ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
+ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
 EOF
 }
 

@@ -390,6 +390,11 @@ struct MapElement {
         ExpectType(MapElementTypeTrack);
         return (typeAndDirection & MapElementTrackHighlighted) != 0;
     }
+    void SetTrackHighlighted(bool highlighted) {
+        ExpectType(MapElementTypeTrack);
+        typeAndDirection = uint8_t(highlighted ? typeAndDirection | MapElementTrackHighlighted
+                                               : typeAndDirection & ~MapElementTrackHighlighted);
+    }
     bool TrackHasChainLift() const {
         ExpectType(MapElementTypeTrack);
         return (typeAndDirection & MapElementTrackChainLift) != 0;

@@ -90,6 +90,13 @@ enum class Pictogram : uint8_t {
     // New ride window.
     NewRideTab,  // param: category x 4 + animation phase
     RidePreview, // param: the ride type
+    // Ride construction window.
+    TrackCurve, // param: the curve selection 0..8
+    TrackSlope, // param: 0 steep down, 1 down, 2 level, 3 up, 4 steep up, 5 vertical rise, 6 vertical drop
+    TrackBank,  // param: 0 left, 1 none, 2 right
+    TrackStyle, // param: 0 open, 1 enclosed
+    PieceStep,  // param: 0 the previous piece, 1 the next
+    ChainLift,
     Count,
 };
 
@@ -187,6 +194,22 @@ inline constexpr int NewRideTabPhases = 4;
 inline constexpr uint32_t ImageNewRideTabFirst = 0x6268; // + category x 4 + phase
 inline constexpr uint32_t ImageRidePreviewFirst = 0x6300; // + ride type 0..48
 inline constexpr int RidePreviewSize = 121;
+// --- Ride construction window ------------------------------------------------------------------------
+inline constexpr uint32_t ImageTrackStraight = 0x5E94;
+inline constexpr uint32_t ImageTrackLeft = 0x5E95;
+inline constexpr uint32_t ImageTrackRight = 0x5E96;
+inline constexpr uint32_t ImageTrackSmallLeft = 0x5E97;
+inline constexpr uint32_t ImageTrackSmallRight = 0x5E98;
+inline constexpr uint32_t ImageTrackLargeLeft = 0x5E99;
+inline constexpr uint32_t ImageTrackLargeRight = 0x5E9A;
+inline constexpr uint32_t ImageTrackSlopeFirst = 0x5E9B; // + steep down, down, level, up, steep up, rise, drop
+inline constexpr uint32_t ImageTrackBankFirst = 0x5EA2;  // + left, none, right
+inline constexpr uint32_t ImageTrackOpen = 0x5EA5;
+inline constexpr uint32_t ImageTrackEnclosed = 0x5EA6;
+inline constexpr uint32_t ImageTrackPrevious = 0x5EA7;
+inline constexpr uint32_t ImageTrackNext = 0x5EA8;
+inline constexpr uint32_t ImageTrackRemove = 0x5EA9;
+inline constexpr uint32_t ImageTrackChainLift = 0x5EAA;
 
 inline constexpr InterfaceImage InterfaceImages[] = {
     // clang-format off
@@ -366,6 +389,29 @@ inline constexpr InterfaceImage InterfaceImages[] = {
     {ImageRidePreviewFirst + 46, Pictogram::RidePreview, 46, ImageFace::Plain, 121, 121, "a picture of the Scrambled Eggs"},
     {ImageRidePreviewFirst + 47, Pictogram::RidePreview, 47, ImageFace::Plain, 121, 121, "a picture of the Haunted House"},
     {ImageRidePreviewFirst + 48, Pictogram::RidePreview, 48, ImageFace::Plain, 121, 121, "a picture of the Popcorn Stall"},
+    {ImageTrackStraight, Pictogram::TrackCurve, 0, ImageFace::Plain, 22, 24, "straight track"},
+    {ImageTrackLeft, Pictogram::TrackCurve, 1, ImageFace::Plain, 22, 24, "a curve to the left"},
+    {ImageTrackRight, Pictogram::TrackCurve, 2, ImageFace::Plain, 22, 24, "a curve to the right"},
+    {ImageTrackSmallLeft, Pictogram::TrackCurve, 3, ImageFace::Plain, 22, 24, "a tighter curve to the left"},
+    {ImageTrackSmallRight, Pictogram::TrackCurve, 4, ImageFace::Plain, 22, 24, "a tighter curve to the right"},
+    {ImageTrackLargeLeft, Pictogram::TrackCurve, 7, ImageFace::Plain, 22, 24, "a wide curve to the left"},
+    {ImageTrackLargeRight, Pictogram::TrackCurve, 8, ImageFace::Plain, 22, 24, "a wide curve to the right"},
+    {ImageTrackSlopeFirst + 0, Pictogram::TrackSlope, 0, ImageFace::Plain, 24, 24, "track falling steeply"},
+    {ImageTrackSlopeFirst + 1, Pictogram::TrackSlope, 1, ImageFace::Plain, 24, 24, "track falling"},
+    {ImageTrackSlopeFirst + 2, Pictogram::TrackSlope, 2, ImageFace::Plain, 24, 24, "level track"},
+    {ImageTrackSlopeFirst + 3, Pictogram::TrackSlope, 3, ImageFace::Plain, 24, 24, "track climbing"},
+    {ImageTrackSlopeFirst + 4, Pictogram::TrackSlope, 4, ImageFace::Plain, 24, 24, "track climbing steeply"},
+    {ImageTrackSlopeFirst + 5, Pictogram::TrackSlope, 5, ImageFace::Plain, 24, 24, "track rising straight up"},
+    {ImageTrackSlopeFirst + 6, Pictogram::TrackSlope, 6, ImageFace::Plain, 24, 24, "track dropping straight down"},
+    {ImageTrackBankFirst + 0, Pictogram::TrackBank, 0, ImageFace::Plain, 24, 24, "track rolled for a left curve"},
+    {ImageTrackBankFirst + 1, Pictogram::TrackBank, 1, ImageFace::Plain, 24, 24, "track not rolled"},
+    {ImageTrackBankFirst + 2, Pictogram::TrackBank, 2, ImageFace::Plain, 24, 24, "track rolled for a right curve"},
+    {ImageTrackOpen, Pictogram::TrackStyle, 0, ImageFace::Plain, 24, 24, "open track, a U seen end on"},
+    {ImageTrackEnclosed, Pictogram::TrackStyle, 1, ImageFace::Plain, 24, 24, "enclosed track, an O seen end on"},
+    {ImageTrackPrevious, Pictogram::PieceStep, 0, ImageFace::Plain, 24, 24, "back to the previous piece"},
+    {ImageTrackNext, Pictogram::PieceStep, 1, ImageFace::Plain, 24, 24, "on to the next piece"},
+    {ImageTrackRemove, Pictogram::RemovePiece, 0, ImageFace::Plain, 46, 24, "remove the highlighted piece"},
+    {ImageTrackChainLift, Pictogram::ChainLift, 0, ImageFace::Plain, 24, 24, "a chain to pull the cars up"},
     // clang-format on
 };
 

@@ -38,5 +38,9 @@ void LitterPaint(Entity& entity, uint8_t imageDirection, int32_t z);
 // Paints one tile at its corner (world units): its elements, or the map edge outside the map.
 void PaintTile(int32_t x, int32_t y);
 void PaintMapEdgeTile(int32_t x, int32_t y);
+// Paints elements that stand outside the map store as if they were the tile's (the last one marked
+// last for the tile): a preview paints without changing the world.
+inline constexpr uint32_t ScratchTileElementsMost = 16;
+void PaintScratchTile(int32_t x, int32_t y, MapElement* elements);
 // The entities of one tile that reach into the paint target; none at zoom 2.
 void EntitiesPaintAtTile(int32_t x, int32_t y);

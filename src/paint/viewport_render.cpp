@@ -129,6 +129,27 @@ void PaintMapEdgeTile(int32_t x, int32_t y) {
     PaintAddImage(MapEdgeImage, 0, 0, 16, 32, 32, -1);
 }
 
+// The tile's elements from `first` up to the last of the tile, or `limit` of them.
+void TileElementsPaint(int32_t x, int32_t y, MapElement* first, uint32_t limit) {
+    PaintTileSupportsReset();
+    PaintTileX = int16_t(x);
+    PaintTileY = int16_t(y);
+    PaintInteractionTile = {int16_t(x), int16_t(y)};
+    PaintTileOrigin = TileCornerOf(x, y).origin;
+    PaintTileFlags = 0;
+    MapElement* element = first;
+    for (uint32_t count = 0; count < limit; element++, count++) {
+        const uint8_t type = element->Type();
+        if (type < MapElementTypeCount) {
+            PaintInteractionObject = {element, nullptr};
+            const uint8_t direction = uint8_t((element->Direction() + CurrentRotation) & 3);
+            MapElementPaintTable[type](*element, direction, element->baseHeight * HeightUnitWorldZ);
+            PaintInteractionTile = {int16_t(x), int16_t(y)};
+        }
+        if (element->IsLastForTile()) break;
+    }
+}
+
 void PaintTile(int32_t x, int32_t y) {
     if (!TileOnMapInterior(x, y)) {
         PaintMapEdgeTile(x, y);
@@ -145,20 +166,11 @@ void PaintTile(int32_t x, int32_t y) {
     const DrawTarget& target = *PaintDrawTarget;
     if (corner.depth + 52 <= target.y) return;
     if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;
+    TileElementsPaint(x, y, first, MapElementCount - MapElementIndex(first));
+}
 
-    PaintTileOrigin = corner.origin;
-    PaintTileFlags = 0;
-    uint32_t index = MapElementIndex(first);
-    for (MapElement* element = first; index < MapElementCount; element++, index++) {
-        const uint8_t type = element->Type();
-        if (type < MapElementTypeCount) {
-            PaintInteractionObject = {element, nullptr};
-            const uint8_t direction = uint8_t((element->Direction() + CurrentRotation) & 3);
-            MapElementPaintTable[type](*element, direction, element->baseHeight * HeightUnitWorldZ);
-            PaintInteractionTile = {int16_t(x), int16_t(y)};
-        }
-        if (element->IsLastForTile()) break;
-    }
+void PaintScratchTile(int32_t x, int32_t y, MapElement* elements) {
+    TileElementsPaint(x, y, elements, ScratchTileElementsMost);
 }
 
 void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,

@@ -1,6 +1,7 @@
 #include "park/saved_game.h"
 
 #include "people/guest.h"
+#include "rides/ride_construction_window.h"
 
 #include <cstdio>
 #include <cstring>
@@ -150,15 +151,21 @@ void SaveInfoFill() {
 }
 
 FileResult SaveGame() {
+    // No ghost or highlighted piece may reach a file, nor stay over a new world.
+    ConstructionWindowsClose();
     if (GameState.scenarioNumber == ScenarioNumberNone) return FileResult::NothingToSave;
     return GameWrite(ChecksumModeSavedGame);
 }
 
 FileResult ScenarioSave() {
+    // No ghost or highlighted piece may reach a file, nor stay over a new world.
+    ConstructionWindowsClose();
     return GameWrite(ChecksumModeScenario);
 }
 
 FileResult LoadSavedGame() {
+    // No ghost or highlighted piece may reach a file, nor stay over a new world.
+    ConstructionWindowsClose();
     const FileResult result = ImageRead(ChecksumModeSavedGame);
     if (result != FileResult::Done) return result;
     std::memcpy(&GameState, &StagingImage, sizeof GameState);
@@ -167,6 +174,7 @@ FileResult LoadSavedGame() {
 }
 
 FileResult ScenarioLoad(uint16_t requiredNumber) {
+    ConstructionWindowsClose();
     const FileResult result = ImageRead(ChecksumModeScenario);
     if (result != FileResult::Done) return result;
     if (requiredNumber != ScenarioNumberNone && StagingImage.scenarioNumber != requiredNumber)

@@ -5,6 +5,8 @@
 #include "core/game_command.h"
 #include "core/map_element.h"
 
+struct RideRecord;
+
 inline constexpr uint16_t TextTooManyRides = 969;              // "Too many rides/attractions"
 inline constexpr uint16_t TextNotCompleteCircuit = 982;        // "Track is not a complete circuit"
 inline constexpr uint16_t TextMoreThanOneStation = 1100;       // "Unable to operate with more than one ..."
@@ -92,6 +94,8 @@ int32_t RideSetPriceSend(uint8_t ride, uint8_t which, uint16_t price, uint16_t e
 
 // The ride's name as the player sees it.
 void RideNameFormat(uint8_t ride, char* output, size_t outputSize);
+// The text of the first station that lacks its entrance or exit, or 0.
+uint16_t RideEntranceExitCheck(const RideRecord& ride);
 // Removes every track piece of the ride; returns the sum of the refunds.
 int32_t RideTrackRemoveAll(uint8_t ride);
 // How many track records of the ride stand on the map: no walk along its track takes more steps.

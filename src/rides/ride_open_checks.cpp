@@ -6,6 +6,7 @@
 #include "core/scenery_command.h"
 #include "park/finance.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_construction_window.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -145,17 +146,6 @@ bool RideModeStationCheck(const RideRecord& ride) {
     return !oneStationOnly || ride.stationCount <= 1;
 }
 
-// The text of the first station that lacks its entrance or exit, or 0.
-uint16_t RideEntranceExitCheck(const RideRecord& ride) {
-    if (RideTypeInfo[ride.type].flags & RideTypeFlagShop) return 0;
-    for (int station = 0; station < RideStationCount; station++) {
-        if (ride.stationStart[station] == RideStationNone) continue;
-        if (ride.stationEntrance[station] == RideStationNone) return TextEntranceNotBuilt;
-        if (ride.stationExit[station] == RideStationNone) return TextExitNotBuilt;
-    }
-    return 0;
-}
-
 int FirstStation(const RideRecord& ride) {
     for (int station = 0; station < RideStationCount; station++)
         if (ride.stationStart[station] != RideStationNone) return station;
@@ -281,6 +271,17 @@ uint16_t RideOpenChecks(uint8_t number, const RideRecord& ride, RideOpenFindings
 
 } // namespace
 
+// The text of the first station that lacks its entrance or exit, or 0.
+uint16_t RideEntranceExitCheck(const RideRecord& ride) {
+    if (RideTypeInfo[ride.type].flags & RideTypeFlagShop) return 0;
+    for (int station = 0; station < RideStationCount; station++) {
+        if (ride.stationStart[station] == RideStationNone) continue;
+        if (ride.stationEntrance[station] == RideStationNone) return TextEntranceNotBuilt;
+        if (ride.stationExit[station] == RideStationNone) return TextExitNotBuilt;
+    }
+    return 0;
+}
+
 int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
     const uint32_t status = args.values[1];
@@ -293,6 +294,8 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
         return 0;
     }
     if (ride->status == status) return 0;
+    // Its ghost must not be walked, nor built on while it runs.
+    RideConstructionWindowClose(number);
 
     RideOpenFindings found;
     if (const uint16_t text = RideOpenChecks(number, *ride, found)) return GameCommandFail(text);

@@ -270,6 +270,3 @@ void RideWindowColourVehicleReset(uint8_t ride) {
     WindowInvalidate(w);
 }
 
-// Construction comes with the construction window.
-void RideConstructionStart(uint8_t) {}
-void RideConstructionFirstPiece(uint8_t) {}

@@ -22,6 +22,3 @@ void DemolishRideWindowOpen(uint8_t ride);
 void RideWindowsClose(uint8_t ride, bool keepConstruction);
 // The ride's trains changed: an open colour page shows the first vehicle again.
 void RideWindowColourVehicleReset(uint8_t ride);
-// The construction window's buttons of a ride, pressed from outside.
-void RideConstructionStart(uint8_t ride);
-void RideConstructionFirstPiece(uint8_t ride);

@@ -11,6 +11,7 @@
 #include "rides/ride_commands.h"
 #include "rides/ride_status.h"
 #include "rides/ride_type.h"
+#include "rides/ride_construction.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
 #include "ui/prompt_window.h"
@@ -164,8 +165,8 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
         SendStatus(w, LightStatus[widget - OpenLight]);
         break;
     case Construction:
-        if (ride->overviewTile != TilePositionNone)
-            RideConstructionStart(number);
+        if (const TrackPieceOnMap first = RideTrackFindFirst(number); first.element != nullptr)
+            RideConstructionStart(first.x, first.y, *first.element);
         else
             RideConstructionFirstPiece(number);
         break;

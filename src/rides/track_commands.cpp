@@ -41,6 +41,23 @@ BlockPlace BlockPlaceOf(const TrackBlockRecord& block, int32_t originX, int32_t 
             track_shape::RotateQuarters(block.quarters, direction)};
 }
 
+// The first track record with this base height on the tile at world x, y for which `match` holds.
+template <typename Match> MapElement* TrackRecordAt(int32_t x, int32_t y, uint8_t baseHeight, Match match) {
+    return TileRecordFind(x, y, [&](const MapElement& element) {
+        return !element.IsMarked() && element.Type() == MapElementTypeTrack &&
+               element.baseHeight == baseHeight && match(element);
+    });
+}
+
+// A block of a piece of the ride: a ghost's or a real one's.
+MapElement* BlockFind(const BlockPlace& place, uint8_t base, uint8_t piece, uint8_t direction, uint8_t block,
+                      uint8_t ride, bool ghost) {
+    return TrackRecordAt(place.x, place.y, base, [&](const MapElement& track) {
+        return track.TrackType() == piece && track.Direction() == direction && track.TrackSequence() == block &&
+               track.TrackRide() == ride && track.IsGhost() == ghost;
+    });
+}
+
 // Where the cost shows: the centre of the tile at world x, y, at world z.
 void CostPositionSet(int32_t x, int32_t y, int32_t z) {
     GameCommandPosition = {int16_t((x & ~(TileSize - 1)) + TileSize / 2),
@@ -123,11 +140,11 @@ MapElement* BlockInsert(const BlockPlace& place, uint8_t base, uint8_t top, uint
 
 // Takes away the first `count` blocks of a piece whose placement could not be finished.
 void BlocksRemove(int count, uint8_t ride, uint8_t piece, uint8_t direction, int32_t x, int32_t y,
-                  int32_t z) {
+                  int32_t z, bool ghost) {
     for (int index = 0; index < count; index++) {
         const BlockPlace place = BlockPlaceOf(RideTrackBlockTables[piece][index], x, y, z, direction);
-        MapElement* element = TrackBlockFind(place.x, place.y, uint8_t(place.z / HeightUnitWorldZ), piece,
-                                             direction, uint8_t(index), ride);
+        MapElement* element =
+            BlockFind(place, uint8_t(place.z / HeightUnitWorldZ), piece, direction, uint8_t(index), ride, ghost);
         if (element != nullptr) MapElementRemove(element);
     }
 }
@@ -136,14 +153,6 @@ void PieceAnimationAdd(const BlockPlace& place, uint8_t base, uint8_t piece) {
     if (piece == TrackPieceWaterfalls) MapAnimationAdd(place.x, place.y, base, MapAnimationWaterfalls);
     if (piece == TrackPieceRapids) MapAnimationAdd(place.x, place.y, base, MapAnimationRapids);
     if (piece == TrackPieceWhirlpool) MapAnimationAdd(place.x, place.y, base, MapAnimationWhirlpool);
-}
-
-// The first track record with this base height on the tile at world x, y for which `match` holds.
-template <typename Match> MapElement* TrackRecordAt(int32_t x, int32_t y, uint8_t baseHeight, Match match) {
-    return TileRecordFind(x, y, [&](const MapElement& element) {
-        return !element.IsMarked() && element.Type() == MapElementTypeTrack &&
-               element.baseHeight == baseHeight && match(element);
-    });
 }
 
 } // namespace
@@ -181,7 +190,10 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
         return GameCommandFail(TextTooSteepForLiftHill);
 
     const bool apply = (flags & GameCommandFlagApply) != 0;
-    if (apply) QueueRideListReset();
+    // A ghost is a picture only: it checks what a build would, but touches none of the ride's
+    // bookkeeping, so a rated ride keeps its ratings, stations and entrances while it stands.
+    const bool ghost = (flags & GameCommandFlagGhost) != 0;
+    if (apply && !ghost) QueueRideListReset();
     uint8_t previousGround = ClearanceAboveGround | ClearanceUnderground;
     int32_t supportCost = 0;
     const int blockCount = TrackPieceBlockCount(uint8_t(piece));
@@ -190,7 +202,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
         const BlockPlace place = BlockPlaceOf(block, x, y, z, uint8_t(direction));
         // A refusal in the apply pass takes back the blocks already built.
         auto refuse = [&](int32_t result) {
-            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z);
+            if (apply) BlocksRemove(index, uint8_t(rideIndex), uint8_t(piece), uint8_t(direction), x, y, z, ghost);
             return result;
         };
         if (place.z < TrackLowestZ) return refuse(GameCommandFail(TextTooLow));
@@ -211,6 +223,13 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
         supportCost += steps * RideTypePriceTable[rideType].supportPriceFactor;
         if (!apply) continue;
 
+        if (ghost) {
+            if (BlockInsert(place, uint8_t(base), uint8_t(top), flags, uint8_t(rideIndex), uint8_t(piece),
+                            uint8_t(direction), uint8_t(index), chainLift) == nullptr)
+                return refuse(GameCommandFailure);
+            MapPositionInvalidate(place.x, place.y);
+            continue;
+        }
         RideRunningReset(uint8_t(rideIndex));
         if (piece == TrackPieceOnRidePhoto) ride.lifecycleFlags |= RideLifecycleOnRidePhoto;
         if (!(flags & GameCommandFlagFree) &&
@@ -234,7 +253,7 @@ int32_t TrackPiecePlace(uint16_t flags, GameCommandArgs& args) {
         QueueConnectionsUpdate(place.x, place.y, *element);
         MapPositionInvalidate(place.x, place.y);
     }
-    if (apply) QueueRideListProcess();
+    if (apply && !ghost) QueueRideListProcess();
     return PieceCost(rideType, uint8_t(piece), supportCost) * RefundTenths;
 }
 
@@ -250,10 +269,12 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         args.z > 0xff * HeightUnitWorldZ || args.z % HeightUnitWorldZ != 0)
         return GameCommandFail(TextCannotRemoveThis);
     if (!WorldInMap(args.x, args.y)) return GameCommandFail(TextOffEdgeOfMap);
+    // Removing a ghost takes only ghost records, and a real removal only real ones.
+    const bool ghost = (flags & GameCommandFlagGhost) != 0;
     const MapElement* clicked =
         TrackRecordAt(args.x, args.y, uint8_t(args.z / HeightUnitWorldZ), [&](const MapElement& track) {
             return track.TrackType() == piece && track.Direction() == direction &&
-                   track.TrackSequence() == clickedBlock;
+                   track.TrackSequence() == clickedBlock && track.IsGhost() == ghost;
         });
     TrackPieceOrigin origin;
     if (clicked == nullptr || !TrackPieceOriginOf(args.x, args.y, *clicked, origin))
@@ -269,10 +290,10 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         const TrackBlockRecord& block = RideTrackBlockTables[piece][index];
         const BlockPlace place = BlockPlaceOf(block, origin.x, origin.y, origin.z, uint8_t(direction));
         const uint8_t base = uint8_t(place.z / HeightUnitWorldZ);
-        const MapElement* element = TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction),
-                                                   uint8_t(index), rideIndex);
+        const MapElement* element = BlockFind(place, base, uint8_t(piece), uint8_t(direction), uint8_t(index),
+                                              rideIndex, ghost);
         if (element == nullptr) return GameCommandFail(GameCommandNoText);
-        if (index == 0 && TrackPieceIsStation(uint8_t(piece)) &&
+        if (index == 0 && !ghost && TrackPieceIsStation(uint8_t(piece)) &&
             TrackStationCheck(place.x, place.y, base, uint8_t(direction), rideIndex,
                               uint16_t(flags & ~GameCommandFlagApply)))
             return GameCommandFailure;
@@ -280,7 +301,17 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
         supportCost += (steps < 0 ? 0 : steps) * RideTypePriceTable[rideType].supportPriceFactor;
     }
 
-    if (flags & GameCommandFlagApply) {
+    if ((flags & GameCommandFlagApply) && ghost) {
+        for (int index = 0; index < blockCount; index++) {
+            const TrackBlockRecord& block = RideTrackBlockTables[piece][index];
+            const BlockPlace place = BlockPlaceOf(block, origin.x, origin.y, origin.z, uint8_t(direction));
+            const uint8_t base = uint8_t(place.z / HeightUnitWorldZ);
+            MapPositionInvalidate(place.x, place.y);
+            if (MapElement* element =
+                    BlockFind(place, base, uint8_t(piece), uint8_t(direction), uint8_t(index), rideIndex, true))
+                MapElementRemove(element);
+        }
+    } else if (flags & GameCommandFlagApply) {
         for (int index = 0; index < blockCount; index++) {
             const TrackBlockRecord& block = RideTrackBlockTables[piece][index];
             const BlockPlace place = BlockPlaceOf(block, origin.x, origin.y, origin.z, uint8_t(direction));
@@ -288,8 +319,8 @@ int32_t TrackPieceRemove(uint16_t flags, GameCommandArgs& args) {
             MapPositionInvalidate(place.x, place.y);
             if (index == 0 && TrackPieceIsStation(uint8_t(piece)))
                 TrackStationCheck(place.x, place.y, base, uint8_t(direction), rideIndex, flags);
-            MapElement* element = TrackBlockFind(place.x, place.y, base, uint8_t(piece), uint8_t(direction),
-                                                 uint8_t(index), rideIndex);
+            MapElement* element =
+                BlockFind(place, base, uint8_t(piece), uint8_t(direction), uint8_t(index), rideIndex, false);
             if (element == nullptr) continue;
             if (RideOnWater(rideType)) MapSurfaceAt(place.x, place.y)->SetSurfaceHasWaterRideTrack(false);
             RideRunningReset(rideIndex);

@@ -398,6 +398,20 @@ constexpr bool CodesAgree() {
 }
 static_assert(CodesAgree());
 
+// Every piece one ride type could be offered at once (all its researchable groups and its own
+// pieces) fits the construction window's special list.
+constexpr int SpecialPiecesMostOffered() {
+    int most = 0;
+    for (int rideType = 0; rideType < 0x7f; rideType++) {
+        int count = 0;
+        for (const PieceRow& row : PieceRows)
+            if ((row.group >= 1 && row.group < 32) || row.group == TrackGroupRideTypeOnly + rideType) count++;
+        most = count > most ? count : most;
+    }
+    return most;
+}
+static_assert(SpecialPiecesMostOffered() <= TrackSpecialPiecesMost);
+
 constexpr auto BlockListPointers = PerPiece<const TrackBlockRecord*>(
     [](int piece) { return static_cast<const TrackBlockRecord*>(BlockListTable.records[piece]); });
 

@@ -45,6 +45,9 @@ inline constexpr uint8_t TrackCurvePieceFirst = 0x10; // 0x10 + p names piece p
 inline constexpr uint8_t TrackCurveNeverConnects = 0xff;
 // Availability group 0x80 + t: offered on ride type t only; 0xff never.
 inline constexpr uint8_t TrackGroupRideTypeOnly = 0x80;
+// The most special pieces a ride type is offered at once: the rows of the construction window's
+// dropdown of special pieces.
+inline constexpr int TrackSpecialPiecesMost = 40;
 
 enum TrackPieceFlag : uint16_t {
     TrackPieceFlagOnlyUnderwater = 0x0001,

@@ -9,6 +9,7 @@
 #include "park/pause.h"
 #include "paint/paint_run.h"
 #include "platform/input_events.h"
+#include "rides/ride_construction.h"
 #include "rides/ride_window.h"
 #include "rides/vehicle.h"
 #include "ui/map_remove_click.h"
@@ -357,14 +358,18 @@ void StateWindowResize(int32_t x, int32_t y, PointerEvent event) {
     DragWindow.lastY = y;
 }
 
-// A car opens its ride's window and asks for construction there; anything else is removed when
-// the player is building.
+// A car opens its ride's window and asks for construction there, a piece of track starts
+// construction on that piece; anything else is removed when the player is building.
 void RightClickOnMap() {
     const ClickPickResult pick = MapTooltipText(DragWindow.lastX, DragWindow.lastY);
     if (pick.kind == PaintKindEntity && pick.entity != nullptr && pick.entity->type == EntityTypeVehicle) {
         const uint8_t ride = VehicleOf(*pick.entity).ride;
         RideWindowOpenForVehicle(pick.entity->index);
         if (WindowRecord* w = WindowFind(WindowClassRide, ride)) WindowSendMouseUp(*w, RideWindowConstructionButton);
+        return;
+    }
+    if (pick.kind == PaintKindRide && pick.element != nullptr && pick.element->Type() == MapElementTypeTrack) {
+        RideConstructionStart(pick.x, pick.y, *pick.element);
         return;
     }
     MapObjectRemoveClick(DragWindow.lastX, DragWindow.lastY);

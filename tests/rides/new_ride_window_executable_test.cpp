@@ -1,13 +1,14 @@
 // The new ride window through the executable, as a player uses it in the coaster park: the toolbar
 // button opens it, the window list names where its tabs and pictures are, and the roller coaster tab,
-// the wooden coaster's picture and "Build this..." create a second wooden coaster that the saved
-// game keeps.
+// the wooden coaster's picture and "Build this..." create a second wooden coaster and open its
+// construction.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/game_state_image.h"
 #include "park/saved_game.h"
@@ -40,9 +41,8 @@ struct Script {
     }
 };
 
-// The new ride window's widgets as --windows lists them, in screen coordinates; empty when it is
-// not open.
-std::map<int, Box> NewRideWidgets(const std::string& path) {
+// A window's widgets as --windows lists them, in screen coordinates; empty when it is not open.
+std::map<int, Box> WindowWidgets(const std::string& path, int listedClass) {
     std::ifstream in(path);
     std::map<int, Box> widgets;
     std::string line;
@@ -54,7 +54,7 @@ std::map<int, Box> NewRideWidgets(const std::string& path) {
         if (kind == "window") {
             int windowClass = 0;
             words >> windowClass;
-            inside = windowClass == WindowClassNewRide;
+            inside = windowClass == listedClass;
         } else if (kind == "widget" && inside) {
             int index = 0, type = 0;
             Box box{};
@@ -67,12 +67,18 @@ std::map<int, Box> NewRideWidgets(const std::string& path) {
     return widgets;
 }
 
-void Play(const saved_game_fixture::ScratchFolder& scratch, const std::string& name, const Script& script) {
+// Plays the script in the coaster park and lists the windows left open; `save` also saves the game,
+// which first closes any construction.
+void Play(const saved_game_fixture::ScratchFolder& scratch, const std::string& name, const Script& script,
+          bool save = true) {
     std::ofstream(scratch.File(name + ".txt")) << script.text.str();
-    const ProgramOutput run = ProgramRunCaptured(
-        {BesideTests("gyrovale"), "--headless", "--scenario", BesideTests("Scenarios/SC2.SC4"), "--frames",
-         std::to_string(script.frame + 4), "--input", scratch.File(name + ".txt"), "--windows",
-         scratch.File(name + ".windows"), "--save", scratch.File(name + ".SV4")});
+    std::vector<std::string> arguments{BesideTests("gyrovale"),       "--headless",
+                                       "--scenario",                  BesideTests("Scenarios/SC2.SC4"),
+                                       "--frames",                    std::to_string(script.frame + 4),
+                                       "--input",                     scratch.File(name + ".txt"),
+                                       "--windows",                   scratch.File(name + ".windows")};
+    if (save) arguments.insert(arguments.end(), {"--save", scratch.File(name + ".SV4")});
+    const ProgramOutput run = ProgramRunCaptured(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
@@ -98,7 +104,7 @@ TEST(NewRideWindowExecutable, TheToolbarTabPictureAndBuildThisCreateTheChosenRid
     saved_game_fixture::ScratchFolder scratch;
     Script opened;
     Play(scratch, "opened", opened);
-    const std::map<int, Box> widgets = NewRideWidgets(scratch.File("opened.windows"));
+    const std::map<int, Box> widgets = WindowWidgets(scratch.File("opened.windows"), WindowClassNewRide);
     ASSERT_TRUE(widgets.count(CoasterTab) && widgets.count(List) && widgets.count(BuildThis))
         << "the new ride button opens the window";
     EXPECT_EQ(SavedWoodenCoasters(scratch.File("opened.SV4")), 1);
@@ -108,7 +114,13 @@ TEST(NewRideWindowExecutable, TheToolbarTabPictureAndBuildThisCreateTheChosenRid
     built.Click((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
     built.Click(list.left + 1 + 60, list.top + 1 + 60); // the first picture
     built.Click((build.left + build.right) / 2, (build.top + build.bottom) / 2);
+    Play(scratch, "building", built, false);
+    EXPECT_TRUE(WindowWidgets(scratch.File("building.windows"), WindowClassNewRide).empty())
+        << "building closes the window";
+    EXPECT_FALSE(WindowWidgets(scratch.File("building.windows"), WindowClassRideConstruction).empty())
+        << "the new ride waits for its first piece in the construction window";
+    EXPECT_FALSE(WindowWidgets(scratch.File("building.windows"), WindowClassRide).empty());
+    // A save closes construction first, and a ride with no piece laid goes with it.
     Play(scratch, "built", built);
-    EXPECT_TRUE(NewRideWidgets(scratch.File("built.windows")).empty()) << "building closes the window";
-    EXPECT_EQ(SavedWoodenCoasters(scratch.File("built.SV4")), 2);
+    EXPECT_EQ(SavedWoodenCoasters(scratch.File("built.SV4")), 1);
 }

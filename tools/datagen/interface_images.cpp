@@ -1102,6 +1102,65 @@ void DrawRidePreview(Sketch& s, int rideType) {
     }
 }
 
+// A piece of track seen from above: two rails and their sleepers along a band.
+void TrackBand(Sketch& s, const Shape& band, const Shape& rails) {
+    s.Fill(band, RampBrown, 5);
+    s.Fill(rails, RampGrey, 9, Finish::Flat, false);
+}
+// Straight ahead, or a quarter turn of a radius by the curve selection, from the bottom middle.
+void DrawTrackCurve(Sketch& s, int curve) {
+    if (curve == 0) {
+        TrackBand(s, Rect(8, 1, 16, 23), Rect(9, 1, 10.5f, 23) | Rect(13.5f, 1, 15, 23));
+        return;
+    }
+    constexpr float Radii[9] = {0, 13, 13, 9, 9, 6, 6, 18, 18};
+    const float r = Radii[curve];
+    const bool left = curve % 2 == 1;
+    const float cx = left ? 12 - r : 12 + r, cy = 22;
+    const float from = left ? 270 : 180, to = left ? 360 : 270;
+    TrackBand(s, Arc(cx, cy, r - 4, r + 4, from, to),
+              Arc(cx, cy, r - 3, r - 1.5f, from, to) | Arc(cx, cy, r + 1.5f, r + 3, from, to));
+}
+// Track seen from the side with the ground below: falling, level, climbing, or straight up or down.
+void DrawTrackSlope(Sketch& s, int slope) {
+    s.Fill(Rect(1, 21, 23, 23), RampGrass, 6, Finish::Flat);
+    if (slope >= 5) {
+        s.Fill(Rect(10, 2, 14, 21), RampGrey, 8);
+        const float tip = slope == 5 ? 1 : 20, base = slope == 5 ? 7 : 14;
+        s.Fill(Polygon({{12, tip}, {17, base}, {7, base}}), RampYellow, 8);
+        return;
+    }
+    constexpr float Rises[5] = {9, 4.5f, 0, -4.5f, -9};
+    const float rise = Rises[slope];
+    s.Fill(Polygon({{2, 12 - rise}, {22, 12 + rise}, {22, 15.5f + rise}, {2, 15.5f - rise}}), RampGrey, 8);
+}
+// Track seen end on: rolled towards the left, level, or towards the right.
+void DrawTrackBank(Sketch& s, int bank) {
+    const float tilt = bank == 0 ? 5 : bank == 2 ? -5 : 0;
+    s.Fill(Rect(11, 14, 13, 22), RampBrown, 5);
+    s.Fill(Line(4, 13 + tilt, 20, 13 - tilt, 3.5f), RampGrey, 8);
+    s.Fill(Circle(4, 11 + tilt, 1.8f) | Circle(20, 11 - tilt, 1.8f), RampGrey, 5);
+}
+// Track seen end on: an open U, or an enclosed O.
+void DrawTrackStyle(Sketch& s, int enclosed) {
+    s.Fill(enclosed ? Arc(12, 12, 6, 10, -180, 180) : Arc(12, 10, 6, 10, 0, 180) | Rect(2, 4, 6, 10) | Rect(18, 4, 22, 10),
+           RampLightBlue, 7);
+}
+// An arrow along a piece of track: back to the previous piece, or on to the next.
+void DrawPieceStep(Sketch& s, int next) {
+    TrackBand(s, Rect(1, 14, 23, 20), Rect(1, 15, 23, 16) | Rect(1, 18, 23, 19));
+    const float tip = next ? 22 : 2, base = next ? 13 : 11, tail = next ? 3 : 21;
+    s.Fill(Line(tail, 8, base, 8, 3) | Polygon({{tip, 8}, {base, 3}, {base, 13}}), RampYellow, 8);
+}
+// Links of a chain climbing a slope.
+void DrawChainLift(Sketch& s, int) {
+    s.Fill(Line(2, 22, 22, 2, 3), RampGrey, 6, Finish::Flat);
+    Shape links = Ellipse(5, 19, 3, 1.8f);
+    for (int k = 1; k < 5; k++)
+        links = links | Ellipse(5 + 3.6f * k, 19 - 3.6f * k, 3, 1.8f);
+    s.Fill(links - Line(2, 22, 22, 2, 1), RampGrey, 9);
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -1118,6 +1177,8 @@ constexpr Draw Drawings[] = {
     DrawPalette,       DrawStopwatch,    DrawLineGraph,    DrawCrowd,          DrawLight,
     DrawSpannerOnTrack, DrawPencilOnNamePlate, DrawBulldozer, DrawThoughtBubble, DrawQueueLine,
     DrawNewRideTab, DrawRidePreview,
+    DrawTrackCurve,     DrawTrackSlope,        DrawTrackBank,  DrawTrackStyle,    DrawPieceStep,
+    DrawChainLift,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 

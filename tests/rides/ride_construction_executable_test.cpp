@@ -1,0 +1,117 @@
+// Construction through the executable, as a player does it: in the coaster park the coaster is
+// closed, a right click on its track starts construction on that piece, the piece is removed and
+// built again with the window's buttons, and the saved game holds the track whole, paid for, with
+// no ghost and nothing highlighted.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/game_state_image.h"
+#include "park/finance.h"
+#include "park/saved_game.h"
+#include "park/saved_game_fixture.h"
+#include "rides/ride.h"
+#include "rides/ride_status.h"
+#include "support/program_run.h"
+
+namespace {
+
+constexpr uint8_t Coaster = 0;
+constexpr uint8_t ClimbingLeftCurve = 34; // the piece under the pointer
+
+struct Point {
+    int x, y;
+};
+
+struct Script {
+    std::ostringstream text;
+    int frame = 2;
+    void Press(Point at, const char* down, const char* up) {
+        text << frame << " move " << at.x << ' ' << at.y << '\n';
+        text << frame + 1 << ' ' << down << ' ' << at.x << ' ' << at.y << '\n';
+        text << frame + 2 << ' ' << up << ' ' << at.x << ' ' << at.y << '\n';
+        frame += 4;
+    }
+    void Click(Point at) { Press(at, "left-down", "left-up"); }
+    void RightClick(Point at) { Press(at, "right-down", "right-up"); }
+    void Wait(int frames) { frame += frames; }
+};
+
+struct Saved {
+    RideRecord coaster;
+    int pieces = 0;
+    int ghosts = 0;
+    int highlighted = 0;
+    int climbingLeftCurves = 0;
+    int32_t constructionSpending = 0; // this month's, negative
+
+};
+
+Saved Load(const std::string& path) {
+    EXPECT_TRUE(FileNameBufferSet(path.c_str()));
+    try {
+        EXPECT_NE(LoadSavedGame(), FileResult::Done) << "a load that fails returns";
+        ADD_FAILURE() << path << " did not load";
+    } catch (...) {
+        // A load that succeeds ends the frame it ran in.
+    }
+    Saved saved{*RideGet(Coaster)};
+    for (const MapElement& e : GameState.mapElementStore) {
+        if (e.IsFree() || e.Type() != MapElementTypeTrack) continue;
+        saved.ghosts += e.IsGhost();
+        saved.highlighted += e.TrackIsHighlighted();
+        const bool first = e.TrackRide() == Coaster && e.TrackSequence() == 0 && !e.IsGhost();
+        saved.pieces += first;
+        saved.climbingLeftCurves += first && e.TrackType() == ClimbingLeftCurve;
+    }
+    saved.constructionSpending = GameState.parkRecord.expenditureTable[0][ExpenditureRideConstruction];
+    return saved;
+}
+
+void Play(const saved_game_fixture::ScratchFolder& scratch, const std::string& name, const Script& script) {
+    std::ofstream(scratch.File(name + ".txt")) << script.text.str();
+    const ProgramOutput run = ProgramRunCaptured(
+        {BesideTests("gyrovale"), "--headless", "--scenario", BesideTests("Scenarios/SC2.SC4"), "--frames",
+         std::to_string(script.frame + 4), "--input", scratch.File(name + ".txt"), "--save",
+         scratch.File(name + ".SV4")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+} // namespace
+
+TEST(RideConstructionExecutable, ARightClickOnTrackStartsConstructionAndTheBuildReachesTheSavedGame) {
+    saved_game_fixture::ScratchFolder scratch;
+    Script closed;
+    closed.text << "1 move 320 240\n";
+    closed.Click({119, 15}); // zoom out twice
+    closed.Click({119, 15});
+    closed.Click({160, 160}); // the coaster: its window
+    closed.Click({242, 111}); // its close light
+    closed.Click({248, 39});  // and the window closes, to leave the view free
+    Play(scratch, "closed", closed);
+    const Saved before = Load(scratch.File("closed.SV4"));
+    ASSERT_EQ(before.coaster.status, RideStatusClosed);
+
+    Script rebuilt;
+    rebuilt.text << closed.text.str();
+    rebuilt.frame = closed.frame;
+    rebuilt.RightClick({160, 160}); // construction on the piece under the pointer
+    rebuilt.Click({82, 381});       // remove it
+    rebuilt.Click({133, 381});      // the arrow into the gap, after straight track
+    rebuilt.Click({145, 131});      // the lift hill's chain off: no chain on this curve
+    rebuilt.Click({38, 72});        // the removed piece curved left
+    rebuilt.Wait(8);                // the ghost shows
+    rebuilt.Click({82, 280});       // build
+    rebuilt.Wait(8);                // and a ghost stands again when the game is saved
+    Play(scratch, "rebuilt", rebuilt);
+    const Saved after = Load(scratch.File("rebuilt.SV4"));
+    EXPECT_EQ(after.pieces, before.pieces);
+    EXPECT_EQ(after.climbingLeftCurves, before.climbingLeftCurves) << "the curve the right click found, again";
+    EXPECT_EQ(after.ghosts, 0);
+    EXPECT_EQ(after.highlighted, 0);
+    EXPECT_EQ(after.coaster.stationCount, before.coaster.stationCount);
+    EXPECT_LT(after.constructionSpending, before.constructionSpending)
+        << "the rebuilt piece costs more than the removed one refunds";
+}
