@@ -12,6 +12,7 @@
 #include "gfx/text_format.h"
 #include "park/research.h"
 #include "people/shop_items.h"
+#include "rides/ride_construction.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/track_pieces.h"
@@ -91,13 +92,6 @@ constexpr FeatureName FeatureNames[] = {
     {TrackFeatureWaterSplash, 2909},
     {TrackFeatureVerticalTrack, 2938},
 };
-
-// The piece a ride of the type starts with, whose price the approximate cost is made of: a platform
-// end for tracked rides, else the tower base, maze tile or base the type stands on.
-constexpr uint8_t FirstPieceOf[RideTypeCount] = {
-    1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   66,  1,   66,  1,   1,
-    1,   1,   1,   101, 110, 1,   1,   1,   111, 116, 119, 118, 118, 118, 118, 118, 123,
-    118, 121, 118, 122, 110, 123, 123, 123, 1,   118, 1,   118, 123, 123, 118};
 
 enum Widget : uint8_t {
     Frame,
@@ -264,7 +258,7 @@ int32_t LineDraw(uint16_t textId, uint16_t argument, int32_t x, int32_t y, const
 
 int32_t ApproximateCost(uint8_t rideType) {
     const int64_t piece = int64_t(RideTypePriceTable[rideType].trackPriceFactor) *
-                              TrackPiecePriceTable[FirstPieceOf[rideType]] >>
+                              TrackPiecePriceTable[RideTypeFirstPiece(rideType)] >>
                           16;
     return int32_t(piece / 2 * 10 * RideTypeLimits[rideType].costFactor);
 }
