@@ -1,6 +1,8 @@
 #include "park/news_window.h"
 
+#include "core/entity.h"
 #include "park/news.h"
+#include "people/person_window.h"
 #include "rides/ride.h"
 #include "rides/ride_window.h"
 
@@ -10,4 +12,6 @@ void NewsWindowOpen() {}
 // The other subjects' windows come with their features.
 void NewsItemSubjectOpen(uint8_t type, uint32_t subject) {
     if (type == NewsTypeRide && subject < uint32_t(RideCount)) RideWindowOpen(uint8_t(subject));
+    if ((type == NewsTypeGuest || type == NewsTypeStaff) && subject < uint32_t(EntityCount))
+        PersonWindowOpenOfKind(uint16_t(subject), type == NewsTypeStaff);
 }
