@@ -292,32 +292,6 @@ struct StatsBar {
 };
 constexpr StatsBar StatsBars[6] = {{1607, 11}, {1609, 11}, {1610, 24}, {1611, 24}, {1608, 24}, {1612, 24}};
 
-// The six bars' values 0..255 and whether each blinks for a need that is pressing.
-struct GuestStatsBars {
-    int values[6];
-    bool blinks[6];
-};
-GuestStatsBars GuestStatsBarsOf(const Entity& guest) {
-    const PersonRecord& fields = PersonOf(guest);
-    const auto need = [](uint8_t value, int cap, int scale) {
-        return std::max(0, std::min(int(value), cap) - 32) * scale / 32;
-    };
-    GuestStatsBars bars{};
-    bars.values[0] = std::max(10, int(fields.happiness));
-    bars.values[1] = std::max(10, (int(fields.energy) - 32) * 85 / 32);
-    bars.values[2] = 255 - need(fields.hunger, 190, 51);
-    bars.values[3] = 255 - need(fields.thirst, 190, 51);
-    bars.values[4] = need(fields.nausea, 255, 36);
-    bars.values[5] = need(fields.bathroom, 210, 45);
-    bars.blinks[0] = bars.values[0] < 50;
-    bars.blinks[1] = bars.values[1] < 50;
-    bars.blinks[2] = bars.values[2] > 170;
-    bars.blinks[3] = bars.values[3] > 170;
-    bars.blinks[4] = bars.values[4] > 120;
-    bars.blinks[5] = bars.values[5] > 160;
-    return bars;
-}
-
 void StatsDraw(WindowRecord& w, const DrawTarget& target) {
     const Entity* guest = CommonDraw(w, target);
     if (guest == nullptr) return;
@@ -475,6 +449,27 @@ constexpr WindowDefinition Pages[PageCount] = {
 };
 
 } // namespace
+
+GuestStatsBars GuestStatsBarsOf(const Entity& guest) {
+    const PersonRecord& fields = PersonOf(guest);
+    const auto need = [](uint8_t value, int cap, int scale) {
+        return std::max(0, std::min(int(value), cap) - 32) * scale / 32;
+    };
+    GuestStatsBars bars{};
+    bars.values[0] = std::max(10, int(fields.happiness));
+    bars.values[1] = std::max(10, (int(fields.energy) - 32) * 85 / 32);
+    bars.values[2] = 255 - need(fields.hunger, 190, 51);
+    bars.values[3] = 255 - need(fields.thirst, 190, 51);
+    bars.values[4] = need(fields.nausea, 255, 36);
+    bars.values[5] = need(fields.bathroom, 210, 45);
+    bars.blinks[0] = bars.values[0] < 50;
+    bars.blinks[1] = bars.values[1] < 50;
+    bars.blinks[2] = bars.values[2] > 170;
+    bars.blinks[3] = bars.values[3] > 170;
+    bars.blinks[4] = bars.values[4] > 120;
+    bars.blinks[5] = bars.values[5] > 160;
+    return bars;
+}
 
 const WindowDefinition* const GuestWindowPageTables[PageCount] = {&Pages[0], &Pages[1], &Pages[2],
                                                                   &Pages[3], &Pages[4], &Pages[5]};

@@ -78,6 +78,14 @@ void PersonPickUpToolUpdate(WindowRecord& w, ScreenPoint at, bool showTile);
 void PersonPickUpToolDown(WindowRecord& w, ScreenPoint at);
 void PersonPickUpToolAbort(WindowRecord& w);
 
+// The guest window's stats page: the six bars' values 0..255 (happiness, energy, hunger, thirst,
+// nausea, bathroom) and whether each blinks for a need that is pressing.
+struct GuestStatsBars {
+    int values[6];
+    bool blinks[6];
+};
+GuestStatsBars GuestStatsBarsOf(const Entity& guest);
+
 // The staff window's pages, for the opener.
 extern const WindowDefinition* const StaffWindowPageTables[3];
 extern const WindowDefinition* const GuestWindowPageTables[6];
