@@ -343,7 +343,7 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImageRideShowQueue, Pictogram::QueueLine, 0, ImageFace::Plain, 24, 24, "the guests in the ride's queue line"},
 
     {ImageStaffHasPatrolArea, Pictogram::PatrolArea, 1, ImageFace::Plain, 10, 10, "the staff member keeps to a patrol area"},
-    {ImageGuestTrackedMark, Pictogram::Binoculars, 1, ImageFace::Plain, 10, 10, "the guest is tracked"},
+    {ImageGuestTrackedMark, Pictogram::Binoculars, 1, ImageFace::Plain, 6, 8, "the guest is tracked"},
     {ImageStaffSack, Pictogram::SackNote, 0, ImageFace::Plain, 24, 24, "sack the staff member"},
     {ImageSoundViewMark, Pictogram::SoundMark, 0, ImageFace::Plain, 10, 10, "sounds are heard from this view"},
     {ImagePersonRename, Pictogram::NameTag, 0, ImageFace::Plain, 24, 24, "rename the person"},
@@ -377,7 +377,7 @@ inline constexpr auto InterfaceImagesFaces =
 inline constexpr auto InterfaceImagesOrdersTab =
     InterfaceImageRun<8>(ImageStaffOrdersTab, Pictogram::OrdersTab, 0, 31, 27, "the staff member's orders");
 inline constexpr auto InterfaceImagesSmallFaces = InterfaceImageRun<GuestFaceSmallCount>(
-    ImageGuestFaceSmallFirst, Pictogram::Mood, GuestFaceLargeCount, 10, 10, "the guest's mood, small");
+    ImageGuestFaceSmallFirst, Pictogram::Mood, GuestFaceLargeCount, 8, 8, "the guest's mood, small");
 inline constexpr auto InterfaceImagesGroupsTab =
     InterfaceImageRun<8>(ImageGuestGroupsTab, Pictogram::GroupsTab, 0, 31, 27, "the guests in groups");
 

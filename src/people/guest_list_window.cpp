@@ -272,11 +272,13 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         heading = TextGuestsStatus;
     else if (list.filterKind == GuestListFilterThought)
         heading = TextGuestsThinking;
-    DrawTextIdClipped(heading, block, WindowTextColour, w.x + 8, w.y + box.top + 3, 310, target);
+    // The heading stands above the dropdown's row, the total beside it, clear of the box and the
+    // map button.
+    DrawTextIdClipped(heading, block, WindowTextColour, w.x + 8, w.y + box.top - 11, 310, target);
     if (list.mode != 0) return;
     std::memset(block, 0, sizeof block);
     std::memcpy(block, &list.lastCount, sizeof list.lastCount);
-    DrawTextIdClipped(TextTotal, block, WindowTextColour, w.x + 8, w.y + box.top + 13, 310, target);
+    DrawTextIdClipped(TextTotal, block, WindowTextColour, w.x + 8, w.y + box.top - 1, 110, target);
 }
 
 void IndividualDraw(const DrawTarget& target) {
@@ -305,7 +307,7 @@ void IndividualDraw(const DrawTarget& target) {
         std::memset(block, 0, sizeof block);
         if (list.summaryKind == 0) {
             DrawSprite(PersonFaceImages(guest).small, 118, y, target);
-            if (fields.guestFlags & GuestFlagTracked) DrawSprite(ImageGuestTrackedMark, 108, y, target);
+            if (fields.guestFlags & GuestFlagTracked) DrawSprite(ImageGuestTrackedMark, 112, y, target);
             const PersonText status = PersonStatusTextArgs(guest);
             std::memcpy(block, status.arguments, sizeof status.arguments);
             DrawTextIdClipped(status.textId, block, colour, 133, y, 314, target);

@@ -292,10 +292,11 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     if (Kind() != StaffKindEntertainer) {
         DrawTextIdClipped(TextUniformColour, nullptr, WindowTextColour, w.x + 8, w.y + w.widgets[ColourBox].top + 1,
                           120, target);
+        // The swatch: the uniform's colour filling the box left of its arrow.
         const WidgetRecord& box = w.widgets[ColourBox];
-        const uint16_t swatch = uint16_t(TextColourNameFirst + GameState.parkRecord.staffUniformColours[Kind()] % 27);
-        DrawTextIdClipped(swatch, nullptr, WindowTextColour, w.x + box.left + 2, w.y + box.top + 1,
-                          box.right - box.left - 14, target);
+        const uint8_t uniform = uint8_t(GameState.parkRecord.staffUniformColours[Kind()] % ColourCount);
+        FillRect(int16_t(w.x + box.left + 2), int16_t(w.x + box.right - 13), int16_t(w.y + box.top + 2),
+                 int16_t(w.y + box.bottom - 2), ColourShade(uniform, 5), target);
     }
     std::memset(block, 0, sizeof block);
     const uint16_t plural = uint16_t(TextPluralFirst + Kind());

@@ -37,10 +37,15 @@ enum OrdersWidget : uint8_t { Check0 = PageFirst, Check1, Check2, Check3, Costum
                               OrdersWidgetCount };
 
 constexpr std::array<uint16_t, 4> TabTooltips{2004, 2010, 2368, TooltipNone};
+// Tab 7 has no page: it is never drawn.
+template <size_t N> constexpr auto WithoutUnusedTab(std::array<WidgetRecord, N> widgets) {
+    widgets[TabUnused].type = WidgetType::Empty;
+    return widgets;
+}
 constexpr WidgetRecord Button(int16_t top, uint32_t image, uint16_t tooltip) {
     return MakeWidget(WidgetType::ImageButton, Colour, 161, 184, top, int16_t(top + 23), image, tooltip);
 }
-constexpr auto ViewWidgets = PersonWindowWidgets<4, int(ViewWidgetCount) - int(PageFirst)>(
+constexpr auto ViewWidgets = WithoutUnusedTab(PersonWindowWidgets<4, int(ViewWidgetCount) - int(PageFirst)>(
     Width, Height, FrameColour, Colour, TabTooltips,
     std::array<WidgetRecord, int(ViewWidgetCount) - int(PageFirst)>{
         MakeWidget(WidgetType::Viewport, Colour, 5, 158, 47, 132, WidgetContentBorder),
@@ -49,21 +54,22 @@ constexpr auto ViewWidgets = PersonWindowWidgets<4, int(ViewWidgetCount) - int(P
         Button(95, ImageLocate, 1111),
         Button(71, ImagePatrolArea, 1683),
         Button(47, ImagePersonPickUp, 1681),
-    });
+    }));
 static_assert(ViewWidgets.size() == ViewWidgetCount + 1);
 static_assert(Patrol == StaffWindowPatrolButton);
 constexpr WidgetRecord CheckBox(int16_t top) {
     return MakeWidget(WidgetType::Empty, Colour, 7, 182, top, int16_t(top + 11));
 }
-constexpr auto OrdersWidgets = PersonWindowWidgets<4, int(OrdersWidgetCount) - int(PageFirst)>(
+constexpr auto OrdersWidgets = WithoutUnusedTab(PersonWindowWidgets<4, int(OrdersWidgetCount) - int(PageFirst)>(
     Width, Height, FrameColour, Colour, TabTooltips,
     std::array<WidgetRecord, int(OrdersWidgetCount) - int(PageFirst)>{
         CheckBox(50), CheckBox(67), CheckBox(84), CheckBox(101),
         MakeWidget(WidgetType::Empty, Colour, 7, 182, 101, 112),
         MakeWidget(WidgetType::Empty, Colour, 171, 181, 102, 111, 874, 2011),
-    });
+    }));
 static_assert(OrdersWidgets.size() == OrdersWidgetCount + 1);
-constexpr auto StatisticsWidgets = PersonWindowWidgets<4, 0>(Width, Height, FrameColour, Colour, TabTooltips, {});
+constexpr auto StatisticsWidgets =
+    WithoutUnusedTab(PersonWindowWidgets<4, 0>(Width, Height, FrameColour, Colour, TabTooltips, {}));
 
 constexpr uint16_t TextOrdersFirst[2] = {1687, 1937}; // handymen, mechanics
 constexpr uint8_t OrderCount[StaffKindCount] = {4, 2, 0, 0};
@@ -84,8 +90,10 @@ constexpr auto OrdersWidgetsFor(uint8_t kind) {
 constexpr std::array<decltype(OrdersWidgets), StaffKindCount> OrdersWidgetsOf{
     OrdersWidgetsFor(0), OrdersWidgetsFor(1), OrdersWidgetsFor(2), OrdersWidgetsFor(3)};
 
-// A security guard has no orders: its statistics tab takes the orders tab's place.
+// A security guard has no orders: its statistics tab takes the orders tab's place, which is not
+// drawn.
 template <size_t N> constexpr auto GuardTabs(std::array<WidgetRecord, N> widgets) {
+    widgets[TabOrders].type = WidgetType::Empty;
     widgets[TabStatistics].left = widgets[TabOrders].left;
     widgets[TabStatistics].right = widgets[TabOrders].right;
     return widgets;
