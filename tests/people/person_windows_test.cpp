@@ -23,10 +23,10 @@
 #include "paint/land_height.h"
 #include "paint/paint_run.h"
 #include "paint/viewport_record.h"
-#include "gfx/screenshot.h"
 #include "support/park_builder.h"
 #include "support/window_readers.h"
 #include "ui/input.h"
+#include "ui/toolbars.h"
 #include "ui/park_game_fixture.h"
 #include "ui/viewport_manager.h"
 #include "ui/window_manager.h"
@@ -106,6 +106,17 @@ class PersonWindowTest : public ParkGame {
     }
     RidePark park;
 };
+
+TEST_F(PersonWindowTest, TheGuestsAndStaffButtonsOpenTheirLists) {
+    struct Case {
+        int button;
+        WindowClass opens;
+    };
+    for (const Case& c : {Case{TopToolbarGuests, WindowClassGuestList}, Case{TopToolbarStaff, WindowClassStaffList}}) {
+        Button(c.button);
+        EXPECT_NE(WindowFind(c.opens), nullptr) << "button " << c.button;
+    }
+}
 
 // ---- Guest window ------------------------------------------------------------------------------------
 
@@ -559,35 +570,3 @@ TEST_F(PersonWindowTest, YesSacksTheMemberAndItsWindowsClose) {
 }
 
 } // namespace
-
-namespace {
-TEST_F(PersonWindowTest, DISABLED_Pictures) {
-    Entity& guest = Guest();
-    PersonOf(guest).items = 0x4009 | 0x80;
-    PersonOf(guest).voucherKind = 1;
-    PersonOf(guest).voucherSubject = park.ride;
-    PersonOf(guest).photoRide = park.ride;
-    PersonInsertThought(guest, ThoughtWasGreat, park.ride);
-    PersonInsertThought(guest, ThoughtHungry, ThoughtArgumentNone);
-    PersonOf(guest).nausea = 150;
-    for (int i = 0; i < 30; i++) Guest();
-    game.RunFrames(30);
-    PersonWindowOpen(guest.index);
-    game.RunFrames(1);
-    for (int page = 0; page < 6; page++) {
-        Click(guest.index, int16_t(4 + page));
-        game.RunFrames(9);
-        const std::vector<uint8_t> screen = game.Screen();
-        ScreenWrite(("/tmp/pp/guest" + std::to_string(page) + ".pcx").c_str());
-    }
-    WindowCloseByClass(WindowClassPerson);
-    GuestListWindowOpen();
-    game.RunFrames(3);
-    game.Screen();
-    ScreenWrite("/tmp/pp/list0.pcx");
-    ClickIn(WindowClassGuestList, GuestsSummarisedTab);
-    game.RunFrames(3);
-    game.Screen();
-    ScreenWrite("/tmp/pp/list1.pcx");
-}
-}

@@ -141,8 +141,9 @@ TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
             << "class " << int(windowClass) << " widget " << widget;
         EXPECT_EQ(WindowsInZOrder().size(), windows);
     };
+    // The guests and staff buttons open their lists, which change nothing either.
     for (int widget = TopToolbarNewRide; widget < TopToolbarWidgetCount; widget++)
-        press(WindowClassTopToolbar, widget);
+        if (widget != TopToolbarGuests && widget != TopToolbarStaff) press(WindowClassTopToolbar, widget);
     for (int widget : {2, 3, 4, 5})
         press(WindowClassBottomToolbar, widget);
     EXPECT_TRUE(GamePausedNow());

@@ -708,9 +708,20 @@ void DrawMood(Sketch& s, int param) {
     else if (small ? face <= 11 : face <= 13) kind = 2, step = face - 9;
     else if (!small && face <= 29) kind = 3, step = face - 14;
     else kind = 4, step = small ? 0 : face - 30;
-    constexpr int HappyRamps[7] = {RampDarkRed, RampRed, RampOrange, RampYellow, RampYellow, RampGreen, RampGreen};
-    const int ramp = kind == 0 ? HappyRamps[step] : kind == 1 ? RampLightBlue : kind <= 3 ? RampGrass : RampRed;
-    s.Fill(Circle(12, 12, 11), ramp, kind == 0 ? 5 + step / 2 : 7, Finish::Flat);
+    // Each mood its own colour, so that even the small faces tell apart.
+    struct Tone {
+        int ramp, shade;
+    };
+    constexpr Tone Happy[7] = {{RampDarkRed, 6}, {RampRed, 7}, {RampOrange, 7}, {RampYellow, 6},
+                               {RampYellow, 9}, {RampGrass, 8}, {RampGreen, 8}};
+    constexpr Tone Tired[2] = {{RampLightBlue, 8}, {RampLightBlue, 5}};
+    constexpr Tone Sick[3] = {{RampOlive, 7}, {RampOlive, 5}, {RampDarkGreen, 6}};
+    const Tone tone = kind == 0   ? Happy[step]
+                      : kind == 1 ? Tired[step]
+                      : kind == 2 ? Sick[std::min(step, 2)]
+                      : kind == 3 ? Tone{RampDarkGreen, 8}
+                                  : Tone{RampPurple, 6};
+    s.Fill(Circle(12, 12, 11), tone.ramp, tone.shade, Finish::Flat);
     const float eyeY = kind == 1 ? 10.5f : 9;
     if (kind == 1)
         s.Fill(Rect(6, 9.5f, 10.5f, 11) | Rect(13.5f, 9.5f, 18, 11), RampGrey, 0, Finish::Flat, false);
@@ -728,14 +739,14 @@ void DrawMood(Sketch& s, int param) {
         s.Fill(Ellipse(12, 17, 2.5f, 2.5f - step * 0.8f), RampGrey, 0, Finish::Flat, false);
     } else if (kind == 2 || kind == 3) {
         // A wavy mouth that moves with the frame.
-        const float shift = float(step % 4) - 1.5f;
-        s.Fill(Line(6, 17 + shift * 0.4f, 9, 15.5f, 1.4f) | Line(9, 15.5f, 12, 17 - shift * 0.4f, 1.4f) |
-                   Line(12, 17 - shift * 0.4f, 15, 15.5f, 1.4f) | Line(15, 15.5f, 18, 17 + shift * 0.4f, 1.4f),
+        const float shift = kind == 2 ? float(step) - 2 : float(step % 4) - 1.5f;
+        s.Fill(Line(6, 17 + shift * 0.6f, 9, 15.5f, 1.4f) | Line(9, 15.5f, 12, 17 - shift * 0.6f, 1.4f) |
+                   Line(12, 17 - shift * 0.6f, 15, 15.5f, 1.4f) | Line(15, 15.5f, 18, 17 + shift * 0.6f, 1.4f),
                RampGrey, 0, Finish::Flat, false);
         if (kind == 3) s.Fill(Circle(5 + float(step % 8) * 0.5f, 5 + float(step / 8) * 2, 1.6f), RampLightBlue, 8,
                               Finish::Flat, false);
     } else {
-        s.Fill(Line(5, 6 + step * 0.3f, 10, 8, 1.4f) | Line(19, 6 + step * 0.3f, 14, 8, 1.4f), RampGrey, 0,
+        s.Fill(Line(5, 5 + step * 1.0f, 10, 8, 1.4f) | Line(19, 5 + step * 1.0f, 14, 8, 1.4f), RampGrey, 0,
                Finish::Flat, false);
         s.Fill(Rect(8, 16, 16, 18.5f), RampGrey, 0, Finish::Flat, false);
     }
@@ -764,7 +775,7 @@ void DrawHistoryTab(Sketch& s, int frame) {
 
 // A coin spinning: narrower and wider with the frame.
 void DrawMoneyTab(Sketch& s, int frame) {
-    const float width = 2 + 8 * std::abs(std::cos(frame * 0.3927f));
+    const float width = 10 - frame * 1.1f;
     s.Fill(Ellipse(12, 12, width, 10), RampYellow, 8);
     if (width > 5) s.Fill(Rect(11, 7, 13, 17), RampYellow, 4, Finish::Flat, false);
 }
@@ -875,16 +886,16 @@ void DrawCostume(Sketch& s, int costume) {
     s.Fill(Circle(9, 10, 1.2f) | Circle(15, 10, 1.2f), RampGrey, 0, Finish::Flat, false);
 }
 
-// A clipboard whose ticks are written one by one.
+// A clipboard whose ticks are written one by one; its clip flashes red in the second half.
 void DrawOrdersTab(Sketch& s, int frame) {
     s.Fill(Rect(4, 3, 20, 23), RampBrown, 6);
     s.Fill(Rect(6, 5, 18, 21), RampCream, 11, Finish::Flat, false);
-    s.Fill(Rect(9, 1.5f, 15, 5), RampGrey, 6);
+    s.Fill(Rect(9, 1.5f, 15, 5), frame >= 4 ? RampRed : RampGrey, 6);
     for (int line = 0; line < 3; line++) {
         s.Fill(Rect(11, 8.5f + line * 4.5f, 16.5f, 10 + line * 4.5f), RampGrey, 4, Finish::Flat, false);
-        if (line * 3 <= frame)
+        if (line < frame % 4)
             s.Fill(Line(7, 9 + line * 4.5f, 8.2f, 10.5f + line * 4.5f, 1.2f) |
-                       Line(8.2f, 10.5f + line * 4.5f, 10 + (frame % 3) * 0.2f, 7.5f + line * 4.5f, 1.2f),
+                       Line(8.2f, 10.5f + line * 4.5f, 10, 7.5f + line * 4.5f, 1.2f),
                    RampGreen, 5, Finish::Flat, false);
     }
 }
