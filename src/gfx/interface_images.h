@@ -1,8 +1,9 @@
 #pragma once
 // Every picture of the interface, with what it tells the player: the toolbars' buttons, the title
-// menu, the tool windows' buttons and tabs, the ride window's tabs and buttons, the marks of the bottom
-// toolbar and the scenario list, and the game's cursors. The windows take their image numbers from here; datagen draws each image from
-// its pictogram, at the size of the box it is shown in.
+// menu, the tool windows' buttons and tabs, the ride window's tabs and buttons, the guest and staff
+// windows' tabs, buttons, faces and items, the marks of the bottom toolbar and the scenario list,
+// and the game's cursors. The windows take their image numbers from here; datagen draws each image
+// from its pictogram, at the size of the box it is shown in.
 //
 // A new picture is one row in InterfaceImages (and, when nothing drawn yet says it, one pictogram and
 // its drawing routine in tools/datagen/interface_images.cpp).

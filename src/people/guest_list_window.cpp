@@ -287,7 +287,8 @@ void IndividualDraw(const DrawTarget& target) {
     if (filtered) {
         BlinkFlags |= 1;
         EntityListForEach(EntityListPeople, [](Entity& person) {
-            if (person.type == EntityTypePerson) person.flags &= uint16_t(~PersonFlagMapHighlight);
+            if (person.type == EntityTypePerson && PersonIsGuest(person))
+                person.flags &= uint16_t(~PersonFlagMapHighlight);
         });
     }
     ListedForEach([&](Entity& guest, int row) {
