@@ -71,6 +71,16 @@ ride-measurements | coaster | wait 4000; click 119 15; click 119 15; move 160 16
 ride-graphs     | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 173 62; wait 3000 | The ride window's graphs page, logging the coaster's first run
 ride-income     | coaster | wait 8000; click 119 15; click 119 15; move 160 160; click 160 160; click 204 62 | The ride window's income page, once the park has run a while
 ride-customers  | coaster | wait 8000; click 119 15; click 119 15; move 160 160; click 160 160; click 235 62 | The ride window's customers page, once the park has run a while
+guest-list      | coaster | click 565 15                          | The guest list, its individual tab (no guests yet)
+guest-groups    | coaster | click 565 15; click 56 64              | The guest list's summarised tab
+staff-list      | coaster | click 595 15                          | The staff list, handymen
+staff-list-entertainers | coaster | click 595 15; click 126 64    | The staff list's entertainers: no uniform colour
+staff-hire      | coaster | click 595 15; click 237 56; move 320 200; wait 4 | A handyman hired: his window, held over the park
+staff-view      | coaster | click 595 15; click 237 56; click 320 200; wait 4 | The handyman set down: his view page
+staff-orders    | coaster | click 595 15; click 237 56; click 320 200; click 500 63 | The handyman's orders page
+staff-statistics | coaster | click 595 15; click 237 56; click 320 200; click 531 63 | The handyman's statistics page
+staff-patrol    | coaster | click 595 15; click 237 56; click 320 200; click 622 115; move 300 300; wait 4 | The patrol-area tool
+staff-sack      | coaster | click 595 15; click 237 56; click 320 200; click 622 162 | "Sack this Staff Member": the prompt
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
 new-ride-transport | coaster | click 402 15                         | The new ride window: transport rides, none invented yet
 new-ride-gentle   | coaster | click 402 15; click 49 62; click 64 139  | The new ride window: gentle rides, the merry-go-round chosen

@@ -1,11 +1,13 @@
 #pragma once
 // Every picture of the interface, with what it tells the player: the toolbars' buttons, the title
-// menu, the tool windows' buttons and tabs, the ride window's tabs and buttons, the marks of the bottom
-// toolbar and the scenario list, and the game's cursors. The windows take their image numbers from here; datagen draws each image from
-// its pictogram, at the size of the box it is shown in.
+// menu, the tool windows' buttons and tabs, the ride window's tabs and buttons, the guest and staff
+// windows' tabs, buttons, faces and items, the marks of the bottom toolbar and the scenario list,
+// and the game's cursors. The windows take their image numbers from here; datagen draws each image
+// from its pictogram, at the size of the box it is shown in.
 //
 // A new picture is one row in InterfaceImages (and, when nothing drawn yet says it, one pictogram and
 // its drawing routine in tools/datagen/interface_images.cpp).
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -97,6 +99,25 @@ enum class Pictogram : uint8_t {
     TrackStyle, // param: 0 open, 1 enclosed
     PieceStep,  // param: 0 the previous piece, 1 the next
     ChainLift,
+    // Guest and staff windows.
+    Mood,          // param: the face, 0..33 large, 34..46 small (see the face images)
+    ViewTab,       // param: animation frame 0..2
+    HistoryTab,    // param: frame 0..6
+    MoneyTab,      // param: frame 0..7
+    ThoughtsTab,   // param: frame 0..7
+    Bag,
+    Binoculars,
+    NameTag,
+    PickUpHand,
+    PatrolArea,
+    SackNote,
+    SoundMark,
+    HandymanOrder, // param: 0 sweep, 1 water, 2 empty bins, 3 mow
+    MechanicOrder, // param: 0 inspect, 1 fix
+    Costume,       // param: 0 panda, 1 tiger, 2 elephant
+    OrdersTab,     // param: frame 0..7
+    ShopItem,      // param: the item 0..15
+    GroupsTab,     // param: frame 0..7
     Count,
 };
 
@@ -211,7 +232,46 @@ inline constexpr uint32_t ImageTrackNext = 0x5EA8;
 inline constexpr uint32_t ImageTrackRemove = 0x5EA9;
 inline constexpr uint32_t ImageTrackChainLift = 0x5EAA;
 
-inline constexpr InterfaceImage InterfaceImages[] = {
+// --- Guest and staff windows ------------------------------------------------------------------------
+inline constexpr uint32_t ImageShopItemFirst = 0x5E72;       // + item 0..15
+inline constexpr uint32_t ImageHandymanOrderFirst = 0x5E82;  // + order bit 0..3
+inline constexpr uint32_t ImageMechanicOrderFirst = 0x5E86;  // + order bit 0..1
+inline constexpr uint32_t ImageStaffHasPatrolArea = 0x5E88;
+inline constexpr uint32_t ImageCostumeFirst = 0x5E89;        // + costume 0..2
+inline constexpr uint32_t ImageGuestTrackedMark = 0x5E8C;
+inline constexpr uint32_t ImageStaffSack = 0x5EAC;
+inline constexpr uint32_t ImageSoundViewMark = 0x5EAD;
+inline constexpr uint32_t ImagePersonRename = 0x5EAF;
+inline constexpr uint32_t ImagePersonPickUp = 0x5EB3;
+inline constexpr uint32_t ImagePatrolArea = 0x5EB4;
+inline constexpr uint32_t ImageGuestTracking = 0x5EC7;
+inline constexpr uint32_t ImageShowOnMap = 0x5ECB;
+inline constexpr uint32_t ImagePersonViewTab = 0x5ED0;     // + 1, + 2: the shown tab moving
+inline constexpr uint32_t ImageGuestFinanceTab = 0x5EFF;   // + frame 0..7
+inline constexpr uint32_t ImageGuestThoughtsTab = 0x5F07;  // + frame 0..7
+inline constexpr uint32_t ImageGuestHistoryTab = 0x5F0F;   // + frame 0..6
+inline constexpr uint32_t ImageGuestFaceFirst = 0x5F16;    // the large faces, 34 of them
+inline constexpr uint32_t ImageGuestFaceSick = 0x5F20;     // + frame 0..3
+inline constexpr uint32_t ImageGuestFaceVerySick = 0x5F24; // + frame 0..15
+inline constexpr uint32_t ImageGuestFaceAngry = 0x5F34;    // + frame 0..3
+inline constexpr int GuestFaceLargeCount = 34;
+inline constexpr uint32_t ImageStaffOrdersTab = 0x5F38;    // + frame 0..7
+inline constexpr uint32_t ImageGuestInventoryTab = 0x5F40;
+inline constexpr uint32_t ImageGuestFaceSmallFirst = 0x5FA3; // 13 small faces
+inline constexpr int GuestFaceSmallCount = 13;
+inline constexpr uint32_t ImageGuestGroupsTab = 0x6027; // + frame 0..7
+
+// The rows of a run of numbered images of one pictogram, param counting from paramFirst.
+template <size_t N>
+constexpr std::array<InterfaceImage, N> InterfaceImageRun(uint32_t first, Pictogram pictogram, uint8_t paramFirst,
+                                                          uint8_t width, uint8_t height, const char* meaning) {
+    std::array<InterfaceImage, N> rows{};
+    for (size_t i = 0; i < N; i++)
+        rows[i] = {first + uint32_t(i), pictogram, uint8_t(paramFirst + i), ImageFace::Plain, width, height, meaning};
+    return rows;
+}
+
+inline constexpr InterfaceImage InterfaceImagesListed[] = {
     // clang-format off
     {ImagePauseButton, Pictogram::Pause, 0, ImageFace::Toolbar, 30, 30, "pause the game"},
     {ImageFileMenuButton, Pictogram::Disk, 0, ImageFace::Toolbar, 30, 30, "load, save or leave the game"},
@@ -412,8 +472,69 @@ inline constexpr InterfaceImage InterfaceImages[] = {
     {ImageTrackNext, Pictogram::PieceStep, 1, ImageFace::Plain, 24, 24, "on to the next piece"},
     {ImageTrackRemove, Pictogram::RemovePiece, 0, ImageFace::Plain, 46, 24, "remove the highlighted piece"},
     {ImageTrackChainLift, Pictogram::ChainLift, 0, ImageFace::Plain, 24, 24, "a chain to pull the cars up"},
+    {ImageStaffHasPatrolArea, Pictogram::PatrolArea, 1, ImageFace::Plain, 10, 10, "the staff member keeps to a patrol area"},
+    {ImageGuestTrackedMark, Pictogram::Binoculars, 1, ImageFace::Plain, 6, 8, "the guest is tracked"},
+    {ImageStaffSack, Pictogram::SackNote, 0, ImageFace::Plain, 24, 24, "sack the staff member"},
+    {ImageSoundViewMark, Pictogram::SoundMark, 0, ImageFace::Plain, 10, 10, "sounds are heard from this view"},
+    {ImagePersonRename, Pictogram::NameTag, 0, ImageFace::Plain, 24, 24, "rename the person"},
+    {ImagePersonPickUp, Pictogram::PickUpHand, 0, ImageFace::Plain, 24, 24, "pick the person up and put it elsewhere"},
+    {ImagePatrolArea, Pictogram::PatrolArea, 0, ImageFace::Plain, 24, 24, "the patrol area"},
+    {ImageGuestTracking, Pictogram::Binoculars, 0, ImageFace::Plain, 24, 24, "follow the guest in the messages"},
+    {ImageShowOnMap, Pictogram::FoldedMap, 0, ImageFace::Plain, 24, 24, "show them on the map"},
+    {ImagePersonViewTab + 0, Pictogram::ViewTab, 0, ImageFace::Plain, 31, 27, "a view of the person"},
+    {ImagePersonViewTab + 1, Pictogram::ViewTab, 1, ImageFace::Plain, 31, 27, "a view of the person, looking"},
+    {ImagePersonViewTab + 2, Pictogram::ViewTab, 2, ImageFace::Plain, 31, 27, "a view of the person, blinking"},
+    {ImageGuestInventoryTab, Pictogram::Bag, 0, ImageFace::Plain, 31, 27, "what the guest carries"},
     // clang-format on
 };
+
+inline constexpr auto InterfaceImagesShopItems =
+    InterfaceImageRun<16>(ImageShopItemFirst, Pictogram::ShopItem, 0, 12, 12, "an item a guest carries");
+inline constexpr auto InterfaceImagesHandymanOrders =
+    InterfaceImageRun<4>(ImageHandymanOrderFirst, Pictogram::HandymanOrder, 0, 12, 12, "a handyman's order");
+inline constexpr auto InterfaceImagesMechanicOrders =
+    InterfaceImageRun<2>(ImageMechanicOrderFirst, Pictogram::MechanicOrder, 0, 12, 12, "a mechanic's order");
+inline constexpr auto InterfaceImagesCostumes =
+    InterfaceImageRun<3>(ImageCostumeFirst, Pictogram::Costume, 0, 12, 12, "an entertainer's costume");
+inline constexpr auto InterfaceImagesFinanceTab =
+    InterfaceImageRun<8>(ImageGuestFinanceTab, Pictogram::MoneyTab, 0, 31, 27, "the guest's money");
+inline constexpr auto InterfaceImagesThoughtsTab =
+    InterfaceImageRun<8>(ImageGuestThoughtsTab, Pictogram::ThoughtsTab, 0, 31, 27, "the guest's thoughts");
+inline constexpr auto InterfaceImagesHistoryTab =
+    InterfaceImageRun<7>(ImageGuestHistoryTab, Pictogram::HistoryTab, 0, 31, 27, "what the guest has done");
+inline constexpr auto InterfaceImagesFaces =
+    InterfaceImageRun<GuestFaceLargeCount>(ImageGuestFaceFirst, Pictogram::Mood, 0, 26, 24, "the guest's mood");
+inline constexpr auto InterfaceImagesOrdersTab =
+    InterfaceImageRun<8>(ImageStaffOrdersTab, Pictogram::OrdersTab, 0, 31, 27, "the staff member's orders");
+inline constexpr auto InterfaceImagesSmallFaces = InterfaceImageRun<GuestFaceSmallCount>(
+    ImageGuestFaceSmallFirst, Pictogram::Mood, GuestFaceLargeCount, 8, 8, "the guest's mood, small");
+inline constexpr auto InterfaceImagesGroupsTab =
+    InterfaceImageRun<8>(ImageGuestGroupsTab, Pictogram::GroupsTab, 0, 31, 27, "the guests in groups");
+
+// Every row, the listed ones and the runs, in one table.
+inline constexpr auto InterfaceImages = [] {
+    constexpr size_t count = std::size(InterfaceImagesListed) + 16 + 4 + 2 + 3 + 8 + 8 + 7 + GuestFaceLargeCount +
+                             8 + GuestFaceSmallCount + 8;
+    std::array<InterfaceImage, count> rows{};
+    size_t next = 0;
+    const auto add = [&](const auto& table) {
+        for (const InterfaceImage& row : table)
+            rows[next++] = row;
+    };
+    add(InterfaceImagesListed);
+    add(InterfaceImagesShopItems);
+    add(InterfaceImagesHandymanOrders);
+    add(InterfaceImagesMechanicOrders);
+    add(InterfaceImagesCostumes);
+    add(InterfaceImagesFinanceTab);
+    add(InterfaceImagesThoughtsTab);
+    add(InterfaceImagesHistoryTab);
+    add(InterfaceImagesFaces);
+    add(InterfaceImagesOrdersTab);
+    add(InterfaceImagesSmallFaces);
+    add(InterfaceImagesGroupsTab);
+    return rows;
+}();
 
 // The row that draws an image number, counting a toolbar button's pressed and greyed images; null
 // for an image that is not part of the interface.

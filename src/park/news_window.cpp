@@ -1,7 +1,9 @@
 #include "park/news_window.h"
 
+#include "core/entity.h"
 #include "park/news.h"
 #include "park/research.h"
+#include "people/person_window.h"
 #include "rides/new_ride_window.h"
 #include "rides/ride.h"
 #include "rides/ride_window.h"
@@ -18,4 +20,6 @@ void NewsItemSubjectOpen(uint8_t type, uint32_t subject) {
         NewRideWindowOpen();
         NewRideWindowSelectCategory(rideType);
     }
+    if ((type == NewsTypeGuest || type == NewsTypeStaff) && subject < uint32_t(EntityCount))
+        PersonWindowOpenOfKind(uint16_t(subject), type == NewsTypeStaff);
 }

@@ -12,6 +12,7 @@
 #include "gfx/user_strings.h"
 #include "park/news.h"
 #include "people/guest.h"
+#include "people/guest_list_window.h"
 #include "people/path_walking.h"
 #include "people/person_sprites.h"
 #include "people/ride_choice.h"
@@ -292,6 +293,7 @@ void GuestNumberReset() {
 
 void PeopleReset() {
     PeopleNamesRebuild();
+    GuestListStateReset();
 }
 
 void PathElementsChangedAt(int32_t tileX, int32_t tileY, uint8_t height) {

@@ -119,3 +119,11 @@ PersonFaces PersonFaceImages(const Entity& person) {
         step++;
     return {0x5f16 + step, 0x5fa3 + step};
 }
+
+PersonText PersonStatusTextArgs(const Entity& person) {
+    const PersonStatus status = PersonStatusText(person);
+    PersonText text{status.textId, {0, 0, 0}};
+    if (const RideRecord* ride = RideGet(status.ride))
+        text = {status.textId, {ride->name, ride->nameArgument1, ride->nameArgument2}};
+    return text;
+}

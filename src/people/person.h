@@ -38,6 +38,9 @@ enum PersonState : uint8_t {
 };
 inline constexpr int PersonStateCount = 24;
 
+// Entity flag: the map window blinks this person (the lists set it on the people they show).
+inline constexpr uint16_t PersonFlagMapHighlight = 0x0200;
+
 enum PersonKind : uint8_t {
     PersonKindGuest = 0,
     PersonKindStaff = 1,
@@ -364,6 +367,17 @@ struct PersonStatus {
     uint8_t ride; // PersonRideNone: the text takes no ride
 };
 PersonStatus PersonStatusText(const Entity& person);
+
+// A text id and its three argument words: what the windows show of a person's status or thought,
+// and the 8-byte key the guest list groups and filters by.
+struct PersonText {
+    uint16_t textId;
+    uint16_t arguments[3];
+    friend bool operator==(const PersonText&, const PersonText&) = default;
+};
+static_assert(sizeof(PersonText) == 8);
+// The status text with the ride's name as its arguments (zero without a ride).
+PersonText PersonStatusTextArgs(const Entity& person);
 
 // The large and small face images the windows show for a guest's mood.
 struct PersonFaces {

@@ -30,8 +30,6 @@ void StaffReset() {
         GameState.staffSlotFlags[slot] = slot >= StaffKindPatrolMapFirst ? StaffSlotUsed : 0;
 }
 
-void StaffListTabReset() {}
-
 int32_t StaffWeeklyWage(uint8_t kind, int week) {
     // Each week pays its share of the month so that the four add up to the wage without a remainder.
     const int32_t wage = StaffWageTable[kind];

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "people/person_sprites.h"
+#include "people/shop_items.h"
+#include "rides/ride.h"
 #include "rides/ride_type.h"
 
 namespace {
@@ -117,4 +119,57 @@ void PersonThoughtsAge(Entity& person) {
         fields.thoughts[waiting].freshness = 1;
         fields.windowRefresh |= PersonRefreshThoughts;
     }
+}
+
+namespace {
+
+enum ThoughtArgumentKind : uint8_t { ArgumentNone, ArgumentRide, ArgumentItem, ArgumentItemWithArticle };
+
+constexpr ThoughtArgumentKind ThoughtArgumentOf(uint8_t type) {
+    switch (type) {
+    case ThoughtCantAffordRide:
+    case ThoughtMoreThrilling:
+    case ThoughtTooIntense:
+    case ThoughtSickJustLooking:
+    case ThoughtBadValueRide:
+    case ThoughtGoodValueRide:
+    case ThoughtWasGreat:
+    case ThoughtQueuingAges:
+    case ThoughtCantFind:
+    case ThoughtNotPayingToUse:
+    case ThoughtRaining:
+    case ThoughtGetOff:
+    case ThoughtGetOut:
+    case ThoughtNotSafe:
+        return ArgumentRide;
+    case ThoughtHaventFinished:
+        return ArgumentItem;
+    case ThoughtAlreadyGot:
+    case ThoughtCantAffordItem:
+        return ArgumentItemWithArticle;
+    default:
+        return type >= ThoughtGoodValueItemFirst && type < ThoughtWow ? ArgumentRide : ArgumentNone;
+    }
+}
+
+} // namespace
+
+PersonText ThoughtTextArgs(uint8_t type, uint8_t argument) {
+    PersonText text{uint16_t(ThoughtTextFirst + type), {0, 0, 0}};
+    switch (ThoughtArgumentOf(type)) {
+    case ArgumentRide:
+        if (const RideRecord* ride = RideGet(argument))
+            text.arguments[0] = ride->name, text.arguments[1] = ride->nameArgument1,
+            text.arguments[2] = ride->nameArgument2;
+        break;
+    case ArgumentItem:
+        if (ShopItemValid(argument)) text.arguments[0] = uint16_t(1785 + argument);
+        break;
+    case ArgumentItemWithArticle:
+        if (ShopItemValid(argument)) text.arguments[0] = uint16_t(1817 + argument);
+        break;
+    default:
+        break;
+    }
+    return text;
 }

@@ -64,3 +64,6 @@ void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType);
 void PersonThoughtsAge(Entity& person);
 // The action a thought makes an idle guest act out, or PersonActionNone.
 uint8_t ThoughtReaction(uint8_t type);
+// The thought's text and its arguments: the ride's name, the item's name, or the item with its
+// article, by the type.
+PersonText ThoughtTextArgs(uint8_t type, uint8_t argument);

@@ -141,9 +141,9 @@ TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
             << "class " << int(windowClass) << " widget " << widget;
         EXPECT_EQ(WindowsInZOrder().size(), windows);
     };
-    // The new ride window is there: the buttons after it.
+    // The new ride, guests and staff windows are there; the buttons of those still to come change nothing.
     for (int widget = TopToolbarNewRide + 1; widget < TopToolbarWidgetCount; widget++)
-        press(WindowClassTopToolbar, widget);
+        if (widget != TopToolbarGuests && widget != TopToolbarStaff) press(WindowClassTopToolbar, widget);
     for (int widget : {2, 3, 4, 5})
         press(WindowClassBottomToolbar, widget);
     EXPECT_TRUE(GamePausedNow());

@@ -1161,6 +1161,249 @@ void DrawChainLift(Sketch& s, int) {
     s.Fill(links - Line(2, 22, 22, 2, 1), RampGrey, 9);
 }
 
+// --- Guest and staff windows ------------------------------------------------------------------------------
+
+// A face: its colour and mouth tell the mood; param 0..33 the large faces, 34..46 the small ones,
+// in the order of the face images (happiness rising, then tired, sick, very sick, angry).
+void DrawMood(Sketch& s, int param) {
+    const bool small = param >= GuestFaceLargeCount;
+    const int face = small ? param - GuestFaceLargeCount : param;
+    // Large: 0..6 happiness, 7..8 tired, 9..13 sick (10..13 moving), 14..29 very sick, 30..33 angry.
+    // Small: 0..6 happiness, 7..8 tired, 9..11 sick, 12 angry.
+    int kind, step;
+    if (face <= 6) kind = 0, step = face;
+    else if (face <= 8) kind = 1, step = face - 7;
+    else if (small ? face <= 11 : face <= 13) kind = 2, step = face - 9;
+    else if (!small && face <= 29) kind = 3, step = face - 14;
+    else kind = 4, step = small ? 0 : face - 30;
+    // Each mood its own colour, so that even the small faces tell apart.
+    struct Tone {
+        int ramp, shade;
+    };
+    constexpr Tone Happy[7] = {{RampDarkRed, 6}, {RampRed, 7}, {RampOrange, 7}, {RampYellow, 6},
+                               {RampYellow, 9}, {RampGrass, 8}, {RampGreen, 8}};
+    constexpr Tone Tired[2] = {{RampLightBlue, 8}, {RampLightBlue, 5}};
+    constexpr Tone Sick[3] = {{RampOlive, 7}, {RampOlive, 5}, {RampDarkGreen, 6}};
+    const Tone tone = kind == 0   ? Happy[step]
+                      : kind == 1 ? Tired[step]
+                      : kind == 2 ? Sick[std::min(step, 2)]
+                      : kind == 3 ? Tone{RampDarkGreen, 8}
+                                  : Tone{RampPurple, 6};
+    s.Fill(Circle(12, 12, 11), tone.ramp, tone.shade, Finish::Flat);
+    const float eyeY = kind == 1 ? 10.5f : 9;
+    if (kind == 1)
+        s.Fill(Rect(6, 9.5f, 10.5f, 11) | Rect(13.5f, 9.5f, 18, 11), RampGrey, 0, Finish::Flat, false);
+    else
+        s.Fill(Circle(8, eyeY, 1.8f) | Circle(16, eyeY, 1.8f), RampGrey, 0, Finish::Flat, false);
+    if (kind == 0) {
+        // The mouth turns from a frown to a wide smile.
+        const float bend = (step - 3) * 1.2f;
+        const float cy = bend >= 0 ? 12 - bend : 22 - bend;
+        const float radius = 5 + std::abs(bend) * 0.3f;
+        const Shape mouth = bend >= 0 ? Arc(12, cy, radius - 1.5f, radius, 30, 150)
+                                      : Arc(12, cy, radius - 1.5f, radius, 210, 330);
+        s.Fill(step == 3 ? Rect(7, 16, 17, 17.5f) : mouth, RampGrey, 0, Finish::Flat, false);
+    } else if (kind == 1) {
+        s.Fill(Ellipse(12, 17, 2.5f, 2.5f - step * 0.8f), RampGrey, 0, Finish::Flat, false);
+    } else if (kind == 2 || kind == 3) {
+        // A wavy mouth that moves with the frame.
+        const float shift = kind == 2 ? float(step) - 2 : float(step % 4) - 1.5f;
+        s.Fill(Line(6, 17 + shift * 0.6f, 9, 15.5f, 1.4f) | Line(9, 15.5f, 12, 17 - shift * 0.6f, 1.4f) |
+                   Line(12, 17 - shift * 0.6f, 15, 15.5f, 1.4f) | Line(15, 15.5f, 18, 17 + shift * 0.6f, 1.4f),
+               RampGrey, 0, Finish::Flat, false);
+        if (kind == 3) s.Fill(Circle(5 + float(step % 8) * 0.5f, 5 + float(step / 8) * 2, 1.6f), RampLightBlue, 8,
+                              Finish::Flat, false);
+    } else {
+        s.Fill(Line(5, 5 + step * 1.0f, 10, 8, 1.4f) | Line(19, 5 + step * 1.0f, 14, 8, 1.4f), RampGrey, 0,
+               Finish::Flat, false);
+        s.Fill(Rect(8, 16, 16, 18.5f), RampGrey, 0, Finish::Flat, false);
+    }
+}
+
+// An eye looking at a small figure; the frames look and blink.
+void DrawViewTab(Sketch& s, int frame) {
+    const Shape lid = Ellipse(12, 12, 11, 6.5f) & (Circle(12, 24, 15) & Circle(12, 0, 15));
+    s.Fill(lid, RampCream, 10, Finish::Flat);
+    if (frame == 2) {
+        s.Fill(Rect(2, 11.5f, 22, 13), RampGrey, 2, Finish::Flat, false);
+        return;
+    }
+    const float look = frame == 1 ? 3 : 0;
+    s.Fill(Circle(12 + look, 12, 5), RampGreen, 5);
+    s.Fill(Circle(12 + look, 12, 2.3f), RampGrey, 0, Finish::Flat, false);
+}
+
+// A clock whose hand turns with the frame.
+void DrawHistoryTab(Sketch& s, int frame) {
+    s.Fill(Circle(12, 12, 10), RampCream, 10);
+    const float a = -1.5708f + frame * 0.8976f;
+    s.Fill(Line(12, 12, 12 + 7 * std::cos(a), 12 + 7 * std::sin(a), 1.6f), RampGrey, 2, Finish::Flat, false);
+    s.Fill(Line(12, 12, 12, 7, 1.6f), RampGrey, 4, Finish::Flat, false);
+}
+
+// A coin spinning: narrower and wider with the frame.
+void DrawMoneyTab(Sketch& s, int frame) {
+    const float width = 10 - frame * 1.1f;
+    s.Fill(Ellipse(12, 12, width, 10), RampYellow, 8);
+    if (width > 5) s.Fill(Rect(11, 7, 13, 17), RampYellow, 4, Finish::Flat, false);
+}
+
+// A thought bubble whose dots appear one by one.
+void DrawThoughtsTab(Sketch& s, int frame) {
+    s.Fill(Circle(3, 21, 1.5f) | Circle(6.5f, 17.5f, 2.2f), RampCream, 11, Finish::Flat);
+    s.Fill(Ellipse(13.5f, 8.5f, 10, 7.5f), RampCream, 11, Finish::Flat);
+    for (int dot = 0; dot <= frame % 4; dot++)
+        s.Fill(Circle(7.5f + dot * 4, 8.5f + (frame >= 4 ? 1.5f : 0), 1.4f), RampGrey, 3, Finish::Flat, false);
+}
+
+void DrawBag(Sketch& s, int) {
+    s.Fill(Arc(12, 8, 3, 5, 180, 360), RampBrown, 4);
+    s.Fill(Polygon({{4, 8}, {20, 8}, {22, 22}, {2, 22}}), RampBrown, 7);
+    s.Fill(Rect(8, 12, 16, 14), RampBrown, 4, Finish::Flat, false);
+}
+
+void DrawBinoculars(Sketch& s, int mark) {
+    const int ramp = mark ? RampRed : RampGrey;
+    s.Fill(Circle(6.5f, 15, 5) | Circle(17.5f, 15, 5), ramp, mark ? 7 : 3);
+    s.Fill(Rect(4, 4, 9, 13) | Rect(15, 4, 20, 13) | Rect(9, 7, 15, 10), ramp, mark ? 5 : 2);
+    s.Fill(Circle(6.5f, 15, 2.5f) | Circle(17.5f, 15, 2.5f), RampLightBlue, 8, Finish::Flat, false);
+}
+
+void DrawNameTag(Sketch& s, int) {
+    s.Fill(Rect(1, 6, 23, 19), RampCream, 10);
+    s.Fill(Rect(1, 6, 23, 10), RampRed, 6, Finish::Flat, false);
+    s.Fill(Rect(4, 13, 17, 14.5f) | Rect(4, 16, 12, 17.5f), RampGrey, 3, Finish::Flat, false);
+}
+
+// A hand reaching down to a small figure.
+void DrawPickUpHand(Sketch& s, int) {
+    s.Fill(Line(12, 15, 12, 23, 2.4f) | Rect(9.5f, 17, 14.5f, 21), RampRed, 6);
+    s.Fill(Circle(12, 14, 2.2f), RampOrange, 9);
+    s.Fill(Rect(7, 1, 17, 6) | Line(8, 6, 8, 10, 2) | Line(11, 6, 11, 10.5f, 2) | Line(14, 6, 14, 10.5f, 2) |
+               Line(16.5f, 5, 18.5f, 8, 2),
+           RampOrange, 8);
+}
+
+// A patch of land marked out by a dashed border.
+void DrawPatrolArea(Sketch& s, int mark) {
+    s.Fill(Polygon({{12, 3}, {23, 12}, {12, 21}, {1, 12}}), RampGrass, mark ? 8 : 6);
+    for (int k = 0; k < 4; k++) {
+        const float t = 0.15f + k * 0.22f;
+        s.Fill(Circle(12 + 11 * t, 3 + 9 * t, 1.2f) | Circle(12 - 11 * t, 3 + 9 * t, 1.2f) |
+                   Circle(12 + 11 * t, 21 - 9 * t, 1.2f) | Circle(12 - 11 * t, 21 - 9 * t, 1.2f),
+               RampYellow, 9, Finish::Flat, false);
+    }
+}
+
+// A pink slip of paper with a cross.
+void DrawSackNote(Sketch& s, int) {
+    s.Fill(Polygon({{4, 2}, {17, 2}, {21, 6}, {21, 22}, {4, 22}}), RampPink, 9);
+    s.Fill(Line(8, 9, 17, 18, 2.4f) | Line(17, 9, 8, 18, 2.4f), RampDarkRed, 6, Finish::Flat, false);
+}
+
+void DrawSoundMark(Sketch& s, int) {
+    s.Fill(Rect(2, 8, 8, 16) | Polygon({{7, 8}, {14, 2}, {14, 22}, {7, 16}}), RampYellow, 8);
+    s.Fill(Arc(14, 12, 5, 7.5f, -50, 50), RampYellow, 6, Finish::Flat);
+}
+
+// Broom, watering can, litter bin and lawn mower.
+void DrawHandymanOrder(Sketch& s, int order) {
+    switch (order) {
+    case 0:
+        s.Fill(Line(18, 2, 10, 15, 2.2f), RampBrown, 6);
+        s.Fill(Polygon({{6, 13}, {13, 16}, {11, 23}, {1, 20}}), RampYellow, 7);
+        break;
+    case 1:
+        s.Fill(Rect(5, 9, 16, 21), RampGreen, 7);
+        s.Fill(Line(15, 14, 22, 7, 2.4f), RampGreen, 5);
+        s.Fill(Circle(22, 11, 1) | Circle(21, 14, 1), RampLightBlue, 8, Finish::Flat, false);
+        break;
+    case 2:
+        s.Fill(Polygon({{5, 7}, {19, 7}, {17, 22}, {7, 22}}), RampGrey, 6);
+        s.Fill(Rect(4, 4, 20, 7), RampGrey, 8);
+        break;
+    default:
+        s.Fill(Line(4, 4, 10, 13, 2), RampGrey, 4);
+        s.Fill(Rect(8, 12, 21, 18), RampRed, 6);
+        s.Fill(Circle(10, 20, 2.5f) | Circle(19, 20, 2.5f), RampGrey, 2);
+        break;
+    }
+}
+
+// A magnifying glass over a cog, and a spanner.
+void DrawMechanicOrder(Sketch& s, int order) {
+    if (order == 0) {
+        s.Fill(Line(14, 14, 22, 22, 3), RampBrown, 5);
+        s.Fill(Arc(10, 10, 5, 8, -360, 360), RampGrey, 5);
+        s.Fill(Circle(10, 10, 5), RampLightBlue, 9, Finish::Flat, false);
+    } else {
+        s.Fill((Line(4, 20, 15, 9, 3.6f) | Circle(17, 7, 5)) - Line(17.5f, 6.5f, 24, 0, 3.6f), RampGrey, 8);
+    }
+}
+
+// The heads of the three costumes.
+void DrawCostume(Sketch& s, int costume) {
+    constexpr int Ramps[3] = {RampCream, RampOrange, RampGrey};
+    if (costume == 2) s.Fill(Ellipse(3, 11, 3, 6) | Ellipse(21, 11, 3, 6), RampGrey, 5);
+    else s.Fill(Circle(5, 5, 3.5f) | Circle(19, 5, 3.5f), costume == 0 ? RampGrey : RampOrange, costume == 0 ? 1 : 5);
+    s.Fill(Circle(12, 12, 9), Ramps[costume], costume == 0 ? 11 : 7);
+    if (costume == 0) s.Fill(Ellipse(8, 11, 2.5f, 3) | Ellipse(16, 11, 2.5f, 3), RampGrey, 1, Finish::Flat, false);
+    if (costume == 1) s.Fill(Line(4, 9, 8, 10, 1.2f) | Line(20, 9, 16, 10, 1.2f) | Line(12, 3, 12, 7, 1.2f), RampGrey, 1,
+                             Finish::Flat, false);
+    if (costume == 2) s.Fill(Line(12, 15, 12, 23, 3.5f), RampGrey, 6);
+    s.Fill(Circle(9, 10, 1.2f) | Circle(15, 10, 1.2f), RampGrey, 0, Finish::Flat, false);
+}
+
+// A clipboard whose ticks are written one by one; its clip flashes red in the second half.
+void DrawOrdersTab(Sketch& s, int frame) {
+    s.Fill(Rect(4, 3, 20, 23), RampBrown, 6);
+    s.Fill(Rect(6, 5, 18, 21), RampCream, 11, Finish::Flat, false);
+    s.Fill(Rect(9, 1.5f, 15, 5), frame >= 4 ? RampRed : RampGrey, 6);
+    for (int line = 0; line < 3; line++) {
+        s.Fill(Rect(11, 8.5f + line * 4.5f, 16.5f, 10 + line * 4.5f), RampGrey, 4, Finish::Flat, false);
+        if (line < frame % 4)
+            s.Fill(Line(7, 9 + line * 4.5f, 8.2f, 10.5f + line * 4.5f, 1.2f) |
+                       Line(8.2f, 10.5f + line * 4.5f, 10, 7.5f + line * 4.5f, 1.2f),
+                   RampGreen, 5, Finish::Flat, false);
+    }
+}
+
+// The things guests carry, each its own shape and colour.
+void DrawShopItem(Sketch& s, int item) {
+    switch (item) {
+    case 0: s.Fill(Line(12, 14, 12, 23, 1.2f), RampGrey, 3); s.Fill(Ellipse(12, 8, 6, 7), RampRed, 7); break;
+    case 1: s.Fill(Circle(12, 15, 7) | Circle(6, 6, 3) | Circle(18, 6, 3) | Circle(12, 7, 5), RampBrown, 7); break;
+    case 2: s.Fill(Polygon({{2, 5}, {12, 3}, {22, 5}, {22, 20}, {12, 18}, {2, 20}}), RampGreen, 7); break;
+    case 3: s.Fill(Rect(2, 4, 22, 20), RampCream, 11); s.Fill(Rect(5, 7, 19, 17), RampLightBlue, 6, Finish::Flat, false); break;
+    case 4: s.Fill(Arc(12, 12, 0, 10, 180, 360), RampDarkBlue, 7); s.Fill(Line(12, 12, 12, 21, 1.4f) | Arc(14, 21, 1, 2.4f, 0, 180), RampGrey, 3); break;
+    case 5: s.Fill(Polygon({{6, 5}, {18, 5}, {16, 22}, {8, 22}}), RampRed, 7); s.Fill(Line(14, 1, 12, 6, 1.4f), RampCream, 10); break;
+    case 6: s.Fill(Ellipse(12, 9, 10, 5) & Rect(0, 0, 24, 10), RampOrange, 8); s.Fill(Rect(2, 11, 22, 14), RampBrown, 4); s.Fill(Ellipse(12, 17, 10, 3), RampOrange, 8); break;
+    case 7: s.Fill(Polygon({{5, 10}, {19, 10}, {17, 22}, {7, 22}}), RampRed, 7); s.Fill(Rect(7, 3, 9, 11) | Rect(11, 2, 13, 11) | Rect(15, 4, 17, 11), RampYellow, 9); break;
+    case 8: s.Fill(Polygon({{6, 10}, {18, 10}, {12, 23}}), RampSand, 7); s.Fill(Circle(12, 7, 6), RampPink, 9); break;
+    case 9: s.Fill(Line(12, 14, 12, 23, 1.4f), RampCream, 9); s.Fill(Circle(12, 8, 7.5f), RampPink, 10); break;
+    case 10: s.Fill(Rect(7, 4, 17, 21), RampGrey, 7); s.Fill(Rect(7, 9, 17, 15), RampLightBlue, 6, Finish::Flat, false); break;
+    case 11: s.Fill(Polygon({{3, 12}, {8, 4}, {17, 6}, {21, 14}, {14, 21}, {5, 19}}), RampOlive, 5); break;
+    case 12: s.Fill(Polygon({{3, 9}, {21, 9}, {19, 20}, {5, 20}}), RampCream, 9); s.Fill(Polygon({{3, 9}, {12, 3}, {21, 9}}), RampCream, 7); break;
+    case 13: s.Fill(Polygon({{12, 2}, {22, 21}, {2, 21}}), RampYellow, 8); s.Fill(Circle(11, 12, 2) | Circle(14, 17, 2) | Circle(8, 18, 1.6f), RampRed, 6, Finish::Flat, false); break;
+    case 14: s.Fill(Rect(2, 6, 22, 18), RampYellow, 10); s.Fill(Rect(4, 10.5f, 20, 13.5f), RampRed, 6, Finish::Flat, false); break;
+    default: s.Fill(Polygon({{5, 10}, {19, 10}, {17, 22}, {7, 22}}), RampRed, 5); s.Fill(Circle(8, 8, 3) | Circle(12, 6, 3) | Circle(16, 8, 3), RampCream, 11); break;
+    }
+}
+
+// Guests in groups; the groups shuffle with the frame.
+void DrawGroupsTab(Sketch& s, int frame) {
+    const auto bust = [&](float x, float y, int shirt) {
+        s.Fill(Ellipse(x, y + 6, 3.2f, 3) & Rect(0, 0, 24, 24), shirt, 7);
+        s.Fill(Circle(x, y + 1.5f, 2.2f), RampOrange, 9);
+    };
+    const float shift = float(frame % 4) * 0.5f;
+    bust(4 + shift, 4, RampGreen);
+    bust(10 + shift, 4, RampGreen);
+    bust(6, 14 - (frame >= 4 ? 1 : 0), RampLightBlue);
+    bust(17 - shift, 6, RampRed);
+    bust(19, 15, RampRed);
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -1179,6 +1422,10 @@ constexpr Draw Drawings[] = {
     DrawNewRideTab, DrawRidePreview,
     DrawTrackCurve,     DrawTrackSlope,        DrawTrackBank,  DrawTrackStyle,    DrawPieceStep,
     DrawChainLift,
+    DrawMood,          DrawViewTab,      DrawHistoryTab,   DrawMoneyTab,       DrawThoughtsTab,
+    DrawBag,           DrawBinoculars,   DrawNameTag,      DrawPickUpHand,     DrawPatrolArea,
+    DrawSackNote,      DrawSoundMark,    DrawHandymanOrder, DrawMechanicOrder, DrawCostume,
+    DrawOrdersTab,     DrawShopItem,     DrawGroupsTab,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 
