@@ -27,7 +27,6 @@ constexpr uint16_t TextNewRide = 2062;
 constexpr uint16_t TextNewVehicle = 2063;
 constexpr uint16_t TextNewTrackFeature = 2064;
 constexpr uint16_t TextNewScenery = 2065;
-constexpr uint16_t RideTypeNameFirstText = 2;
 constexpr uint16_t VehicleNameFirstText = 994;
 
 // The name of each special track feature in the news; 0: the feature is announced by no news.

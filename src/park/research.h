@@ -24,6 +24,8 @@ enum ResearchCategory : uint8_t {
 inline constexpr int ResearchCategoryCount = 6;
 inline constexpr uint8_t ResearchCategoriesAll = (1u << ResearchCategoryCount) - 1;
 inline constexpr uint16_t ResearchCategoryFirstText = 2278;
+// Ride type t is named by text t + 2.
+inline constexpr uint16_t RideTypeNameFirstText = 2;
 
 enum ResearchStage : uint8_t {
     ResearchStageInitial = 0,
