@@ -227,6 +227,29 @@ void ResearchPickNext() {
     park.researchStage = ResearchStageDesigning;
 }
 
+bool ResearchItemNameArguments(uint32_t item, uint8_t* bytes) {
+    if (!ResearchItemValid(item)) return false;
+    const uint8_t low = uint8_t(item);
+    uint16_t text = 0;
+    switch (item >> 16) {
+    case 0:
+        text = uint16_t(ScenerySetNameTextFirst + low);
+        break;
+    case 1:
+        text = uint16_t(RideTypeNameFirstText + (item & 0xffff));
+        break;
+    case 2:
+        text = uint16_t(VehicleNameFirstText + low);
+        break;
+    default:
+        text = TrackFeatureTextTable[low % FeatureBitCount];
+        break;
+    }
+    if (text == 0) return false;
+    std::memcpy(bytes, &text, sizeof text);
+    return true;
+}
+
 void ResearchItemInvent(uint32_t item) {
     ParkRecord& park = Park();
     park.lastItemInvented = item;

@@ -82,6 +82,9 @@ void ResearchFundingCharge();
 // Bit n: category n still has items to research.
 uint8_t ResearchCategoriesLeft();
 int ResearchInventedCount();
+// The item's name as one text argument (its text id, then that text's own arguments; at most 8
+// bytes); false for an item without a name.
+bool ResearchItemNameArguments(uint32_t item, uint8_t* bytes);
 
 // Command 45: values[0] 0 sets the funding level to values[1]; otherwise values[1] are the priorities.
 int32_t ResearchFundingSet(uint16_t flags, GameCommandArgs& args);

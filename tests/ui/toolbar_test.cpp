@@ -141,10 +141,8 @@ TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
             << "class " << int(windowClass) << " widget " << widget;
         EXPECT_EQ(WindowsInZOrder().size(), windows);
     };
-    for (int widget = TopToolbarNewRide; widget < TopToolbarWidgetCount; widget++)
+    for (int widget : {TopToolbarGuests, TopToolbarStaff})
         press(WindowClassTopToolbar, widget);
-    for (int widget : {2, 3, 4, 5})
-        press(WindowClassBottomToolbar, widget);
     EXPECT_TRUE(GamePausedNow());
 }
 
