@@ -37,7 +37,7 @@ gallery_entries() {
   cat <<'EOF'
 title-menu      | title | wait 1                                    | The title screen: menu and logo
 scenario-list   | title | click 200 420                             | "Start New Game": the scenario list
-park            | park  | wait 1                                    | A park, with both toolbars
+park            | park  | wait 1                                    | A park, with both toolbars and the park window's objective
 file-menu       | park  | press 45 15                               | The file menu
 view-menu       | park  | press 209 15                              | The view options menu
 map             | park  | click 239 15; wait 40                     | The map window, once its picture is whole
@@ -58,6 +58,21 @@ scenery-tab-11  | park  | click 342 15; click 370 60                  | The scen
 error           | park  | click 372 15; click 250 250               | An error: a path where trees stand
 options         | park  | press 45 15; release 45 90                | "Options", from the file menu
 options-menu    | park  | press 45 15; release 45 90; press 150 151 | The options window's currency menu
+park-entrance   | park  | click 535 15                              | The park window: its entrance, lights and land buttons
+park-rating     | park  | click 535 15; click 49 62                 | The park window's rating graph
+park-guests     | park  | click 535 15; click 80 62                 | The park window's guest graph
+park-fee        | park  | click 535 15; click 111 62                | The park window's entrance fee
+park-statistics | park  | click 535 15; click 142 62                | The park window's statistics
+park-awards     | park  | click 535 15; click 204 62                | The park window's awards
+finances        | park  | click 445 15                              | The finances window's accounts and loan
+finances-cash   | park  | click 445 15; click 159 62                | The finances window's cash graph
+finances-value  | park  | click 445 15; click 190 62                | The finances window's park value graph
+finances-profit | park  | click 445 15; click 221 62                | The finances window's weekly profit graph
+finances-marketing | park | click 445 15; click 252 62              | The finances window's marketing campaigns
+campaign        | park  | click 445 15; click 252 62; click 200 196 | A new campaign: free rides on a ride
+research-funding | park | click 475 15                              | The research window's funding and priorities
+research-development | park | click 475 15; click 18 278            | The research window's development
+messages        | park  | click 625 15                              | The recent messages window
 shortcuts       | park  | press 45 15; release 45 90; click 150 280 | "Customize Keys...": the shortcut list
 shortcut-change | park  | press 45 15; release 45 90; click 150 280; click 340 55 | Changing a shortcut
 footpath-tool   | park  | click 372 15; move 420 300; wait 4        | The footpath tool over the park

@@ -486,8 +486,16 @@ void OnTextInput(WindowRecord& w, WidgetIndex widget, const char* text) {
     WindowInvalidate(&w);
 }
 
+// The button comes and goes with the achievement, frame by frame, so clicks meet what is drawn.
+void ChartButtonShow(WindowRecord& w) {
+    const WidgetRecord* widgets = ChartOffered() ? Widgets.data() : WidgetsNoChart.data();
+    if (w.widgets == widgets) return;
+    w.widgets = widgets;
+    WindowInvalidate(&w);
+}
+
 void Prepare(WindowRecord& w) {
-    w.widgets = ChartOffered() ? Widgets.data() : WidgetsNoChart.data();
+    ChartButtonShow(w);
     CommonPrepare(w);
 }
 
@@ -533,6 +541,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
 constexpr WindowEvents Events{.close = CommonClose,
                               .mouseUp = OnMouseUp,
                               .periodicUpdate = CommonPeriodicUpdate,
+                              .update = ChartButtonShow,
                               .textInput = OnTextInput};
 
 } // namespace objective
@@ -609,6 +618,7 @@ void PageSet(WindowRecord& w, uint8_t page) {
     TabbedWindowPageSet(w, *PageDefinition(page));
     StateOf(w).page = page;
     if (page == ParkWindowPageEntrance) entrance::ViewMake(w);
+    if (page == ParkWindowPageObjective) objective::ChartButtonShow(w);
 }
 
 // The map point under the middle of the main view, where the entrance view looks without an entrance.

@@ -27,7 +27,10 @@
 #include "ui/input.h"
 #include "ui/park_game_fixture.h"
 #include "ui/toolbars.h"
+#include "ui/viewport_manager.h"
 #include "ui/window_manager.h"
+
+using namespace park_builder;
 
 namespace {
 
@@ -45,12 +48,6 @@ void TextExpanded(uint16_t textId) {
 
 class ParkWindows : public ParkGame {
   protected:
-    void SetUp() override {
-        ParkGame::SetUp();
-        // The scenario opens the park window on its objective; the tests open what they need.
-        WindowCloseByClass(WindowClassPark);
-        game.RunFrames(1);
-    }
     ParkRecord& Park() { return GameState.parkRecord; }
     void Click(WindowClass windowClass, int16_t widget) {
         ASSERT_TRUE(game.ClickWidget(windowClass, 0, widget)) << "class " << int(windowClass) << " widget " << widget;
@@ -325,8 +322,8 @@ TEST_F(ParkWindows, APageAboveTheLastOpensTheAccountsAndTheAccountsShowTheNewest
 }
 
 TEST_F(ParkWindows, ACampaignStartsOnlyOnceItsRideIsChosen) {
-    park_builder::RidePark ridePark;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(ridePark));
+    RidePark ridePark;
+    ASSERT_TRUE(ParkWithRideBuild(ridePark));
     FinanceWindowOpenPage(FinanceWindowPageMarketing);
     game.RunFrames(1);
     Click(WindowClassFinances, int16_t(CampaignFirst + CampaignFreeRides));
@@ -355,8 +352,8 @@ TEST_F(ParkWindows, ResearchFundingAndPrioritiesAreSetAndNoFundingHasNoDate) {
 }
 
 TEST_F(ParkWindows, MessagesAreOldestFirstScrolledToTheEndAndTheirButtonsActAfterFourFrames) {
-    park_builder::RidePark ridePark;
-    ASSERT_TRUE(park_builder::ParkWithRideBuild(ridePark));
+    RidePark ridePark;
+    ASSERT_TRUE(ParkWithRideBuild(ridePark));
     for (int k = 0; k < 12; k++) {
         NewsAdd(NewsTypeRide, 2062, ridePark.ride);
         NewsArchiveHead();
