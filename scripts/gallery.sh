@@ -37,7 +37,7 @@ gallery_entries() {
   cat <<'EOF'
 title-menu      | title | wait 1                                    | The title screen: menu and logo
 scenario-list   | title | click 200 420                             | "Start New Game": the scenario list
-park            | park  | wait 1                                    | A park, with both toolbars and the park window's objective
+park            | park  | wait 1                                    | A park, with both toolbars
 file-menu       | park  | press 45 15                               | The file menu
 view-menu       | park  | press 209 15                              | The view options menu
 map             | park  | click 239 15; wait 40                     | The map window, once its picture is whole
@@ -63,6 +63,7 @@ park-rating     | park  | click 535 15; click 49 62                 | The park w
 park-guests     | park  | click 535 15; click 80 62                 | The park window's guest graph
 park-fee        | park  | click 535 15; click 111 62                | The park window's entrance fee
 park-statistics | park  | click 535 15; click 142 62                | The park window's statistics
+park-objective  | park  | click 535 15; click 173 62                | The park window's objective
 park-awards     | park  | click 535 15; click 204 62                | The park window's awards
 finances        | park  | click 445 15                              | The finances window's accounts and loan
 finances-cash   | park  | click 445 15; click 159 62                | The finances window's cash graph
@@ -130,6 +131,10 @@ input_script() {
     # Two clicks end the intro: the first skips the notice, the second the pictures.
     printf '2 left-down 320 240\n2 left-up 320 240\n4 left-down 320 240\n4 left-up 320 240\n' >>"$script"
     frame=8
+  else
+    # A scenario begins with the park window on its objective: its close box puts it away.
+    printf '2 left-down 222 39\n3 left-up 222 39\n' >>"$script"
+    frame=5
   fi
   local step
   IFS=';' read -ra step_list <<<"$steps"

@@ -90,7 +90,7 @@ enum class Pictogram : uint8_t {
     // Park, finances and research windows.
     Ticket,
     Target,
-    Trophy, // param: 0 a prize, 1 a booby prize
+    Trophy, // param: the award type, 7 any award
     LandForSale,
     RightsDeed,
     Megaphone,
@@ -187,15 +187,15 @@ inline constexpr uint32_t ImageRideShowQueue = 0x6110;
 
 // --- Park, finances, research and messages windows --------------------------------------------------
 inline constexpr uint32_t ImageParkTabFirst = 0x6140; // + page 0..6
-inline constexpr uint32_t ImageParkOpen = 0x6147;
-inline constexpr uint32_t ImageParkClose = 0x6148;
+inline constexpr uint32_t ImageParkOpen = ImageRideLightFirst + 0; // the same lights as a ride's
+inline constexpr uint32_t ImageParkClose = ImageRideLightFirst + 2;
 inline constexpr uint32_t ImageBuyLand = 0x6149;
 inline constexpr uint32_t ImageBuyConstructionRights = 0x614A;
-inline constexpr uint32_t ImageParkRename = 0x614B;
+inline constexpr uint32_t ImageParkRename = ImageRideRename;
 inline constexpr uint32_t ImageAwardFirst = 0x614C;       // + award type 0..6
 inline constexpr uint32_t ImageFinancesTabFirst = 0x6153; // + page 0..4
 inline constexpr uint32_t ImageResearchTabFirst = 0x6158; // + page 0..1
-inline constexpr uint32_t ImageNewsSubjectFirst = 0x615A; // + news type 1..7
+inline constexpr uint32_t ImageNewsSubjectFirst = 0x615A; // + news type 1..6
 inline constexpr uint32_t ImageNewsAward = 0x5ECD;        // the subject button of an award's news
 
 inline constexpr InterfaceImage InterfaceImages[] = {
@@ -305,39 +305,33 @@ inline constexpr InterfaceImage InterfaceImages[] = {
     // Park window.
     {ImageParkTabFirst + 0, Pictogram::Gate, 0, ImageFace::Plain, 31, 27, "the park entrance, opening and land"},
     {ImageParkTabFirst + 1, Pictogram::HappyFace, 0, ImageFace::Plain, 31, 27, "the park rating and its graph"},
-    {ImageParkTabFirst + 2, Pictogram::Crowd, 0, ImageFace::Plain, 31, 27, "the guests in the park and their graph"},
     {ImageParkTabFirst + 3, Pictogram::Ticket, 0, ImageFace::Plain, 31, 27, "the entrance fee and admissions"},
     {ImageParkTabFirst + 4, Pictogram::List, 0, ImageFace::Plain, 31, 27, "the park's statistics"},
     {ImageParkTabFirst + 5, Pictogram::Target, 0, ImageFace::Plain, 31, 27, "the scenario's objective"},
-    {ImageParkTabFirst + 6, Pictogram::Trophy, 0, ImageFace::Plain, 31, 27, "the awards the park holds"},
-    {ImageParkOpen, Pictogram::Light, 0, ImageFace::Plain, 24, 14, "open the park"},
-    {ImageParkClose, Pictogram::Light, 2, ImageFace::Plain, 24, 14, "close the park"},
+    {ImageParkTabFirst + 6, Pictogram::Trophy, 7, ImageFace::Plain, 31, 27, "the awards the park holds"},
     {ImageBuyLand, Pictogram::LandForSale, 0, ImageFace::Plain, 24, 24, "buy land for the park"},
     {ImageBuyConstructionRights, Pictogram::RightsDeed, 0, ImageFace::Plain, 24, 24, "buy construction rights"},
-    {ImageParkRename, Pictogram::PencilOnNamePlate, 0, ImageFace::Plain, 24, 24, "rename the park"},
-    {ImageAwardFirst + 0, Pictogram::Trophy, 1, ImageFace::Plain, 24, 24, "award: most untidy park"},
-    {ImageAwardFirst + 1, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: tidiest park"},
-    {ImageAwardFirst + 2, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: best roller coasters"},
-    {ImageAwardFirst + 3, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: best value park"},
-    {ImageAwardFirst + 4, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: most beautiful park"},
-    {ImageAwardFirst + 5, Pictogram::Trophy, 1, ImageFace::Plain, 24, 24, "award: worst value park"},
-    {ImageAwardFirst + 6, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: safest park"},
+    {ImageAwardFirst + 0, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: most untidy park"},
+    {ImageAwardFirst + 1, Pictogram::Trophy, 1, ImageFace::Plain, 24, 24, "award: tidiest park"},
+    {ImageAwardFirst + 2, Pictogram::Trophy, 2, ImageFace::Plain, 24, 24, "award: best roller coasters"},
+    {ImageAwardFirst + 3, Pictogram::Trophy, 3, ImageFace::Plain, 24, 24, "award: best value park"},
+    {ImageAwardFirst + 4, Pictogram::Trophy, 4, ImageFace::Plain, 24, 24, "award: most beautiful park"},
+    {ImageAwardFirst + 5, Pictogram::Trophy, 5, ImageFace::Plain, 24, 24, "award: worst value park"},
+    {ImageAwardFirst + 6, Pictogram::Trophy, 6, ImageFace::Plain, 24, 24, "award: safest park"},
     // Finances and research windows.
-    {ImageFinancesTabFirst + 0, Pictogram::Coin, 0, ImageFace::Plain, 31, 27, "the accounts and the loan"},
     {ImageFinancesTabFirst + 1, Pictogram::LineGraph, 1, ImageFace::Plain, 31, 27, "the graph of cash less loan"},
     {ImageFinancesTabFirst + 2, Pictogram::LineGraph, 2, ImageFace::Plain, 31, 27, "the graph of park value"},
     {ImageFinancesTabFirst + 3, Pictogram::LineGraph, 3, ImageFace::Plain, 31, 27, "the graph of weekly profit"},
     {ImageFinancesTabFirst + 4, Pictogram::Megaphone, 0, ImageFace::Plain, 31, 27, "marketing campaigns"},
     {ImageResearchTabFirst + 0, Pictogram::Flask, 0, ImageFace::Plain, 31, 27, "what is being developed"},
-    {ImageResearchTabFirst + 1, Pictogram::Coin, 0, ImageFace::Plain, 31, 27, "research funding and priorities"},
+    {ImageResearchTabFirst + 1, Pictogram::Coin, 1, ImageFace::Plain, 31, 27, "research funding and priorities"},
     // The messages window's subject buttons, by news type.
     {ImageNewsSubjectFirst + 1, Pictogram::RideCar, 0, ImageFace::Plain, 24, 24, "open the ride's window"},
     {ImageNewsSubjectFirst + 2, Pictogram::Person, 0, ImageFace::Plain, 24, 24, "open the guest's window"},
     {ImageNewsSubjectFirst + 3, Pictogram::StaffMember, 0, ImageFace::Plain, 24, 24, "open the staff member's window"},
     {ImageNewsSubjectFirst + 4, Pictogram::Coin, 0, ImageFace::Plain, 24, 24, "open the finances window"},
     {ImageNewsSubjectFirst + 6, Pictogram::Flask, 0, ImageFace::Plain, 24, 24, "open what was invented"},
-    {ImageNewsSubjectFirst + 7, Pictogram::ThoughtBubble, 0, ImageFace::Plain, 24, 24, "the guests thinking this"},
-    {ImageNewsAward, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "open the park's awards"},
+    {ImageNewsAward, Pictogram::Trophy, 7, ImageFace::Plain, 24, 24, "open the park's awards"},
     // clang-format on
 };
 

@@ -9,9 +9,9 @@
 #include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
 #include "park/finance.h"
-#include "park/history_graph.h"
+#include "park/park_window_graph.h"
 #include "park/marketing_campaign_window.h"
-#include "park/park_windows_common.h"
+#include "park/park_window_tabs.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
 
@@ -45,7 +45,7 @@ constexpr uint16_t TextLoan = 2465;
 constexpr uint16_t TextTabTooltipFirst = 2494;
 constexpr uint16_t TextIncrease = 1286, TextDecrease = 1287;
 
-constexpr uint32_t TabImages[FinanceWindowPageCount] = {ImageFinancesTabFirst + 0, ImageFinancesTabFirst + 1,
+constexpr uint32_t TabImages[FinanceWindowPageCount] = {ImageRideTabFirst + 6 /* the ride's income */, ImageFinancesTabFirst + 1,
                                                         ImageFinancesTabFirst + 2, ImageFinancesTabFirst + 3,
                                                         ImageFinancesTabFirst + 4};
 constexpr uint16_t TabTooltips[FinanceWindowPageCount] = {TextTabTooltipFirst + 0, TextTabTooltipFirst + 1,

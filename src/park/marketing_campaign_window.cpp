@@ -7,7 +7,7 @@
 #include "core/game_state_image.h"
 #include "gfx/text_draw.h"
 #include "park/finance.h"
-#include "park/park_windows_common.h"
+#include "park/park_window_tabs.h"
 #include "people/shop_items.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"

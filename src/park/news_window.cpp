@@ -12,7 +12,7 @@
 #include "park/finance_window.h"
 #include "park/news.h"
 #include "park/park_window.h"
-#include "park/park_windows_common.h"
+#include "park/park_window_tabs.h"
 #include "people/guest_list_window.h"
 #include "people/person.h"
 #include "people/person_window.h"
@@ -85,7 +85,9 @@ int32_t ButtonLeft(uint8_t button) {
 
 uint32_t ButtonImage(const NewsItem& item, uint8_t button) {
     if (button == NewsButtonLocate) return ImageLocate;
-    return item.type == NewsTypeAwards ? ImageNewsAward : ImageNewsSubjectFirst + item.type;
+    if (item.type == NewsTypeAwards) return ImageNewsAward;
+    if (item.type == NewsTypeGuestThought) return ImageRideShowThoughts;
+    return ImageNewsSubjectFirst + item.type;
 }
 
 ScrollSize OnScrollGetSize(WindowRecord&, int) {

@@ -16,10 +16,10 @@
 #include "paint/land_height.h"
 #include "paint/screen_pick.h"
 #include "paint/viewport_render.h"
-#include "park/history_graph.h"
+#include "park/park_window_graph.h"
 #include "park/park.h"
 #include "park/research.h"
-#include "park/park_windows_common.h"
+#include "park/park_window_tabs.h"
 #include "park/scenario_index.h"
 #include "people/person.h"
 #include "rides/ride.h"
@@ -74,7 +74,7 @@ constexpr int32_t MetresPerTile = 10, SquareFeetPerTile = 110;
 constexpr int32_t ObjectiveTextWidth = 221;
 
 constexpr uint32_t TabImages[ParkWindowPageCount] = {
-    ImageParkTabFirst + 0, ImageParkTabFirst + 1, ImageParkTabFirst + 2, ImageParkTabFirst + 3,
+    ImageParkTabFirst + 0, ImageParkTabFirst + 1, ImageRideTabFirst + 7 /* the ride's customers */, ImageParkTabFirst + 3,
     ImageParkTabFirst + 4, ImageParkTabFirst + 5, ImageParkTabFirst + 6};
 constexpr uint16_t TabTooltips[ParkWindowPageCount] = {
     TextTabTooltipFirst + 0, TextTabTooltipFirst + 1, TextTabTooltipFirst + 2, TextTabTooltipFirst + 3,

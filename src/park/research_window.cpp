@@ -9,7 +9,7 @@
 #include "gfx/text_draw.h"
 #include "park/news.h"
 #include "park/news_window.h"
-#include "park/park_windows_common.h"
+#include "park/park_window_tabs.h"
 #include "park/research.h"
 #include "ui/tooltip.h"
 #include "ui/widget_draw.h"

@@ -239,7 +239,9 @@ void DrawCoasterLoop(Sketch& s, int) {
     s.Fill(Rect(2, 15, 7, 19), RampYellow, 8);
 }
 
-void DrawCoin(Sketch& s, int) {
+// A coin; param 1 with a second one behind it (money set aside).
+void DrawCoin(Sketch& s, int pile) {
+    if (pile) s.Fill(Circle(17, 8, 6.5f), RampYellow, 6);
     s.Fill(Circle(12, 12, 10), RampYellow, 7);
     s.Fill(Arc(12, 12, 6.5f, 7.5f, -360, 360), RampYellow, 5, Finish::Flat, false);
     s.Fill(Rect(11, 7, 13, 17), RampOrange, 4, Finish::Flat, false);
@@ -727,14 +729,17 @@ void DrawTarget(Sketch& s, int) {
     s.Fill(Polygon({{19, 1}, {23, 1}, {23, 5}}), RampYellow, 8, Finish::Flat);
 }
 
-// A cup on a plinth: gold for a prize, a dull dented one for a booby prize.
-void DrawTrophy(Sketch& s, int booby) {
-    const int ramp = booby ? RampOlive : RampYellow;
+// A cup on a plinth, one colour per award: dull and dented for the two booby prizes.
+void DrawTrophy(Sketch& s, int award) {
+    constexpr int Ramps[8] = {RampOlive, RampGreen, RampRed, RampYellow, RampPink, RampBrown, RampLightBlue, RampYellow};
+    const int ramp = Ramps[award & 7];
+    const bool booby = award == 0 || award == 5;
     s.Fill(Rect(6, 19, 18, 23), RampBrown, 5);
     s.Fill(Rect(10.5f, 13, 13.5f, 19), ramp, 6);
     s.Fill(Arc(5, 7.5f, 2, 3.6f, 90, 270) | Arc(19, 7.5f, 2, 3.6f, -90, 90), ramp, 6);
     s.Fill(Polygon({{4, 2}, {20, 2}, {18, 10}, {14, 14}, {10, 14}, {6, 10}}), ramp, 8);
-    if (booby) s.Fill(Polygon({{14, 2}, {18, 2}, {15, 6}}), RampOlive, 4, Finish::Flat, false);
+    if (booby) s.Fill(Polygon({{14, 2}, {18, 2}, {15, 6}}), ramp, 4, Finish::Flat, false);
+    if (award == 7) s.Fill(Circle(12, 7, 2.2f), RampCream, 11, Finish::Flat, false);
 }
 
 // A tile of grass with a "for sale" sign on a post.

@@ -1,4 +1,4 @@
-#include "park/park_windows_common.h"
+#include "park/park_window_tabs.h"
 
 #include "gfx/text_draw.h"
 #include "ui/input.h"

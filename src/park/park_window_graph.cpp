@@ -1,4 +1,4 @@
-#include "park/history_graph.h"
+#include "park/park_window_graph.h"
 
 #include <algorithm>
 
