@@ -58,6 +58,22 @@ scenery-tab-11  | park  | click 342 15; click 370 60                  | The scen
 error           | park  | click 372 15; click 250 250               | An error: a path where trees stand
 options         | park  | press 45 15; release 45 90                | "Options", from the file menu
 options-menu    | park  | press 45 15; release 45 90; press 150 151 | The options window's currency menu
+park-entrance   | park  | click 535 15                              | The park window: its entrance, lights and land buttons
+park-rating     | park  | click 535 15; click 49 62                 | The park window's rating graph
+park-guests     | park  | click 535 15; click 80 62                 | The park window's guest graph
+park-fee        | park  | click 535 15; click 111 62                | The park window's entrance fee
+park-statistics | park  | click 535 15; click 142 62                | The park window's statistics
+park-objective  | park  | click 535 15; click 173 62                | The park window's objective
+park-awards     | park  | click 535 15; click 204 62                | The park window's awards
+finances        | park  | click 445 15                              | The finances window's accounts and loan
+finances-cash   | park  | click 445 15; click 159 62                | The finances window's cash graph
+finances-value  | park  | click 445 15; click 190 62                | The finances window's park value graph
+finances-profit | park  | click 445 15; click 221 62                | The finances window's weekly profit graph
+finances-marketing | park | click 445 15; click 252 62              | The finances window's marketing campaigns
+campaign        | park  | click 445 15; click 252 62; click 200 196 | A new campaign: free rides on a ride
+research-funding | park | click 475 15                              | The research window's funding and priorities
+research-development | park | click 475 15; click 18 278            | The research window's development
+messages        | park  | click 625 15                              | The recent messages window
 shortcuts       | park  | press 45 15; release 45 90; click 150 280 | "Customize Keys...": the shortcut list
 shortcut-change | park  | press 45 15; release 45 90; click 150 280; click 340 55 | Changing a shortcut
 footpath-tool   | park  | click 372 15; move 420 300; wait 4        | The footpath tool over the park
@@ -134,6 +150,10 @@ input_script() {
     # Two clicks end the intro: the first skips the notice, the second the pictures.
     printf '2 left-down 320 240\n2 left-up 320 240\n4 left-down 320 240\n4 left-up 320 240\n' >>"$script"
     frame=8
+  else
+    # A scenario begins with the park window on its objective: its close box puts it away.
+    printf '2 left-down 222 39\n3 left-up 222 39\n' >>"$script"
+    frame=5
   fi
   local step
   IFS=';' read -ra step_list <<<"$steps"

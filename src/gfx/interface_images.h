@@ -118,6 +118,13 @@ enum class Pictogram : uint8_t {
     OrdersTab,     // param: frame 0..7
     ShopItem,      // param: the item 0..15
     GroupsTab,     // param: frame 0..7
+    // Park, finances and research windows.
+    Ticket,
+    Target,
+    Trophy, // param: the award type, 7 any award
+    LandForSale,
+    RightsDeed,
+    Megaphone,
     Count,
 };
 
@@ -260,6 +267,20 @@ inline constexpr uint32_t ImageGuestInventoryTab = 0x5F40;
 inline constexpr uint32_t ImageGuestFaceSmallFirst = 0x5FA3; // 13 small faces
 inline constexpr int GuestFaceSmallCount = 13;
 inline constexpr uint32_t ImageGuestGroupsTab = 0x6027; // + frame 0..7
+
+// --- Park, finances, research and messages windows --------------------------------------------------
+inline constexpr uint32_t ImageParkTabFirst = 0x6140; // + page 0..6
+inline constexpr uint32_t ImageParkOpen = ImageRideLightFirst + 0; // the same lights as a ride's
+inline constexpr uint32_t ImageParkClose = ImageRideLightFirst + 2;
+inline constexpr uint32_t ImageBuyLand = 0x6149;
+inline constexpr uint32_t ImageBuyConstructionRights = 0x614A;
+inline constexpr uint32_t ImageParkRename = ImageRideRename;
+inline constexpr uint32_t ImageAwardFirst = 0x614C;       // + award type 0..6
+inline constexpr uint32_t ImageFinancesTabFirst = 0x6153; // + page 0..4
+inline constexpr uint32_t ImageResearchTabFirst = 0x6158; // + page 0..1
+inline constexpr uint32_t ImageNewsSubjectFirst = 0x615A; // + news type 1..6
+inline constexpr uint32_t ImageNewsAward = 0x5ECD;        // the subject button of an award's news
+
 
 // The rows of a run of numbered images of one pictogram, param counting from paramFirst.
 template <size_t N>
@@ -485,6 +506,36 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImagePersonViewTab + 1, Pictogram::ViewTab, 1, ImageFace::Plain, 31, 27, "a view of the person, looking"},
     {ImagePersonViewTab + 2, Pictogram::ViewTab, 2, ImageFace::Plain, 31, 27, "a view of the person, blinking"},
     {ImageGuestInventoryTab, Pictogram::Bag, 0, ImageFace::Plain, 31, 27, "what the guest carries"},
+    // Park window.
+    {ImageParkTabFirst + 0, Pictogram::Gate, 0, ImageFace::Plain, 31, 27, "the park entrance, opening and land"},
+    {ImageParkTabFirst + 1, Pictogram::HappyFace, 0, ImageFace::Plain, 31, 27, "the park rating and its graph"},
+    {ImageParkTabFirst + 3, Pictogram::Ticket, 0, ImageFace::Plain, 31, 27, "the entrance fee and admissions"},
+    {ImageParkTabFirst + 4, Pictogram::List, 0, ImageFace::Plain, 31, 27, "the park's statistics"},
+    {ImageParkTabFirst + 5, Pictogram::Target, 0, ImageFace::Plain, 31, 27, "the scenario's objective"},
+    {ImageParkTabFirst + 6, Pictogram::Trophy, 7, ImageFace::Plain, 31, 27, "the awards the park holds"},
+    {ImageBuyLand, Pictogram::LandForSale, 0, ImageFace::Plain, 24, 24, "buy land for the park"},
+    {ImageBuyConstructionRights, Pictogram::RightsDeed, 0, ImageFace::Plain, 24, 24, "buy construction rights"},
+    {ImageAwardFirst + 0, Pictogram::Trophy, 0, ImageFace::Plain, 24, 24, "award: most untidy park"},
+    {ImageAwardFirst + 1, Pictogram::Trophy, 1, ImageFace::Plain, 24, 24, "award: tidiest park"},
+    {ImageAwardFirst + 2, Pictogram::Trophy, 2, ImageFace::Plain, 24, 24, "award: best roller coasters"},
+    {ImageAwardFirst + 3, Pictogram::Trophy, 3, ImageFace::Plain, 24, 24, "award: best value park"},
+    {ImageAwardFirst + 4, Pictogram::Trophy, 4, ImageFace::Plain, 24, 24, "award: most beautiful park"},
+    {ImageAwardFirst + 5, Pictogram::Trophy, 5, ImageFace::Plain, 24, 24, "award: worst value park"},
+    {ImageAwardFirst + 6, Pictogram::Trophy, 6, ImageFace::Plain, 24, 24, "award: safest park"},
+    // Finances and research windows.
+    {ImageFinancesTabFirst + 1, Pictogram::LineGraph, 1, ImageFace::Plain, 31, 27, "the graph of cash less loan"},
+    {ImageFinancesTabFirst + 2, Pictogram::LineGraph, 2, ImageFace::Plain, 31, 27, "the graph of park value"},
+    {ImageFinancesTabFirst + 3, Pictogram::LineGraph, 3, ImageFace::Plain, 31, 27, "the graph of weekly profit"},
+    {ImageFinancesTabFirst + 4, Pictogram::Megaphone, 0, ImageFace::Plain, 31, 27, "marketing campaigns"},
+    {ImageResearchTabFirst + 0, Pictogram::Flask, 0, ImageFace::Plain, 31, 27, "what is being developed"},
+    {ImageResearchTabFirst + 1, Pictogram::Coin, 1, ImageFace::Plain, 31, 27, "research funding and priorities"},
+    // The messages window's subject buttons, by news type.
+    {ImageNewsSubjectFirst + 1, Pictogram::RideCar, 0, ImageFace::Plain, 24, 24, "open the ride's window"},
+    {ImageNewsSubjectFirst + 2, Pictogram::Person, 0, ImageFace::Plain, 24, 24, "open the guest's window"},
+    {ImageNewsSubjectFirst + 3, Pictogram::StaffMember, 0, ImageFace::Plain, 24, 24, "open the staff member's window"},
+    {ImageNewsSubjectFirst + 4, Pictogram::Coin, 0, ImageFace::Plain, 24, 24, "open the finances window"},
+    {ImageNewsSubjectFirst + 6, Pictogram::Flask, 0, ImageFace::Plain, 24, 24, "open what was invented"},
+    {ImageNewsAward, Pictogram::Trophy, 7, ImageFace::Plain, 24, 24, "open the park's awards"},
     // clang-format on
 };
 

@@ -8,6 +8,7 @@
 #include "gfx/text_format.h"
 #include "park/news.h"
 #include "park/research.h"
+#include "people/shop_items.h"
 #include "people/staff.h"
 #include "rides/ride.h"
 #include "ui/window_invalidate.h"
@@ -94,6 +95,23 @@ void LoanInterestCharge() {
     CashSpendAs(ExpenditureLoanInterest, static_cast<int32_t>(static_cast<uint32_t>(Park().loan) / 2400));
 }
 
+void MarketingSubjectNameArguments(uint8_t type, uint8_t subject, uint8_t* bytes) {
+    const auto put16 = [&](int offset, uint16_t value) { std::memcpy(bytes + offset, &value, sizeof value); };
+    if (CampaignHasRide(type)) {
+        const RideRecord* ride = RideGet(subject);
+        if (ride == nullptr) return;
+        put16(0, ride->name);
+        put16(2, ride->nameArgument1);
+        put16(4, ride->nameArgument2);
+    } else if (type == CampaignFreeFoodOrDrink) {
+        if (subject < ShopItemCount) put16(0, uint16_t(MarketingItemNameFirst + subject));
+    } else {
+        const ParkRecord& park = Park();
+        put16(0, park.nameTextId);
+        std::memcpy(bytes + 2, &park.nameArgument, sizeof park.nameArgument);
+    }
+}
+
 void MarketingStep() {
     ParkRecord& park = Park();
     for (int type = 0; type < MarketingCampaignTypeCount; type++) {
@@ -104,9 +122,12 @@ void MarketingStep() {
             weeks &= ~MarketingFirstWeekFlag;
             continue;
         }
-        if (--weeks == 0)
+        if (--weeks == 0) {
+            std::memset(FormatArgs, 0, 8);
+            MarketingSubjectNameArguments(uint8_t(type), park.marketingCampaignSubject[type], FormatArgs);
             NewsAdd(NewsTypeFinances, static_cast<uint16_t>(MarketingFinishedFirstText + type),
                     FinanceWindowMarketingPage);
+        }
     }
 }
 

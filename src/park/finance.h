@@ -46,6 +46,11 @@ inline constexpr int MarketingLongestWeeks = 6;
 inline constexpr uint8_t MarketingFirstWeekFlag = 0x80;
 // Texts 2456 + type: "Your marketing campaign for ... has finished".
 inline constexpr uint16_t MarketingFinishedFirstText = 2456;
+// Items are named by text 1801 + item in marketing texts.
+inline constexpr uint16_t MarketingItemNameFirst = 1801;
+// The name of a campaign's subject as one text argument: the park for the park's campaigns, the
+// ride or the item otherwise; a subject that is gone writes nothing. Writes at most 8 bytes.
+void MarketingSubjectNameArguments(uint8_t type, uint8_t subject, uint8_t* bytes);
 // A finished campaign's news item opens the finances window on this page.
 inline constexpr uint32_t FinanceWindowMarketingPage = 4;
 

@@ -9,6 +9,7 @@
 #include "core/game_tick.h"
 #include "gfx/text_format.h"
 #include "ui/sound.h"
+#include "ui/window_invalidate.h"
 
 namespace {
 
@@ -96,9 +97,12 @@ void NewsArchiveHead() {
     archive[slot] = queue[0];
     std::move(queue + 1, queue + NewsItemQueueLength, queue);
     queue[NewsItemQueueLength - 1].type = NewsTypeNone;
+    WindowInvalidateByClass(WindowClassRecentMessages);
 }
 
 void NewsSubjectRemoved(uint8_t type, uint32_t subject) {
     SubjectMark(GameState.newsItemQueue, type, subject);
     SubjectMark(GameState.newsArchive, type, subject);
+    WindowWidgetInvalidateByClass(WindowClassBottomToolbar, BottomToolbarNewsArea);
+    WindowInvalidateByClass(WindowClassRecentMessages);
 }

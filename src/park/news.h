@@ -16,6 +16,9 @@ enum NewsType : uint8_t {
     NewsTypeAwards = 8,
 };
 inline constexpr int NewsTypeCount = 9;
+// What a type's item offers: a place on the map, a window of its subject.
+enum NewsTypeFlag : uint8_t { NewsTypeFlagLocation = 0x01, NewsTypeFlagWindow = 0x02 };
+inline constexpr uint8_t NewsTypeFlags[NewsTypeCount] = {0, 3, 3, 3, 2, 1, 2, 2, 2};
 
 enum NewsItemFlag : uint8_t {
     NewsItemSubjectGone = 0x01, // the subject no longer exists: no buttons

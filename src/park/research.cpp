@@ -27,7 +27,6 @@ constexpr uint16_t TextNewRide = 2062;
 constexpr uint16_t TextNewVehicle = 2063;
 constexpr uint16_t TextNewTrackFeature = 2064;
 constexpr uint16_t TextNewScenery = 2065;
-constexpr uint16_t RideTypeNameFirstText = 2;
 constexpr uint16_t VehicleNameFirstText = 994;
 
 // The name of each special track feature in the news; 0: the feature is announced by no news.
@@ -226,6 +225,29 @@ void ResearchPickNext() {
     park.researchCategoryInProgress = entry.category;
     park.researchProgress = 0;
     park.researchStage = ResearchStageDesigning;
+}
+
+bool ResearchItemNameArguments(uint32_t item, uint8_t* bytes) {
+    if (!ResearchItemValid(item)) return false;
+    const uint8_t low = uint8_t(item);
+    uint16_t text = 0;
+    switch (item >> 16) {
+    case 0:
+        text = uint16_t(ScenerySetNameTextFirst + low);
+        break;
+    case 1:
+        text = uint16_t(RideTypeNameFirstText + (item & 0xffff));
+        break;
+    case 2:
+        text = uint16_t(VehicleNameFirstText + low);
+        break;
+    default:
+        text = TrackFeatureTextTable[low % FeatureBitCount];
+        break;
+    }
+    if (text == 0) return false;
+    std::memcpy(bytes, &text, sizeof text);
+    return true;
 }
 
 void ResearchItemInvent(uint32_t item) {

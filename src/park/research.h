@@ -24,6 +24,8 @@ enum ResearchCategory : uint8_t {
 inline constexpr int ResearchCategoryCount = 6;
 inline constexpr uint8_t ResearchCategoriesAll = (1u << ResearchCategoryCount) - 1;
 inline constexpr uint16_t ResearchCategoryFirstText = 2278;
+// Ride type t is named by text t + 2.
+inline constexpr uint16_t RideTypeNameFirstText = 2;
 
 enum ResearchStage : uint8_t {
     ResearchStageInitial = 0,
@@ -85,6 +87,9 @@ bool ResearchRideTypeInvented(uint8_t rideType);
 bool ResearchTrainTypeInvented(uint8_t trainType);
 // The park's availability word of a ride type: its groups of special track pieces.
 uint32_t ResearchTrackFeatureAvailability(uint8_t rideType);
+// The item's name as one text argument (its text id, then that text's own arguments; at most 8
+// bytes); false for an item without a name.
+bool ResearchItemNameArguments(uint32_t item, uint8_t* bytes);
 
 // Command 45: values[0] 0 sets the funding level to values[1]; otherwise values[1] are the priorities.
 int32_t ResearchFundingSet(uint16_t flags, GameCommandArgs& args);

@@ -61,6 +61,7 @@ enum Widget : uint8_t {
     RightInner,
     WidgetCount
 };
+static_assert(NewsArea == BottomToolbarNewsArea);
 // Prepare and MainWindowResize change types and right edges as the news and the width change.
 WidgetRecord Widgets[] = {
     MakeWidget(WidgetType::ImageButton, PanelColour, 0, 119, 0, 33),
@@ -91,10 +92,6 @@ const NewsItem* NewsShowing() {
     return item.type != NewsTypeNone ? &item : nullptr;
 }
 
-// News types whose subject has a window of its own.
-constexpr bool NewsTypeHasSubjectWindow[NewsTypeCount] = {false, true, true, true, true,
-                                                          false, true, true, true};
-
 void Prepare(WindowRecord& w) {
     Widgets[LeftInner].type = WidgetType::Empty;
     Widgets[RightInner].type = WidgetType::Empty;
@@ -105,7 +102,7 @@ void Prepare(WindowRecord& w) {
     uint32_t disabled = 0;
     if (news != nullptr) {
         if (NewsItemLocation(news->type, news->subject).x == NewsLocationNone) disabled |= Bit(NewsLocate);
-        if (news->type >= NewsTypeCount || !NewsTypeHasSubjectWindow[news->type])
+        if (news->type >= NewsTypeCount || !(NewsTypeFlags[news->type] & NewsTypeFlagWindow))
             disabled |= Bit(NewsSubject);
         if (news->flags & NewsItemSubjectGone) disabled |= Bit(NewsSubject) | Bit(NewsLocate);
     }

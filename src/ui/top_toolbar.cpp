@@ -156,7 +156,7 @@ void FootpathButton() {
 
 // The buttons whose windows come from the other parts of the game, in widget order from 12.
 constexpr void (*ParkWindowOpeners[])() = {
-    NewRideWindowOpen,          FinanceWindowOpen,   ResearchWindowOpen,  RideListWindowOpen,
+    NewRideWindowOpen,          FinanceWindowOpen,   ResearchWindowOpenPage1, RideListWindowOpen,
     ParkWindowOpenEntrancePage, GuestListWindowOpen, StaffListWindowOpen, NewsWindowOpen};
 static_assert(std::size(ParkWindowOpeners) == TopToolbarWidgetCount - TopToolbarNewRide);
 

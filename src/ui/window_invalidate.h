@@ -49,6 +49,7 @@ inline constexpr uint32_t WindowNumberAny = 0x10000;
 
 // Widgets of the bottom toolbar that the simulation's changes mark for redraw.
 inline constexpr uint8_t BottomToolbarLeftPanel = 1;   // cash, guests and park rating
+inline constexpr uint8_t BottomToolbarNewsArea = 6;    // the news ticker
 inline constexpr uint8_t BottomToolbarRightPanel = 10; // date and weather
 
 // Every open window of the class with that number (or any number) is redrawn whole.

@@ -37,6 +37,7 @@ struct Script {
     }
     Script() {
         text << "1 move 320 240\n";
+        Click({222, 39}); // the park window's close box: the scenario opened it on its objective
         Click({595, 15}); // the staff button
     }
 };

@@ -85,6 +85,7 @@ TEST(RideConstructionExecutable, ARightClickOnTrackStartsConstructionAndTheBuild
     saved_game_fixture::ScratchFolder scratch;
     Script closed;
     closed.text << "1 move 320 240\n";
+    closed.Click({222, 39}); // the park window's close box: the scenario opened it on its objective
     closed.Click({119, 15}); // zoom out twice
     closed.Click({119, 15});
     closed.Click({160, 160}); // the coaster: its window

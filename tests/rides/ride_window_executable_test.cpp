@@ -40,6 +40,7 @@ struct Script {
     }
     Script() {
         text << "1 move 320 240\n";
+        Click({222, 39}); // the park window's close box: the scenario opened it on its objective
         Click({119, 15}); // zoom out
         Click({119, 15});
         Click({160, 160}); // the coaster's track

@@ -52,11 +52,10 @@ void RunPark(const saved_game_fixture::ScratchFolder& scratch, const std::string
                                           scratch.File(name + ".pcx"),
                                           "--save",
                                           scratch.File(name + ".SV4")};
-    if (!script.empty()) {
-        std::ofstream(scratch.File(name + ".txt")) << script;
-        arguments.push_back("--input");
-        arguments.push_back(scratch.File(name + ".txt"));
-    }
+    // The scenario opens the park window on its objective; its close box puts it away first.
+    std::ofstream(scratch.File(name + ".txt")) << "2 left-down 222 39\n3 left-up 222 39\n" << script;
+    arguments.push_back("--input");
+    arguments.push_back(scratch.File(name + ".txt"));
     const ProgramOutput run = ProgramRunCaptured(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }

@@ -24,6 +24,8 @@ class ParkGame : public ::testing::Test {
         ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
         game.RunFrames(2);
         ASSERT_FALSE(TitleModeActive());
+        // The scenario shows its objective in the park window; a player closes it to start playing.
+        WindowCloseByClass(WindowClassPark);
         // The build's settings file may hold no keys at all; the defaults are what a new player has.
         ShortcutKeysReset();
         // The pointer rests mid-screen, away from the edges that scroll the view.

@@ -66,6 +66,8 @@ class RealWindowGame : public testing::Test {
         Frames(3);
         ASSERT_FALSE(TitleModeActive());
         ASSERT_NE(MainWindowGet(), nullptr);
+        // The objective's park window would stand over the land the tests work on.
+        WindowCloseByClass(WindowClassPark);
         // Settings the game writes go to a folder of the test's own.
         mkdir(folder_.File("Data").c_str(), 0755);
         InstallDirectorySet(folder_.File(""));

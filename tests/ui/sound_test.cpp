@@ -37,6 +37,8 @@ class GameSound : public testing::Test {
         ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
         game.RunFrames(2);
         ASSERT_FALSE(TitleModeActive());
+        // The objective's park window would hide the view's left edge.
+        WindowCloseByClass(WindowClassPark);
         ASSERT_GE(SoundDeviceIndex, 0);
         main = WindowFind(WindowClassMainView);
         ASSERT_NE(main, nullptr);
@@ -97,6 +99,7 @@ class GameSound : public testing::Test {
 };
 
 TEST_F(GameSound, EffectsArePlacedByWhereTheyLieInTheView) {
+    EffectsFree(); // the park window's opening sound has its channel until it ends
     // Paused, the park's own sounds are silent while effects still play.
     SoundPause();
     CapturedFrames();
@@ -140,6 +143,7 @@ TEST_F(GameSound, EffectsArePlacedByWhereTheyLieInTheView) {
 }
 
 TEST_F(GameSound, LowSoundQualityPlaysFewerEffectsAtOnceAndNeverCutsOne) {
+    EffectsFree(); // the park window's opening sound has its channel until it ends
     SoundPlay(48, Centre);
     EXPECT_EQ(EffectsPlaying(), 0) << "a sound past the table is dropped";
     for (uint8_t channels : {uint8_t(3), uint8_t(6)}) {

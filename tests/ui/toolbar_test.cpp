@@ -141,11 +141,8 @@ TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
             << "class " << int(windowClass) << " widget " << widget;
         EXPECT_EQ(WindowsInZOrder().size(), windows);
     };
-    // The new ride, guests and staff windows are there; the buttons of those still to come change nothing.
-    for (int widget = TopToolbarNewRide + 1; widget < TopToolbarWidgetCount; widget++)
-        if (widget != TopToolbarGuests && widget != TopToolbarStaff) press(WindowClassTopToolbar, widget);
-    for (int widget : {2, 3, 4, 5})
-        press(WindowClassBottomToolbar, widget);
+    // Every toolbar button but the ride list's opens its window now.
+    press(WindowClassTopToolbar, TopToolbarRideList);
     EXPECT_TRUE(GamePausedNow());
 }
 

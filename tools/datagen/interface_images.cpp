@@ -239,7 +239,9 @@ void DrawCoasterLoop(Sketch& s, int) {
     s.Fill(Rect(2, 15, 7, 19), RampYellow, 8);
 }
 
-void DrawCoin(Sketch& s, int) {
+// A coin; param 1 with a second one behind it (money set aside).
+void DrawCoin(Sketch& s, int pile) {
+    if (pile) s.Fill(Circle(17, 8, 6.5f), RampYellow, 6);
     s.Fill(Circle(12, 12, 10), RampYellow, 7);
     s.Fill(Arc(12, 12, 6.5f, 7.5f, -360, 360), RampYellow, 5, Finish::Flat, false);
     s.Fill(Rect(11, 7, 13, 17), RampOrange, 4, Finish::Flat, false);
@@ -621,10 +623,24 @@ void DrawStopwatch(Sketch& s, int) {
     s.Fill(Line(12, 14, 15.5f, 9, 1.4f), RampRed, 6, Finish::Flat, false);
 }
 
-void DrawLineGraph(Sketch& s, int) {
+// A line graph; param 1 with a coin (cash), 2 with a gate (park value), 3 rising with an arrow (profit).
+void DrawLineGraph(Sketch& s, int badge) {
     s.Fill(Rect(3, 2, 22, 21), RampCream, 10, Finish::Flat);
     s.Fill(Line(3, 2, 3, 21, 1.4f) | Line(3, 21, 22, 21, 1.4f), RampGrey, 3, Finish::Flat, false);
+    if (badge == 3) {
+        s.Fill(Line(5, 18, 10, 14, 2) | Line(10, 14, 13, 15, 2) | Line(13, 15, 18, 7, 2), RampGreen, 6, Finish::Flat,
+               false);
+        s.Fill(Polygon({{15.5f, 5}, {21, 3}, {20, 9}}), RampGreen, 6, Finish::Flat, false);
+        return;
+    }
     s.Fill(Line(5, 17, 9, 8, 2) | Line(9, 8, 13, 14, 2) | Line(13, 14, 19, 5, 2), RampRed, 6, Finish::Flat, false);
+    if (badge == 1) {
+        s.Fill(Circle(17.5f, 16.5f, 5), RampYellow, 7);
+        s.Fill(Rect(16.8f, 13.5f, 18.2f, 19.5f), RampOrange, 4, Finish::Flat, false);
+    } else if (badge == 2) {
+        s.Fill(Rect(12, 13, 14, 21) | Rect(20, 13, 22, 21), RampBrown, 6);
+        s.Fill(Rect(11, 12, 23, 15), RampRed, 6);
+    }
 }
 
 // Three guests seen from the front, head and shoulders, the middle one nearest.
@@ -1404,6 +1420,62 @@ void DrawGroupsTab(Sketch& s, int frame) {
     bust(19, 15, RampRed);
 }
 
+// --- Park, finances and research windows ---------------------------------------------------------------
+
+// An admission ticket with its torn-off stub.
+void DrawTicket(Sketch& s, int) {
+    const Shape ticket = Polygon({{2, 7}, {22, 7}, {22, 10}, {20.5f, 12}, {22, 14}, {22, 17}, {2, 17}, {2, 14},
+                                  {3.5f, 12}, {2, 10}});
+    s.Fill(ticket, RampOrange, 8);
+    s.Fill(Line(16, 8, 16, 16, 0.8f), RampBrown, 4, Finish::Flat, false);
+    s.Fill(Rect(5, 10, 13, 11) | Rect(5, 13, 11, 14), RampBrown, 4, Finish::Flat, false);
+}
+
+// A target with an arrow in its centre.
+void DrawTarget(Sketch& s, int) {
+    s.Fill(Circle(11, 13, 10), RampRed, 6);
+    s.Fill(Circle(11, 13, 7), RampCream, 10, Finish::Flat, false);
+    s.Fill(Circle(11, 13, 4), RampRed, 6, Finish::Flat, false);
+    s.Fill(Line(11, 13, 21, 3, 1.6f), RampBrown, 5, Finish::Flat);
+    s.Fill(Polygon({{19, 1}, {23, 1}, {23, 5}}), RampYellow, 8, Finish::Flat);
+}
+
+// A cup on a plinth, one colour per award: dull and dented for the two booby prizes.
+void DrawTrophy(Sketch& s, int award) {
+    constexpr int Ramps[8] = {RampOlive, RampGreen, RampRed, RampYellow, RampPink, RampBrown, RampLightBlue, RampYellow};
+    const int ramp = Ramps[award & 7];
+    const bool booby = award == 0 || award == 5;
+    s.Fill(Rect(6, 19, 18, 23), RampBrown, 5);
+    s.Fill(Rect(10.5f, 13, 13.5f, 19), ramp, 6);
+    s.Fill(Arc(5, 7.5f, 2, 3.6f, 90, 270) | Arc(19, 7.5f, 2, 3.6f, -90, 90), ramp, 6);
+    s.Fill(Polygon({{4, 2}, {20, 2}, {18, 10}, {14, 14}, {10, 14}, {6, 10}}), ramp, 8);
+    if (booby) s.Fill(Polygon({{14, 2}, {18, 2}, {15, 6}}), ramp, 4, Finish::Flat, false);
+    if (award == 7) s.Fill(Circle(12, 7, 2.2f), RampCream, 11, Finish::Flat, false);
+}
+
+// A tile of grass with a "for sale" sign on a post.
+void DrawLandForSale(Sketch& s, int) {
+    s.Fill(Polygon({{12, 12}, {23, 17.5f}, {12, 23}, {1, 17.5f}}), RampGrass, 7);
+    s.Fill(Rect(11, 5, 13, 18), RampBrown, 5);
+    s.Fill(Rect(4, 2, 20, 10), RampCream, 10);
+    s.Fill(Rect(6, 4, 18, 5.4f) | Rect(6, 6.8f, 14, 8.2f), RampRed, 5, Finish::Flat, false);
+}
+
+// A deed with a seal, a crane's jib across it: the right to build here.
+void DrawRightsDeed(Sketch& s, int) {
+    s.Fill(Rect(3, 2, 18, 22), RampCream, 10);
+    s.Fill(Rect(6, 5, 15, 6.2f) | Rect(6, 8, 13, 9.2f) | Rect(6, 11, 15, 12.2f), RampGrey, 4, Finish::Flat, false);
+    s.Fill(Circle(14, 18, 3), RampRed, 6);
+    s.Fill(Line(20, 23, 20, 6, 2) | Line(20, 6, 9, 6, 1.6f) | Line(11, 6, 11, 10, 0.8f), RampYellow, 7);
+}
+
+// A megaphone, its sound going out.
+void DrawMegaphone(Sketch& s, int) {
+    s.Fill(Polygon({{3, 10}, {9, 10}, {19, 3}, {19, 21}, {9, 14}, {3, 14}}), RampRed, 6);
+    s.Fill(Rect(6, 14, 9, 19), RampGrey, 5);
+    s.Fill(Arc(19, 12, 3, 4.2f, -50, 50), RampGrey, 4, Finish::Flat, false);
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -1426,6 +1498,8 @@ constexpr Draw Drawings[] = {
     DrawBag,           DrawBinoculars,   DrawNameTag,      DrawPickUpHand,     DrawPatrolArea,
     DrawSackNote,      DrawSoundMark,    DrawHandymanOrder, DrawMechanicOrder, DrawCostume,
     DrawOrdersTab,     DrawShopItem,     DrawGroupsTab,
+    DrawTicket,        DrawTarget,       DrawTrophy,       DrawLandForSale,    DrawRightsDeed,
+    DrawMegaphone,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 
