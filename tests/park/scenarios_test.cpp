@@ -27,6 +27,7 @@
 #include "people/person.h"
 #include "people/staff.h"
 #include "rides/ride.h"
+#include "rides/ride_commands.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
 #include "saved_game_fixture.h"
@@ -383,13 +384,19 @@ TEST_F(BonusScenarioInstallTest, AnInstalledFileIsKeptAndAMissingDataFileInstall
 
 } // namespace
 
+// The index of the scenario's coaster, -1 when it has none.
+static int CoasterIndex() {
+    int coasterIndex = -1;
+    for (int index = 0; index < RideCount; index++)
+        if (GameState.rideArray[index].type == RideTypeWoodenRollerCoaster) coasterIndex = index;
+    return coasterIndex;
+}
+
 // Starts the scenario and plays on until its coaster has been rated after its first test run (or
 // for as long as a test run takes); returns the coaster's ride index, -1 when there is none.
 static int CoasterRunUntilRated(GameHarness& game, const char* fileName) {
     StartScenario(game, fileName);
-    int coasterIndex = -1;
-    for (int index = 0; index < RideCount; index++)
-        if (GameState.rideArray[index].type == RideTypeWoodenRollerCoaster) coasterIndex = index;
+    const int coasterIndex = CoasterIndex();
     if (coasterIndex < 0) return -1;
     const RideRecord& coaster = GameState.rideArray[coasterIndex];
     for (int frame = 0; frame < 12000 && coaster.excitement == -1; frame++)
@@ -419,6 +426,38 @@ TEST(StandInScenarios, TheCoasterRatesMoreExcitingThanIntenseWithNothingHalved) 
         EXPECT_GE(coaster.intensity, 400);
         EXPECT_LE(coaster.intensity, 650);
     }
+}
+
+// On the wooden coaster the departure flag that plays music on other types synchronises with the
+// station beside it. The coaster has none, so ticking it holds the train at the station for good
+// and its test run never ends; unticked, the train leaves again.
+TEST(StandInScenarios, TheCoasterSynchronisedWithNoStationBesideItHoldsItsTrain) {
+    GameHarness game;
+    StartScenario(game, "SC2.SC4");
+    const int coasterIndex = CoasterIndex();
+    ASSERT_GE(coasterIndex, 0);
+    const RideRecord& coaster = GameState.rideArray[coasterIndex];
+    const auto departFlagsSet = [&](uint8_t flags) {
+        ASSERT_NE(RideSetOperatingSettingSend(uint8_t(coasterIndex), RideOperatingDepartFlags, flags,
+                                              TextCantMakeChanges, GameCommandFlagApply),
+                  GameCommandFailure);
+    };
+    departFlagsSet(uint8_t(coaster.departFlags | RideDepartSynchroniseOrMusic));
+    const VehicleFields& train = VehicleOf(*VehicleGet(coaster.vehicles[0]));
+    int departures = 0;
+    for (int frame = 0; frame < 3000; frame++) {
+        const uint8_t before = train.status;
+        game.RunFrames(1);
+        departures += train.status == VehicleStatusDeparting && before != VehicleStatusDeparting;
+    }
+    EXPECT_EQ(departures, 0);
+    EXPECT_EQ(train.status, VehicleStatusWaitingToDepart);
+    EXPECT_EQ(coaster.excitement, -1) << "no test run, no ratings";
+
+    departFlagsSet(uint8_t(coaster.departFlags & ~RideDepartSynchroniseOrMusic));
+    for (int frame = 0; frame < 600 && train.status == VehicleStatusWaitingToDepart; frame++)
+        game.RunFrames(1);
+    EXPECT_NE(train.status, VehicleStatusWaitingToDepart);
 }
 
 // The coaster park's coaster, left to run until its first test run has ended and its ratings have
