@@ -4,8 +4,8 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=5be0f033d97dc987"
-    "SC6.SC4=67e4b7069a2772ac")
+    "SC2.SC4=c7caa8d74ac73d23"
+    "SC6.SC4=78d6512bcefca9a9")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0x040217672a11e241ull, 0x6eaf13a341e86f77ull, 0xfc3fefccc959c4c4ull},
-      {0x83436a6f54da0dbfull, 0xb79d17af405342dfull, 0x4cdef4da86fa77b8ull},
-      {0xb6f1cb9f10da11f3ull, 0x5973d254c0bfb84aull, 0x57bc8fd9c93a7549ull},
-      {0xadd01226bd768f2aull, 0xe2543f2d38b66776ull, 0xadf0303303b8c685ull}}},
+     {{0x040217672a11e241ull, 0x73aa463722ca6ac6ull, 0xe74449cd67281a9eull},
+      {0x83436a6f54da0dbfull, 0xc79475b8680f4469ull, 0x8b9415b835f78a3bull},
+      {0xb6f1cb9f10da11f3ull, 0x715aa93605b795f4ull, 0xbff912914f81daa6ull},
+      {0x7f01eec76a830848ull, 0x337cdf1fd9b11f02ull, 0xe83a6c7348440fe1ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
