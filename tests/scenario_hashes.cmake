@@ -4,9 +4,9 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=2d23d532ece9f724"
-    "SC6.SC4=67e4b7069a2772ac"
-    "SC14.SC4=c00c1ef90dc9fe7a")
+    "SC2.SC4=3b17e05d6743d134"
+    "SC6.SC4=78d6512bcefca9a9"
+    "SC14.SC4=f96ccaa9d0129a0a")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

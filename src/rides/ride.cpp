@@ -30,7 +30,6 @@ constexpr uint16_t PendingBrokenOrCrashed = PendingOrBroken | RideLifecycleCrash
 constexpr uint16_t MechanicNeeded = PendingOrBroken | RideLifecycleInspectionDue;
 constexpr uint16_t InspectionBlocked = MechanicNeeded | RideLifecycleCrashed;
 
-constexpr uint8_t DepartPlayMusic = 0x20;
 constexpr uint16_t MusicFrequency = 22050;
 // A breakdown bends the music's pitch by this much per count of the breakdown sound counter.
 constexpr uint16_t MusicFrequencyPerCount = 70;
@@ -87,7 +86,7 @@ int32_t ClampMoneyPerHour(int64_t value) {
 
 void MusicStep(uint8_t number, RideRecord& ride) {
     if (!(RideTypeInfo[ride.type].flags & RideTypeFlagMusic)) return;
-    if (ride.status != RideStatusOpen || !(ride.departFlags & DepartPlayMusic)) {
+    if (ride.status != RideStatusOpen || !(ride.departFlags & RideDepartSynchroniseOrMusic)) {
         ride.musicStyle = RideMusicNone;
         return;
     }

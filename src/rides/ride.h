@@ -15,6 +15,18 @@ enum RideStatus : uint8_t { RideStatusClosed = 0, RideStatusOpen = 1, RideStatus
 
 inline constexpr int RideTrainCount = 12;
 
+// Departure flags (ride +0x76). Bit 5 is one bit with two meanings: on types with synchronised
+// stations it holds a train until one stands at the station beside it, on types with music it
+// plays the ride's music.
+enum RideDepartFlag : uint8_t {
+    RideDepartLoadMask = 0x07,
+    RideDepartWaitForLoad = 0x08,
+    RideDepartLeaveIfAnother = 0x10,
+    RideDepartSynchroniseOrMusic = 0x20,
+    RideDepartMinimumWait = 0x40,
+    RideDepartMaximumWait = 0x80,
+};
+
 // Lifecycle flags of a ride.
 enum RideLifecycleFlag : uint16_t {
     RideLifecycleTrainsExist = 0x0001,

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int ColourChooseDraws = 199;
 constexpr uint8_t DepartFlagsDefault = 0xcb;
-constexpr uint8_t DepartPlayMusic = 0x20;
 constexpr uint8_t MinimumWaitDefault = 5;
 constexpr uint8_t MaximumWaitDefault = 60;
 constexpr uint8_t RequestedTrainsDefault = 12;
@@ -156,7 +155,7 @@ void RideRecordFill(uint8_t number, uint8_t rideType) {
     ride.minimumWaitingTime = MinimumWaitDefault;
     ride.maximumWaitingTime = MaximumWaitDefault;
     const RideTypeInfoRecord& info = RideTypeInfo[rideType];
-    ride.departFlags = uint8_t(DepartFlagsDefault | ((info.flags & RideTypeFlagMusic) ? DepartPlayMusic : 0));
+    ride.departFlags = uint8_t(DepartFlagsDefault | ((info.flags & RideTypeFlagMusic) ? RideDepartSynchroniseOrMusic : 0));
     ride.operationOption = uint8_t((3 * info.optionLowest + info.optionHighest) / 4);
     ride.measurementSlot = 0xff;
     ride.excitement = -1;

@@ -273,9 +273,8 @@ Ratings TrackedRatings(const RideRecord& ride, const RideRatingRow& row) {
     ratings.excitement += Scale(std::min(WholeSectionLengths(ride), 6000), row.lengthExcitement);
     if (row.trainAndMusicBonus) {
         constexpr uint8_t ReversedTrainType = 16;
-        constexpr uint8_t DepartFlagMusic = 0x20;
         if (ride.trainType == ReversedTrainType) ratings.Add({7, 75, 80});
-        if (ride.departFlags & DepartFlagMusic) ratings.Add({40, 5, 0});
+        if (ride.departFlags & RideDepartSynchroniseOrMusic) ratings.Add({40, 5, 0});
     }
     ratings.excitement += Scale(std::max(ride.carsPerTrain - 1, 0), row.carsExcitement);
     ratings.Add({ride.highestSpeed >> 16, ride.highestSpeed >> 16, ride.highestSpeed >> 16},

@@ -24,15 +24,6 @@ constexpr uint16_t TextPlayMusic = 1283;
 constexpr uint16_t TextInspectionFirst = 1940;
 constexpr uint8_t WaitingTimeMost = 250;
 
-enum DepartFlag : uint8_t {
-    DepartLoadMask = 0x07,
-    DepartWaitForLoad = 0x08,
-    DepartLeaveIfAnother = 0x10,
-    DepartSynchronise = 0x20,
-    DepartMinimumWait = 0x40,
-    DepartMaximumWait = 0x80,
-};
-
 enum Widget : uint8_t {
     ModeBox = RideWidgetPageFirst,
     ModeArrow,
@@ -191,19 +182,19 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
     if (ride == nullptr) return;
     switch (widget) {
     case WaitFor:
-        FlagToggle(w, *ride, DepartWaitForLoad);
+        FlagToggle(w, *ride, RideDepartWaitForLoad);
         break;
     case LeaveIfAnother:
-        FlagToggle(w, *ride, DepartLeaveIfAnother);
+        FlagToggle(w, *ride, RideDepartLeaveIfAnother);
         break;
     case MinimumWait:
-        FlagToggle(w, *ride, DepartMinimumWait);
+        FlagToggle(w, *ride, RideDepartMinimumWait);
         break;
     case MaximumWait:
-        FlagToggle(w, *ride, DepartMaximumWait);
+        FlagToggle(w, *ride, RideDepartMaximumWait);
         break;
     case Synchronise:
-        FlagToggle(w, *ride, DepartSynchronise);
+        FlagToggle(w, *ride, RideDepartSynchroniseOrMusic);
         break;
     default:
         break;
@@ -235,7 +226,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
         RideWindowDropdownOpen(w, LoadBox, 5);
         for (int row = 0; row < 5; row++)
             RideWindowDropdownRow(row, uint16_t(TextLoadFirst + row));
-        DropdownItems.checked = uint64_t{1} << std::min(ride->departFlags & DepartLoadMask, 4);
+        DropdownItems.checked = uint64_t{1} << std::min(ride->departFlags & RideDepartLoadMask, 4);
         break;
     case InspectionArrow:
         RideWindowDropdownOpen(w, InspectionBox, InspectionIntervalCount);
@@ -259,7 +250,7 @@ void OnDropdown(WindowRecord& w, int16_t item, WidgetIndex owner) {
         break;
     }
     case LoadArrow:
-        if (item < 5) Setting(w, RideOperatingDepartFlags, uint8_t((ride->departFlags & ~DepartLoadMask) | item));
+        if (item < 5) Setting(w, RideOperatingDepartFlags, uint8_t((ride->departFlags & ~RideDepartLoadMask) | item));
         break;
     case InspectionArrow:
         if (item < InspectionIntervalCount) Setting(w, RideOperatingInspectionInterval, uint8_t(item));
@@ -275,14 +266,14 @@ void Prepare(WindowRecord& w) {
     const uint32_t flags = RideTypeInfo[ride->type].flags;
     const uint8_t depart = ride->departFlags;
     w.pressedWidgets = 0;
-    if (depart & DepartWaitForLoad) w.pressedWidgets |= Bit(WaitFor);
-    if (depart & DepartLeaveIfAnother) w.pressedWidgets |= Bit(LeaveIfAnother);
-    if (depart & DepartMinimumWait) w.pressedWidgets |= Bit(MinimumWait);
-    if (depart & DepartMaximumWait) w.pressedWidgets |= Bit(MaximumWait);
-    if (depart & DepartSynchronise) w.pressedWidgets |= Bit(Synchronise);
+    if (depart & RideDepartWaitForLoad) w.pressedWidgets |= Bit(WaitFor);
+    if (depart & RideDepartLeaveIfAnother) w.pressedWidgets |= Bit(LeaveIfAnother);
+    if (depart & RideDepartMinimumWait) w.pressedWidgets |= Bit(MinimumWait);
+    if (depart & RideDepartMaximumWait) w.pressedWidgets |= Bit(MaximumWait);
+    if (depart & RideDepartSynchroniseOrMusic) w.pressedWidgets |= Bit(Synchronise);
     uint32_t disabled = 0;
     if (ride->trainCount < 2) disabled |= Bit(LeaveIfAnother);
-    if (!(depart & DepartWaitForLoad)) disabled |= Bit(LoadBox) | Bit(LoadArrow);
+    if (!(depart & RideDepartWaitForLoad)) disabled |= Bit(LoadBox) | Bit(LoadArrow);
     if (!(flags & RideTypeFlagWaitingTimes))
         disabled |= Bit(WaitFor) | Bit(LoadBox) | Bit(LoadArrow) | Bit(MinimumWait) | Bit(MinimumIncrease) |
                     Bit(MinimumDecrease) | Bit(MaximumWait) | Bit(MaximumIncrease) | Bit(MaximumDecrease);
@@ -316,7 +307,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     maximum.Word(ride->maximumWaitingTime);
     CheckText(w, target, MaximumWait, TextMaximumWait, maximum);
     RideWindowBoxText(w, target, ModeBox, uint16_t(TextModeFirst + ride->mode % RideModeCount), none);
-    RideWindowBoxText(w, target, LoadBox, uint16_t(TextLoadFirst + std::min(ride->departFlags & DepartLoadMask, 4)), none);
+    RideWindowBoxText(w, target, LoadBox, uint16_t(TextLoadFirst + std::min(ride->departFlags & RideDepartLoadMask, 4)), none);
     if (OptionMoves(*ride))
         RideWindowBoxText(w, target, Option, OptionMeaning(*ride).label, RideTextArguments().Word(OptionShownValue(*ride)),
                           28);

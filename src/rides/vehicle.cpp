@@ -39,12 +39,6 @@ constexpr int32_t CutOutHoldSpeed = 0x20000;
 constexpr uint16_t LoadingStepsLeast = 20;
 constexpr uint16_t StepsPerWaitingUnit = 32;
 // Departure flags of a ride.
-constexpr uint8_t DepartLoadMask = 0x07;
-constexpr uint8_t DepartWaitForLoad = 0x08;
-constexpr uint8_t DepartLeaveWhenAnotherArrives = 0x10;
-constexpr uint8_t DepartSynchronise = 0x20;
-constexpr uint8_t DepartMinimumWait = 0x40;
-constexpr uint8_t DepartMaximumWait = 0x80;
 enum DepartLoad : uint8_t { LoadQuarter = 0, LoadHalf = 1, LoadThreeQuarters = 2, LoadFull = 3, LoadAny = 4 };
 
 // The departure countdown a station gets as a train leaves it.
@@ -201,11 +195,11 @@ bool ReadyToDepart(VehicleStep& step, const TrainCounts& counts, uint8_t station
     }
     if (!(typeFlags & RideTypeFlagWaitingTimes)) return true;
     const uint8_t depart = ride.departFlags;
-    if ((depart & DepartMinimumWait) && time < ride.minimumWaitingTime * StepsPerWaitingUnit) return false;
-    if ((depart & DepartMaximumWait) && time > ride.maximumWaitingTime * StepsPerWaitingUnit) return true;
-    if ((depart & DepartLeaveWhenAnotherArrives) && AnotherTrainAtStation(step, station)) return true;
-    if (depart & DepartWaitForLoad)
-        return counts.riders >= LoadTarget(depart & DepartLoadMask, counts.capacity);
+    if ((depart & RideDepartMinimumWait) && time < ride.minimumWaitingTime * StepsPerWaitingUnit) return false;
+    if ((depart & RideDepartMaximumWait) && time > ride.maximumWaitingTime * StepsPerWaitingUnit) return true;
+    if ((depart & RideDepartLeaveIfAnother) && AnotherTrainAtStation(step, station)) return true;
+    if (depart & RideDepartWaitForLoad)
+        return counts.riders >= LoadTarget(depart & RideDepartLoadMask, counts.capacity);
     return true;
 }
 
@@ -285,7 +279,7 @@ void StateWaitingToLoad(VehicleStep& step) {
     if (!VehicleRestraintsClose(step)) return;
     car.velocity = 0;
     car.trainFlags &= uint16_t(~VehicleFlagWaitingForSync);
-    if (ride.departFlags & DepartSynchronise) car.trainFlags |= VehicleFlagWaitingForSync;
+    if (ride.departFlags & RideDepartSynchroniseOrMusic) car.trainFlags |= VehicleFlagWaitingForSync;
     VehicleStatusSet(step, VehicleStatusWaitingToDepart, 0);
 }
 
@@ -340,7 +334,7 @@ void StateWaitingToDepart(VehicleStep& step) {
     }
     if (!(ride.stationDeparture[VehicleStation(step)] & RideStationSignal)) return;
     if ((RideTypeInfo[ride.type].flags & RideTypeFlagSynchronisedStations) &&
-        (ride.departFlags & DepartSynchronise) && (car.trainFlags & VehicleFlagWaitingForSync) &&
+        (ride.departFlags & RideDepartSynchroniseOrMusic) && (car.trainFlags & VehicleFlagWaitingForSync) &&
         !VehicleSyncCheck(step))
         return;
     Depart(step);
@@ -534,7 +528,7 @@ bool RideModeIsFlatRide(uint8_t mode) {
 void RideDepartureCountdownReload(RideRecord& ride, uint8_t station) {
     if (ride.mode == RideModeRace || station >= RideStationCount) return;
     uint8_t countdown = DepartureCountdown;
-    if (ride.departFlags & DepartMinimumWait)
+    if (ride.departFlags & RideDepartMinimumWait)
         countdown =
             std::clamp<uint8_t>(ride.minimumWaitingTime, DepartureCountdown, RideStationCountdownHeld);
     uint8_t& departure = ride.stationDeparture[station];
@@ -732,7 +726,7 @@ const MapElement* SyncNeighbourFind(int32_t x, int32_t y, uint8_t height) {
         if (piece < TrackPieceStationEnd || piece > TrackPieceStationMiddle) return false;
         if (element.baseHeight != height && std::abs(element.baseHeight - height) != 4) return false;
         const RideRecord* other = RideGet(element.TrackRide());
-        return other != nullptr && (other->departFlags & DepartSynchronise);
+        return other != nullptr && (other->departFlags & RideDepartSynchroniseOrMusic);
     });
 }
 

@@ -76,7 +76,6 @@ constexpr uint8_t BoatTurnsTried[] = {0, 1, 3, 2};
 constexpr uint8_t DiagonalHeadings[2][2] = {{28, 4}, {20, 12}}; // [x positive][y positive]
 
 // Departure countdown after a train leaves its station.
-constexpr uint8_t DepartFlagMinimumWait = 0x40;
 
 // The low byte of the track progress: a bumper car's pending turn (signed) or a boat's wanted
 // heading; its high byte: the sub-step counter.

@@ -27,6 +27,7 @@
 #include "people/person.h"
 #include "people/staff.h"
 #include "rides/ride.h"
+#include "rides/ride_commands.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
 #include "saved_game_fixture.h"
@@ -288,8 +289,8 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
     EXPECT_GT(cars, 0);
     EXPECT_LE(cars, TrainCarsMost);
 
-    // The track climbs on a chain lift and drops again.
-    int liftPieces = 0, climbs = 0, drops = 0, turns = 0;
+    // The track climbs on a chain lift, drops again and turns, mostly banked.
+    int liftPieces = 0, climbs = 0, drops = 0, turns = 0, bankedTurns = 0;
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)
             for (const MapElement* element = MapTileFirst(x, y);; element++) {
@@ -299,14 +300,16 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
                     liftPieces += element->TrackHasChainLift();
                     climbs += piece == 4;
                     drops += piece == 10;
-                    turns += piece == 16 || piece == 34 || piece == 36; // level, climbing, descending
+                    turns += piece == 16 || piece == 17 || piece == 36 || piece == 37; // level, descending
+                    bankedTurns += piece == 22 || piece == 23;
                 }
                 if (element->IsLastForTile()) break;
             }
     EXPECT_GE(liftPieces, 3);
     EXPECT_GE(climbs, 2);
     EXPECT_GE(drops, 2);
-    EXPECT_EQ(turns, 4);
+    EXPECT_GE(turns, 1);
+    EXPECT_GE(bankedTurns, 4);
 
     // Left to run, the train goes round its circuit again and again: its first lap is measured,
     // it neither crashes nor stalls, and the ride stays open.
@@ -382,19 +385,90 @@ TEST_F(BonusScenarioInstallTest, AnInstalledFileIsKeptAndAMissingDataFileInstall
 
 } // namespace
 
+// The index of the scenario's coaster, -1 when it has none.
+static int CoasterIndex() {
+    int coasterIndex = -1;
+    for (int index = 0; index < RideCount; index++)
+        if (GameState.rideArray[index].type == RideTypeWoodenRollerCoaster) coasterIndex = index;
+    return coasterIndex;
+}
+
+// Starts the scenario and plays on until its coaster has been rated after its first test run (or
+// for as long as a test run takes); returns the coaster's ride index, -1 when there is none.
+static int CoasterRunUntilRated(GameHarness& game, const char* fileName) {
+    StartScenario(game, fileName);
+    const int coasterIndex = CoasterIndex();
+    if (coasterIndex < 0) return -1;
+    const RideRecord& coaster = GameState.rideArray[coasterIndex];
+    for (int frame = 0; frame < 12000 && coaster.excitement == -1; frame++)
+        game.RunFrames(1);
+    return coasterIndex;
+}
+
+// The stand-in coaster, as both parks that open with it hold it: its first test run meets every
+// requirement of its ratings (none is halved), and it rates where most guests take to it, more
+// exciting than intense.
+TEST(StandInScenarios, TheCoasterRatesMoreExcitingThanIntenseWithNothingHalved) {
+    for (const char* fileName : {"SC2.SC4", "SC6.SC4"}) {
+        SCOPED_TRACE(fileName);
+        GameHarness game;
+        const int coasterIndex = CoasterRunUntilRated(game, fileName);
+        ASSERT_GE(coasterIndex, 0);
+        const RideRecord& coaster = GameState.rideArray[coasterIndex];
+        ASSERT_NE(coaster.excitement, -1);
+        // The wooden coaster's requirements: first section 370 long, a drop of 24 height units, a top
+        // speed of 10, a moment near weightless (vertical G 0.10 or less) and two drops.
+        EXPECT_GE(coaster.stationSectionLength[0] >> 16, 370);
+        EXPECT_GE(coaster.highestDropHeight, 24);
+        EXPECT_GE(coaster.highestSpeed >> 16, 10);
+        EXPECT_LE(coaster.lowestVerticalG, 10);
+        EXPECT_GE(coaster.dropsAndChainLifts & 0x3f, 2);
+        EXPECT_GT(coaster.excitement, coaster.intensity);
+        EXPECT_GE(coaster.intensity, 400);
+        EXPECT_LE(coaster.intensity, 650);
+    }
+}
+
+// On the wooden coaster the departure flag that plays music on other types synchronises with the
+// station beside it. The coaster has none, so ticking it holds the train at the station for good
+// and its test run never ends; unticked, the train leaves again.
+TEST(StandInScenarios, TheCoasterSynchronisedWithNoStationBesideItHoldsItsTrain) {
+    GameHarness game;
+    StartScenario(game, "SC2.SC4");
+    const int coasterIndex = CoasterIndex();
+    ASSERT_GE(coasterIndex, 0);
+    const RideRecord& coaster = GameState.rideArray[coasterIndex];
+    const auto departFlagsSet = [&](uint8_t flags) {
+        ASSERT_NE(RideSetOperatingSettingSend(uint8_t(coasterIndex), RideOperatingDepartFlags, flags,
+                                              TextCantMakeChanges, GameCommandFlagApply),
+                  GameCommandFailure);
+    };
+    departFlagsSet(uint8_t(coaster.departFlags | RideDepartSynchroniseOrMusic));
+    const VehicleFields& train = VehicleOf(*VehicleGet(coaster.vehicles[0]));
+    int departures = 0;
+    for (int frame = 0; frame < 3000; frame++) {
+        const uint8_t before = train.status;
+        game.RunFrames(1);
+        departures += train.status == VehicleStatusDeparting && before != VehicleStatusDeparting;
+    }
+    EXPECT_EQ(departures, 0);
+    EXPECT_EQ(train.status, VehicleStatusWaitingToDepart);
+    EXPECT_EQ(coaster.excitement, -1) << "no test run, no ratings";
+
+    departFlagsSet(uint8_t(coaster.departFlags & ~RideDepartSynchroniseOrMusic));
+    for (int frame = 0; frame < 600 && train.status == VehicleStatusWaitingToDepart; frame++)
+        game.RunFrames(1);
+    EXPECT_NE(train.status, VehicleStatusWaitingToDepart);
+}
+
 // The coaster park's coaster, left to run until its first test run has ended and its ratings have
 // been worked out, then saved: the file holds its excitement, intensity, nausea and value.
 TEST(StandInScenarios, TheCoasterIsRatedAfterItsFirstTestRunAndTheSavedGameKeepsIt) {
     ScratchFolder folder;
     GameHarness game;
-    StartScenario(game, "SC2.SC4");
-    int coasterIndex = -1;
-    for (int index = 0; index < RideCount; index++)
-        if (GameState.rideArray[index].type == RideTypeWoodenRollerCoaster) coasterIndex = index;
+    const int coasterIndex = CoasterRunUntilRated(game, "SC2.SC4");
     ASSERT_GE(coasterIndex, 0);
     const RideRecord& coaster = GameState.rideArray[coasterIndex];
-    for (int frame = 0; frame < 12000 && coaster.excitement == -1; frame++)
-        game.RunFrames(1);
     const RideRecord rated = coaster;
     ASSERT_TRUE(rated.lifecycleFlags & RideLifecycleTestResults);
     ASSERT_NE(rated.excitement, -1) << "rated after its test run";

@@ -396,10 +396,10 @@ TEST(RideStep, MusicPlaysWhileOpenAndStopsAfterASafetyCutOut) {
     EXPECT_EQ(uint32_t{ride.musicPosition}, MusicRecords[ride.musicStyle].stepAdvance);
 
     // Music switched off, or the ride closed: nothing plays.
-    ride.departFlags &= ~0x20;
+    ride.departFlags &= uint8_t(~RideDepartSynchroniseOrMusic);
     RunRideSteps(1);
     EXPECT_EQ(ride.musicStyle, RideMusicNone);
-    ride.departFlags |= 0x20;
+    ride.departFlags |= RideDepartSynchroniseOrMusic;
     ride.status = RideStatusClosed;
     RunRideSteps(1);
     EXPECT_EQ(ride.musicStyle, RideMusicNone);

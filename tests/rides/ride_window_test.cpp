@@ -550,10 +550,10 @@ TEST_F(RideWindowTest, PlayMusicTogglesBitFive) {
     const std::set<uint16_t> shown = TextsPainted();
     EXPECT_EQ(shown.count(1284), 0u) << "the synchronise words are not shown";
     EXPECT_EQ(shown.count(1915), 0u) << "the tooltip's words are not the box's";
-    const bool before = Ride().departFlags & 0x20;
+    const bool before = Ride().departFlags & RideDepartSynchroniseOrMusic;
     for (const bool set : {!before, before}) {
         Click(Synchronise);
-        EXPECT_EQ((Ride().departFlags & 0x20) != 0, set);
+        EXPECT_EQ((Ride().departFlags & RideDepartSynchroniseOrMusic) != 0, set);
         EXPECT_EQ((Window()->pressedWidgets >> Synchronise) & 1, set ? 1u : 0u);
     }
 }

@@ -280,6 +280,17 @@ void Trees(const Builder& build, const TileBox& area, int spacing, uint32_t seed
         }
 }
 
+// Low shrubs, which leave the view from a ride over them open.
+void Shrubs(const Builder& build, const TileBox& area) {
+    constexpr uint8_t ShrubTypes[] = {47, 48};
+    for (int y = area.y1; y <= area.y2; y++)
+        for (int x = area.x1; x <= area.x2; x++) {
+            const GameCommandArgs args = TileArgs(x, y, ShrubTypes[(x + y) % 2]);
+            if (build.Fits(GameCommand::SmallSceneryPlace, args))
+                build.Run(GameCommand::SmallSceneryPlace, args, "planting a shrub");
+        }
+}
+
 struct Objective {
     uint8_t type;
     uint8_t year;
@@ -443,26 +454,70 @@ void HillsAndLakeBuild() {
           Ride(RideTypeSteelMiniRollerCoaster, ResearchCategoryRollerCoaster)}});
 }
 
-// Park 3: a roller coaster circuit (station, lift hill, a drop, four turns) and a flat ride.
+// Track piece types the coaster is laid out from.
+enum CoasterPiece : uint8_t {
+    Level = 0,
+    Station = 1,
+    Up = 4,           // 25 degrees
+    LevelToUp = 6,
+    UpToLevel = 9,
+    Down = 10,
+    LevelToDown = 12,
+    DownToLevel = 15,
+    LevelToLeftBank = 18,
+    LevelToRightBank = 19,
+    LeftBankToLevel = 20,
+    RightBankToLevel = 21,
+    LeftBankedTurn = 22,  // a quarter turn over 3 x 3 tiles
+    RightBankedTurn = 23,
+    LeftTurnDown = 36,    // a quarter turn over 3 x 3 tiles, falling 16 height units
+};
+
+// Park 3: a wooden coaster through a rocky gulch. Heading -x from the station, the lift hill climbs
+// 28 height units and runs out over the main walk; the first drop turns at its top, while the
+// train is still slow, and falls to the ground beside the carousel. A banked turn leads into a
+// hill whose crest lifts the riders from their seats, then banked turns wind the train through
+// three rock tunnels, under the lift hill and back round to the station. Trees and shrubs stand
+// close to the track: the ratings reward what riders see around them.
 uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     const uint8_t ride = uint8_t(build.RunForOutput(
         GameCommand::RideCreate, RideCommandArgs(RideTypeWoodenRollerCoaster), "creating the coaster"));
     struct Piece {
         uint8_t type;
-        bool lift;
+        bool lift = false;
     };
-    // Heading -x from the station: the lift hill, a turn at the top, the first drop, two hills on
-    // the way down and one at the ground; the four left turns close it.
-    const Piece pieces[] = {{1, false},  {1, false},  {1, false},  {6, true},   {4, true},   {4, true},
-                            {4, true},   {4, true},   {4, true},   {4, true},   {34, true},  {9, false},
-                            {12, false}, {10, false}, {10, false}, {10, false}, {36, false}, {15, false},
-                            {6, false},  {9, false},  {12, false}, {15, false}, {12, false}, {10, false},
-                            {10, false}, {15, false}, {0, false},  {16, false}, {6, false},  {9, false},
-                            {12, false}, {15, false}, {0, false},  {16, false}};
-    constexpr int StationTileX = 76, StationTileY = 104;
+    constexpr Piece Pieces[] = {
+        // Station, lift hill and the level run out over the main walk.
+        {Station}, {Station}, {Station}, {LevelToUp, true}, {Up, true}, {Up, true}, {Up, true}, {Up, true},
+        {Up, true}, {Up, true}, {UpToLevel, true}, {Level}, {Level}, {Level},
+        // The first drop turns towards -y at its top and falls beside the carousel; a banked turn
+        // leads towards +x.
+        {LevelToDown}, {LeftTurnDown}, {Down}, {Down}, {DownToLevel}, {Level}, {Level}, {Level},
+        {LevelToLeftBank}, {LeftBankedTurn}, {LeftBankToLevel},
+        // The hill along the park's far edge, 16 height units high.
+        {LevelToUp}, {Up}, {Up}, {Up}, {UpToLevel}, {LevelToDown}, {Down}, {Down}, {Down}, {DownToLevel},
+        {Level}, {Level}, {Level}, {Level},
+        // Round the far corner and back through the long tunnel.
+        {LevelToLeftBank}, {LeftBankedTurn}, {LeftBankedTurn}, {LeftBankToLevel}, {Level}, {Level}, {Level},
+        {Level}, {Level}, {Level}, {Level}, {Level},
+        // Along the main walk and round under the lift hill.
+        {LevelToRightBank}, {RightBankedTurn}, {RightBankToLevel}, {Level}, {Level}, {Level},
+        {LevelToRightBank}, {RightBankedTurn}, {RightBankedTurn}, {RightBankToLevel}, {Level},
+        // Home: the last turns lead into the station from +x.
+        {LevelToLeftBank}, {LeftBankedTurn}, {LeftBankToLevel}, {Level}, {Level}, {Level}, {LevelToLeftBank},
+        {LeftBankedTurn}, {LeftBankedTurn}, {LeftBankToLevel}};
+    constexpr int StationTileX = 75, StationTileY = 104;
+    // Rock outcrops, raised before the track so that it tunnels through them.
+    constexpr TileBox Rocks[] = {{70, 96, 74, 98}, {64, 101, 65, 102}, {64, 105, 66, 107},
+                                 {70, 92, 71, 92}, {73, 99, 74, 99},   {57, 97, 58, 97}};
+    constexpr int RockSteps = 6;
+    for (const TileBox& rock : Rocks)
+        for (int step = 0; step < RockSteps; step++)
+            build.Run(GameCommand::LandRaise, AreaArgs(rock.x1, rock.y1, rock.x2, rock.y2, LandModeWholeTile),
+                      "raising a rock");
     int32_t x = StationTileX * TileSize, y = StationTileY * TileSize, z = land * HeightUnitWorldZ;
     uint8_t direction = TowardsMinusX;
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : Pieces) {
         // The walk gives the height where the next piece begins; a piece's origin may lie below that.
         z -= TrackPieceCoordinatesTable[piece.type].startZ;
         build.Run(GameCommand::TrackPiecePlace,
@@ -495,6 +550,11 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
         Path(build, StationTileX - 2, py, land);
     build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1),
               "setting one train");
+    // Shrubs beside the lift hill and the run over the walk, trees inside the circuit and by the station.
+    Shrubs(build, TileBox{59, 103, 70, 103});
+    Shrubs(build, TileBox{59, 105, 70, 105});
+    Trees(build, TileBox{64, 92, 79, 103}, 1, 9);
+    Trees(build, TileBox{69, 105, 81, 107}, 1, 9);
     RideName(build, ride, "Gyro Twister");
     RideOpen(build, ride);
     return ride;
@@ -529,7 +589,7 @@ void CoasterParkBuild() {
     const uint8_t land = ParkBase(build, 0x67756c63, 28);
     ClimateReset(ClimateDry);
     CoasterBuild(build, land);
-    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 102, land);
+    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 99, land);
     RideName(build, ride, "Gulch Carousel");
     RideOpen(build, ride);
     Stall(build, RideTypeFriesStall, 53, land, 15);
@@ -607,7 +667,7 @@ void FairgroundBuild() {
         int tileX, tileY;
         uint16_t price;
     };
-    const FlatRidePlan flatRides[] = {{RideTypeMerryGoRound, 56, 102, 20},
+    const FlatRidePlan flatRides[] = {{RideTypeMerryGoRound, 56, 99, 20},
                                       {RideTypeMerryGoRound, 52, 102, 15},
                                       {RideTypeMerryGoRound, 72, 113, 25}};
     // The merry-go-rounds are old and worn: they break down in the first month, so mechanics are
@@ -621,8 +681,11 @@ void FairgroundBuild() {
     }
     // More benches and bins along the cross walk.
     for (int x = OwnedLand.x1 + 4; x <= OwnedLand.x2 - 3; x += 3) {
-        if (x == EntranceTileX) continue;
-        Path(build, x, CrossRowY, land, PathTarmac, x % 2 ? PathAdditionBench : PathAdditionBin);
+        const GameCommandArgs args = FootpathPlaceArgs(x, CrossRowY, land, PathTarmac, 0,
+                                                       x % 2 ? PathAdditionBench : PathAdditionBin);
+        // A walk joined on all four sides has no room for a bench or a bin.
+        if (x == EntranceTileX || !build.Fits(GameCommand::FootpathPlace, args)) continue;
+        build.Run(GameCommand::FootpathPlace, args, "building a path");
     }
     Stall(build, RideTypeFriesStall, 53, land, 15);
     Stall(build, RideTypeDrinkStall, 55, land, 12);
