@@ -1,6 +1,8 @@
 #pragma once
 // The running game for the fuzz targets that play what they load: booted once on the headless host
 // with the stand-in data of the build tree (the fuzz build writes it beside the targets' folder).
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,8 @@
 #include "core/game_state_image.h"
 #include "core/intro.h"
 #include "core/map.h"
+#include "park/saved_game.h"
+#include "park/saved_game_validate.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/main_loop.h"
@@ -17,8 +21,8 @@
 // Frames played after a load: enough for every part of the game step to see the loaded image.
 inline constexpr int FuzzFramesAfterLoad = 4;
 
-// Boots to the title world once, and gives that world back for every input to start from.
-inline void FuzzTitleWorldRestore() {
+// Boots to the title world once; the title world as it then stood.
+inline const GameStateImage& FuzzGameBoot() {
     static std::unique_ptr<GameStateImage> titleWorld;
     if (titleWorld == nullptr) {
         constexpr int BootFrameLimit = 5000;
@@ -36,7 +40,40 @@ inline void FuzzTitleWorldRestore() {
         }
         titleWorld = std::make_unique<GameStateImage>(GameState);
     }
-    std::memcpy(&GameState, titleWorld.get(), sizeof GameState);
+    return *titleWorld;
+}
+
+// Gives the title world back for every input to start from.
+inline void FuzzTitleWorldRestore() {
+    std::memcpy(&GameState, &FuzzGameBoot(), sizeof GameState);
     TilePointersRebuild();
     EntitySpatialRebuild();
+}
+
+// Patches of an image, 4 bytes each: a 24-bit offset into the image, taken modulo its size, then the
+// byte to put there.
+inline constexpr size_t FuzzPatchSize = 4;
+
+inline void FuzzPatchesApply(GameStateImage& image, const uint8_t* data, size_t size) {
+    auto* bytes = reinterpret_cast<uint8_t*>(&image);
+    for (size_t at = 0; at + FuzzPatchSize <= size; at += FuzzPatchSize) {
+        const uint32_t offset =
+            uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16;
+        bytes[offset % sizeof image] = data[at + 3];
+    }
+}
+
+// Loads an image the loader's checks accept, as a load does after decoding it, plays it for a few
+// frames, and aborts unless it is still an image the checks accept once readied for a save, as a
+// save and a load of it would need.
+// The load replaces the whole image, over whatever game ran before, as the player's loads do.
+inline void FuzzImagePlay(const GameStateImage& image) {
+    FuzzGameBoot();
+    std::memcpy(&GameState, &image, sizeof GameState);
+    LoadedGameRebuild();
+    RunMainLoop(FuzzFramesAfterLoad);
+    MapElementsDefragment();
+    EntitySpatialRebuild();
+    EntityFreeListClear();
+    if (!SavedGameImageValid(GameState)) std::abort();
 }

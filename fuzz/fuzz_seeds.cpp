@@ -1,11 +1,13 @@
 // Writes the seed corpora of the fuzz targets whose inputs are edits, not files:
 //   fuzz_seeds entity-table FOLDER         byte edits of entity_table_fuzz's store
-//   fuzz_seeds game-image FOLDER           patches of game_image_fuzz's scenario image
+//   fuzz_seeds game-image FOLDER           patches of game_image_fuzz's scenario image (and of
+//                                          saved_game_fuzz's saved park)
 //   fuzz_seeds sprite-data DATA FOLDER     images of the stand-in graphics files in DATA, in the
 //                                          form sprite_data_fuzz reads
 //   fuzz_seeds file-readers INSTALL FOLDER the files the game writes or reads whole (settings,
 //                                          SC.IDX, the effects, a streamed wave, a bitmap, the
-//                                          setup values), each into FOLDER/<target>_corpus
+//                                          setup values, coded files), each into
+//                                          FOLDER/<target>_corpus
 // The fuzz build runs it; each seed names what it changes.
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +23,7 @@
 #include "core/entity.h"
 #include "core/game_state_image.h"
 #include "gfx/sprite.h"
+#include "park/file_codec.h"
 #include "park/scenario_index.h"
 #include "park/settings.h"
 #include "park/startup_paths.h"
@@ -222,6 +225,52 @@ bool ScenarioIndexSeeds(const std::string& install, const std::string& folder) {
            SeedWrite(folder, "index_block", block);
 }
 
+// file_codec_fuzz: a 4-byte head (bit 0: sign the rest; then the 24-bit count of bytes to decode)
+// and a coded file: the scenario index as written, and stretches of a scenario's image as the
+// game's own coder writes them, each also without its trailer for the target to sign.
+bool FileCodecSeed(const std::string& folder, const std::string& name, const Bytes& file, uint32_t count) {
+    const auto head = [count](uint8_t flags) {
+        return Bytes{flags, uint8_t(count), uint8_t(count >> 8), uint8_t(count >> 16)};
+    };
+    Bytes whole = head(0), toSign = head(1);
+    whole.insert(whole.end(), file.begin(), file.end());
+    toSign.insert(toSign.end(), file.begin(), file.end() - 4);
+    return file.size() >= 4 && SeedWrite(folder, name + "_as_written", whole) &&
+           SeedWrite(folder, name + "_to_sign", toSign);
+}
+
+bool FileCodecSeeds(const std::string& install, const std::string& folder) {
+    InstallDirectorySet(install);
+    static GameStateImage image;
+    const std::string scenario = ScenarioFolderPath("SC2.SC4");
+    const int32_t handle = FileOpenRead(scenario.c_str());
+    if (handle == FileFailed) return false;
+    FileCodec.checksumMode = ChecksumModeScenario;
+    const bool decoded = FileDecodeInit(handle) && RleReadBlock(&image, sizeof image);
+    FileClose(handle);
+    if (!decoded) return false;
+    struct Stretch {
+        const char* name;
+        size_t offset, size;
+    };
+    const Stretch stretches[] = {
+        {"image_start", 0, 4096},
+        {"map_elements", offsetof(GameStateImage, mapElementStore), 65536},
+        {"entities", offsetof(GameStateImage, entityArray), 3 * 65536},
+        {"rides", offsetof(GameStateImage, rideArray), 20000},
+    };
+    const std::string coded = folder + "/coded.tmp";
+    bool written = FileCodecSeed(folder, "scenario_index", FileRead(ScenarioFolderPath(ScenarioIndexFileName)),
+                                 sizeof(ScenarioIndexRecord));
+    for (const Stretch& stretch : stretches) {
+        const auto* start = reinterpret_cast<const uint8_t*>(&image) + stretch.offset;
+        written = written && CodedFileWrite(coded.c_str(), start, uint32_t(stretch.size), ChecksumModeSavedGame) &&
+                  FileCodecSeed(folder, stretch.name, FileRead(coded), uint32_t(stretch.size));
+    }
+    std::filesystem::remove(coded);
+    return written;
+}
+
 // A small 8-bit bitmap, bottom up and top down (the game reads bitmaps but writes none).
 Bytes Bitmap(int32_t width, int32_t height) {
     const uint32_t stride = (uint32_t(width) + 3) & ~3u;
@@ -270,7 +319,8 @@ bool FileReaderSeeds(const std::string& install, const std::string& folder) {
            SettingsSeeds(settingsInstall, corpus("settings")) &&
            SeedWrite(corpus("bitmap_file"), "bottom_up", Bitmap(5, 3)) &&
            SeedWrite(corpus("bitmap_file"), "top_down", Bitmap(8, -2)) &&
-           SeedWrite(corpus("ini_file"), "setup_values", setupSeed);
+           SeedWrite(corpus("ini_file"), "setup_values", setupSeed) &&
+           FileCodecSeeds(install, corpus("file_codec"));
 }
 
 } // namespace

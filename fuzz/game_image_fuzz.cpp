@@ -24,7 +24,6 @@
 namespace {
 
 constexpr char ScenarioFile[] = "SC2.SC4"; // the coaster park: rides, a train, guests to come
-constexpr size_t PatchSize = 4;
 
 // The scenario's image as the loader leaves it, read once.
 const GameStateImage& Scenario() {
@@ -46,22 +45,7 @@ const GameStateImage& Scenario() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<GameStateImage> image = std::make_unique<GameStateImage>();
     std::memcpy(image.get(), &Scenario(), sizeof *image);
-    auto* bytes = reinterpret_cast<uint8_t*>(image.get());
-    for (size_t at = 0; at + PatchSize <= size; at += PatchSize) {
-        const uint32_t offset =
-            uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16;
-        bytes[offset % sizeof *image] = data[at + 3];
-    }
-    if (!SavedGameImageValid(*image)) return 0;
-
-    FuzzTitleWorldRestore();
-    std::memcpy(&GameState, image.get(), sizeof GameState);
-    LoadedGameRebuild();
-    RunMainLoop(FuzzFramesAfterLoad);
-    // What a save leaves of the image, which a load must take back.
-    MapElementsDefragment();
-    EntitySpatialRebuild();
-    EntityFreeListClear();
-    if (!SavedGameImageValid(GameState)) std::abort();
+    FuzzPatchesApply(*image, data, size);
+    if (SavedGameImageValid(*image)) FuzzImagePlay(*image);
     return 0;
 }

@@ -1,69 +1,75 @@
-// Saved games and scenarios as a file may bring them. The first byte chooses the kind (bit 0: a
-// scenario) and whether the input gets a matching trailer (bit 1), so that the decoder and the
-// checks of the image are reached and not only the checksum. A file the loader accepts must leave
-// a game whose checks pass and that plays on for a few steps; one it refuses must leave the game
-// exactly as it was.
+// Saved games as a file may bring them, from the decoded image on: the coaster park played a while
+// and saved, read back once through the file codec (file_codec_fuzz fuzzes the codec on its own), with
+// the input applied as patches in game_image_fuzz's form. A patched image the loader's checks
+// accept is loaded, played for a few frames, and must then still be one they accept.
 //
-// The game boots once (fuzz_game.h). The build writes a seed corpus from real files into
-// fuzz/saved_game_corpus; run it as
+// Decoding each input whole took the most of a run; without it the target reaches the checks and
+// the game behind them hundreds of times a second. The game boots once (fuzz_game.h). The build
+// writes seeds into fuzz/saved_game_corpus; run it as
 //   build/fuzz/fuzz/saved_game_fuzz build/fuzz/fuzz/saved_game_corpus -max_total_time=60
-// and see fuzz/saved_game_seeds.sh for how the seeds are made.
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "core/entity.h"
 #include "core/game_state_image.h"
-#include "core/map.h"
 #include "fuzz_game.h"
-#include "fuzz_trailer.h"
 #include "park/file_codec.h"
 #include "park/saved_game.h"
 #include "park/saved_game_validate.h"
+#include "park/scenario_index.h"
 #include "platform/files.h"
 #include "platform/main_loop.h"
 
 namespace {
 
-GameStateImage Before;
+constexpr char ScenarioFile[] = "SC2.SC4"; // the coaster park: rides, a train, guests
+constexpr int FramesBeforeSave = 200;      // guests in the park and a train out on its circuit
 
-const std::string& InputPath() {
-    static const std::string path = "/tmp/gyrovale_fuzz_" + std::to_string(getpid()) + ".SV4";
-    return path;
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "saved_game_fuzz: %s\n", what);
+    std::abort();
+}
+
+// Saves the running game and decodes the file as the loader does; the image must come back byte
+// for byte and pass the loader's checks.
+void SavedImageRead(GameStateImage& image) {
+    const std::string path = "/tmp/gyrovale_fuzz_" + std::to_string(getpid()) + ".SV4";
+    if (!FileNameBufferSet(path.c_str()) || SaveGame() != FileResult::Done) Fail("the park did not save");
+    const int32_t handle = FileOpenRead(path.c_str());
+    if (handle == FileFailed || !ChecksumMatches(handle).savedGame) Fail("the saved file does not check");
+    FileCodec.checksumMode = ChecksumModeSavedGame;
+    const bool decoded = FileDecodeInit(handle) && RleReadBlock(&image, sizeof image) && FileDecodeAtTrailer();
+    FileClose(handle);
+    FileDelete(path.c_str());
+    if (!decoded || std::memcmp(&image, &GameState, sizeof image) != 0) Fail("the saved file decodes otherwise");
+    if (!SavedGameImageValid(image)) Fail("the loader refuses the saved park");
+}
+
+const GameStateImage& SavedPark() {
+    static std::unique_ptr<GameStateImage> saved;
+    if (saved == nullptr) {
+        FuzzTitleWorldRestore();
+        if (!FileNameBufferSet(ScenarioFolderPath(ScenarioFile).c_str()) || ScenarioLoad() != FileResult::Done)
+            Fail("the stand-in scenario did not load");
+        LoadedGameRebuild();
+        RunMainLoop(FramesBeforeSave);
+        saved = std::make_unique<GameStateImage>();
+        SavedImageRead(*saved);
+    }
+    return *saved;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    const bool scenario = data[0] & 1;
-    std::vector<uint8_t> file(data + 1, data + size);
-    if (data[0] & 2) FuzzTrailerAppend(file, scenario ? 0u - ChecksumAdjustment : ChecksumAdjustment);
-    const int32_t handle = FileCreateWrite(InputPath().c_str());
-    FileWrite(handle, file.data(), uint32_t(file.size()));
-    FileClose(handle);
-
-    FuzzTitleWorldRestore();
-    std::memcpy(&Before, &GameState, sizeof Before);
-    FileNameBufferSet(InputPath().c_str());
-    bool loaded = false;
-    try {
-        loaded = (scenario ? ScenarioLoad() : LoadSavedGame()) == FileResult::Done;
-    } catch (...) {
-        loaded = true; // a saved game that loads ends the frame
-    }
-    if (!loaded) {
-        if (std::memcmp(&Before, &GameState, sizeof Before) != 0) std::abort();
-        return 0;
-    }
-    if (scenario) LoadedGameRebuild();
-    MapElementsDefragment();
-    EntityFreeListClear();
-    if (!SavedGameImageValid(GameState)) std::abort();
-    RunMainLoop(FuzzFramesAfterLoad);
+    static std::unique_ptr<GameStateImage> image = std::make_unique<GameStateImage>();
+    std::memcpy(image.get(), &SavedPark(), sizeof *image);
+    FuzzPatchesApply(*image, data, size);
+    if (SavedGameImageValid(*image)) FuzzImagePlay(*image);
     return 0;
 }

@@ -14,41 +14,34 @@ namespace {
 
 enum EncoderState : uint8_t { NothingPending = 0, OnePending = 1, RepeatRun = 2, LiteralRun = 3 };
 
+// The buffer is summed whole as it goes out: one long pass instead of one per run.
 void BufferFlush() {
     if (FileCodec.bufferFill == 0) return;
+    FileCodec.checksum = ChecksumAddBytes(FileCodec.checksum, FileCodec.buffer, FileCodec.bufferFill);
     const int32_t written = FileWrite(FileCodec.handle, FileCodec.buffer, FileCodec.bufferFill);
     if (written != int32_t(FileCodec.bufferFill)) FileCodec.error = 1;
     FileCodec.bufferFill = 0;
 }
 
-// Appends encoded bytes to the file buffer, summing them as they go, writing it whenever it fills.
-void Emit(const uint8_t* bytes, uint32_t count) {
-    FileCodecState& codec = FileCodec;
-    while (count > 0) {
-        const uint32_t take = std::min(count, FileBufferSize - codec.bufferFill);
-        uint32_t sum = codec.checksum;
-        uint8_t* out = codec.buffer + codec.bufferFill;
-        for (uint32_t i = 0; i < take; i++) {
-            out[i] = bytes[i];
-            sum = ChecksumAdd(sum, bytes[i]);
-        }
-        codec.checksum = sum;
-        codec.bufferFill += take;
-        bytes += take;
-        count -= take;
-        if (codec.bufferFill == FileBufferSize) BufferFlush();
-    }
+// Room in the file buffer for `count` more encoded bytes, writing what it holds when they would not
+// fit: a run is never split between two writes.
+uint8_t* EmitSpace(uint32_t count) {
+    if (FileCodec.bufferFill + count > FileBufferSize) BufferFlush();
+    return FileCodec.buffer + FileCodec.bufferFill;
 }
 
 void EmitRepeat(uint32_t copies, uint8_t value) {
-    const uint8_t pair[2] = {uint8_t(1 - int32_t(copies)), value};
-    Emit(pair, 2);
+    uint8_t* out = EmitSpace(2);
+    out[0] = uint8_t(1 - int32_t(copies));
+    out[1] = value;
+    FileCodec.bufferFill += 2;
 }
 
 void EmitLiteral(uint32_t count) {
-    const uint8_t control = uint8_t(count - 1);
-    Emit(&control, 1);
-    Emit(FileCodec.runBuffer, count);
+    uint8_t* out = EmitSpace(1 + count);
+    out[0] = uint8_t(count - 1);
+    std::memcpy(out + 1, FileCodec.runBuffer, count);
+    FileCodec.bufferFill += 1 + count;
 }
 
 uint64_t LoadWord(const uint8_t* bytes) {
@@ -267,28 +260,51 @@ int32_t FileSize(int32_t handle) {
     return size;
 }
 
-bool TrailerMatches(int32_t handle, int32_t minimumSize, uint32_t first, uint32_t second) {
+// The sum of every byte before the trailer, and the trailer; false when the file is shorter than
+// `minimumSize` or cannot be read.
+bool TrailerRead(int32_t handle, int32_t minimumSize, uint32_t* sum, uint32_t* stored) {
     const int32_t size = FileSize(handle);
     if (size < minimumSize) return false;
     uint8_t buffer[FileBufferSize];
-    uint32_t sum = 0;
+    *sum = 0;
     uint32_t left = uint32_t(size) - ChecksumTrailerSize;
     while (left > 0) {
         const uint32_t want = left < FileBufferSize ? left : FileBufferSize;
         const int32_t got = FileRead(handle, buffer, want);
         if (got <= 0) return false;
-        for (int32_t i = 0; i < got; i++)
-            sum = ChecksumAdd(sum, buffer[i]);
+        *sum = ChecksumAddBytes(*sum, buffer, uint32_t(got));
         left -= uint32_t(got);
     }
     uint8_t trailer[ChecksumTrailerSize];
     if (FileRead(handle, trailer, ChecksumTrailerSize) != int32_t(ChecksumTrailerSize)) return false;
-    const uint32_t stored = uint32_t(trailer[0]) | uint32_t(trailer[1]) << 8 | uint32_t(trailer[2]) << 16 |
-                            uint32_t(trailer[3]) << 24;
+    *stored = uint32_t(trailer[0]) | uint32_t(trailer[1]) << 8 | uint32_t(trailer[2]) << 16 |
+              uint32_t(trailer[3]) << 24;
+    return true;
+}
+
+bool StoredMatches(uint32_t stored, uint32_t sum, uint32_t first, uint32_t second) {
     return stored == sum + first || stored == sum + second;
 }
 
+bool TrailerMatches(int32_t handle, int32_t minimumSize, uint32_t first, uint32_t second) {
+    uint32_t sum = 0, stored = 0;
+    return TrailerRead(handle, minimumSize, &sum, &stored) && StoredMatches(stored, sum, first, second);
+}
+
 } // namespace
+
+uint32_t ChecksumAddBytes(uint32_t sum, const uint8_t* bytes, uint32_t count) {
+#if defined(__x86_64__) || defined(__i386__)
+    // Adding into the low byte register keeps the chain at two instructions a byte; the portable
+    // form below needs four.
+    for (uint32_t i = 0; i < count; i++)
+        __asm__("addb %b1, %b0\n\troll $3, %0" : "+q"(sum) : "q"(bytes[i]) : "cc");
+#else
+    for (uint32_t i = 0; i < count; i++)
+        sum = ChecksumAdd(sum, bytes[i]);
+#endif
+    return sum;
+}
 
 void FileCodecInit(int32_t handle, uint8_t checksumMode) {
     std::memset(&FileCodec, 0, sizeof FileCodec);
@@ -358,11 +374,16 @@ bool FileDecodeAtTrailer() {
     return FileCodec.error == 0 && FileCodec.streamLeft == 0 && FileCodec.runLength == 0;
 }
 
+ChecksumMatch ChecksumMatches(int32_t handle) {
+    uint32_t sum = 0, stored = 0;
+    if (!TrailerRead(handle, ChecksumMinimumFileSize, &sum, &stored)) return {false, false};
+    return {StoredMatches(stored, sum, ChecksumAdjustment, ChecksumAdjustmentOlder),
+            StoredMatches(stored, sum, 0u - ChecksumAdjustment, 0u - ChecksumAdjustmentOlder)};
+}
+
 bool ChecksumVerify(int32_t handle, uint8_t checksumMode) {
-    if (checksumMode == ChecksumModeSavedGame)
-        return TrailerMatches(handle, ChecksumMinimumFileSize, ChecksumAdjustment, ChecksumAdjustmentOlder);
-    return TrailerMatches(handle, ChecksumMinimumFileSize, 0u - ChecksumAdjustment,
-                          0u - ChecksumAdjustmentOlder);
+    const ChecksumMatch match = ChecksumMatches(handle);
+    return checksumMode == ChecksumModeSavedGame ? match.savedGame : match.scenario;
 }
 
 bool TrackDesignChecksumVerify(int32_t handle) {

@@ -50,6 +50,8 @@ constexpr uint32_t ChecksumAdd(uint32_t sum, uint8_t byte) {
     const uint32_t added = (sum & 0xffffff00u) | ((sum + byte) & 0xffu);
     return (added << 3) | (added >> 29);
 }
+// The same over `count` bytes, at the speed of one dependent add and turn per byte.
+uint32_t ChecksumAddBytes(uint32_t sum, const uint8_t* bytes, uint32_t count);
 
 // Starts writing to an open file: buffer, encoder, error flag and checksum back to 0.
 void FileCodecInit(int32_t handle, uint8_t checksumMode);
@@ -73,6 +75,12 @@ bool RleReadBlock(void* destination, uint32_t count);
 // True when every encoded byte before the trailer has been used and no run is left over.
 bool FileDecodeAtTrailer();
 
+// Which kind's trailer the file's sum matches, summed once for both.
+struct ChecksumMatch {
+    bool savedGame; // sum + 0x1A67C or + 0x1A655
+    bool scenario;  // sum - 0x1A67C or - 0x1A655
+};
+ChecksumMatch ChecksumMatches(int32_t handle);
 // Whether the file's trailer matches the sum of its other bytes, for a saved game (mode 0:
 // sum + 0x1A67C or + 0x1A655) or a scenario (mode 1: sum - 0x1A67C or - 0x1A655).
 bool ChecksumVerify(int32_t handle, uint8_t checksumMode);

@@ -74,9 +74,9 @@ FileResult ImageDecode(int32_t handle, uint8_t checksumMode) {
         return FileResult::Unreadable;
     const bool savedGame = checksumMode == ChecksumModeSavedGame;
     const FileResult otherKind = savedGame ? FileResult::NotSavedGame : FileResult::NotScenario;
-    const bool summed = ChecksumVerify(handle, checksumMode);
-    if (!summed && ChecksumVerify(handle, savedGame ? ChecksumModeScenario : ChecksumModeSavedGame))
-        return otherKind;
+    const ChecksumMatch match = ChecksumMatches(handle);
+    const bool summed = savedGame ? match.savedGame : match.scenario;
+    if (!summed && (savedGame ? match.scenario : match.savedGame)) return otherKind;
     FileCodec.checksumMode = checksumMode;
     if (!FileDecodeInit(handle) || !RleReadBlock(&StagingImage, sizeof StagingImage) ||
         !FileDecodeAtTrailer())

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "park/file_codec.h"
 #include "platform/files.h"
@@ -73,6 +74,22 @@ TEST(FileCodec, ChecksumAddsToTheLowByteThenTurnsLeftByThree) {
     EXPECT_EQ(sum, 0x0000dd98u);
     // The carry out of the low byte is lost.
     EXPECT_EQ(ChecksumAdd(0x000000ffu, 1), 0u);
+}
+
+// The block form is written apart from the one-byte form for speed; both must give every sum alike,
+// carries out of the low byte and bits turned round the top included.
+TEST(FileCodec, ChecksumOfABlockIsTheSumOfItsBytesOneByOne) {
+    std::mt19937 random(99);
+    std::vector<uint8_t> bytes(4099);
+    for (uint8_t& byte : bytes)
+        byte = uint8_t(random());
+    for (const uint32_t start : {0u, 0xffffffffu, 0x800000ffu, 0x1a67cu})
+        for (const uint32_t count : {0u, 1u, 7u, 4099u}) {
+            uint32_t expected = start;
+            for (uint32_t i = 0; i < count; i++)
+                expected = ChecksumAdd(expected, bytes[i]);
+            EXPECT_EQ(ChecksumAddBytes(start, bytes.data(), count), expected) << start << " " << count;
+        }
 }
 
 TEST(FileCodec, RandomStreamsSurviveARoundTripInBlocksOfAnySize) {
