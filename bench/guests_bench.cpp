@@ -91,7 +91,7 @@ int StaffOnTheWalks(int count) {
 }
 
 constexpr int CoastersOpen = 20;
-constexpr int CoasterWalkX = AvenueLast + 1;
+constexpr int CoasterWalkX = AvenueLast + 4; // past the cross walks of the last side walk
 constexpr int CoasterStartTileX = CoasterWalkX + 5;
 
 // Twenty coasters in rows east of the avenue's end, each open with its trains, its entrance and
@@ -100,6 +100,8 @@ constexpr int CoasterStartTileX = CoasterWalkX + 5;
 int CoastersOpenOnTheWalks() {
     for (int y = 1; y < MapSize - 1; y++)
         FootpathPlaceSend(CoasterWalkX, y, Land, 1, 0, FootpathAdditionNone, Free);
+    for (int x = AvenueLast + 1; x < CoasterWalkX; x++)
+        FootpathPlaceSend(x, AvenueY, Land, 1, 0, FootpathAdditionNone, Free);
     int opened = 0;
     for (int coaster = 0; coaster < CoastersOpen; coaster++) {
         const int tileY = 4 + coaster * RowsApart;
