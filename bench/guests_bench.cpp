@@ -110,6 +110,12 @@ int CoastersOpenOnTheWalks() {
         // The circuit lies on the rows before the station; the entrance and exit on the row after.
         for (int x = CoasterWalkX + 1; x <= CoasterStartTileX; x++)
             FootpathPlaceSend(x, tileY + 2, Land, 1, 0, FootpathAdditionNone, Free);
+        // Rated as if tested, so that guests weigh it as they would a coaster that has run its test.
+        RideRecord& record = GameState.rideArray[ride];
+        record.lifecycleFlags |= RideLifecycleTestResults;
+        record.excitement = 650;
+        record.intensity = 480;
+        record.nausea = 320;
         opened += RideSetStatusSend(ride, RideStatusOpen, Free) != GameCommandFailure;
     }
     return opened;
