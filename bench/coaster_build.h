@@ -46,13 +46,13 @@ inline void FlatOwnedLand() {
     VehiclePathsGenerate();
 }
 
-// A new ride of the type with the pieces from StartTileX on row tileY heading -x; NoRide when a
+// A new ride of the type with the pieces from startTileX on row tileY heading -x; NoRide when a
 // command failed.
-inline uint8_t CoasterBuild(uint8_t type, int tileY, const Pieces& pieces) {
+inline uint8_t CoasterBuild(uint8_t type, int tileY, const Pieces& pieces, int startTileX = StartTileX) {
     GameCommandArgs create = RideCommandArgs(type);
     if (GameCommandExecute(GameCommand::RideCreate, Free, create) == GameCommandFailure) return NoRide;
     const uint8_t rideIndex = uint8_t(create.output);
-    int32_t x = StartTileX * TileSize;
+    int32_t x = startTileX * TileSize;
     int32_t y = tileY * TileSize;
     int32_t z = TrackZ;
     uint8_t direction = 0;
@@ -90,8 +90,8 @@ inline Pieces HillCircuit() {
 
 // A steel coaster on the hill circuit with as many trains of as many cars as it takes; its index,
 // or NoRide.
-inline uint8_t CoasterWithTrainsBuild(int tileY) {
-    const uint8_t rideIndex = CoasterBuild(RideTypeSteelRollerCoaster, tileY, HillCircuit());
+inline uint8_t CoasterWithTrainsBuild(int tileY, int startTileX = StartTileX) {
+    const uint8_t rideIndex = CoasterBuild(RideTypeSteelRollerCoaster, tileY, HillCircuit(), startTileX);
     if (rideIndex == NoRide) return NoRide;
     RideRecord& ride = GameState.rideArray[rideIndex];
     ride.trainType = RideTypeAllowedTrainTypes(ride.type)[0];
@@ -102,19 +102,19 @@ inline uint8_t CoasterWithTrainsBuild(int tileY) {
     return rideIndex;
 }
 
-// The entrance and the exit of a coaster built from StartTileX on row tileY, beside the first and
+// The entrance and the exit of a coaster built from startTileX on row tileY, beside the first and
 // the last tile of its station on whichever side the circuit leaves free.
-inline bool CoasterEntranceExitBuild(uint8_t rideIndex, int tileY) {
+inline bool CoasterEntranceExitBuild(uint8_t rideIndex, int tileY, int startTileX = StartTileX) {
     struct Side {
         int rows;
         uint8_t direction; // towards the station
     };
     for (const Side side : {Side{1, 3}, Side{-1, 1}}) {
         const int32_t y = (tileY + side.rows) * TileSize;
-        if (RideEntranceExitPlaceSend(StartTileX * TileSize, y, rideIndex, EntranceKindRideEntrance, 0,
+        if (RideEntranceExitPlaceSend(startTileX * TileSize, y, rideIndex, EntranceKindRideEntrance, 0,
                                       side.direction, Free) == GameCommandFailure)
             continue;
-        return RideEntranceExitPlaceSend((StartTileX - 2) * TileSize, y, rideIndex, EntranceKindRideExit, 0,
+        return RideEntranceExitPlaceSend((startTileX - 2) * TileSize, y, rideIndex, EntranceKindRideExit, 0,
                                          side.direction, Free) != GameCommandFailure;
     }
     return false;

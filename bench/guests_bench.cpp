@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "coaster_build.h"
 #include "core/entrance.h"
@@ -89,6 +90,49 @@ int StaffOnTheWalks(int count) {
     return count;
 }
 
+constexpr int CoastersOpen = 20;
+constexpr int CoasterWalkX = AvenueLast + 4; // past the cross walks of the last side walk
+constexpr int CoasterStartTileX = CoasterWalkX + 5;
+
+// Twenty coasters in rows east of the avenue's end, each open with its trains, its entrance and
+// exit joined by a short walk to a long walk down the park's east side that meets the avenue; the
+// number that opened.
+int CoastersOpenOnTheWalks() {
+    for (int y = 1; y < MapSize - 1; y++)
+        FootpathPlaceSend(CoasterWalkX, y, Land, 1, 0, FootpathAdditionNone, Free);
+    for (int x = AvenueLast + 1; x < CoasterWalkX; x++)
+        FootpathPlaceSend(x, AvenueY, Land, 1, 0, FootpathAdditionNone, Free);
+    int opened = 0;
+    for (int coaster = 0; coaster < CoastersOpen; coaster++) {
+        const int tileY = 4 + coaster * RowsApart;
+        const uint8_t ride = CoasterWithTrainsBuild(tileY, CoasterStartTileX);
+        if (ride == NoRide || !CoasterEntranceExitBuild(ride, tileY, CoasterStartTileX)) continue;
+        // The circuit lies on the rows before the station; the entrance and exit on the row after.
+        for (int x = CoasterWalkX + 1; x <= CoasterStartTileX; x++)
+            FootpathPlaceSend(x, tileY + 2, Land, 1, 0, FootpathAdditionNone, Free);
+        // Rated as if tested, so that guests weigh it as they would a coaster that has run its test.
+        RideRecord& record = GameState.rideArray[ride];
+        record.lifecycleFlags |= RideLifecycleTestResults;
+        record.excitement = 650;
+        record.intensity = 480;
+        record.nausea = 320;
+        opened += RideSetStatusSend(ride, RideStatusOpen, Free) != GameCommandFailure;
+    }
+    return opened;
+}
+
+// The guests on the people list in one of the states.
+int GuestsIn(std::initializer_list<uint8_t> states) {
+    int count = 0;
+    EntityListForEach(EntityListPeople, [&](Entity& entity) {
+        const PersonRecord& person = PersonOf(entity);
+        if (person.personKind == PersonKindGuest)
+            for (const uint8_t state : states)
+                count += person.state == state;
+    });
+    return count;
+}
+
 void Step() {
     GameState.stepCounter++;
     GameState.worldTicks++;
@@ -170,3 +214,27 @@ static void BM_WholeGameStepGuestsRidesAndStaff(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholeGameStepGuestsRidesAndStaff);
+
+// The busy park a player builds: the walks above with 20 coasters open beside them on circuits with
+// chain lifts, their trains running, 50 staff of every kind and 2,000 guests walking, queueing and
+// riding; the whole game step.
+static void BM_WholeGameStepGuestsCoastersAndStaff(benchmark::State& state) {
+    FlatOwnedLand();
+    EntityStoreReset();
+    ParkWalks();
+    const int coasters = CoastersOpenOnTheWalks();
+    const int staff = StaffOnTheWalks(50);
+    GuestsOnTheWalks(2000);
+    // Long enough for guests to have found the coasters and filled their queues.
+    for (int warm = 0; warm < 8000; warm++)
+        GameStep();
+    for (auto _ : state)
+        GameStep();
+    state.counters["people"] = EntityListLength(EntityListPeople);
+    state.counters["staff"] = staff;
+    state.counters["coasters"] = coasters;
+    state.counters["queueing"] = GuestsIn({PersonStateQueuing, PersonStateQueuingFront});
+    state.counters["riding"] = GuestsIn({PersonStateEnteringRide, PersonStateOnRide, PersonStateLeavingRide});
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholeGameStepGuestsCoastersAndStaff);

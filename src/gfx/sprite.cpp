@@ -181,6 +181,24 @@ constexpr uint32_t ZoomedUnmade = UINT32_MAX;
 constexpr uint32_t ZoomedRefused = UINT32_MAX - 1;
 ZoomedImages Zoomed;
 
+// Where each row of a transparent image holds pixels, for drawing at full size: a row opaque from
+// its first pixel to its last is one block copy, and any other row blends only between them.
+// Blending whole rows, mostly the empty corners of land tiles, was a third of image drawing in the
+// busy landscape. Made on an image's first full-size draw, in a store reserved whole then, so that
+// drawing never allocates after; images past SpriteOpaqueSpanRowLimit rows blend whole rows.
+struct OpaqueSpan {
+    uint16_t first; // the first column with a pixel
+    uint16_t end;   // past the last; equal to first in an empty row
+    bool solid;     // no transparent pixel between them
+};
+struct OpaqueSpans {
+    std::vector<OpaqueSpan> rows;
+    std::vector<uint32_t> offsets; // by image number
+};
+constexpr uint32_t SpansUnmade = UINT32_MAX;
+constexpr uint32_t SpansRefused = UINT32_MAX - 1;
+OpaqueSpans Spans;
+
 // Where the installed image data live: a file mapped at start-up, or a copy the game owns.
 void* MappedData;
 
@@ -191,6 +209,7 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     if (!IndexValid(index, data, staged, &decoded)) return false;
     Decoded = std::move(decoded);
     Zoomed = {};
+    Spans = {};
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
@@ -397,8 +416,11 @@ void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip clip, in
     }
 }
 
-template <PixelRule Rule, bool HitTest>
-void DrawRowRunPixels(const uint8_t* data, const SpriteClip clip, int zoom, const PixelWriter writer) {
+// FixedZoom is the zoom known when compiled (the usual full-size draw, whose run bounds then need no
+// shifts), or -1 to take runtimeZoom.
+template <PixelRule Rule, bool HitTest, int FixedZoom>
+void DrawRowRunPixelsAt(const uint8_t* data, const SpriteClip clip, int runtimeZoom, const PixelWriter writer) {
+    const int zoom = FixedZoom >= 0 ? FixedZoom : runtimeZoom;
     const int step = 1 << zoom;
     const int firstVisible = clip.firstColumn; // in sampled columns
     const int endVisible = clip.firstColumn + clip.columns;
@@ -427,6 +449,14 @@ void DrawRowRunPixels(const uint8_t* data, const SpriteClip clip, int zoom, cons
         }
         destinationRow += clip.destinationStride;
     }
+}
+
+template <PixelRule Rule, bool HitTest>
+void DrawRowRunPixels(const uint8_t* data, const SpriteClip clip, int zoom, const PixelWriter writer) {
+    if (zoom == 0)
+        DrawRowRunPixelsAt<Rule, HitTest, 0>(data, clip, 0, writer);
+    else
+        DrawRowRunPixelsAt<Rule, HitTest, -1>(data, clip, zoom, writer);
 }
 
 const uint8_t* ImagePixels(uint32_t number) {
@@ -534,6 +564,59 @@ const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int z
     return offset == ZoomedRefused ? nullptr : Zoomed.bytes.data() + offset;
 }
 
+OpaqueSpan OpaqueSpanOf(const uint8_t* row, int width) {
+    int first = 0;
+    while (first < width && row[first] == 0)
+        first++;
+    int end = width;
+    while (end > first && row[end - 1] == 0)
+        end--;
+    bool solid = true;
+    for (int column = first; column < end && solid; column++)
+        solid = row[column] != 0;
+    return {uint16_t(first), uint16_t(end), solid};
+}
+
+// The row spans of a transparent image in plain form, made now if they are not there yet; null for
+// a runtime image, whose pixels change as the game runs, or when the store is full.
+const OpaqueSpan* OpaqueSpansOf(uint32_t number, const SpriteElement& element, const uint8_t* pixels) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    if (Spans.offsets.empty()) {
+        Spans.offsets.assign(SpriteCount, SpansUnmade);
+        Spans.rows.reserve(SpriteOpaqueSpanRowLimit);
+    }
+    uint32_t& offset = Spans.offsets[number];
+    if (offset == SpansUnmade) {
+        offset = SpansRefused;
+        if (Spans.rows.size() + element.height <= SpriteOpaqueSpanRowLimit) {
+            offset = uint32_t(Spans.rows.size());
+            for (int row = 0; row < element.height; row++)
+                Spans.rows.push_back(OpaqueSpanOf(pixels + size_t(row) * element.width, element.width));
+        }
+    }
+    return offset == SpansRefused ? nullptr : Spans.rows.data() + offset;
+}
+
+// A transparent image at full size, row by row within its spans.
+void DrawTransparentBySpans(const uint8_t* pixels, int width, const SpriteClip clip, const OpaqueSpan* spans) {
+    const int visibleEnd = clip.firstColumn + clip.columns;
+    const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width;
+    uint8_t* destinationRow = clip.destination - clip.firstColumn;
+    for (int row = 0; row < clip.rows; row++) {
+        const OpaqueSpan span = spans[clip.firstRow + row];
+        const int first = std::max<int>(span.first, clip.firstColumn);
+        const int end = std::min<int>(span.end, visibleEnd);
+        if (end > first) {
+            if (span.solid)
+                std::memcpy(destinationRow + first, sourceRow + first, size_t(end - first));
+            else
+                BlendTransparentRow<1>(sourceRow + first, destinationRow + first, end - first);
+        }
+        sourceRow += width;
+        destinationRow += clip.destinationStride;
+    }
+}
+
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
 
 // Images flagged for zoomed views draw their half-size picture into a halved target.
@@ -583,6 +666,9 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
         });
         return;
     }
+    if (writer.rule == PixelRule::Transparent && !writer.hitTest && zoom == 0)
+        if (const OpaqueSpan* spans = OpaqueSpansOf(number, element, pixels))
+            return DrawTransparentBySpans(pixels, width, clip, spans);
     DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
         DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
     });
