@@ -19,7 +19,7 @@
 namespace {
 
 constexpr uint8_t Coaster = 0;
-constexpr uint8_t ClimbingLeftCurve = 34; // the piece under the pointer
+constexpr uint8_t Up25 = 4; // the piece under the pointer: a straight of the lift hill
 
 struct Point {
     int x, y;
@@ -44,7 +44,7 @@ struct Saved {
     int pieces = 0;
     int ghosts = 0;
     int highlighted = 0;
-    int climbingLeftCurves = 0;
+    int chainedUp25s = 0;
     int32_t constructionSpending = 0; // this month's, negative
 
 };
@@ -64,7 +64,7 @@ Saved Load(const std::string& path) {
         saved.highlighted += e.TrackIsHighlighted();
         const bool first = e.TrackRide() == Coaster && e.TrackSequence() == 0 && !e.IsGhost();
         saved.pieces += first;
-        saved.climbingLeftCurves += first && e.TrackType() == ClimbingLeftCurve;
+        saved.chainedUp25s += first && e.TrackType() == Up25 && e.TrackHasChainLift();
     }
     saved.constructionSpending = GameState.parkRecord.expenditureTable[0][ExpenditureRideConstruction];
     return saved;
@@ -88,7 +88,7 @@ TEST(RideConstructionExecutable, ARightClickOnTrackStartsConstructionAndTheBuild
     closed.Click({222, 39}); // the park window's close box: the scenario opened it on its objective
     closed.Click({119, 15}); // zoom out twice
     closed.Click({119, 15});
-    closed.Click({160, 160}); // the coaster: its window
+    closed.Click({150, 175}); // the coaster's lift hill: its window
     closed.Click({242, 111}); // its close light
     closed.Click({248, 39});  // and the window closes, to leave the view free
     Play(scratch, "closed", closed);
@@ -98,18 +98,18 @@ TEST(RideConstructionExecutable, ARightClickOnTrackStartsConstructionAndTheBuild
     Script rebuilt;
     rebuilt.text << closed.text.str();
     rebuilt.frame = closed.frame;
-    rebuilt.RightClick({160, 160}); // construction on the piece under the pointer
+    rebuilt.RightClick({150, 175}); // construction on the piece under the pointer
     rebuilt.Click({82, 381});       // remove it
     rebuilt.Click({133, 381});      // the arrow into the gap, after straight track
-    rebuilt.Click({145, 131});      // the lift hill's chain off: no chain on this curve
-    rebuilt.Click({38, 72});        // the removed piece curved left
+    rebuilt.Click({82, 72});        // the removed piece ran straight
+    rebuilt.Click({92, 131});       // and climbed gently; the chain stays on from the piece before
     rebuilt.Wait(8);                // the ghost shows
     rebuilt.Click({82, 280});       // build
     rebuilt.Wait(8);                // and a ghost stands again when the game is saved
     Play(scratch, "rebuilt", rebuilt);
     const Saved after = Load(scratch.File("rebuilt.SV4"));
     EXPECT_EQ(after.pieces, before.pieces);
-    EXPECT_EQ(after.climbingLeftCurves, before.climbingLeftCurves) << "the curve the right click found, again";
+    EXPECT_EQ(after.chainedUp25s, before.chainedUp25s) << "the lift hill's straight the right click found, again";
     EXPECT_EQ(after.ghosts, 0);
     EXPECT_EQ(after.highlighted, 0);
     EXPECT_EQ(after.coaster.stationCount, before.coaster.stationCount);
