@@ -459,7 +459,7 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
         return [piece](const MapElement& e) { return e.TrackType() == piece; };
     };
     const uint8_t coaster = RideOfType(park, RideTypeWoodenRollerCoaster);
-    constexpr uint8_t QuarterTurn = 16, Platform = 1;
+    constexpr uint8_t QuarterTurn = 22, Platform = 1; // the coaster's banked quarter turn over 3 x 3 tiles
     auto coasterTrack = [coaster](const MapElement& e) { return e.TrackRide() == coaster; };
     auto pathWithAddition = [](const MapElement& e) {
         return e.PathType() != FootpathTypeQueue && e.PathAddition() != FootpathAdditionNone;
@@ -473,7 +473,7 @@ TEST(SavedGames, RecordsThatWouldSelectOutsideTheirTablesAreRefused) {
     const Needed needed[] = {
         {"a path with an addition", MapElementTypePath, pathWithAddition},
         {"the coaster's track", MapElementTypeTrack, coasterTrack},
-        {"a quarter turn", MapElementTypeTrack, ofPiece(QuarterTurn)},
+        {"a banked quarter turn", MapElementTypeTrack, ofPiece(QuarterTurn)},
         {"a platform end", MapElementTypeTrack, ofPiece(Platform)},
         {"a maze tile", MapElementTypeTrack, ofPiece(TrackPieceMaze)},
         {"a tree", MapElementTypeSmallScenery, any},
