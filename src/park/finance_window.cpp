@@ -70,14 +70,7 @@ State& StateOf(WindowRecord& w) {
 void PageSet(WindowRecord& w, uint8_t page);
 
 bool CommonMouseUp(WindowRecord& w, WidgetIndex widget) {
-    if (widget == TabbedCloseBox) {
-        WindowClose(&w);
-        return true;
-    }
-    if (widget < TabbedTabFirst || widget >= FinanceWidgetPageFirst) return false;
-    const uint8_t page = uint8_t(widget - TabbedTabFirst);
-    if (page != StateOf(w).page) PageSet(w, page);
-    return true;
+    return TabbedWindowCommonMouseUp(w, widget, FinanceWindowPageCount, StateOf(w).page, PageSet);
 }
 
 void CommonPrepare(WindowRecord& w) {

@@ -108,14 +108,7 @@ void PageSet(WindowRecord& w, uint8_t page);
 // --- What every page shares ----------------------------------------------------------------------------
 
 bool CommonMouseUp(WindowRecord& w, WidgetIndex widget) {
-    if (widget == TabbedCloseBox) {
-        WindowClose(&w);
-        return true;
-    }
-    if (widget < TabbedTabFirst || widget >= ParkWidgetPageFirst) return false;
-    const uint8_t page = uint8_t(widget - TabbedTabFirst);
-    if (page != StateOf(w).page) PageSet(w, page);
-    return true;
+    return TabbedWindowCommonMouseUp(w, widget, ParkWindowPageCount, StateOf(w).page, PageSet);
 }
 
 void CommonPrepare(WindowRecord& w) {

@@ -25,6 +25,18 @@ void TabbedWindowPageSet(WindowRecord& w, const WindowDefinition& page) {
     WindowInvalidate(&w);
 }
 
+bool TabbedWindowCommonMouseUp(WindowRecord& w, WidgetIndex widget, int tabCount, uint8_t shownPage,
+                               void (*pageSet)(WindowRecord&, uint8_t)) {
+    if (widget == TabbedCloseBox) {
+        WindowClose(&w);
+        return true;
+    }
+    if (widget < TabbedTabFirst || widget >= TabbedTabFirst + tabCount) return false;
+    const auto page = uint8_t(widget - TabbedTabFirst);
+    if (page != shownPage) pageSet(w, page);
+    return true;
+}
+
 void TabbedWindowTabsPress(WindowRecord& w, int tabCount, int page) {
     w.pressedWidgets &= ~TabbedTabsMask(tabCount);
     w.pressedWidgets |= 1u << (TabbedTabFirst + page);

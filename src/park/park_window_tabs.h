@@ -56,6 +56,10 @@ constexpr auto TabbedWindowWidgets(const TabbedWindowShape& shape, const std::ar
 void TabbedWindowPageSet(WindowRecord& w, const WindowDefinition& page);
 // The tab of the page pressed, the others raised.
 void TabbedWindowTabsPress(WindowRecord& w, int tabCount, int page);
+// What every page's mouse-up shares: the close box closes the window, a tab other than the shown
+// page's calls `pageSet`. False for a widget of the page's own.
+bool TabbedWindowCommonMouseUp(WindowRecord& w, WidgetIndex widget, int tabCount, uint8_t shownPage,
+                               void (*pageSet)(WindowRecord&, uint8_t));
 
 // Words for a text's format arguments, in order.
 struct TextWords {

@@ -63,14 +63,7 @@ State& StateOf(WindowRecord& w) {
 void PageSet(WindowRecord& w, uint8_t page);
 
 bool CommonMouseUp(WindowRecord& w, WidgetIndex widget) {
-    if (widget == TabbedCloseBox) {
-        WindowClose(&w);
-        return true;
-    }
-    if (widget < TabbedTabFirst || widget >= PageFirst) return false;
-    const uint8_t page = uint8_t(widget - TabbedTabFirst);
-    if (page != StateOf(w).page) PageSet(w, page);
-    return true;
+    return TabbedWindowCommonMouseUp(w, widget, PageCount, StateOf(w).page, PageSet);
 }
 
 void CommonPeriodicUpdate(WindowRecord& w) {
