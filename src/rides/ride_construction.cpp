@@ -257,7 +257,11 @@ void RideConstructionDefaultsSet() {
     c.slope = c.bank = c.chainLift = c.previousSlope = c.previousBank = 0;
 }
 
-void RideConstructionNext() {
+namespace {
+
+// Next and previous are one walk in two directions: from a selected piece to its neighbour (or the
+// arrow into the gap beyond it), and from the arrow back onto the piece it stands against.
+void StepAlongTrack(bool forwards) {
     RideConstructionGhostRemove();
     RideConstructionState& c = RideConstruction;
     if (c.mode == ConstructionModeSelected) {
@@ -265,36 +269,27 @@ void RideConstructionNext() {
         if (at.element == nullptr) {
             c.mode = ConstructionModeNone;
         } else {
-            const TrackWalkResult walk = TrackNextPiece(at.x, at.y, *at.element);
+            const TrackWalkResult walk = forwards ? TrackNextPiece(at.x, at.y, *at.element)
+                                                  : TrackPreviousPiece(at.x, at.y, *at.element);
             if (walk.element != nullptr)
                 SelectOrigin({walk.x, walk.y, walk.z, walk.element->TrackType(), walk.direction});
             else if (walk.direction != TrackWalkInvalid)
-                ArrowAt(ConstructionModeForwards, walk);
+                ArrowAt(forwards ? ConstructionModeForwards : ConstructionModeBackwards, walk);
         }
-    } else if (c.mode == ConstructionModeBackwards) {
-        SelectRecord(PieceAfterArrow());
+    } else if (c.mode == (forwards ? ConstructionModeBackwards : ConstructionModeForwards)) {
+        SelectRecord(forwards ? PieceAfterArrow() : PieceBeforeArrow());
     }
     RideConstructionPieceWidgets();
 }
 
+} // namespace
+
+void RideConstructionNext() {
+    StepAlongTrack(true);
+}
+
 void RideConstructionPrevious() {
-    RideConstructionGhostRemove();
-    RideConstructionState& c = RideConstruction;
-    if (c.mode == ConstructionModeSelected) {
-        const TrackPieceOnMap at = RideConstructionSelectedPiece();
-        if (at.element == nullptr) {
-            c.mode = ConstructionModeNone;
-        } else {
-            const TrackWalkResult walk = TrackPreviousPiece(at.x, at.y, *at.element);
-            if (walk.element != nullptr)
-                SelectOrigin({walk.x, walk.y, walk.z, walk.element->TrackType(), walk.direction});
-            else if (walk.direction != TrackWalkInvalid)
-                ArrowAt(ConstructionModeBackwards, walk);
-        }
-    } else if (c.mode == ConstructionModeForwards) {
-        SelectRecord(PieceBeforeArrow());
-    }
-    RideConstructionPieceWidgets();
+    StepAlongTrack(false);
 }
 
 void RideConstructionBuildPiece() {
