@@ -11,6 +11,7 @@
 #include "core/game_state_image.h"
 #include "park/saved_game.h"
 #include "park/saved_game_fixture.h"
+#include "support/input_script_writer.h"
 #include "support/program_run.h"
 #include "ui/window_invalidate.h"
 
@@ -18,21 +19,9 @@ namespace {
 
 constexpr int FeeTab = 4 + 3, FeeIncrease = 12;
 
-struct Point {
-    int x, y;
-};
+using Point = ScriptPoint;
 
-struct Script {
-    std::ostringstream text;
-    int frame = 2;
-    void Click(Point at) {
-        text << frame << " move " << at.x << ' ' << at.y << '\n';
-        text << frame + 1 << " left-down " << at.x << ' ' << at.y << '\n';
-        text << frame + 2 << " left-up " << at.x << ' ' << at.y << '\n';
-        frame += 4;
-    }
-    Script() { text << "1 move 320 240\n"; }
-};
+using Script = InputScriptWriter;
 
 struct WindowListed {
     int page = -2;

@@ -14,6 +14,7 @@
 #include "park/saved_game_fixture.h"
 #include "people/person.h"
 #include "people/staff.h"
+#include "support/input_script_writer.h"
 #include "support/program_run.h"
 #include "ui/window_invalidate.h"
 
@@ -22,21 +23,10 @@ namespace {
 constexpr int CoasterPark = 2;
 constexpr int HireButton = 11, StaffPickUpButton = 13;
 
-struct Point {
-    int x, y;
-};
+using Point = ScriptPoint;
 
-struct Script {
-    std::ostringstream text;
-    int frame = 2;
-    void Click(Point at) {
-        text << frame << " move " << at.x << ' ' << at.y << '\n';
-        text << frame + 1 << " left-down " << at.x << ' ' << at.y << '\n';
-        text << frame + 2 << " left-up " << at.x << ' ' << at.y << '\n';
-        frame += 4;
-    }
+struct Script : InputScriptWriter {
     Script() {
-        text << "1 move 320 240\n";
         Click({222, 39}); // the park window's close box: the scenario opened it on its objective
         Click({595, 15}); // the staff button
     }

@@ -15,6 +15,7 @@
 #include "park/saved_game_fixture.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
+#include "support/input_script_writer.h"
 #include "support/program_run.h"
 #include "ui/window_invalidate.h"
 
@@ -26,18 +27,9 @@ struct Box {
     int left, top, right, bottom;
 };
 
-struct Script {
-    std::ostringstream text;
-    int frame = 2;
-    void Click(int x, int y) {
-        text << frame << " move " << x << ' ' << y << '\n';
-        text << frame + 1 << " left-down " << x << ' ' << y << '\n';
-        text << frame + 2 << " left-up " << x << ' ' << y << '\n';
-        frame += 4;
-    }
+struct Script : InputScriptWriter {
     Script() {
-        text << "1 move 320 240\n";
-        Click(402, 15); // the new ride button
+        Click({402, 15}); // the new ride button
     }
 };
 
@@ -111,9 +103,9 @@ TEST(NewRideWindowExecutable, TheToolbarTabPictureAndBuildThisCreateTheChosenRid
 
     Script built;
     const Box tab = widgets.at(CoasterTab), list = widgets.at(List), build = widgets.at(BuildThis);
-    built.Click((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-    built.Click(list.left + 1 + 60, list.top + 1 + 60); // the first picture
-    built.Click((build.left + build.right) / 2, (build.top + build.bottom) / 2);
+    built.Click({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    built.Click({list.left + 1 + 60, list.top + 1 + 60}); // the first picture
+    built.Click({(build.left + build.right) / 2, (build.top + build.bottom) / 2});
     Play(scratch, "building", built, false);
     EXPECT_TRUE(WindowWidgets(scratch.File("building.windows"), WindowClassNewRide).empty())
         << "building closes the window";

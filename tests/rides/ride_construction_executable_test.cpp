@@ -14,6 +14,7 @@
 #include "park/saved_game_fixture.h"
 #include "rides/ride.h"
 #include "rides/ride_status.h"
+#include "support/input_script_writer.h"
 #include "support/program_run.h"
 
 namespace {
@@ -21,23 +22,9 @@ namespace {
 constexpr uint8_t Coaster = 0;
 constexpr uint8_t Up25 = 4; // the piece under the pointer: a straight of the lift hill
 
-struct Point {
-    int x, y;
-};
+using Point = ScriptPoint;
 
-struct Script {
-    std::ostringstream text;
-    int frame = 2;
-    void Press(Point at, const char* down, const char* up) {
-        text << frame << " move " << at.x << ' ' << at.y << '\n';
-        text << frame + 1 << ' ' << down << ' ' << at.x << ' ' << at.y << '\n';
-        text << frame + 2 << ' ' << up << ' ' << at.x << ' ' << at.y << '\n';
-        frame += 4;
-    }
-    void Click(Point at) { Press(at, "left-down", "left-up"); }
-    void RightClick(Point at) { Press(at, "right-down", "right-up"); }
-    void Wait(int frames) { frame += frames; }
-};
+using Script = InputScriptWriter;
 
 struct Saved {
     RideRecord coaster;
@@ -84,7 +71,6 @@ void Play(const saved_game_fixture::ScratchFolder& scratch, const std::string& n
 TEST(RideConstructionExecutable, ARightClickOnTrackStartsConstructionAndTheBuildReachesTheSavedGame) {
     saved_game_fixture::ScratchFolder scratch;
     Script closed;
-    closed.text << "1 move 320 240\n";
     closed.Click({222, 39}); // the park window's close box: the scenario opened it on its objective
     closed.Click({119, 15}); // zoom out twice
     closed.Click({119, 15});
@@ -96,6 +82,7 @@ TEST(RideConstructionExecutable, ARightClickOnTrackStartsConstructionAndTheBuild
     ASSERT_EQ(before.coaster.status, RideStatusClosed);
 
     Script rebuilt;
+    rebuilt.text.str(""); // the closed script already moves the pointer first
     rebuilt.text << closed.text.str();
     rebuilt.frame = closed.frame;
     rebuilt.RightClick({150, 175}); // construction on the piece under the pointer

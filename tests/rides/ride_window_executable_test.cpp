@@ -14,6 +14,7 @@
 #include "park/saved_game_fixture.h"
 #include "rides/ride.h"
 #include "rides/ride_status.h"
+#include "support/input_script_writer.h"
 #include "support/program_run.h"
 #include "ui/window_invalidate.h"
 
@@ -23,23 +24,12 @@ constexpr int CoasterPark = 2;
 constexpr uint8_t Coaster = 0;
 constexpr int IncomeTab = 4 + 6, MainTab = 4, FirstPriceIncrease = 13, CloseLight = 17;
 
-struct Point {
-    int x, y;
-};
+using Point = ScriptPoint;
 
 // A script of left clicks, one every three frames, after the view is zoomed out twice and the
 // coaster clicked.
-struct Script {
-    std::ostringstream text;
-    int frame = 2;
-    void Click(Point at) {
-        text << frame << " move " << at.x << ' ' << at.y << '\n';
-        text << frame + 1 << " left-down " << at.x << ' ' << at.y << '\n';
-        text << frame + 2 << " left-up " << at.x << ' ' << at.y << '\n';
-        frame += 4;
-    }
+struct Script : InputScriptWriter {
     Script() {
-        text << "1 move 320 240\n";
         Click({222, 39}); // the park window's close box: the scenario opened it on its objective
         Click({119, 15}); // zoom out
         Click({119, 15});

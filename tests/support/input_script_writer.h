@@ -1,0 +1,24 @@
+#pragma once
+// Writes an --input script as a player's clicks, four frames apiece, for tests that run the game
+// as a program.
+#include <sstream>
+
+struct ScriptPoint {
+    int x, y;
+};
+
+struct InputScriptWriter {
+    std::ostringstream text;
+    int frame = 2; // frame 1 moves the pointer to the middle of the screen
+
+    InputScriptWriter() { text << "1 move 320 240\n"; }
+    void Press(ScriptPoint at, const char* down, const char* up) {
+        text << frame << " move " << at.x << ' ' << at.y << '\n';
+        text << frame + 1 << ' ' << down << ' ' << at.x << ' ' << at.y << '\n';
+        text << frame + 2 << ' ' << up << ' ' << at.x << ' ' << at.y << '\n';
+        frame += 4;
+    }
+    void Click(ScriptPoint at) { Press(at, "left-down", "left-up"); }
+    void RightClick(ScriptPoint at) { Press(at, "right-down", "right-up"); }
+    void Wait(int frames) { frame += frames; }
+};
