@@ -98,6 +98,7 @@ staff-statistics | coaster | click 595 15; click 237 56; click 320 200; click 53
 staff-patrol    | coaster | click 595 15; click 237 56; click 320 200; click 622 115; move 300 300; wait 4 | The patrol-area tool
 staff-sack      | coaster | click 595 15; click 237 56; click 320 200; click 622 162 | "Sack this Staff Member": the prompt
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
+ride-list       | coaster | wait 200; click 505 15; move 100 112; wait 2 | The ride list: each ride's status, the row under the pointer lit
 new-ride-transport | coaster | click 402 15                         | The new ride window: transport rides, none invented yet
 new-ride-gentle   | coaster | click 402 15; click 49 62; click 64 139  | The new ride window: gentle rides, the merry-go-round chosen
 new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new ride window: roller coasters, the wooden one chosen

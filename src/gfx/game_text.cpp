@@ -1733,6 +1733,11 @@ constexpr GameTextEntry GameTextEntries[] = {
     {2912, "Slope up to Vertical"},
     {2913, "Vertical Track"},
     {2914, "Holding Brake for Drop"},
+    // The ride list window: its caption, its buttons' tooltips and its sort button.
+    {2925, "Rides and Attractions"},
+    {2926, "Close All Rides/Attractions"},
+    {2927, "Open All Rides/Attractions"},
+    {2928, "Sort"},
     // The new ride window: its caption, build button, special features and what it tells of a type.
     {2930, "New Rides & Attractions"},
     {2931, "Build this..."},

@@ -125,6 +125,9 @@ enum class Pictogram : uint8_t {
     LandForSale,
     RightsDeed,
     Megaphone,
+    // Ride list window.
+    AllRidesLights, // param: 0 close all, a ride open; 1 no ride open; 2 open all, a ride not open; 3 every ride open
+    RideListTab,    // param: frame 0..15
     Count,
 };
 
@@ -280,6 +283,13 @@ inline constexpr uint32_t ImageFinancesTabFirst = 0x6153; // + page 0..4
 inline constexpr uint32_t ImageResearchTabFirst = 0x6158; // + page 0..1
 inline constexpr uint32_t ImageNewsSubjectFirst = 0x615A; // + news type 1..6
 inline constexpr uint32_t ImageNewsAward = 0x5ECD;        // the subject button of an award's news
+
+// --- Ride list window ------------------------------------------------------------------------------
+// Each all-rides button in two forms: + 0 while some ride would change, + 1 once none would.
+inline constexpr uint32_t ImageRideListCloseAll = 0x6118;
+inline constexpr uint32_t ImageRideListOpenAll = 0x611A;
+inline constexpr int RideListTabFrames = 16;
+inline constexpr uint32_t ImageRideListTabFirst = 0x6120; // + frame 0..15
 
 
 // The rows of a run of numbered images of one pictogram, param counting from paramFirst.
@@ -536,6 +546,11 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImageNewsSubjectFirst + 4, Pictogram::Coin, 0, ImageFace::Plain, 24, 24, "open the finances window"},
     {ImageNewsSubjectFirst + 6, Pictogram::Flask, 0, ImageFace::Plain, 24, 24, "open what was invented"},
     {ImageNewsAward, Pictogram::Trophy, 7, ImageFace::Plain, 24, 24, "open the park's awards"},
+    // Ride list window.
+    {ImageRideListCloseAll + 0, Pictogram::AllRidesLights, 0, ImageFace::Plain, 24, 24, "close every ride"},
+    {ImageRideListCloseAll + 1, Pictogram::AllRidesLights, 1, ImageFace::Plain, 24, 24, "close every ride: none is open"},
+    {ImageRideListOpenAll + 0, Pictogram::AllRidesLights, 2, ImageFace::Plain, 24, 24, "open every ride"},
+    {ImageRideListOpenAll + 1, Pictogram::AllRidesLights, 3, ImageFace::Plain, 24, 24, "open every ride: all are open"},
     // clang-format on
 };
 
@@ -561,11 +576,13 @@ inline constexpr auto InterfaceImagesSmallFaces = InterfaceImageRun<GuestFaceSma
     ImageGuestFaceSmallFirst, Pictogram::Mood, GuestFaceLargeCount, 8, 8, "the guest's mood, small");
 inline constexpr auto InterfaceImagesGroupsTab =
     InterfaceImageRun<8>(ImageGuestGroupsTab, Pictogram::GroupsTab, 0, 31, 27, "the guests in groups");
+inline constexpr auto InterfaceImagesRideListTab = InterfaceImageRun<RideListTabFrames>(
+    ImageRideListTabFirst, Pictogram::RideListTab, 0, 31, 27, "the list of rides, a car running past");
 
 // Every row, the listed ones and the runs, in one table.
 inline constexpr auto InterfaceImages = [] {
     constexpr size_t count = std::size(InterfaceImagesListed) + 16 + 4 + 2 + 3 + 8 + 8 + 7 + GuestFaceLargeCount +
-                             8 + GuestFaceSmallCount + 8;
+                             8 + GuestFaceSmallCount + 8 + RideListTabFrames;
     std::array<InterfaceImage, count> rows{};
     size_t next = 0;
     const auto add = [&](const auto& table) {
@@ -584,6 +601,7 @@ inline constexpr auto InterfaceImages = [] {
     add(InterfaceImagesOrdersTab);
     add(InterfaceImagesSmallFaces);
     add(InterfaceImagesGroupsTab);
+    add(InterfaceImagesRideListTab);
     return rows;
 }();
 

@@ -17,6 +17,7 @@
 #include "park/news.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "rides/ride_list_window.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -578,6 +579,8 @@ int32_t RideRename(uint16_t flags, GameCommandArgs& args) {
     const uint16_t old = ride->name;
     ride->name = id;
     UserStringFree(old);
+    // The list is sorted afresh: by name it may now stand elsewhere.
+    RideListEmpty();
     ScreenInvalidateAll();
     return 0;
 }

@@ -1476,6 +1476,36 @@ void DrawMegaphone(Sketch& s, int) {
     s.Fill(Arc(19, 12, 3, 4.2f, -50, 50), RampGrey, 4, Finish::Flat, false);
 }
 
+// --- Ride list window ----------------------------------------------------------------------------------
+
+// Three signal lamps, one behind the other: the front one what the button does, the two behind
+// what the park's rides show now.
+void DrawAllRidesLights(Sketch& s, int param) {
+    const bool opening = param >= 2, settled = (param & 1) != 0;
+    const int wanted = opening ? RampGreen : RampRed, other = opening ? RampRed : RampGreen;
+    const int behind = settled ? wanted : other;
+    const auto lamp = [&](float x, float y, int ramp) {
+        s.Fill(Rect(x, y, x + 10, y + 10), RampGrey, 2, Finish::Flat);
+        s.Fill(Circle(x + 5, y + 5, 3.6f), ramp, 8);
+    };
+    lamp(1, 1, behind);
+    lamp(7, 7, behind);
+    lamp(13, 13, wanted);
+}
+
+// A list of rides, a car running along the rail beneath it.
+void DrawRideListTab(Sketch& s, int frame) {
+    s.Fill(Rect(4, 1, 20, 16), RampCream, 9);
+    for (int row = 0; row < 3; row++) {
+        const float y = 4 + row * 4;
+        s.Fill(Rect(6, y, 8, y + 2), RampRed, 6, Finish::Flat, false);
+        s.Fill(Rect(10, y, 18, y + 1.4f), RampGrey, 3, Finish::Flat, false);
+    }
+    s.Fill(Rect(0, 22, 24, 23.5f), RampGrey, 5, Finish::Flat);
+    const float x = float(frame) * 1.25f;
+    s.Fill(Rect(x, 18, x + 5, 21.5f), RampRed, 6);
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -1500,6 +1530,7 @@ constexpr Draw Drawings[] = {
     DrawOrdersTab,     DrawShopItem,     DrawGroupsTab,
     DrawTicket,        DrawTarget,       DrawTrophy,       DrawLandForSale,    DrawRightsDeed,
     DrawMegaphone,
+    DrawAllRidesLights, DrawRideListTab,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 
