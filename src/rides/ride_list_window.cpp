@@ -265,6 +265,8 @@ void OnScrollMouseDown(WindowRecord&, int, ScreenPoint content) {
 // ---- Paint ---------------------------------------------------------------------------------------
 
 void Prepare(WindowRecord& w) {
+    // Refreshed as it is drawn too: a paused game runs no window updates.
+    RideListBuildSorted();
     bool noneOpen = true, everyOpen = true;
     for (int number = 0; number < RideCount; number++) {
         const RideRecord* ride = RideGet(uint8_t(number));
