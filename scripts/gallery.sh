@@ -99,6 +99,7 @@ staff-patrol    | coaster | click 595 15; click 237 56; click 320 200; click 622
 staff-sack      | coaster | click 595 15; click 237 56; click 320 200; click 622 162 | "Sack this Staff Member": the prompt
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
 ride-list       | coaster | wait 200; click 505 15; move 100 112; wait 2 | The ride list: each ride's status, the row under the pointer lit
+ride-list-reliability | coaster | wait 3000; click 505 15; click 266 81; click 200 148; click 294 81 | The ride list sorted by reliability (stalls show none), once the park has run a while
 new-ride-transport | coaster | click 402 15                         | The new ride window: transport rides, none invented yet
 new-ride-gentle   | coaster | click 402 15; click 49 62; click 64 139  | The new ride window: gentle rides, the merry-go-round chosen
 new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new ride window: roller coasters, the wooden one chosen

@@ -71,7 +71,7 @@ constexpr auto WidgetsFor(bool noneOpen, bool everyOpen) {
         CloseBoxWidget(Colour, Width),
         MakeWidget(WidgetType::ImageButton, PanelColour, 0, Width - 1, 43, Height - 1),
         MakeWidget(WidgetType::ImageButton, PanelColour, 3, 33, 17, 43),
-        MakeWidget(WidgetType::DropdownBox, PanelColour, 164, 272, 46, 57, WidgetContentNone, TextInfoTooltip),
+        MakeWidget(WidgetType::DropdownBox, PanelColour, 150, 272, 46, 57, WidgetContentNone, TextInfoTooltip),
         MakeWidget(WidgetType::TextButton, PanelColour, 261, 271, 47, 56, TextArrow, TextInfoTooltip),
         MakeWidget(WidgetType::TextButton, PanelColour, 276, 312, 46, 57, TextSort, TextSortTooltip),
         MakeWidget(WidgetType::ImageButton, PanelColour, 315, 338, 60, 83, ImageRideListCloseAll + (noneOpen ? 1 : 0),
