@@ -26,7 +26,8 @@ bool RidesMake() {
         if (RideCreateSend(Types[number % std::size(Types)], ride) == GameCommandFailure) return false;
         if (number % 3 != 0) continue;
         char name[32];
-        std::snprintf(name, sizeof name, "%c%c Ride %d", 'A' + number * 7 % 26, 'a' + number * 11 % 26, number);
+        std::snprintf(name, sizeof name, "%c%c Ride %d", 'A' + number * 7 % 26, 'a' + number * 11 % 26,
+                      number);
         if (RideRenameSend(ride, name) == GameCommandFailure) return false;
     }
     return true;

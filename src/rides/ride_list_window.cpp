@@ -60,8 +60,20 @@ constexpr uint16_t TextProfit = 1908;
 
 constexpr uint8_t PercentUnknown = 0xff;
 
-enum Widget : uint8_t { Frame, Caption, CloseBox, Panel, Tab, InfoBox, InfoArrow, Sort, CloseAll, OpenAll, List,
-                        WidgetCount };
+enum Widget : uint8_t {
+    Frame,
+    Caption,
+    CloseBox,
+    Panel,
+    Tab,
+    InfoBox,
+    InfoArrow,
+    Sort,
+    CloseAll,
+    OpenAll,
+    List,
+    WidgetCount
+};
 
 // The all-rides buttons' images: + 1 once no ride is open (close all) or every ride is (open all).
 constexpr auto WidgetsFor(bool noneOpen, bool everyOpen) {
@@ -71,13 +83,14 @@ constexpr auto WidgetsFor(bool noneOpen, bool everyOpen) {
         CloseBoxWidget(Colour, Width),
         MakeWidget(WidgetType::ImageButton, PanelColour, 0, Width - 1, 43, Height - 1),
         MakeWidget(WidgetType::ImageButton, PanelColour, 3, 33, 17, 43),
-        MakeWidget(WidgetType::DropdownBox, PanelColour, 150, 272, 46, 57, WidgetContentNone, TextInfoTooltip),
+        MakeWidget(WidgetType::DropdownBox, PanelColour, 150, 272, 46, 57, WidgetContentNone,
+                   TextInfoTooltip),
         MakeWidget(WidgetType::TextButton, PanelColour, 261, 271, 47, 56, TextArrow, TextInfoTooltip),
         MakeWidget(WidgetType::TextButton, PanelColour, 276, 312, 46, 57, TextSort, TextSortTooltip),
-        MakeWidget(WidgetType::ImageButton, PanelColour, 315, 338, 60, 83, ImageRideListCloseAll + (noneOpen ? 1 : 0),
-                   TextCloseAll),
-        MakeWidget(WidgetType::ImageButton, PanelColour, 315, 338, 86, 109, ImageRideListOpenAll + (everyOpen ? 1 : 0),
-                   TextOpenAll),
+        MakeWidget(WidgetType::ImageButton, PanelColour, 315, 338, 60, 83,
+                   ImageRideListCloseAll + (noneOpen ? 1 : 0), TextCloseAll),
+        MakeWidget(WidgetType::ImageButton, PanelColour, 315, 338, 86, 109,
+                   ImageRideListOpenAll + (everyOpen ? 1 : 0), TextOpenAll),
         MakeWidget(WidgetType::ScrollView, PanelColour, 3, 312, 60, 236, 2),
         WidgetEnd(),
     };
@@ -127,7 +140,8 @@ int32_t ProfitPerHour(const RideRecord& ride) {
     return ride.profitPerHour;
 }
 constexpr int32_t (*SortValues[RideListInfoCount])(const RideRecord&) = {
-    nullptr, QueueLengthTotal, QueueTimeLongest, Popularity, Satisfaction, Reliability, DownTime, ProfitPerHour};
+    nullptr,      QueueLengthTotal, QueueTimeLongest, Popularity,
+    Satisfaction, Reliability,      DownTime,         ProfitPerHour};
 
 // Each ride's name is formatted once per sort, not once per comparison.
 constexpr size_t SortNameBytes = 64;
@@ -182,7 +196,8 @@ void AllRidesStatusSet(uint8_t status) {
     for (int number = 0; number < RideCount; number++) {
         const RideRecord* ride = RideGet(uint8_t(number));
         if (ride == nullptr) continue;
-        if (status == RideStatusClosed ? ride->status == RideStatusClosed : ride->status == RideStatusOpen) continue;
+        if (status == RideStatusClosed ? ride->status == RideStatusClosed : ride->status == RideStatusOpen)
+            continue;
         // The titles skip three words to the ride's name.
         const uint16_t title[6] = {0, 0, 0, ride->name, ride->nameArgument1, ride->nameArgument2};
         std::memcpy(FormatArgs, title, sizeof title);
@@ -280,13 +295,15 @@ void Prepare(WindowRecord& w) {
 void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const WidgetRecord& tab = w.widgets[Tab];
-    const uint32_t image = ImageRideListTabFirst + uint32_t(RideList.frame * RideListTabFrames / TabFrameSteps);
+    const uint32_t image =
+        ImageRideListTabFirst + uint32_t(RideList.frame * RideListTabFrames / TabFrameSteps);
     const int32_t tabWidth = SpriteTable[image].width, tabHeight = SpriteTable[image].height;
-    DrawSprite(image, w.x + (tab.left + tab.right + 1 - tabWidth) / 2, w.y + (tab.top + tab.bottom + 1 - tabHeight) / 2,
-               target);
+    DrawSprite(image, w.x + (tab.left + tab.right + 1 - tabWidth) / 2,
+               w.y + (tab.top + tab.bottom + 1 - tabHeight) / 2, target);
     const WidgetRecord& box = w.widgets[InfoBox];
-    DrawTextIdClipped(uint16_t(TextInfoFirst + RideListInfoType % RideListInfoCount), nullptr, WindowTextColour,
-                      w.x + box.left + 2, w.y + box.top + 1, box.right - box.left - 14, target);
+    DrawTextIdClipped(uint16_t(TextInfoFirst + RideListInfoType % RideListInfoCount), nullptr,
+                      WindowTextColour, w.x + box.left + 2, w.y + box.top + 1, box.right - box.left - 14,
+                      target);
 }
 
 void ScrollDraw(WindowRecord&, int, const DrawTarget& target) {
@@ -300,7 +317,8 @@ void ScrollDraw(WindowRecord&, int, const DrawTarget& target) {
         if (ride == nullptr) continue;
         uint8_t colour = RowTextColour;
         if (row == RideList.highlighted) {
-            FillRect(0, int16_t(InfoLeft + InfoWidth), int16_t(y), int16_t(y + RowHeight - 1), HighlightFill, target);
+            FillRect(0, int16_t(InfoLeft + InfoWidth), int16_t(y), int16_t(y + RowHeight - 1), HighlightFill,
+                     target);
             colour = HighlightTextColour;
         }
         uint8_t block[FormatArgsSize]{};
@@ -350,7 +368,8 @@ RideListInfoText RideListInfoOf(const RideRecord& ride, uint8_t infoType) {
     switch (infoType) {
     case RideListInfoStatus: {
         const RideStatusTextRecord status = RideStatusText(ride);
-        RideListInfoText info{status.text, {}, status.text == TextStatusBrokenDown || status.text == TextStatusCrashed};
+        RideListInfoText info{
+            status.text, {}, status.text == TextStatusBrokenDown || status.text == TextStatusCrashed};
         std::memcpy(info.arguments, status.arguments, sizeof status.arguments);
         return info;
     }

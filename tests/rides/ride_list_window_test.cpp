@@ -142,7 +142,8 @@ TEST_F(RideListTest, EachSortOrdersTheRidesByItsFigureLargerFirstAndNamesInTextO
     a->satisfaction = 1, b->satisfaction = 30, c->satisfaction = 15, d->satisfaction = 30;
     a->reliability = 0x5000, b->reliability = 0x6400, c->reliability = 0x2000, d->reliability = 0x5001;
     a->downtime = 3, b->downtime = 0, c->downtime = 50, d->downtime = 7;
-    a->profitPerHour = -500, b->profitPerHour = RideMoneyPerHourUnknown, c->profitPerHour = 1200, d->profitPerHour = 0;
+    a->profitPerHour = -500, b->profitPerHour = RideMoneyPerHourUnknown;
+    c->profitPerHour = 1200, d->profitPerHour = 0;
     Button(TopToolbarRideList);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Rows(), (std::vector<uint8_t>{1, 3, 0, 2})) << "opened sorted by name";
@@ -218,11 +219,10 @@ TEST(RideListInfo, EachInformationShowsItsTextsAndWarnsOfABreakdownOrCrash) {
         {"closed", [](RideRecord& r) { r.status = RideStatusClosed; }, RideListInfoStatus, "Closed", false},
         {"broken down", [](RideRecord& r) { r.lifecycleFlags = RideLifecycleBrokenDown; }, RideListInfoStatus,
          "Broken Down", true},
-        {"crashed", [](RideRecord& r) { r.lifecycleFlags = RideLifecycleCrashed; }, RideListInfoStatus, "Crashed!",
-         true},
+        {"crashed", [](RideRecord& r) { r.lifecycleFlags = RideLifecycleCrashed; }, RideListInfoStatus,
+         "Crashed!", true},
         {"no queue", [](RideRecord&) {}, RideListInfoQueueLength, "Nobody in queue line", false},
-        {"one queuing",
-         [](RideRecord& r) { r.stationEntrance[0] = 0x0101, r.queueLength[0] = 1; },
+        {"one queuing", [](RideRecord& r) { r.stationEntrance[0] = 0x0101, r.queueLength[0] = 1; },
          RideListInfoQueueLength, "1 person in queue line", false},
         {"two stations queuing",
          [](RideRecord& r) {
@@ -231,13 +231,14 @@ TEST(RideListInfo, EachInformationShowsItsTextsAndWarnsOfABreakdownOrCrash) {
          },
          RideListInfoQueueLength, "41 people in queue line", false},
         {"no queue time", [](RideRecord&) {}, RideListInfoQueueTime, "0 minutes queue time", false},
-        {"one minute", [](RideRecord& r) { r.queueTime[2] = 1; }, RideListInfoQueueTime, "1 minute queue time",
-         false},
+        {"one minute", [](RideRecord& r) { r.queueTime[2] = 1; }, RideListInfoQueueTime,
+         "1 minute queue time", false},
         {"the longest queue time", [](RideRecord& r) { r.queueTime[1] = 4, r.queueTime[3] = 9; },
          RideListInfoQueueTime, "9 minutes queue time", false},
         {"popularity unknown", [](RideRecord& r) { r.popularity = 0xff; }, RideListInfoPopularity,
          "Popularity: Unknown", false},
-        {"popularity", [](RideRecord& r) { r.popularity = 12; }, RideListInfoPopularity, "Popularity: 48%", false},
+        {"popularity", [](RideRecord& r) { r.popularity = 12; }, RideListInfoPopularity, "Popularity: 48%",
+         false},
         {"satisfaction unknown", [](RideRecord& r) { r.satisfaction = 0xff; }, RideListInfoSatisfaction,
          "Satisfaction: Unknown", false},
         {"satisfaction", [](RideRecord& r) { r.satisfaction = 19; }, RideListInfoSatisfaction,
@@ -245,10 +246,10 @@ TEST(RideListInfo, EachInformationShowsItsTextsAndWarnsOfABreakdownOrCrash) {
         {"reliability", [](RideRecord& r) { r.reliability = 0x57c0; }, RideListInfoReliability,
          "Reliability: 87%", false},
         {"down-time", [](RideRecord& r) { r.downtime = 14; }, RideListInfoDownTime, "Down-Time: 14%", false},
-        {"profit unknown", [](RideRecord& r) { r.profitPerHour = RideMoneyPerHourUnknown; }, RideListInfoProfit, "",
-         false},
-        {"profit", [](RideRecord& r) { r.profitPerHour = 12340; }, RideListInfoProfit, "Profit: 12340 per hour",
-         false},
+        {"profit unknown", [](RideRecord& r) { r.profitPerHour = RideMoneyPerHourUnknown; },
+         RideListInfoProfit, "", false},
+        {"profit", [](RideRecord& r) { r.profitPerHour = 12340; }, RideListInfoProfit,
+         "Profit: 12340 per hour", false},
         {"a loss", [](RideRecord& r) { r.profitPerHour = -250; }, RideListInfoProfit, "Profit: -250 per hour",
          false},
     };
