@@ -416,8 +416,9 @@ void RideConstructionMarkerStep() {
         return;
     }
     MapSelectionInvalidate();
-    MapArrow = {c.position.x, c.position.y, c.position.z,
-                c.mode == ConstructionModeBackwards ? uint8_t(c.position.direction ^ 2) : c.position.direction};
+    const uint8_t heading =
+        c.mode == ConstructionModeBackwards ? uint8_t(c.position.direction ^ 2) : c.position.direction;
+    MapArrow = {c.position.x, c.position.y, c.position.z, MapArrowDirectionOf(heading)};
     if (phase)
         MapSelectionFlags |= MapSelectionFlagArrow;
     else

@@ -5,6 +5,8 @@
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "gfx/interface_images.h"
+#include "paint/paint_run.h"
+#include "paint/viewport_render.h"
 #include "park/saved_game.h"
 #include "rides/ride.h"
 #include "rides/ride_construction.h"
@@ -16,6 +18,7 @@
 #include "rides/track_pieces.h"
 #include "support/park_builder.h"
 #include "ui/input.h"
+#include "ui/map_selection.h"
 #include "ui/park_game_fixture.h"
 #include "ui/viewport_manager.h"
 #include "ui/window_manager.h"
@@ -32,6 +35,7 @@ enum : int16_t {
     BankRight = 22,
     EntranceButton = 29,
     SmallLeft = 7,
+    LargeLeft = 25,
     Straight = 9,
     Down = 15,
     Level = 16,
@@ -48,6 +52,7 @@ enum : int16_t {
 
 constexpr Tile Start = {22, 25};
 constexpr int32_t LandZ = 64; // the flat park's land, world z
+constexpr uint8_t ArrowColour = 55; // the middle of the stand-in arrow
 
 class RideConstructionTest : public ParkGame {
   protected:
@@ -215,6 +220,60 @@ TEST_F(RideConstructionTest, TheGhostStandsSixFramesInTwelveAndShowsWhatTheBuild
     for (int frame = 0; frame < 24; frame++)
         game.RunFrames(1);
     EXPECT_EQ(Pieces(), 2);
+}
+
+// The arrow takes the ghost's turns on the map: shown while no ghost stands, on the tile where the
+// next piece goes, pointing the way the track runs; diagonal track takes the diagonal arrows, and
+// building backwards turns the arrow round.
+TEST_F(RideConstructionTest, TheArrowOnTheMapShowsWhereTheNextPieceGoesInTurnWithTheGhost) {
+    NewRide();
+    ClickOnTile(Start);
+    ASSERT_EQ(RideConstruction.mode, ConstructionModeForwards);
+    const auto arrowShown = [] { return (MapSelectionFlags & MapSelectionFlagArrow) != 0; };
+    // The arrow's colour in the middle of its tile, as the main view shows it.
+    const auto arrowPixel = [&] {
+        const ViewportRecord& v = *Main().viewport;
+        const ViewPoint at = MapPointToView(MapArrow.x / 32 * 32 + 16, MapArrow.y / 32 * 32 + 16, MapArrow.z,
+                                            CurrentRotation);
+        return game.PixelAt(((at.x - v.viewX) >> v.zoom) + v.screenX, ((at.y - v.viewY) >> v.zoom) + v.screenY);
+    };
+    int shownFrames = 0;
+    for (int frame = 0; frame < 24; frame++) {
+        game.RunFrames(1);
+        EXPECT_NE(arrowShown(), Ghosts() > 0) << "frame " << frame;
+        if (!arrowShown()) continue;
+        shownFrames++;
+        EXPECT_EQ(MapArrow.x, RideConstruction.position.x);
+        EXPECT_EQ(MapArrow.y, RideConstruction.position.y);
+        EXPECT_EQ(MapArrow.z, RideConstruction.position.z);
+        EXPECT_EQ(MapArrow.direction, RideConstruction.position.direction);
+    }
+    EXPECT_EQ(shownFrames, 12);
+    const auto nextArrow = [&] {
+        while (!arrowShown() || RideConstruction.blinkCountdown < 2)
+            game.RunFrames(1);
+    };
+    nextArrow();
+    EXPECT_EQ(arrowPixel(), ArrowColour);
+
+    Press(LargeLeft);
+    Press(BuildArea);
+    ASSERT_EQ(Pieces(), 2) << GameCommandErrorText;
+    ASSERT_GE(RideConstruction.position.direction, 4) << "the large curve ends on a diagonal";
+    nextArrow();
+    EXPECT_EQ(MapArrow.direction, RideConstruction.position.direction + 4) << "the diagonal arrows";
+    EXPECT_EQ(arrowPixel(), ArrowColour);
+
+    // Back to the track's first piece, then before it: the arrow points away from the platform.
+    Press(PreviousPiece);
+    Press(PreviousPiece);
+    Press(PreviousPiece);
+    ASSERT_EQ(RideConstruction.mode, ConstructionModeBackwards);
+    nextArrow();
+    EXPECT_EQ(MapArrow.direction, RideConstruction.position.direction ^ 2);
+
+    Press(CloseBox);
+    EXPECT_FALSE(arrowShown()) << "closing takes the arrow away";
 }
 
 // Which buttons show, which are greyed and which pressed, by the ride type's groups and the state.
