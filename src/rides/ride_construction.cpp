@@ -455,6 +455,12 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
         c.markerFlags = 0;
         return;
     }
+    if (RideTypeInfo[record->type].flags & RideTypeFlagSinglePiece) {
+        const TrackRecordAt stop = TrackCircuitCheckStop(*record, {&element, x, y});
+        TrackPieceOrigin stopOrigin;
+        if (stop.element != nullptr && TrackPieceOriginOf(stop.x, stop.y, *stop.element, stopOrigin))
+            origin = stopOrigin;
+    }
     const PieceOrigin start{origin.x, origin.y, origin.z, origin.piece, origin.direction};
     SelectOrigin(start);
     if (!(RideTypeInfo[record->type].flags & RideTypeFlagNoTrackNeeded)) {

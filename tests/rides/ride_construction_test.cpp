@@ -386,6 +386,44 @@ TEST_F(RideConstructionTest, AStallGoesDownByOneClick) {
     EXPECT_NE(RideGet(ride), nullptr);
 }
 
+// A flat ride is one piece: a right click on any of its tiles selects the whole piece, with no next
+// or previous to move to, and remove takes it all.
+TEST_F(RideConstructionTest, ARightClickOnAFlatRidesCornerSelectsItsWholePiece) {
+    NewRide(RideTypeMerryGoRound);
+    const uint8_t piece = RideTypeFirstPiece(RideTypeMerryGoRound);
+    ClickOnTile(Start);
+    ASSERT_EQ(Pieces(), 1) << GameCommandErrorText;
+    if (Window() != nullptr) Press(CloseBox);
+    ASSERT_EQ(Window(), nullptr);
+    WindowCloseByClass(WindowClassRide);
+    // The piece's origin, and a tile of it that is not its first block.
+    TrackPieceOrigin origin{};
+    Tile corner{0, 0};
+    for (int dy = -2; dy <= 2; dy++)
+        for (int dx = -2; dx <= 2; dx++) {
+            const Tile tile{Start.x + dx, Start.y + dy};
+            const MapElement* block = TrackAt(tile, piece);
+            if (block == nullptr) continue;
+            if (block->TrackSequence() == 0)
+                ASSERT_TRUE(TrackPieceOriginOf(World(tile.x), World(tile.y), *block, origin));
+            else if (corner.x == 0 || std::abs(dx) + std::abs(dy) == 2)
+                corner = tile;
+        }
+    ASSERT_NE(corner.x, 0);
+    const MapElement* block = TrackAt(corner, piece);
+    RideConstructionStart(World(corner.x), World(corner.y), *block);
+    game.RunFrames(1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(RideConstruction.mode, ConstructionModeSelected);
+    EXPECT_EQ(RideConstruction.position.x, origin.x);
+    EXPECT_EQ(RideConstruction.position.y, origin.y);
+    EXPECT_EQ(RideConstruction.selectedPiece, piece);
+    EXPECT_EQ(Window()->widgets[NextPiece].type, WidgetType::Empty);
+    EXPECT_EQ(Window()->widgets[PreviousPiece].type, WidgetType::Empty);
+    Press(Remove);
+    EXPECT_EQ(Pieces(), 0);
+}
+
 // Looking at a rated ride with the window open changes nothing of its ratings, stations or
 // entrances; a save while the ghost stands holds neither ghost nor highlight.
 TEST_F(RideConstructionTest, TheGhostIsAPictureOnlyAndNeverReachesAFile) {
