@@ -191,7 +191,7 @@ TEST_F(ViewportRenderTest, TheArrowMarkerStandsOnItsTileTurnedByTheView) {
         uint32_t image;
     };
     const Case cases[] = {
-        {0, 0, MapArrowImage},     {3, 1, MapArrowImage},     {2, 3, MapArrowImage + 1},
+        {0, 0, MapArrowImage},     {3, 1, MapArrowImage},      {2, 3, MapArrowImage + 1},
         {8, 0, MapArrowImage + 8}, {11, 2, MapArrowImage + 9}, {9, 3, MapArrowImage + 8},
     };
     constexpr int32_t TileX = 2048, TileY = 1024, Z = 112;
@@ -216,9 +216,11 @@ TEST_F(ViewportRenderTest, TheArrowMarkerStandsOnItsTileTurnedByTheView) {
                 continue;
             }
             // Once in each strip it reaches, always the same image at the same point.
-            ASSERT_FALSE(arrows.empty()) << "direction " << int(c.direction) << " rotation " << int(c.rotation);
+            ASSERT_FALSE(arrows.empty())
+                << "direction " << int(c.direction) << " rotation " << int(c.rotation);
             for (const RecordedDraw& arrow : arrows) {
-                EXPECT_EQ(arrow.image, c.image) << "direction " << int(c.direction) << " rotation " << int(c.rotation);
+                EXPECT_EQ(arrow.image, c.image)
+                    << "direction " << int(c.direction) << " rotation " << int(c.rotation);
                 EXPECT_EQ(arrow.x, point.x);
                 EXPECT_EQ(arrow.y, point.y);
             }

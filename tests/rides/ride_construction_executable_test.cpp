@@ -47,9 +47,9 @@ constexpr Piece Expected[] = {
     {59, 113, TrackPieceStationBegin, 0, false},
     {58, 113, TrackPieceStationMiddle, 0, false},
     {57, 113, TrackPieceStationEnd, 0, false},
-    {56, 113, 6, 0, true}, // level to gentle up
-    {55, 113, 4, 0, true}, // gentle up
-    {54, 113, 9, 0, true}, // the crest: gentle up to level
+    {56, 113, 6, 0, true},   // level to gentle up
+    {55, 113, 4, 0, true},   // gentle up
+    {54, 113, 9, 0, true},   // the crest: gentle up to level
     {53, 113, 17, 0, false}, // right quarter turn
     {51, 116, 0, 1, false},
     {51, 117, 0, 1, false},
@@ -75,9 +75,8 @@ Saved Load(const std::string& path) {
         // A load that succeeds ends the frame it ran in.
     }
     Saved saved;
-    const MapElement* station = TileFind(Expected[0].tileX, Expected[0].tileY, [](const MapElement& e) {
-        return e.Type() == MapElementTypeTrack;
-    });
+    const MapElement* station = TileFind(Expected[0].tileX, Expected[0].tileY,
+                                         [](const MapElement& e) { return e.Type() == MapElementTypeTrack; });
     if (station != nullptr) {
         saved.newRide = station->TrackRide();
         saved.ride = *RideGet(station->TrackRide());
@@ -89,7 +88,8 @@ Saved Load(const std::string& path) {
                 saved.ghosts += e.IsGhost();
                 saved.highlighted += e.TrackIsHighlighted();
                 if (int(e.TrackRide()) == saved.newRide && e.TrackSequence() == 0 && !e.IsGhost())
-                    saved.pieces.push_back({tileX, tileY, e.TrackType(), e.Direction(), e.TrackHasChainLift()});
+                    saved.pieces.push_back(
+                        {tileX, tileY, e.TrackType(), e.Direction(), e.TrackHasChainLift()});
                 return false;
             });
     saved.cash = GameState.parkRecord.cash;
@@ -152,9 +152,11 @@ TEST(RideConstructionExecutable, ANewCoasterBuiltFromTheToolbarReachesTheSavedGa
     for (const Piece& expected : Expected) {
         bool found = false;
         for (const Piece& piece : after.pieces)
-            found |= piece.tileX == expected.tileX && piece.tileY == expected.tileY && piece.type == expected.type &&
-                     piece.direction == expected.direction && piece.chain == expected.chain;
-        EXPECT_TRUE(found) << "piece " << int(expected.type) << " on " << expected.tileX << ", " << expected.tileY;
+            found |= piece.tileX == expected.tileX && piece.tileY == expected.tileY &&
+                     piece.type == expected.type && piece.direction == expected.direction &&
+                     piece.chain == expected.chain;
+        EXPECT_TRUE(found) << "piece " << int(expected.type) << " on " << expected.tileX << ", "
+                           << expected.tileY;
     }
     EXPECT_EQ(after.ride.stationCount, 1);
     EXPECT_EQ(after.ghosts, 0);

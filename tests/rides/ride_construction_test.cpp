@@ -233,9 +233,10 @@ TEST_F(RideConstructionTest, TheArrowOnTheMapShowsWhereTheNextPieceGoesInTurnWit
     // The arrow's colour in the middle of its tile, as the main view shows it.
     const auto arrowPixel = [&] {
         const ViewportRecord& v = *Main().viewport;
-        const ViewPoint at = MapPointToView(MapArrow.x / 32 * 32 + 16, MapArrow.y / 32 * 32 + 16, MapArrow.z,
-                                            CurrentRotation);
-        return game.PixelAt(((at.x - v.viewX) >> v.zoom) + v.screenX, ((at.y - v.viewY) >> v.zoom) + v.screenY);
+        const ViewPoint at =
+            MapPointToView(MapArrow.x / 32 * 32 + 16, MapArrow.y / 32 * 32 + 16, MapArrow.z, CurrentRotation);
+        return game.PixelAt(((at.x - v.viewX) >> v.zoom) + v.screenX,
+                            ((at.y - v.viewY) >> v.zoom) + v.screenY);
     };
     int shownFrames = 0;
     for (int frame = 0; frame < 24; frame++) {

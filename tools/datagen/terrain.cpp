@@ -127,12 +127,13 @@ void PutMapArrow(ImageWriter& writer, uint32_t image, int index) {
             return b <= (HeadHalfWidth - shrink) * (tip - shrink - a) / (tip - shrink - HeadBase);
         return a >= tail + shrink && a < HeadBase + shrink && b <= ShaftHalfWidth - shrink;
     };
-    PutSurface(writer, image, HeightsOfSlope(0), 0, 0, 32, 32, [=](float wx, float wy, float, float) -> uint8_t {
-        const float dx = wx - 16, dy = wy - 16;
-        const float a = dx * fx + dy * fy, b = dx * fy - dy * fx;
-        if (!inside(a, b, 0)) return 0;
-        return inside(a, b, 1.5f) ? Ramp(RampYellow, 9) : Ramp(RampOrange, 2);
-    });
+    PutSurface(writer, image, HeightsOfSlope(0), 0, 0, 32, 32,
+               [=](float wx, float wy, float, float) -> uint8_t {
+                   const float dx = wx - 16, dy = wy - 16;
+                   const float a = dx * fx + dy * fy, b = dx * fy - dy * fx;
+                   if (!inside(a, b, 0)) return 0;
+                   return inside(a, b, 1.5f) ? Ramp(RampYellow, 9) : Ramp(RampOrange, 2);
+               });
 }
 
 void PutWater(ImageWriter& writer, uint32_t image, int index, bool glass) {
