@@ -172,6 +172,16 @@ TEST_F(RideConstructionTest, ThePlayerBuildsACircuitWithTheButtonsThatOpensAndRu
     EXPECT_FALSE(record.lifecycleFlags & RideLifecycleCrashed);
 }
 
+// The build area is no empty button while the tool waits for the first piece's place: it shows the
+// piece the tool will lay.
+TEST_F(RideConstructionTest, TheFirstPieceToolShowsThePieceItWillLay) {
+    NewRide();
+    RideConstruction.previewPiece = 0xff;
+    WindowInvalidate(Window());
+    game.PixelAt(0, 0); // a painted frame
+    EXPECT_EQ(RideConstruction.previewPiece, TrackPieceStationEnd);
+}
+
 TEST_F(RideConstructionTest, RemovingTheLastPieceReturnsToTheToolAndClosingThenDemolishesTheRide) {
     NewRide();
     ClickOnTile(Start);
