@@ -100,3 +100,12 @@ uint16_t RideEntranceExitCheck(const RideRecord& ride);
 int32_t RideTrackRemoveAll(uint8_t ride);
 // How many track records of the ride stand on the map: no walk along its track takes more steps.
 int RideTrackRecordCount(uint8_t ride);
+// A track record and the world position of its tile.
+struct TrackRecordAt {
+    const MapElement* element;
+    int32_t x;
+    int32_t y;
+};
+// Where the circuit check, walking on from the piece of the record at `from`, stops: at the open
+// end, at a joint that does not match, or at the piece it came round to.
+TrackRecordAt TrackCircuitCheckStop(const RideRecord& ride, TrackRecordAt from);

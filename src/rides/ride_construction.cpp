@@ -416,8 +416,9 @@ void RideConstructionMarkerStep() {
         return;
     }
     MapSelectionInvalidate();
-    MapArrow = {c.position.x, c.position.y, c.position.z,
-                c.mode == ConstructionModeBackwards ? uint8_t(c.position.direction ^ 2) : c.position.direction};
+    const uint8_t heading =
+        c.mode == ConstructionModeBackwards ? uint8_t(c.position.direction ^ 2) : c.position.direction;
+    MapArrow = {c.position.x, c.position.y, c.position.z, MapArrowDirectionOf(heading)};
     if (phase)
         MapSelectionFlags |= MapSelectionFlagArrow;
     else
@@ -453,6 +454,12 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
         c.position = {int16_t(x), int16_t(y), int16_t(element.baseHeight * HeightUnitWorldZ), 0};
         c.markerFlags = 0;
         return;
+    }
+    if (RideTypeInfo[record->type].flags & RideTypeFlagSinglePiece) {
+        const TrackRecordAt stop = TrackCircuitCheckStop(*record, {&element, x, y});
+        TrackPieceOrigin stopOrigin;
+        if (stop.element != nullptr && TrackPieceOriginOf(stop.x, stop.y, *stop.element, stopOrigin))
+            origin = stopOrigin;
     }
     const PieceOrigin start{origin.x, origin.y, origin.z, origin.piece, origin.direction};
     SelectOrigin(start);

@@ -74,7 +74,7 @@ void RideConstructionFirstPieceToolUpdate(int32_t screenX, int32_t screenY) {
     MapSelectionTiles[count] = {MapSelectionTilesEnd, 0};
     MapSelectionFlags |= MapSelectionFlagTiles;
     if (ride->type != RideTypeHedgeMaze) {
-        MapArrow = {int16_t(at.x), int16_t(at.y), int16_t(z), c.position.direction};
+        MapArrow = {int16_t(at.x), int16_t(at.y), int16_t(z), MapArrowDirectionOf(c.position.direction)};
         MapSelectionFlags |= MapSelectionFlagArrow;
     }
     MapSelectionInvalidate();

@@ -757,7 +757,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const RideConstructionState& c = RideConstruction;
     const WidgetRecord& area = w.widgets[BuildArea];
-    if (area.type == WidgetType::Empty || c.mode == ConstructionModeFirstPiece) return;
+    if (area.type == WidgetType::Empty) return;
     const int32_t centreX = w.x + (area.left + area.right) / 2, bottom = w.y + area.bottom;
     RideConstructionState& state = RideConstruction;
     TrackPieceChoice choice;
@@ -769,6 +769,8 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         TrackPiecePreviewPaint(target, w.x + area.left + 1, w.y + area.top + 1, w.x + area.right, w.y + area.bottom,
                                choice.ride, choice.piece, choice.direction, state.previewSpeed);
     }
+    // While the first piece waits for its place, the area shows what the tool will lay.
+    if (c.mode == ConstructionModeFirstPiece) return;
     DrawTextIdCentred(TextAddThis, nullptr, WindowTextColour, centreX, bottom - 23, target);
     if (c.shownCost == RideConstructionCostNone) return;
     FormatArgsSet32(0, uint32_t(c.shownCost));

@@ -315,3 +315,11 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     ride->windowInvalidateFlags |= RideWindowMain | RideWindowStatus;
     return 0;
 }
+
+TrackRecordAt TrackCircuitCheckStop(const RideRecord& ride, TrackRecordAt from) {
+    // The walk only reads the records it passes.
+    const PieceAt start{const_cast<MapElement*>(from.element), from.x, from.y};
+    const PieceAt stop =
+        TrackCircuitCheck(ride, start, RideTrackRecordCount(from.element->TrackRide())).stoppedAt;
+    return {stop.element, stop.x, stop.y};
+}
