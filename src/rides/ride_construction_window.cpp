@@ -12,6 +12,7 @@
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
+#include "rides/ride_entrance_exit_tool.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
@@ -23,6 +24,7 @@
 #include "ui/tooltip.h"
 #include "ui/map_selection.h"
 #include "ui/viewport.h"
+#include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
 
@@ -68,6 +70,7 @@ enum Widget : WidgetIndex {
     EntranceGroup, EntranceButton, ExitButton, LargeRight, Rotate, WidgetCount,
 };
 static_assert(BuildArea == RideConstructionBuildArea);
+static_assert(EntranceButton == RideEntranceButton && ExitButton == RideExitButton);
 
 constexpr WidgetRecord Image(int16_t l, int16_t r, int16_t t, int16_t b, uint32_t image, uint16_t tip) {
     return MakeWidget(WidgetType::ImageButton, Colour, l, r, t, b, image, tip);
@@ -682,8 +685,11 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
         RideConstruction.shownCost = RideConstructionCostNone;
         RideConstructionPieceWidgets();
         break;
+    case EntranceButton:
+    case ExitButton:
+        RideEntranceExitToolStart(w, widget, widget == ExitButton);
+        break;
     default:
-        // The entrance and exit tool comes later.
         break;
     }
 }
@@ -706,6 +712,10 @@ void OnUpdate(WindowRecord& w) {
         WindowClose(&w);
         return;
     }
+    if (c.mode == ConstructionModeEntranceExit && !ToolActiveOn(w, EntranceButton) && !ToolActiveOn(w, ExitButton)) {
+        c.mode = c.modeBeforeEntrance;
+        RideConstructionPieceWidgets();
+    }
     if ((c.mode == ConstructionModeForwards || c.mode == ConstructionModeBackwards ||
          c.mode == ConstructionModeSelected) &&
         (InputFlags & InputFlagToolActive) && ToolState.windowClass == w.windowClass)
@@ -715,10 +725,12 @@ void OnUpdate(WindowRecord& w) {
 
 void OnToolUpdate(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     if (widget == BuildArea) RideConstructionFirstPieceToolUpdate(at.x, at.y);
+    if (widget == EntranceButton || widget == ExitButton) RideEntranceExitToolUpdate(at);
 }
 
 void OnToolDown(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     if (widget == BuildArea) RideConstructionFirstPieceToolDown(at.x, at.y);
+    if (widget == EntranceButton || widget == ExitButton) RideEntranceExitToolDown(at);
 }
 
 void OnClose(WindowRecord& w) {
@@ -869,6 +881,19 @@ void RideConstructionPieceWidgets() {
 
 void RideConstructionBuildAreaInvalidate() {
     if (const WindowRecord* w = WindowFind(WindowClassRideConstruction)) WidgetInvalidate(*w, BuildArea);
+}
+
+void RideOpenFailureShow(uint8_t ride, uint16_t text) {
+    WindowRecord* main = MainWindowGet();
+    RideOpenFailureSite site;
+    if (main == nullptr || main->viewport == nullptr || !RideOpenFailureSiteFind(ride, text, site)) return;
+    WindowScrollToLocation(*main, site.x, site.y, site.z);
+    if (site.piece.element == nullptr) return;
+    RideConstructionStart(site.piece.x, site.piece.y, *site.piece.element);
+    WindowRecord* w = WindowFind(WindowClassRideConstruction, ride);
+    if (w == nullptr || site.button == RideOpenFailureNoButton) return;
+    const bool exit = site.button == RideOpenFailureExitButton;
+    RideEntranceExitToolStart(*w, exit ? ExitButton : EntranceButton, exit);
 }
 
 void ConstructionWindowsClose() {
