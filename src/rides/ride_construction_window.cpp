@@ -887,11 +887,11 @@ void RideOpenFailureShow(uint8_t ride, uint16_t text) {
     WindowRecord* main = MainWindowGet();
     RideOpenFailureSite site;
     if (main == nullptr || main->viewport == nullptr || !RideOpenFailureSiteFind(ride, text, site)) return;
+    // Construction opens first, so that the view's place is found clear of its window.
+    if (site.piece.element != nullptr) RideConstructionStart(site.piece.x, site.piece.y, *site.piece.element);
     WindowScrollToLocation(*main, site.x, site.y, site.z);
-    if (site.piece.element == nullptr) return;
-    RideConstructionStart(site.piece.x, site.piece.y, *site.piece.element);
     WindowRecord* w = WindowFind(WindowClassRideConstruction, ride);
-    if (w == nullptr || site.button == RideOpenFailureNoButton) return;
+    if (w == nullptr || site.piece.element == nullptr || site.button == RideOpenFailureNoButton) return;
     const bool exit = site.button == RideOpenFailureExitButton;
     RideEntranceExitToolStart(*w, exit ? ExitButton : EntranceButton, exit);
 }
