@@ -10,6 +10,7 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "core/scenery_command.h"
+#include "gfx/graphics.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
@@ -277,6 +278,29 @@ TEST_F(RideEntranceExitToolTest, AFailedOpeningOnTheCircuitStartsConstructionAtT
     EXPECT_EQ(RideConstruction.mode, ConstructionModeForwards);
     EXPECT_EQ(RideConstruction.position.x, World(61)) << "the arrow past the platform's end";
     EXPECT_FALSE(InputFlags & InputFlagToolActive);
+}
+
+// The longest platform is offered along its whole length, up to its corners.
+TEST_F(RideEntranceExitToolTest, TheLongestPlatformIsOfferedFromEndToEnd) {
+    ASSERT_TRUE(RideOfTypeBuild(TrackRideType(), ride));
+    ASSERT_NE(TrackRunBuild(ride, std::vector<uint8_t>(TrackPlatformLongest, TrackPieceStationEnd),
+                            {World(64), World(64), LandZ, 0}),
+              GameCommandFailure)
+        << GameCommandErrorText;
+    ConstructionStartOn({64 - TrackPlatformLongest + 1, 64});
+    Press(RideEntranceButton);
+    // The window goes right, the platform shows left of it.
+    Window()->x = int16_t(ScreenWidth - Window()->width);
+    MainViewCentre(57 * TileSize, 57 * TileSize + 216, LandZ);
+    game.RunFrames(1);
+    const struct {
+        Tile tile;
+        bool offered;
+    } cases[] = {{{64, 63}, true}, {{53, 63}, true}, {{65, 63}, false}, {{52, 63}, false}};
+    for (const auto& c : cases) {
+        PointAt(c.tile);
+        EXPECT_EQ(Offered(), c.offered) << c.tile.x;
+    }
 }
 
 // What a record or a demolition may throw at the tool: a station number past the four stations is
