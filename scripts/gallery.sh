@@ -107,6 +107,7 @@ new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The ne
 ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
 ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
 ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
+ride-construction-entrance | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 43 409; move 300 200; wait 2 | The construction window's "Entrance": the tool on, the arrow and preview put away
 ride-entrance-tool | coaster | click 402 15; click 49 62; click 64 139; click 375 368; click 301 120; move 410 150; wait 2 | A merry-go-round set down: the entrance tool pressed for the player, a place beside it
 EOF
 }
