@@ -177,8 +177,9 @@ void RideEntranceExitToolUpdate(ScreenPoint at) {
     t.cursorY = int16_t(point.y);
     t.cursorTileX = int16_t(point.x & ~(TileSize - 1));
     t.cursorTileY = int16_t(point.y & ~(TileSize - 1));
-    const bool found = (RideTypeInfo[ride->type].flags & RideTypeFlagStationPerPiece) ? StationPieceSideFind(*ride)
-                                                                                       : PlatformSideFind(*ride);
+    const bool found = (RideTypeInfo[ride->type].flags & RideTypeFlagStationPerPiece)
+                           ? StationPieceSideFind(*ride)
+                           : PlatformSideFind(*ride);
     if (!found) return;
     MapSelectionType = MapSelectionTypeFull;
     MapSelectionRect = {t.cursorTileX, t.cursorTileY, t.cursorTileX, t.cursorTileY};
@@ -194,7 +195,8 @@ void RideEntranceExitToolDown(ScreenPoint) {
     const RideRecord* ride = ToolRide();
     if (ride == nullptr || t.chosenSide == RideEntranceSideNone) return;
     const int32_t x = t.cursorTileX, y = t.cursorTileY;
-    if (RideEntranceExitPlaceSend(x, y, t.ride, t.exit, t.station, uint8_t(t.chosenSide ^ 2)) == GameCommandFailure)
+    if (RideEntranceExitPlaceSend(x, y, t.ride, t.exit, t.station, uint8_t(t.chosenSide ^ 2)) ==
+        GameCommandFailure)
         return;
     SoundPlay(SoundLandMoved, SoundWhereMapPosition, x, y, LandHeightAt(x, y).z);
     const uint8_t rideType = ride->type;
@@ -203,7 +205,8 @@ void RideEntranceExitToolDown(ScreenPoint) {
         const uint16_t number = ToolState.number;
         ToolCancel();
         // A ride that needs no track is finished once it has its entrances and exits.
-        if ((RideTypeInfo[rideType].flags & RideTypeFlagNoTrackNeeded) && owner == WindowClassRideConstruction)
+        if ((RideTypeInfo[rideType].flags & RideTypeFlagNoTrackNeeded) &&
+            owner == WindowClassRideConstruction)
             WindowCloseByClass(WindowClassRideConstruction, number);
         return;
     }

@@ -65,10 +65,10 @@ TEST(RideEntranceExitToolExecutable, TheButtonsAndTwoClicksGiveANewRideItsEntran
     script.Click({365, 88});  // beside the ride's -x side
     script.Click({365, 152}); // and the entrance, which the tool turned to, beside its +y side
     std::ofstream(scratch.File("placed.txt")) << script.text.str();
-    const ProgramOutput run = ProgramRunCaptured(
-        {BesideTests("gyrovale"), "--headless", "--scenario", BesideTests("Scenarios/SC2.SC4"), "--frames",
-         std::to_string(script.frame + 4), "--input", scratch.File("placed.txt"), "--save",
-         scratch.File("placed.SV4")});
+    const ProgramOutput run =
+        ProgramRunCaptured({BesideTests("gyrovale"), "--headless", "--scenario",
+                            BesideTests("Scenarios/SC2.SC4"), "--frames", std::to_string(script.frame + 4),
+                            "--input", scratch.File("placed.txt"), "--save", scratch.File("placed.SV4")});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Placed placed = Load(scratch.File("placed.SV4"));
     ASSERT_NE(placed.ride, RideCount);

@@ -159,9 +159,11 @@ TEST_F(RideEntranceExitToolTest, TheEntranceHandsOverToTheExitAndTheLastEndsTheT
 TEST_F(RideEntranceExitToolTest, AOneTileStationTriesTheNearestSideFirstAndSkipsAForbiddenOne) {
     uint8_t stall = RideTypeCount;
     for (uint8_t type = 0; type < RideTypeCount && stall == RideTypeCount; type++)
-        if ((RideTypeInfo[type].flags & RideTypeFlagStationPerPiece) && RideTypeFirstPiece(type) == 118) stall = type;
+        if ((RideTypeInfo[type].flags & RideTypeFlagStationPerPiece) && RideTypeFirstPiece(type) == 118)
+            stall = type;
     ASSERT_LT(stall, RideTypeCount);
-    ASSERT_EQ(TrackPieceProperties[118][0] & TrackPropertySidesMask, 0x01) << "one side: towards its direction 0";
+    ASSERT_EQ(TrackPieceProperties[118][0] & TrackPropertySidesMask, 0x01)
+        << "one side: towards its direction 0";
     struct Case {
         uint8_t westDirection; // of the piece west of the pointer's tile
         int fx;                // the pointer within its tile
@@ -180,9 +182,11 @@ TEST_F(RideEntranceExitToolTest, AOneTileStationTriesTheNearestSideFirstAndSkips
         ASSERT_NE(TrackPiecePlaceSend(World(63), World(64), LandZ, ride, 118, c.westDirection, false, 0),
                   GameCommandFailure)
             << GameCommandErrorText;
-        ASSERT_NE(TrackPiecePlaceSend(World(65), World(64), LandZ, ride, 118, 0, false, 0), GameCommandFailure)
+        ASSERT_NE(TrackPiecePlaceSend(World(65), World(64), LandZ, ride, 118, 0, false, 0),
+                  GameCommandFailure)
             << GameCommandErrorText;
-        MapElement* east = TileFind(65, 64, [&](const MapElement& e) { return e.Type() == MapElementTypeTrack; });
+        MapElement* east =
+            TileFind(65, 64, [&](const MapElement& e) { return e.Type() == MapElementTypeTrack; });
         ASSERT_NE(east, nullptr);
         east->SetTrackStationIndex(0);
         ConstructionStartOn({63, 64});
@@ -308,7 +312,8 @@ TEST_F(RideEntranceExitToolTest, TheLongestPlatformIsOfferedFromEndToEnd) {
 TEST_F(RideEntranceExitToolTest, AStrayStationNumberIsIgnoredAndAGoneRideEndsTheTool) {
     PlatformRide();
     Press(RideEntranceButton);
-    MapElement* middle = TileFind(63, 64, [&](const MapElement& e) { return e.Type() == MapElementTypeTrack; });
+    MapElement* middle =
+        TileFind(63, 64, [&](const MapElement& e) { return e.Type() == MapElementTypeTrack; });
     ASSERT_NE(middle, nullptr);
     middle->SetTrackPieceData(uint8_t((middle->TrackPieceData() & 0x08) | 5));
     ASSERT_EQ(middle->TrackStationIndex(), 5);
@@ -320,7 +325,8 @@ TEST_F(RideEntranceExitToolTest, AStrayStationNumberIsIgnoredAndAGoneRideEndsThe
     PointAt({63, 65});
     EXPECT_FALSE(Offered());
 
-    ASSERT_NE(RideDemolishSend(ride, GameCommandFlagApply | GameCommandFlagNoErrorWindow), GameCommandFailure);
+    ASSERT_NE(RideDemolishSend(ride, GameCommandFlagApply | GameCommandFlagNoErrorWindow),
+              GameCommandFailure);
     ASSERT_EQ(RideGet(ride), nullptr);
     ASSERT_TRUE(ToolOn(RideEntranceButton)) << "the window was left alone";
     PointAt({63, 63});
