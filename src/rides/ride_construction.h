@@ -69,7 +69,7 @@ struct RideEntranceExitToolState {
     uint8_t stationHeight; // height units
     uint8_t exit;          // 0 placing an entrance, 1 an exit
     uint8_t ride;
-    uint8_t station; // 0..3
+    uint8_t station;    // 0..3
     uint8_t chosenSide; // direction from the platform to the cursor tile; RideEntranceSideNone: no place
     uint8_t sideTries;
     uint8_t platformDirection;

@@ -7,8 +7,9 @@
 #include "core/water.h"
 #include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
-#include "paint/paint_run.h"
 #include "gfx/text_format.h"
+#include "paint/paint_run.h"
+#include "park/pause.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
@@ -16,13 +17,12 @@
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
-#include "park/pause.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "ui/gridlines.h"
 #include "ui/input.h"
-#include "ui/tooltip.h"
 #include "ui/map_selection.h"
+#include "ui/tooltip.h"
 #include "ui/viewport.h"
 #include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
@@ -712,7 +712,8 @@ void OnUpdate(WindowRecord& w) {
         WindowClose(&w);
         return;
     }
-    if (c.mode == ConstructionModeEntranceExit && !ToolActiveOn(w, EntranceButton) && !ToolActiveOn(w, ExitButton)) {
+    if (c.mode == ConstructionModeEntranceExit && !ToolActiveOn(w, EntranceButton) &&
+        !ToolActiveOn(w, ExitButton)) {
         c.mode = c.modeBeforeEntrance;
         RideConstructionPieceWidgets();
     }

@@ -301,8 +301,8 @@ bool RideOpenFailureSiteFind(uint8_t number, uint16_t text, RideOpenFailureSite&
     if (text == TextEntranceNotBuilt || text == TextExitNotBuilt) {
         for (int station = 0; station < RideStationCount; station++) {
             const uint16_t start = ride->stationStart[station];
-            if (start == RideStationNone ||
-                (ride->stationEntrance[station] != RideStationNone && ride->stationExit[station] != RideStationNone))
+            if (start == RideStationNone || (ride->stationEntrance[station] != RideStationNone &&
+                                             ride->stationExit[station] != RideStationNone))
                 continue;
             site.x = (start & 0xff) * TileSize + TileSize / 2;
             site.y = (start >> 8) * TileSize + TileSize / 2;
