@@ -118,7 +118,8 @@ void RideConstructionFirstPieceToolDown(int32_t screenX, int32_t screenY) {
     WindowCloseByClass(WindowClassError);
     if (c.mode != ConstructionModeNone) return;
     const RideRecord* built = RideGet(c.ride);
-    if (built != nullptr && RideEntranceExitCheck(*built) == 0) {
+    if (built == nullptr) return;
+    if (RideEntranceExitCheck(*built) == 0) {
         WindowCloseByClass(WindowClassRideConstruction);
         return;
     }
