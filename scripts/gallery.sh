@@ -111,6 +111,8 @@ ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160;
 ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
 new-ride-first-piece | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; move 400 250; wait 4 | "Build this...": the new coaster's station on the pointer over the clear ground, with its arrow
 ride-construction-new | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; move 216 318; click 216 318; click 82 280; click 82 280; click 82 72; click 92 131; click 145 131; click 82 280; click 82 280; wait 2 | A new coaster's station and lift hill, the arrow where its next piece goes
+ride-construction-entrance | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 43 409; move 300 200; wait 2 | The construction window's "Entrance": the tool on, the arrow and preview put away
+ride-entrance-tool | coaster | click 402 15; click 49 62; click 64 139; click 375 368; click 301 120; move 410 150; wait 2 | A merry-go-round set down: the entrance tool pressed for the player, a place beside it
 EOF
 }
 

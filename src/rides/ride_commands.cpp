@@ -18,6 +18,7 @@
 #include "park/park.h"
 #include "park/pause.h"
 #include "rides/ride_list_window.h"
+#include "rides/ride_construction_window.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -667,7 +668,11 @@ int32_t RideSetStatusSend(uint8_t ride, uint8_t status, uint16_t flags) {
     constexpr uint16_t Titles[] = {985, 983, 984};
     GameCommandArgs args = RideCommandArgs(ride, status);
     const uint16_t title = status < std::size(Titles) ? Titles[status] : TextCannotChangeThis;
-    return GameCommandSend(GameCommand::RideSetStatus, title, flags, args);
+    const int32_t result = GameCommandSend(GameCommand::RideSetStatus, title, flags, args);
+    // The player is taken to what keeps the ride from opening.
+    if (result == GameCommandFailure && status != RideStatusClosed && (flags & GameCommandFlagApply))
+        RideOpenFailureShow(ride, GameCommandErrorText);
+    return result;
 }
 
 int32_t RideSetVehiclesSend(uint8_t ride, uint8_t which, uint8_t value, uint16_t flags) {

@@ -7,6 +7,7 @@
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
 #include "rides/ride_construction_window.h"
+#include "rides/ride_entrance_exit_tool.h"
 #include "rides/ride_type.h"
 #include "ui/input.h"
 #include "ui/map_selection.h"
@@ -117,6 +118,12 @@ void RideConstructionFirstPieceToolDown(int32_t screenX, int32_t screenY) {
     WindowCloseByClass(WindowClassError);
     if (c.mode != ConstructionModeNone) return;
     const RideRecord* built = RideGet(c.ride);
-    if (built != nullptr && RideEntranceExitCheck(*built) == 0) WindowCloseByClass(WindowClassRideConstruction);
-    // Otherwise the entrance button comes with the entrance and exit tool.
+    if (built == nullptr) return;
+    if (RideEntranceExitCheck(*built) == 0) {
+        WindowCloseByClass(WindowClassRideConstruction);
+        return;
+    }
+    // The ride stands and wants its entrance next: the button is pressed for the player.
+    if (WindowRecord* w = WindowFind(WindowClassRideConstruction))
+        RideEntranceExitToolStart(*w, RideEntranceButton, false);
 }

@@ -7,22 +7,24 @@
 #include "core/water.h"
 #include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
-#include "paint/paint_run.h"
 #include "gfx/text_format.h"
+#include "paint/paint_run.h"
+#include "park/pause.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
+#include "rides/ride_entrance_exit_tool.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
-#include "park/pause.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "ui/gridlines.h"
 #include "ui/input.h"
-#include "ui/tooltip.h"
 #include "ui/map_selection.h"
+#include "ui/tooltip.h"
 #include "ui/viewport.h"
+#include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
 
@@ -68,6 +70,7 @@ enum Widget : WidgetIndex {
     EntranceGroup, EntranceButton, ExitButton, LargeRight, Rotate, WidgetCount,
 };
 static_assert(BuildArea == RideConstructionBuildArea);
+static_assert(EntranceButton == RideEntranceButton && ExitButton == RideExitButton);
 
 constexpr WidgetRecord Image(int16_t l, int16_t r, int16_t t, int16_t b, uint32_t image, uint16_t tip) {
     return MakeWidget(WidgetType::ImageButton, Colour, l, r, t, b, image, tip);
@@ -682,8 +685,11 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
         RideConstruction.shownCost = RideConstructionCostNone;
         RideConstructionPieceWidgets();
         break;
+    case EntranceButton:
+    case ExitButton:
+        RideEntranceExitToolStart(w, widget, widget == ExitButton);
+        break;
     default:
-        // The entrance and exit tool comes later.
         break;
     }
 }
@@ -706,6 +712,11 @@ void OnUpdate(WindowRecord& w) {
         WindowClose(&w);
         return;
     }
+    if (c.mode == ConstructionModeEntranceExit && !ToolActiveOn(w, EntranceButton) &&
+        !ToolActiveOn(w, ExitButton)) {
+        c.mode = c.modeBeforeEntrance;
+        RideConstructionPieceWidgets();
+    }
     if ((c.mode == ConstructionModeForwards || c.mode == ConstructionModeBackwards ||
          c.mode == ConstructionModeSelected) &&
         (InputFlags & InputFlagToolActive) && ToolState.windowClass == w.windowClass)
@@ -715,10 +726,12 @@ void OnUpdate(WindowRecord& w) {
 
 void OnToolUpdate(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     if (widget == BuildArea) RideConstructionFirstPieceToolUpdate(at.x, at.y);
+    if (widget == EntranceButton || widget == ExitButton) RideEntranceExitToolUpdate(at);
 }
 
 void OnToolDown(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     if (widget == BuildArea) RideConstructionFirstPieceToolDown(at.x, at.y);
+    if (widget == EntranceButton || widget == ExitButton) RideEntranceExitToolDown(at);
 }
 
 void OnClose(WindowRecord& w) {
@@ -871,6 +884,19 @@ void RideConstructionPieceWidgets() {
 
 void RideConstructionBuildAreaInvalidate() {
     if (const WindowRecord* w = WindowFind(WindowClassRideConstruction)) WidgetInvalidate(*w, BuildArea);
+}
+
+void RideOpenFailureShow(uint8_t ride, uint16_t text) {
+    WindowRecord* main = MainWindowGet();
+    RideOpenFailureSite site;
+    if (main == nullptr || main->viewport == nullptr || !RideOpenFailureSiteFind(ride, text, site)) return;
+    // Construction opens first, so that the view's place is found clear of its window.
+    if (site.piece.element != nullptr) RideConstructionStart(site.piece.x, site.piece.y, *site.piece.element);
+    WindowScrollToLocation(*main, site.x, site.y, site.z);
+    WindowRecord* w = WindowFind(WindowClassRideConstruction, ride);
+    if (w == nullptr || site.piece.element == nullptr || site.button == RideOpenFailureNoButton) return;
+    const bool exit = site.button == RideOpenFailureExitButton;
+    RideEntranceExitToolStart(*w, exit ? ExitButton : EntranceButton, exit);
 }
 
 void ConstructionWindowsClose() {

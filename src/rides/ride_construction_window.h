@@ -16,5 +16,9 @@ bool RideConstructionFirstPieceToolSet();
 // Brings the window's buttons up to date with the construction state; nothing when it is closed.
 void RideConstructionPieceWidgets();
 void RideConstructionBuildAreaInvalidate();
+// After the player's opening of the ride was refused with `text`: the main view moves to the place
+// at fault, construction starts on the piece there and, for a missing entrance or exit, that
+// button is pressed. Nothing without a main view.
+void RideOpenFailureShow(uint8_t ride, uint16_t text);
 // Closes the construction, maze and entrance windows, so no ghost or highlight reaches a file.
 void ConstructionWindowsClose();
