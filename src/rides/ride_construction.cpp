@@ -11,6 +11,7 @@
 #include "core/map_clearance.h"
 #include "core/scenery_command.h"
 #include "gfx/text_format.h"
+#include "rides/maze_construction_window.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction_window.h"
@@ -391,6 +392,11 @@ void RideConstructionGhostRemove() {
     case ConstructionModeSelected:
         HighlightSet(false);
         return;
+    case ConstructionModeMazeBuild:
+    case ConstructionModeMazeMove:
+    case ConstructionModeMazeFill:
+        MazeCursorMarkerRemove();
+        return;
     default:
         if (c.markerFlags & ConstructionMarkerPhase)
             ArrowHide();
@@ -450,8 +456,10 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
     RideConstructionState& c = RideConstruction;
     if (record->type == RideTypeHedgeMaze) {
         c.mode = ConstructionModeMazeBuild;
-        c.position = {int16_t(x), int16_t(y), int16_t(element.baseHeight * HeightUnitWorldZ), 0};
+        c.position = {int16_t(x & ~(TileSize - 1)), int16_t(y & ~(TileSize - 1)),
+                      int16_t(element.baseHeight * HeightUnitWorldZ), 0};
         c.markerFlags = 0;
+        RideConstructionPieceWidgets();
         return;
     }
     const PieceOrigin start{origin.x, origin.y, origin.z, origin.piece, origin.direction};
