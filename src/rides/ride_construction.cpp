@@ -449,12 +449,14 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
     if (element.Type() != MapElementTypeTrack) return;
     const uint8_t ride = element.TrackRide();
     const RideRecord* record = RideGet(ride);
+    // A maze tile keeps its hedges where other pieces keep their block: it has no origin to find.
+    const bool maze = record != nullptr && record->type == RideTypeHedgeMaze;
     TrackPieceOrigin origin;
-    if (record == nullptr || !TrackPieceOriginOf(x, y, element, origin)) return;
+    if (record == nullptr || (!maze && !TrackPieceOriginOf(x, y, element, origin))) return;
     if (ConstructionRefused(ride)) return;
     if (!RideConstructionWindowOpen(ride)) return;
     RideConstructionState& c = RideConstruction;
-    if (record->type == RideTypeHedgeMaze) {
+    if (maze) {
         c.mode = ConstructionModeMazeBuild;
         c.position = {int16_t(x & ~(TileSize - 1)), int16_t(y & ~(TileSize - 1)),
                       int16_t(element.baseHeight * HeightUnitWorldZ), 0};
