@@ -104,8 +104,9 @@ new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new
 new-ride-thrill   | coaster | click 402 15; click 111 62               | The new ride window: thrill rides
 new-ride-water    | coaster | click 402 15; click 142 62               | The new ride window: water rides
 new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The new ride window: shops and stalls, the drink stall chosen
-maze-first-tile | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 353 85; wait 4 | A new hedge maze: its window, the tool over the clear plot for the first tile
-maze-carved     | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 353 85; click 353 85; click 107 171; click 107 171; click 107 171; click 107 171; click 58 142; wait 9 | The maze window in build mode: three tiles of hedge with a path carved through them
+maze-first-tile | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; wait 4 | A new hedge maze: its window, the tool over the clear plot for the first tile
+maze-carved     | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; click 449 72; click 107 171; click 107 171; click 107 171; click 107 171; wait 9 | The maze window in build mode: three tiles of hedge with a path carved through them
+maze-move       | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; click 449 72; click 107 171; click 107 171; click 107 171; click 83 76; wait 2 | Move mode: the blinking mark of the cursor on a carved quarter
 ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
 ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
 ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
