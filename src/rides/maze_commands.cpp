@@ -30,12 +30,10 @@ constexpr uint8_t NoHedge = 0xff;
 constexpr uint8_t MazeHedgeTowards[19] = {0, 0, 0, 14, 0, 1, 2, 6, 2, 4, 5, 9, 10, 6, 8, 12, 13, 14, 10};
 // By hedge bit: the same hedge as the neighbouring tile holds it, and the direction of that tile;
 // hedges inside the tile have neither.
-constexpr uint8_t MazeHedgeCounterpart[16] = {5,       12,      NoHedge, NoHedge, 9,       0,
-                                              NoHedge, NoHedge, 13,      4,       NoHedge, NoHedge,
-                                              1,       8,       NoHedge, NoHedge};
-constexpr uint8_t MazeHedgeNeighbourDirection[16] = {3,       0,       NoHedge, NoHedge, 0,       1,
-                                                     NoHedge, NoHedge, 1,       2,       NoHedge, NoHedge,
-                                                     2,       3,       NoHedge, NoHedge};
+constexpr uint8_t MazeHedgeCounterpart[16] = {5,  12, NoHedge, NoHedge, 9, 0, NoHedge, NoHedge,
+                                              13, 4,  NoHedge, NoHedge, 1, 8, NoHedge, NoHedge};
+constexpr uint8_t MazeHedgeNeighbourDirection[16] = {3, 0, NoHedge, NoHedge, 0, 1, NoHedge, NoHedge,
+                                                     1, 2, NoHedge, NoHedge, 2, 3, NoHedge, NoHedge};
 
 // The centre bit of the quarter a position lies in: (0, 0) 3, (0, 16) 7, (16, 16) 11, (16, 0) 15.
 uint8_t QuarterCentreBit(int32_t x, int32_t y) {
@@ -58,7 +56,8 @@ void MazeHedgeChange(int32_t x, int32_t y, uint8_t base, uint8_t ride, uint8_t h
     MapElement* tile = MazeTileFind(x, y, base, ride);
     if (tile == nullptr) return;
     const uint16_t bit = uint16_t(1u << hedge);
-    tile->SetMazeHedgeMask(set ? uint16_t(tile->MazeHedgeMask() | bit) : uint16_t(tile->MazeHedgeMask() & ~bit));
+    tile->SetMazeHedgeMask(set ? uint16_t(tile->MazeHedgeMask() | bit)
+                               : uint16_t(tile->MazeHedgeMask() & ~bit));
     MapPositionInvalidate(x & ~(TileSize - 1), y & ~(TileSize - 1));
 }
 
@@ -98,7 +97,8 @@ int32_t MazeNewTileCost(int32_t x, int32_t y, uint8_t base) {
 }
 
 // Inserts a maze tile and counts it for the ride, whose one station stands at its height.
-MapElement* MazeTileInsert(int32_t x, int32_t y, uint8_t base, uint8_t rideIndex, uint16_t hedges, uint16_t flags) {
+MapElement* MazeTileInsert(int32_t x, int32_t y, uint8_t base, uint8_t rideIndex, uint16_t hedges,
+                           uint16_t flags) {
     const uint8_t recordFlags =
         uint8_t(WholeTileQuarters | ((flags & GameCommandFlagGhost) ? MapElementGhost : 0));
     MapElement* element = MapElementInsert(x, y, base, recordFlags);
@@ -177,7 +177,8 @@ int32_t MazeTrackSet(uint16_t flags, GameCommandArgs& args) {
         if (cost == GameCommandFailure || !apply) return cost;
         tile = MazeTileInsert(tileX, tileY, base, ride, MazeAllHedges, flags);
         if (tile == nullptr) return GameCommandFailure;
-        if (direction == MazeDirectionNone) GameState.rideArray[ride].overviewTile = TilePositionOf(tileX, tileY);
+        if (direction == MazeDirectionNone)
+            GameState.rideArray[ride].overviewTile = TilePositionOf(tileX, tileY);
     }
     if (!apply) return cost;
 
@@ -189,7 +190,8 @@ int32_t MazeTrackSet(uint16_t flags, GameCommandArgs& args) {
             tile->SetMazeHedgeMask(uint16_t(tile->MazeHedgeMask() & ~(1u << hedge)));
             if (MazeHedgeCounterpart[hedge] != NoHedge) {
                 const WorldDelta back = DirectionDeltaTable[direction];
-                MazeHedgeChange(tileX - back.x, tileY - back.y, base, ride, MazeHedgeCounterpart[hedge], false);
+                MazeHedgeChange(tileX - back.x, tileY - back.y, base, ride, MazeHedgeCounterpart[hedge],
+                                false);
             }
         }
     }

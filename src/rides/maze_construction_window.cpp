@@ -36,13 +36,22 @@ constexpr uint16_t TextEntranceTip = 1437;
 constexpr uint16_t TextExitTip = 1438;
 constexpr int8_t BlinkFrames = 5; // the cursor blinks every 6 frames
 
+// Widgets 4, 5 and 9 to 22 stand empty.
 enum Widget : WidgetIndex {
-    Frame, Caption, CloseBox, ModeGroup, Unused4, Unused5,
-    BuildMode, MoveMode, FillMode,
-    Unused9, Unused10, Unused11, Unused12, Unused13, Unused14, Unused15, Unused16, Unused17, Unused18,
-    Unused19, Unused20, Unused21, Unused22,
-    BuildGroup, DirectionFirst, DirectionLast = DirectionFirst + 3,
-    EntranceGroup, EntranceButton, ExitButton, WidgetCount,
+    Frame,
+    Caption,
+    CloseBox,
+    ModeGroup,
+    BuildMode = 6,
+    MoveMode,
+    FillMode,
+    BuildGroup = 23,
+    DirectionFirst,
+    DirectionLast = DirectionFirst + 3,
+    EntranceGroup,
+    EntranceButton,
+    ExitButton,
+    WidgetCount,
 };
 // The first-piece tool binds to the build group.
 static_assert(BuildGroup == RideConstructionBuildArea);
@@ -64,8 +73,10 @@ constexpr WidgetRecord Widgets[] = {
     Image(35, 66, 29, 60, ImageMazeBuildMode, TextBuildModeTip),
     Image(67, 98, 29, 60, ImageMazeMoveMode, TextMoveModeTip),
     Image(99, 130, 29, 60, ImageMazeFillMode, TextFillModeTip),
+    // clang-format off
     Empty(), Empty(), Empty(), Empty(), Empty(), Empty(), Empty(),
     Empty(), Empty(), Empty(), Empty(), Empty(), Empty(), Empty(),
+    // clang-format on
     MakeWidget(WidgetType::GroupBox, Colour, 3, 162, 80, 166, TextBuild),
     Image(83, 131, 96, 124, ImageMazeDirectionFirst + 0, TextDirectionTip),
     Image(83, 131, 125, 153, ImageMazeDirectionFirst + 1, TextDirectionTip),
@@ -77,6 +88,9 @@ constexpr WidgetRecord Widgets[] = {
     WidgetEnd(),
 };
 static_assert(std::size(Widgets) == WidgetCount + 1);
+static_assert(Widgets[FillMode].content == ImageMazeFillMode &&
+              Widgets[BuildGroup].type == WidgetType::GroupBox &&
+              Widgets[DirectionFirst].content == ImageMazeDirectionFirst);
 
 constexpr uint32_t Bit(int widget) {
     return 1u << widget;
@@ -84,8 +98,8 @@ constexpr uint32_t Bit(int widget) {
 constexpr uint32_t ModeButtons = Bit(BuildMode) | Bit(MoveMode) | Bit(FillMode);
 constexpr uint32_t DirectionButtons =
     Bit(DirectionFirst) | Bit(DirectionFirst + 1) | Bit(DirectionFirst + 2) | Bit(DirectionFirst + 3);
-constexpr uint32_t EnabledMask = Bit(CloseBox) | ModeButtons | DirectionButtons | Bit(EntranceButton) |
-                                 Bit(ExitButton);
+constexpr uint32_t EnabledMask =
+    Bit(CloseBox) | ModeButtons | DirectionButtons | Bit(EntranceButton) | Bit(ExitButton);
 
 // What a direction button does in each maze mode: the command's operation and flags. Moving and
 // filling in are sent without the error window, so they also run while the game is paused.
@@ -122,7 +136,8 @@ void CursorBlinkStep() {
     c.markerFlags ^= ConstructionMarkerPhase;
     MapSelectionInvalidate();
     if (c.markerFlags & ConstructionMarkerPhase) {
-        const int16_t x = int16_t(c.position.x & ~(TileSize - 1)), y = int16_t(c.position.y & ~(TileSize - 1));
+        const int16_t x = int16_t(c.position.x & ~(TileSize - 1)),
+                      y = int16_t(c.position.y & ~(TileSize - 1));
         MapSelectionRect = {x, y, x, y};
         MapSelectionType = MarkerKind(c.position.x, c.position.y);
         MapSelectionFlags |= MapSelectionFlagRectangle;
@@ -174,7 +189,8 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
 }
 
 void OnRefresh(WindowRecord& w) {
-    w.disabledWidgets = RideConstruction.mode == ConstructionModeFirstPiece ? ModeButtons | DirectionButtons : 0;
+    w.disabledWidgets =
+        RideConstruction.mode == ConstructionModeFirstPiece ? ModeButtons | DirectionButtons : 0;
 }
 
 void OnUpdate(WindowRecord& w) {

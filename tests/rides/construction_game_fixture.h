@@ -27,7 +27,8 @@ class ConstructionGame : public ParkGame {
     }
     // Scrolls the main view onto the tile and clicks the middle of its land.
     void ClickOnTile(park_builder::Tile tile) {
-        WindowScrollToLocation(Main(), park_builder::World(tile.x) + 16, park_builder::World(tile.y) + 16, LandZ);
+        WindowScrollToLocation(Main(), park_builder::World(tile.x) + 16, park_builder::World(tile.y) + 16,
+                               LandZ);
         const ViewportRecord& v = *Main().viewport;
         for (int frame = 0; frame < 200 && v.viewX != Main().viewTargetX; frame++)
             game.RunFrames(1);

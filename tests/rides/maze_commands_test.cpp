@@ -30,12 +30,14 @@ RideRecord& MazePark(const park_builder::ParkLand& land = {.height = Land}) {
 // Command 37 at the quarter of the tile given by its offsets (0 or 16) within the tile.
 int32_t Set(int tileX, int tileY, int32_t dx, int32_t dy, uint8_t operation, uint8_t direction,
             uint16_t flags = GameCommandFlagApply) {
-    return MazeTrackSetSend(World(tileX) + dx, World(tileY) + dy, MazeZ, TestRide, operation, direction, flags);
+    return MazeTrackSetSend(World(tileX) + dx, World(tileY) + dy, MazeZ, TestRide, operation, direction,
+                            flags);
 }
 
 const MapElement* MazeTileAt(int tileX, int tileY) {
     return TileFind(tileX, tileY, [](const MapElement& e) {
-        return e.Type() == MapElementTypeTrack && e.TrackType() == TrackPieceMaze && e.TrackRide() == TestRide;
+        return e.Type() == MapElementTypeTrack && e.TrackType() == TrackPieceMaze &&
+               e.TrackRide() == TestRide;
     });
 }
 uint16_t Hedges(int tileX, int tileY) {
@@ -160,8 +162,8 @@ TEST(MazeTrackSet, CarvingAcrossATileEdgeOpensTheHedgeInBothTiles) {
         RideRecord& ride = MazePark();
         ASSERT_NE(Fill(Row, Row, MazeAllHedges), GameCommandFailure);
         const WorldDelta step = DirectionDeltaTable[c.direction];
-        ASSERT_NE(MazeTrackSetSend(World(Row) + c.fromX + step.x / 2, World(Row) + c.fromY + step.y / 2, MazeZ,
-                                   TestRide, MazeOperationBuild, c.direction, GameCommandFlagApply),
+        ASSERT_NE(MazeTrackSetSend(World(Row) + c.fromX + step.x / 2, World(Row) + c.fromY + step.y / 2,
+                                   MazeZ, TestRide, MazeOperationBuild, c.direction, GameCommandFlagApply),
                   GameCommandFailure);
         EXPECT_EQ(Hedges(c.otherX, c.otherY), Without({c.quarterB, c.hedgeB}));
         EXPECT_EQ(Hedges(Row, Row), Without({c.hedgeA})) << "the same hedge, seen from the tile carved from";
@@ -174,7 +176,8 @@ TEST(MazeTrackSet, FillingInTheLastOpenQuarterTakesTheTileAway) {
     ASSERT_NE(Fill(Row, Row, Without({3, 0})), GameCommandFailure); // quarter (0, 0) open to -y
     ASSERT_NE(Fill(Row, Row - 1, Without({7, 5})), GameCommandFailure);
     // From the quarter at (0, 16), heading +y, the quarter behind is filled.
-    EXPECT_EQ(Set(Row, Row, 0, 16, MazeOperationFill, 1, GameCommandFlagApply | GameCommandFlagNoErrorWindow), 0);
+    EXPECT_EQ(Set(Row, Row, 0, 16, MazeOperationFill, 1, GameCommandFlagApply | GameCommandFlagNoErrorWindow),
+              0);
     EXPECT_EQ(MazeTileAt(Row, Row), nullptr);
     EXPECT_EQ(ride.slidePersonOrMazeTiles, 1);
     EXPECT_EQ(Hedges(Row, Row - 1), Without({7})) << "the neighbour's side of the edge hedge grows back";
@@ -221,7 +224,8 @@ TEST(MazeCommands, APositionOffTheMapIsRefusedAndAnEdgeTowardsItIsNeverRead) {
         EXPECT_EQ(MazeTrackSetSend(x, y, MazeZ, TestRide, MazeOperationBuild, MazeDirectionNone,
                                    GameCommandFlagApply),
                   GameCommandFailure);
-        EXPECT_EQ(MazeTrackFillSend(x, y, MazeZ, TestRide, MazeAllHedges, GameCommandFlagApply), GameCommandFailure);
+        EXPECT_EQ(MazeTrackFillSend(x, y, MazeZ, TestRide, MazeAllHedges, GameCommandFlagApply),
+                  GameCommandFailure);
     }
     EXPECT_TRUE(TrackRecords().empty());
 
@@ -235,7 +239,8 @@ TEST(MazeCommands, APositionOffTheMapIsRefusedAndAnEdgeTowardsItIsNeverRead) {
     EXPECT_NE(Set(0, 0, 0, 0, MazeOperationBuild, 2), GameCommandFailure); // from -x: hedge 1 on the edge
     EXPECT_NE(Set(0, 0, 0, 0, MazeOperationBuild, 1), GameCommandFailure); // from -y: hedge 0
     EXPECT_EQ(Hedges(0, 0), Without({3, 1, 0}));
-    EXPECT_NE(Set(0, 0, 0, 0, MazeOperationFill, 2), GameCommandFailure); // the quarter behind lies off the map
+    EXPECT_NE(Set(0, 0, 0, 0, MazeOperationFill, 2),
+              GameCommandFailure); // the quarter behind lies off the map
     EXPECT_EQ(Hedges(0, 0), Without({3, 1, 0}));
     EXPECT_NE(Set(0, 0, 0, 16, MazeOperationFill, 1), GameCommandFailure); // fills (0, 0), edges past the map
     EXPECT_EQ(MazeTileAt(0, 0), nullptr);
@@ -246,11 +251,13 @@ TEST(MazeCommands, DemolishingAMazeFillsEveryTileAwayForNothing) {
     RideRecord& ride = MazePark();
     const int32_t cash = GameState.parkRecord.cash;
     for (int k = 0; k < 3; k++)
-        ASSERT_NE(Set(Row, Row + k, 0, 0, MazeOperationBuild, k == 0 ? MazeDirectionNone : 1), GameCommandFailure);
+        ASSERT_NE(Set(Row, Row + k, 0, 0, MazeOperationBuild, k == 0 ? MazeDirectionNone : 1),
+                  GameCommandFailure);
     ASSERT_EQ(TrackRecords().size(), 3u);
     ASSERT_EQ(ride.slidePersonOrMazeTiles, 3);
     const int32_t spent = cash - GameState.parkRecord.cash;
-    EXPECT_EQ(RideDemolishSend(TestRide), 0) << "filling an existing tile in costs nothing and refunds nothing";
+    EXPECT_EQ(RideDemolishSend(TestRide), 0)
+        << "filling an existing tile in costs nothing and refunds nothing";
     EXPECT_TRUE(TrackRecords().empty());
     EXPECT_EQ(GameState.parkRecord.cash, cash - spent);
     EXPECT_EQ(RideGet(TestRide), nullptr);
@@ -259,7 +266,8 @@ TEST(MazeCommands, DemolishingAMazeFillsEveryTileAwayForNothing) {
 TEST(MazeCommands, AMazeWithItsEntranceAndExitOpens) {
     RideRecord& ride = MazePark();
     for (int k = 0; k < 2; k++)
-        ASSERT_NE(Set(Row, Row + k, 0, 0, MazeOperationBuild, k == 0 ? MazeDirectionNone : 1), GameCommandFailure);
+        ASSERT_NE(Set(Row, Row + k, 0, 0, MazeOperationBuild, k == 0 ? MazeDirectionNone : 1),
+                  GameCommandFailure);
     EXPECT_EQ(RideSetStatusSend(TestRide, RideStatusOpen), GameCommandFailure) << "no entrance yet";
     // The entrance faces the first tile from -y, the exit the second from +y.
     ASSERT_NE(RideEntranceExitPlaceSend(World(Row), World(Row - 1), TestRide, 0, 0, 1), GameCommandFailure);

@@ -40,7 +40,8 @@ SavedMaze Load(const std::string& path) {
     }
     SavedMaze saved;
     for (int ride = 0; ride < RideCount; ride++)
-        if (const RideRecord* record = RideGet(uint8_t(ride)); record != nullptr && record->type == RideTypeHedgeMaze)
+        if (const RideRecord* record = RideGet(uint8_t(ride));
+            record != nullptr && record->type == RideTypeHedgeMaze)
             saved.ride = record;
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)
@@ -66,9 +67,10 @@ TEST(MazeConstructionExecutable, ThreeTilesFromTheToolbarWithAPathCarvedReachThe
     for (int press = 0; press < 4; press++)
         script.Click({107, 171}); // build towards the lower right, +y in this view: half a tile a press
     std::ofstream(scratch.File("maze.txt")) << script.text.str();
-    const ProgramOutput run = ProgramRunCaptured(
-        {BesideTests("gyrovale"), "--headless", "--scenario", BesideTests("Scenarios/SC2.SC4"), "--frames",
-         std::to_string(script.frame + 4), "--input", scratch.File("maze.txt"), "--save", scratch.File("maze.SV4")});
+    const ProgramOutput run =
+        ProgramRunCaptured({BesideTests("gyrovale"), "--headless", "--scenario",
+                            BesideTests("Scenarios/SC2.SC4"), "--frames", std::to_string(script.frame + 4),
+                            "--input", scratch.File("maze.txt"), "--save", scratch.File("maze.SV4")});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     const SavedMaze saved = Load(scratch.File("maze.SV4"));

@@ -3,6 +3,7 @@
 // the pause, and closing the window with and without a maze built.
 #include <gtest/gtest.h>
 
+#include "construction_game_fixture.h"
 #include "core/game_state_image.h"
 #include "core/land.h"
 #include "gfx/interface_images.h"
@@ -16,7 +17,6 @@
 #include "rides/ride_window.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
-#include "construction_game_fixture.h"
 #include "support/park_builder.h"
 #include "ui/input.h"
 #include "ui/map_selection.h"
@@ -71,7 +71,8 @@ class MazeConstructionWindowTest : public ConstructionGame {
     }
     uint16_t Hedges(Tile tile) const {
         const MapElement* e = TileFind(tile.x, tile.y, [&](const MapElement& e) {
-            return e.Type() == MapElementTypeTrack && e.TrackRide() == ride && e.TrackType() == TrackPieceMaze;
+            return e.Type() == MapElementTypeTrack && e.TrackRide() == ride &&
+                   e.TrackType() == TrackPieceMaze;
         });
         return e == nullptr ? 0 : e->MazeHedgeMask();
     }
@@ -93,7 +94,6 @@ class MazeConstructionWindowTest : public ConstructionGame {
             game.RunFrames(1);
         ASSERT_FALSE(BuildSoundPlaying());
     }
-
 };
 
 TEST_F(MazeConstructionWindowTest, TheFirstTileGoesDownWithTheToolAndWakesTheButtons) {
@@ -139,7 +139,8 @@ TEST_F(MazeConstructionWindowTest, BuildCarvesMoveOnlyMovesAndFillInPlantsBehind
     Press(LowerLeft);
     EXPECT_EQ(CursorAt(), (Cursor{World(Start.x) + 16, World(Start.y) + 16}));
     Press(LowerLeft);
-    EXPECT_EQ(CursorAt(), (Cursor{World(Start.x) + 16, World(Start.y) + 16})) << "off the maze: nowhere to move";
+    EXPECT_EQ(CursorAt(), (Cursor{World(Start.x) + 16, World(Start.y) + 16}))
+        << "off the maze: nowhere to move";
 
     // Filling in plants the quarter the cursor leaves; the next tile's last open quarter takes
     // the tile away.
@@ -161,7 +162,8 @@ TEST_F(MazeConstructionWindowTest, TheDirectionButtonsPointTheSameWayOnScreenInE
         int16_t widget;
         int right, down; // the sign of the cursor's move on screen
     };
-    constexpr Button Buttons[] = {{UpperRight, 1, -1}, {LowerRight, 1, 1}, {LowerLeft, -1, 1}, {UpperLeft, -1, -1}};
+    constexpr Button Buttons[] = {
+        {UpperRight, 1, -1}, {LowerRight, 1, 1}, {LowerLeft, -1, 1}, {UpperLeft, -1, -1}};
     for (int rotation = 0; rotation < 4; rotation++) {
         ASSERT_EQ(CurrentRotation, rotation);
         for (const Button& button : Buttons) {
@@ -208,7 +210,8 @@ TEST_F(MazeConstructionWindowTest, TheCursorBlinksWithTheMarkOfItsQuarter) {
         int16_t button; // at rotation 0: lower left +x, lower right +y, upper right -x, upper left -y
         uint8_t kind;
     };
-    for (const Step& step : {Step{LowerLeft, 7}, Step{LowerRight, 6}, Step{UpperRight, 5}, Step{UpperLeft, 4}}) {
+    for (const Step& step :
+         {Step{LowerLeft, 7}, Step{LowerRight, 6}, Step{UpperRight, 5}, Step{UpperLeft, 4}}) {
         SCOPED_TRACE(step.kind);
         Press(step.button);
         int shown = 0;
