@@ -876,6 +876,8 @@ constexpr GameTextEntry GameTextEntries[] = {
     {1728, "Show List of Individual Guests in Park"},
     {1729, "Show Summarized List of Guests in Park"},
     {1730, "Total: " TEXT_COLOUR_2 TEXT_GROUPED16},
+    {1731, "Mode"},
+    {1732, "Build"},
     {1733, "Build Mode"},
     {1734, "Move Mode"},
     {1735, "Fill-in Mode"},

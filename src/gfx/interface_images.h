@@ -99,6 +99,10 @@ enum class Pictogram : uint8_t {
     TrackStyle, // param: 0 open, 1 enclosed
     PieceStep,  // param: 0 the previous piece, 1 the next
     ChainLift,
+    // Maze construction window.
+    MazeBuildMode,
+    MazeMoveMode,
+    MazeFillMode,
     // Guest and staff windows.
     Mood,          // param: the face, 0..33 large, 34..46 small (see the face images)
     ViewTab,       // param: animation frame 0..2
@@ -241,6 +245,12 @@ inline constexpr uint32_t ImageTrackPrevious = 0x5EA7;
 inline constexpr uint32_t ImageTrackNext = 0x5EA8;
 inline constexpr uint32_t ImageTrackRemove = 0x5EA9;
 inline constexpr uint32_t ImageTrackChainLift = 0x5EAA;
+
+// --- Maze construction window ------------------------------------------------------------------------
+inline constexpr uint32_t ImageMazeBuildMode = 0x602F;
+inline constexpr uint32_t ImageMazeMoveMode = 0x6030;
+inline constexpr uint32_t ImageMazeFillMode = 0x6031;
+inline constexpr uint32_t ImageMazeDirectionFirst = 0x6075; // + upper right, lower right, lower left, upper left
 
 // --- Guest and staff windows ------------------------------------------------------------------------
 inline constexpr uint32_t ImageShopItemFirst = 0x5E72;       // + item 0..15
@@ -503,6 +513,13 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImageTrackNext, Pictogram::PieceStep, 1, ImageFace::Plain, 24, 24, "on to the next piece"},
     {ImageTrackRemove, Pictogram::RemovePiece, 0, ImageFace::Plain, 46, 24, "remove the highlighted piece"},
     {ImageTrackChainLift, Pictogram::ChainLift, 0, ImageFace::Plain, 24, 24, "a chain to pull the cars up"},
+    {ImageMazeBuildMode, Pictogram::MazeBuildMode, 0, ImageFace::Plain, 32, 32, "cut paths through the hedges"},
+    {ImageMazeMoveMode, Pictogram::MazeMoveMode, 0, ImageFace::Plain, 32, 32, "move about the maze, changing nothing"},
+    {ImageMazeFillMode, Pictogram::MazeFillMode, 0, ImageFace::Plain, 32, 32, "plant hedges over the paths again"},
+    {ImageMazeDirectionFirst + 0, Pictogram::Direction, 1, ImageFace::Plain, 49, 29, "work the maze towards the upper right"},
+    {ImageMazeDirectionFirst + 1, Pictogram::Direction, 2, ImageFace::Plain, 49, 29, "work the maze towards the lower right"},
+    {ImageMazeDirectionFirst + 2, Pictogram::Direction, 3, ImageFace::Plain, 49, 29, "work the maze towards the lower left"},
+    {ImageMazeDirectionFirst + 3, Pictogram::Direction, 0, ImageFace::Plain, 49, 29, "work the maze towards the upper left"},
     {ImageStaffHasPatrolArea, Pictogram::PatrolArea, 1, ImageFace::Plain, 10, 10, "the staff member keeps to a patrol area"},
     {ImageGuestTrackedMark, Pictogram::Binoculars, 1, ImageFace::Plain, 6, 8, "the guest is tracked"},
     {ImageStaffSack, Pictogram::SackNote, 0, ImageFace::Plain, 24, 24, "sack the staff member"},

@@ -11,6 +11,7 @@
 #include "core/map_clearance.h"
 #include "core/scenery_command.h"
 #include "gfx/text_format.h"
+#include "rides/maze_construction_window.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction_window.h"
@@ -391,6 +392,11 @@ void RideConstructionGhostRemove() {
     case ConstructionModeSelected:
         HighlightSet(false);
         return;
+    case ConstructionModeMazeBuild:
+    case ConstructionModeMazeMove:
+    case ConstructionModeMazeFill:
+        MazeCursorMarkerRemove();
+        return;
     default:
         if (c.markerFlags & ConstructionMarkerPhase)
             ArrowHide();
@@ -444,15 +450,19 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
     if (element.Type() != MapElementTypeTrack) return;
     const uint8_t ride = element.TrackRide();
     const RideRecord* record = RideGet(ride);
+    // A maze tile keeps its hedges where other pieces keep their block: it has no origin to find.
+    const bool maze = record != nullptr && record->type == RideTypeHedgeMaze;
     TrackPieceOrigin origin;
-    if (record == nullptr || !TrackPieceOriginOf(x, y, element, origin)) return;
+    if (record == nullptr || (!maze && !TrackPieceOriginOf(x, y, element, origin))) return;
     if (ConstructionRefused(ride)) return;
     if (!RideConstructionWindowOpen(ride)) return;
     RideConstructionState& c = RideConstruction;
-    if (record->type == RideTypeHedgeMaze) {
+    if (maze) {
         c.mode = ConstructionModeMazeBuild;
-        c.position = {int16_t(x), int16_t(y), int16_t(element.baseHeight * HeightUnitWorldZ), 0};
+        c.position = {int16_t(x & ~(TileSize - 1)), int16_t(y & ~(TileSize - 1)),
+                      int16_t(element.baseHeight * HeightUnitWorldZ), 0};
         c.markerFlags = 0;
+        RideConstructionPieceWidgets();
         return;
     }
     if (RideTypeInfo[record->type].flags & RideTypeFlagSinglePiece) {

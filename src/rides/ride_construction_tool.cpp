@@ -3,6 +3,7 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "paint/screen_pick.h"
+#include "rides/maze.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
@@ -101,8 +102,15 @@ void RideConstructionFirstPieceToolDown(int32_t screenX, int32_t screenY) {
     c.markerFlags = 0;
     c.blinkCountdown = 0;
     if (rideType == RideTypeHedgeMaze) {
-        // The maze's own window builds its tiles.
         c.mode = ConstructionModeMazeBuild;
+        c.position.x = int16_t(at.x & ~(TileSize - 1));
+        c.position.y = int16_t(at.y & ~(TileSize - 1));
+        RideConstructionPieceWidgets();
+        if (MazeTrackSetSend(c.position.x, c.position.y, z, c.ride, MazeOperationBuild, MazeDirectionNone,
+                             GameCommandFlagApply) == GameCommandFailure) {
+            // Without its first tile the maze has nothing to carve from: the tool comes back.
+            RideConstructionFirstPiece(c.ride);
+        }
         return;
     }
     c.mode = ConstructionModeForwards;

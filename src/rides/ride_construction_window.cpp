@@ -10,6 +10,7 @@
 #include "gfx/text_format.h"
 #include "paint/paint_run.h"
 #include "park/pause.h"
+#include "rides/maze_construction_window.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
@@ -736,22 +737,8 @@ void OnToolDown(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
 
 void OnClose(WindowRecord& w) {
     RideConstructionGhostRemove();
-    ViewportConstructionFlags(ViewportConstructionClear);
-    MapSelectionInvalidate();
-    MapSelectionFlags &= ~(MapSelectionFlagTiles | MapSelectionFlagArrow);
-    ViewFlagBit7Release();
-    GridlinesShowRelease();
     const uint8_t ride = uint8_t(w.number);
-    RideConstruction.mode = ConstructionModeNone;
-    if (RideTrackFindFirst(ride).element == nullptr) {
-        // A new ride on which nothing was built goes again, even while the game is paused.
-        const uint8_t paused = GamePaused;
-        GamePaused = 0;
-        RideDemolishSend(ride, DemolishFlags);
-        GamePaused = paused;
-        return;
-    }
-    RideWindowOpen(ride);
+    RideConstructionWindowClosed(ride, RideTrackFindFirst(ride).element == nullptr);
 }
 
 void Prepare(WindowRecord& w) {
@@ -820,22 +807,43 @@ bool RideConstructionWindowOpen(uint8_t ride) {
     }
     if (WindowRecord* rideWindow = WindowFind(WindowClassRide, ride))
         if (RideWindowStateOf(*rideWindow).page == RideWindowPageVehicle) WindowClose(rideWindow);
-    w = WindowCreateAt(Definition, 0, 32, Width, Height, WindowCreateProtected);
+    const RideRecord* record = RideGet(ride);
+    const bool maze = record != nullptr && record->type == RideTypeHedgeMaze;
+    w = maze ? MazeConstructionWindowCreate() : WindowCreateAt(Definition, 0, 32, Width, Height, WindowCreateProtected);
     if (w == nullptr) return false;
     w->number = ride;
-    std::memcpy(PieceWidgets, Widgets, sizeof Widgets);
-    w->widgets = PieceWidgets;
+    if (!maze) {
+        std::memcpy(PieceWidgets, Widgets, sizeof Widgets);
+        w->widgets = PieceWidgets;
+    }
     RideConstructionState& c = RideConstruction;
     c = {};
     c.ride = ride;
     c.shownCost = c.builtCost = RideConstructionCostNone;
     c.speedPiece = 0xff;
-    const RideRecord* record = RideGet(ride);
     c.brakeSpeed = 8;
     c.boosterSpeed = record != nullptr && record->type == RideTypeReverseWhoaBellyRollerCoaster ? 30 : 18;
     ViewFlagBit7Acquire();
     GridlinesShowAcquire();
     return true;
+}
+
+void RideConstructionWindowClosed(uint8_t ride, bool nothingBuilt) {
+    ViewportConstructionFlags(ViewportConstructionClear);
+    MapSelectionInvalidate();
+    MapSelectionFlags &= ~(MapSelectionFlagTiles | MapSelectionFlagArrow);
+    ViewFlagBit7Release();
+    GridlinesShowRelease();
+    RideConstruction.mode = ConstructionModeNone;
+    if (nothingBuilt) {
+        // A new ride on which nothing was built goes again, even while the game is paused.
+        const uint8_t paused = GamePaused;
+        GamePaused = 0;
+        RideDemolishSend(ride, DemolishFlags);
+        GamePaused = paused;
+        return;
+    }
+    RideWindowOpen(ride);
 }
 
 void RideConstructionWindowClose(uint8_t ride) {
@@ -860,6 +868,10 @@ void RideConstructionPieceWidgets() {
     RideConstructionState& c = RideConstruction;
     const RideRecord* ride = RideGet(c.ride);
     if (ride == nullptr) return;
+    if (ride->type == RideTypeHedgeMaze) {
+        MazeConstructionWidgetsUpdate();
+        return;
+    }
     SelectionTilesSet();
     w->holdRepeatWidgets = 0;
     c.speedPiece = 0xff;

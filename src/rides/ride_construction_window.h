@@ -10,6 +10,10 @@ inline constexpr int16_t RideConstructionBuildArea = 23;
 // ghost goes. False when no window could be made.
 bool RideConstructionWindowOpen(uint8_t ride);
 void RideConstructionWindowClose(uint8_t ride);
+// What closing either construction window does once its marker is gone: the view flags, the
+// selection and the view reference counts given back, then a ride on which nothing was built
+// demolished, or else its ride window opened.
+void RideConstructionWindowClosed(uint8_t ride, bool nothingBuilt);
 // Cancels any tool; binds the first-piece tool to the open window's build area.
 void RideConstructionToolCancel();
 bool RideConstructionFirstPieceToolSet();

@@ -445,6 +445,13 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
              ride_fixture::RideAdd(MazeRide, RideTypeHedgeMaze, false);
              return MazeTrackFillArgs(World(30), World(22), Land * HeightUnitWorldZ, MazeRide, 0x2301);
          }},
+        {"maze quarter carved", GameCommand::MazeTrackSet,
+         [] {
+             constexpr uint8_t MazeRide = 2;
+             ride_fixture::RideAdd(MazeRide, RideTypeHedgeMaze, false);
+             return MazeTrackSetArgs(World(30) + 16, World(22), Land * HeightUnitWorldZ, MazeRide,
+                                     MazeOperationBuild, MazeDirectionNone);
+         }},
         {"orders", GameCommand::StaffSetOrdersCommand,
          [] {
              return WorldArgs(0, 0, 0, {HiredHandyman(), HandymanOrderSweep});

@@ -16,10 +16,10 @@
 #include "rides/ride_window.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
+#include "construction_game_fixture.h"
 #include "support/park_builder.h"
 #include "ui/input.h"
 #include "ui/map_selection.h"
-#include "ui/park_game_fixture.h"
 #include "ui/viewport_manager.h"
 #include "ui/window_manager.h"
 
@@ -51,32 +51,10 @@ enum : int16_t {
 };
 
 constexpr Tile Start = {22, 25};
-constexpr int32_t LandZ = 64; // the flat park's land, world z
 constexpr uint8_t ArrowColour = 55; // the middle of the stand-in arrow
 
-class RideConstructionTest : public ParkGame {
+class RideConstructionTest : public ConstructionGame {
   protected:
-    void SetUp() override {
-        ParkGame::SetUp();
-        FlatParkLay({});
-        RidesAndNamesClear();
-        CashSet(1000000);
-        game.RunFrames(1);
-    }
-    WindowRecord* Window() { return WindowFind(WindowClassRideConstruction); }
-    void Press(int16_t widget) {
-        ASSERT_TRUE(game.ClickWidget(WindowClassRideConstruction, ride, widget)) << "widget " << widget;
-        game.RunFrames(1);
-    }
-    void ClickOnTile(Tile tile) {
-        WindowScrollToLocation(Main(), World(tile.x) + 16, World(tile.y) + 16, LandZ);
-        const ViewportRecord& v = *Main().viewport;
-        for (int frame = 0; frame < 200 && v.viewX != Main().viewTargetX; frame++)
-            game.RunFrames(1);
-        game.Hover(v.screenX + v.width / 2, v.screenY + v.height / 2, 1);
-        game.Click(v.screenX + v.width / 2, v.screenY + v.height / 2);
-        game.RunFrames(1);
-    }
     // A new ride of the type, its construction window open with the first-piece tool.
     void NewRide(uint8_t type = TrackRideType()) {
         ASSERT_TRUE(RideCreateAndOpenWindow(type));
@@ -113,7 +91,6 @@ class RideConstructionTest : public ParkGame {
     bool shownEntranceButtons() {
         return Window()->widgets[EntranceButton].type != WidgetType::Empty;
     }
-    uint8_t ride = 0;
 };
 
 TEST_F(RideConstructionTest, ThePlayerBuildsACircuitWithTheButtonsThatOpensAndRunsLaps) {

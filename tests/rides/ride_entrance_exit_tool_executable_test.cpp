@@ -58,7 +58,7 @@ TEST(RideEntranceExitToolExecutable, TheButtonsAndTwoClicksGiveANewRideItsEntran
     script.Click({222, 39});  // the park window's close box: the scenario opened it on its objective
     script.Click({402, 15});  // the new ride button
     script.Click({49, 62});   // gentle rides
-    script.Click({64, 139});  // the merry-go-round
+    script.Click({186, 139}); // the merry-go-round, after the hedge maze
     script.Click({375, 368}); // "Build this..."
     script.Click({301, 120}); // set down on the empty ground; the entrance tool is pressed for the player
     script.Click({121, 409}); // "Exit" instead

@@ -1177,6 +1177,40 @@ void DrawChainLift(Sketch& s, int) {
     s.Fill(links - Line(2, 22, 22, 2, 1), RampGrey, 9);
 }
 
+// --- Maze construction window ----------------------------------------------------------------------------
+
+// A hedge maze seen from above: sand paths between dark green hedges, its way in at the bottom.
+void MazeFromAbove(Sketch& s) {
+    s.Fill(Rect(2, 2, 22, 22), RampSand, 8, Finish::Flat);
+    s.Fill(Rect(2, 2, 22, 5) | Rect(2, 2, 5, 22) | Rect(19, 2, 22, 22) | Rect(2, 19, 10, 22) | Rect(14, 19, 22, 22) |
+               Rect(8, 8, 16, 11) | Rect(8, 11, 11, 16),
+           RampDarkGreen, 7);
+}
+
+// The maze and a spade that cuts a path through it.
+void DrawMazeBuildMode(Sketch& s, int) {
+    MazeFromAbove(s);
+    s.Fill(Line(14, 15, 21, 4, 1.8f), RampBrown, 6);
+    s.Fill(Polygon({{11, 15}, {15, 13}, {17, 17}, {13, 21}, {10, 19}}), RampGrey, 9);
+}
+
+// The maze and a cross of four arrows: the cursor moves, nothing is cut or planted.
+void DrawMazeMoveMode(Sketch& s, int) {
+    MazeFromAbove(s);
+    const Shape bars = Line(12, 5, 12, 19, 2.4f) | Line(5, 12, 19, 12, 2.4f);
+    const Shape heads = Polygon({{12, 2}, {16, 7}, {8, 7}}) | Polygon({{12, 22}, {16, 17}, {8, 17}}) |
+                        Polygon({{2, 12}, {7, 8}, {7, 16}}) | Polygon({{22, 12}, {17, 8}, {17, 16}});
+    s.Fill(bars | heads, RampYellow, 8);
+}
+
+// The maze and a young hedge planted on its path.
+void DrawMazeFillMode(Sketch& s, int) {
+    MazeFromAbove(s);
+    s.Fill(Rect(12, 13, 14, 20), RampBrown, 5);
+    s.Fill(Circle(13, 11, 4.5f), RampGreen, 7);
+    s.Fill(Rect(17, 4, 19, 12) | Rect(14, 7, 22, 9), RampYellow, 9);
+}
+
 // --- Guest and staff windows ------------------------------------------------------------------------------
 
 // A face: its colour and mouth tell the mood; param 0..33 the large faces, 34..46 the small ones,
@@ -1524,6 +1558,7 @@ constexpr Draw Drawings[] = {
     DrawNewRideTab, DrawRidePreview,
     DrawTrackCurve,     DrawTrackSlope,        DrawTrackBank,  DrawTrackStyle,    DrawPieceStep,
     DrawChainLift,
+    DrawMazeBuildMode, DrawMazeMoveMode,      DrawMazeFillMode,
     DrawMood,          DrawViewTab,      DrawHistoryTab,   DrawMoneyTab,       DrawThoughtsTab,
     DrawBag,           DrawBinoculars,   DrawNameTag,      DrawPickUpHand,     DrawPatrolArea,
     DrawSackNote,      DrawSoundMark,    DrawHandymanOrder, DrawMechanicOrder, DrawCostume,
