@@ -29,7 +29,7 @@ namespace {
 constexpr char SetupKeyName[] = "Gyrovale Setup";
 constexpr char GameName[] = "Gyrovale";
 constexpr char SavedGamesFolderName[] = "Saved Games/";
-constexpr char SavedGameExtension[] = ".SV4";
+constexpr char TracksFolderName[] = "Tracks/";
 constexpr uint64_t LowMemoryLimit = 0x1000000;    // 16 MB
 constexpr uint64_t MediumMemoryLimit = 0x2000000; // 32 MB
 
@@ -136,6 +136,10 @@ const std::string& DataDirectory() {
 
 std::string SavedGamesFolder() {
     return Install + SavedGamesFolderName;
+}
+
+std::string TracksFolder() {
+    return Install + TracksFolderName;
 }
 
 void DefaultSaveName() {

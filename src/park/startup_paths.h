@@ -42,8 +42,15 @@ void DataDirectorySet(const std::string& directory);
 // The directory that StartupPaths chose, with a trailing "/" (empty: the current directory).
 const std::string& InstallDirectory();
 const std::string& DataDirectory();
+inline constexpr char SavedGameExtension[] = ".SV4";
+inline constexpr char ScenarioExtension[] = ".SC4";
+inline constexpr char TrackDesignExtension[] = ".TD4";
+inline constexpr char TrackPreviewExtension[] = ".TP4";
+
 // The saved-games folder, with a trailing "/".
 std::string SavedGamesFolder();
+// The track designs folder, with a trailing "/".
+std::string TracksFolder();
 // CurrentSaveName from the running scenario's name (or its fixed park name); a name is kept inside
 // the saved-games folder whatever separators it holds.
 void DefaultSaveName();
