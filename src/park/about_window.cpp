@@ -24,8 +24,8 @@ constexpr uint16_t TextCreditLine = 833;
 constexpr uint16_t TextCredits = 834;
 constexpr uint16_t TextMusicCredits = 835;
 constexpr char VersionText[] = "Version 1.0";
-constexpr uint8_t NameColour = 0x24;
-constexpr uint8_t LineColour = 0x21;
+constexpr uint8_t NameColour = TextColourWindow | 2; // white
+constexpr uint8_t LineColour = 0x22;
 
 enum Widget : uint8_t { Frame, Caption, CloseBox, CreditsButton, MusicCreditsButton, WidgetCount };
 constexpr WidgetRecord Widgets[] = {

@@ -20,5 +20,6 @@ inline constexpr int32_t CreditLineHeight = 11;
 
 // The scroll view's content: the lines, one under the other.
 ScrollSize CreditLinesSize(std::span<const CreditLine> lines);
-// Draws the lines centred across the scroll view, over its background in the window's colour.
-void CreditLinesDraw(std::span<const CreditLine> lines, uint8_t windowColour, const DrawTarget& target);
+// Draws the lines centred across the scroll view (with its vertical bar), over a background in its
+// colour.
+void CreditLinesDraw(std::span<const CreditLine> lines, const WidgetRecord& view, const DrawTarget& target);

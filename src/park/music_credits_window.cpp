@@ -48,8 +48,8 @@ ScrollSize OnScrollGetSize(WindowRecord&, int) {
     return CreditLinesSize(Lines);
 }
 
-void ScrollDraw(WindowRecord&, int, const DrawTarget& target) {
-    CreditLinesDraw(Lines, Colour, target);
+void ScrollDraw(WindowRecord& w, int, const DrawTarget& target) {
+    CreditLinesDraw(Lines, w.widgets[LinesView], target);
 }
 
 constexpr WindowEvents Events{.mouseUp = OnMouseUp, .scrollGetSize = OnScrollGetSize};
