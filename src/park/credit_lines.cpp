@@ -2,6 +2,7 @@
 
 #include "gfx/text_draw.h"
 #include "ui/widget_draw.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -27,4 +28,14 @@ void CreditLinesDraw(std::span<const CreditLine> lines, const WidgetRecord& view
         const int32_t x = (width - MeasureTextWidth(line.text)) / 2;
         DrawString(line.style == CreditLineStyle::Heading ? HeadingColour : LineColour, x, y, line.text, target);
     }
+}
+
+void CreditWindowMouseUp(WindowRecord& w, WidgetIndex widget) {
+    if (widget == CreditWindowCloseBox) WindowClose(&w);
+}
+
+void CreditWindowOpen(const WindowDefinition& definition) {
+    if (WindowBringToFrontByClass(definition.windowClass)) return;
+    WindowRecord* w = WindowCreate(definition);
+    if (w != nullptr) WindowScrollsInit(*w);
 }

@@ -1,11 +1,7 @@
 // The credits: who made the game and what it is made with.
 #include "park/credits_window.h"
 
-#include <iterator>
-
 #include "park/credit_lines.h"
-#include "ui/widget_draw.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -53,40 +49,11 @@ constexpr CreditLine Lines[] = {
     {Line, "Thank you for playing"},
 };
 
-enum Widget : uint8_t { Frame, Caption, CloseBox, LinesView, WidgetCount };
-constexpr WidgetRecord Widgets[] = {
-    FrameWidget(Colour, Width, Height),
-    CaptionWidget(Colour, Width, TextCaption),
-    CloseBoxWidget(Colour, Width),
-    MakeWidget(WidgetType::ScrollView, Colour, 4, Width - 5, 18, Height - 5, 2),
-    WidgetEnd(),
-};
-static_assert(std::size(Widgets) == WidgetCount + 1);
-
-void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
-    if (widget == CloseBox) WindowClose(&w);
-}
-
-ScrollSize OnScrollGetSize(WindowRecord&, int) {
-    return CreditLinesSize(Lines);
-}
-
-void ScrollDraw(WindowRecord& w, int, const DrawTarget& target) {
-    CreditLinesDraw(Lines, w.widgets[LinesView], target);
-}
-
-constexpr WindowEvents Events{.mouseUp = OnMouseUp, .scrollGetSize = OnScrollGetSize};
-constexpr WindowDefinition Definition{.windowClass = WindowClassCredits,
-                                      .width = Width,
-                                      .height = Height,
-                                      .widgets = Widgets,
-                                      .enabledWidgets = 1u << CloseBox,
-                                      .events = &Events,
-                                      .scrollDraw = ScrollDraw};
+constexpr auto Widgets = CreditWindowWidgets(Colour, Width, Height, TextCaption);
+constexpr WindowDefinition Definition = CreditWindowDefinition<Lines, Widgets>(WindowClassCredits);
 
 } // namespace
 
 void CreditsWindowOpen() {
-    WindowRecord* w = WindowOpenOrFront(Definition);
-    if (w != nullptr) WindowScrollsInit(*w);
+    CreditWindowOpen(Definition);
 }

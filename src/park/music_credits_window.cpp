@@ -1,10 +1,6 @@
 // The music acknowledgements: where the tunes of the title screen and the rides come from.
-#include <iterator>
-
 #include "park/credit_lines.h"
 #include "park/credits_window.h"
-#include "ui/widget_draw.h"
-#include "ui/window_manager.h"
 
 namespace {
 
@@ -30,40 +26,11 @@ constexpr CreditLine Lines[] = {
     {Line, "To every guest who hums along in the queue"},
 };
 
-enum Widget : uint8_t { Frame, Caption, CloseBox, LinesView, WidgetCount };
-constexpr WidgetRecord Widgets[] = {
-    FrameWidget(Colour, Width, Height),
-    CaptionWidget(Colour, Width, TextCaption),
-    CloseBoxWidget(Colour, Width),
-    MakeWidget(WidgetType::ScrollView, Colour, 4, Width - 5, 18, Height - 5, 2),
-    WidgetEnd(),
-};
-static_assert(std::size(Widgets) == WidgetCount + 1);
-
-void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
-    if (widget == CloseBox) WindowClose(&w);
-}
-
-ScrollSize OnScrollGetSize(WindowRecord&, int) {
-    return CreditLinesSize(Lines);
-}
-
-void ScrollDraw(WindowRecord& w, int, const DrawTarget& target) {
-    CreditLinesDraw(Lines, w.widgets[LinesView], target);
-}
-
-constexpr WindowEvents Events{.mouseUp = OnMouseUp, .scrollGetSize = OnScrollGetSize};
-constexpr WindowDefinition Definition{.windowClass = WindowClassMusicCredits,
-                                      .width = Width,
-                                      .height = Height,
-                                      .widgets = Widgets,
-                                      .enabledWidgets = 1u << CloseBox,
-                                      .events = &Events,
-                                      .scrollDraw = ScrollDraw};
+constexpr auto Widgets = CreditWindowWidgets(Colour, Width, Height, TextCaption);
+constexpr WindowDefinition Definition = CreditWindowDefinition<Lines, Widgets>(WindowClassMusicCredits);
 
 } // namespace
 
 void MusicCreditsWindowOpen() {
-    WindowRecord* w = WindowOpenOrFront(Definition);
-    if (w != nullptr) WindowScrollsInit(*w);
+    CreditWindowOpen(Definition);
 }
