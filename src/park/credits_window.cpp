@@ -1,7 +1,7 @@
 // The credits: who made the game and what it is made with.
 #include "park/credits_window.h"
 
-#include "park/credit_lines.h"
+#include "park/credits_window_lines.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include "gfx/game_text.h"
 #include "gfx/text_format.h"
-#include "park/about_window.h"
-#include "park/leave_game.h"
 #include "park/saved_game.h"
 #include "park/startup_paths.h"
 #include "platform/file_dialog.h"
@@ -17,11 +15,7 @@
 #include "rides/track_design.h"
 #include "ui/dirty_blocks.h"
 #include "ui/error_window.h"
-#include "ui/options_window.h"
 #include "ui/sound.h"
-#include "ui/window_manager.h"
-
-uint8_t ScreenshotCountdown;
 
 const uint16_t FileMenuRowTexts[FileMenuRowCount] = {
     966,  // "Load Game"
@@ -36,7 +30,6 @@ const uint16_t FileMenuRowTexts[FileMenuRowCount] = {
 
 namespace {
 
-constexpr uint8_t ScreenshotDelayFrames = 10;
 constexpr uint16_t TextLoadGameTitle = 1118;
 constexpr uint16_t TextSaveGameTitle = 1119;
 constexpr uint16_t TextSavedGameFilter = 1120;
@@ -74,15 +67,6 @@ bool DialogStartSet(char* path, const std::string& start) {
     if (start.size() >= size_t(FileNameBufferSize)) return false;
     std::memcpy(path, start.c_str(), start.size() + 1);
     return true;
-}
-
-// The ride window the player looked at last.
-const WindowRecord* TopmostRideWindow() {
-    for (WindowRecord* w = WindowEnd; w != WindowArray;) {
-        --w;
-        if (w->windowClass == WindowClassRide) return w;
-    }
-    return nullptr;
 }
 
 bool RideSavableAsDesign(const RideRecord& ride) {
@@ -142,10 +126,7 @@ FileResult SavedGameLoadNamed(const char* path) {
     return result;
 }
 
-void TrackDesignSaveAsk() {
-    const WindowRecord* w = TopmostRideWindow();
-    if (w == nullptr) return;
-    const uint8_t rideIndex = uint8_t(w->number);
+void TrackDesignSaveAsk(uint8_t rideIndex) {
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr || !RideSavableAsDesign(*ride)) return;
     if (TrackDesignBuildFromRide(rideIndex)) return;
@@ -161,35 +142,4 @@ void TrackDesignSaveAsk() {
                          path) != DialogAnswer::Chosen)
         return;
     if (FileNameBufferSet(path)) TrackDesignFileWrite();
-}
-
-void FileMenuChoose(int row) {
-    switch (row) {
-    case FileMenuLoadGame:
-        LeaveGameSend(LeaveGameLoad);
-        break;
-    case FileMenuSaveGame:
-        SaveGameAsk();
-        break;
-    case FileMenuSaveTrackDesign:
-        TrackDesignSaveAsk();
-        break;
-    case FileMenuNewGame:
-        LeaveGameSend(LeaveGameTitle);
-        break;
-    case FileMenuScreenshot:
-        ScreenshotCountdown = ScreenshotDelayFrames;
-        break;
-    case FileMenuOptions:
-        OptionsWindowOpen();
-        break;
-    case FileMenuAbout:
-        AboutWindowOpen();
-        break;
-    case FileMenuQuitGame:
-        LeaveGameSend(LeaveGameQuit);
-        break;
-    default:
-        break;
-    }
 }

@@ -20,12 +20,6 @@ enum FileMenuRow : uint8_t {
 // The text of each row, in row order.
 extern const uint16_t FileMenuRowTexts[FileMenuRowCount];
 
-// Frames until the screenshot the file menu asked for is taken; the keyboard handler counts it down,
-// so that the menu has closed before the picture is taken.
-extern uint8_t ScreenshotCountdown;
-
-void FileMenuChoose(int row);
-
 // Gives the name part of `path` (after its last separator) the extension: the text from its first
 // "." (or its end) is replaced. False, with `path` as it was, when the result would not fit in
 // `size` bytes: a name is refused, never cut.
@@ -40,6 +34,6 @@ bool SaveGameAsk();
 // The load dialog in the saved-games folder, then the load, which does not return when it works; a
 // failure shows "Failed to load saved game..." and the game goes on.
 void LoadGameAsk();
-// Saves the design of the topmost ride window's ride, when it has track, ratings and a type that
-// allows designs.
-void TrackDesignSaveAsk();
+// Saves the ride's design, when it has track, ratings and a type that allows designs: the design is
+// built, then named in the save dialog.
+void TrackDesignSaveAsk(uint8_t ride);

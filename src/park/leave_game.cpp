@@ -10,7 +10,6 @@
 #include "park/install_files.h"
 #include "park/unsaved_game_prompt_window.h"
 #include "platform/input_events.h"
-#include "ui/window_manager.h"
 
 uint8_t LeaveKind;
 
@@ -22,7 +21,7 @@ std::string LeaveLoadFile;
 void LeaveCarryOut() {
     switch (LeaveKind) {
     case LeaveGameLoad: {
-        WindowCloseByClass(WindowClassUnsavedGamePrompt);
+        UnsavedGamePromptClose();
         const std::string file = std::move(LeaveLoadFile);
         LeaveLoadFile.clear();
         if (file.empty())
@@ -32,7 +31,7 @@ void LeaveCarryOut() {
         break;
     }
     case LeaveGameTitle:
-        WindowCloseByClass(WindowClassUnsavedGamePrompt);
+        UnsavedGamePromptClose();
         ReturnToTitle();
     case LeaveGameQuit:
         ProgramQuit();
@@ -73,7 +72,7 @@ int32_t LeaveGame(uint16_t flags, GameCommandArgs& args) {
         break;
     case LeaveGamePromptClose:
         LeaveLoadFile.clear();
-        WindowCloseByClass(WindowClassUnsavedGamePrompt);
+        UnsavedGamePromptClose();
         break;
     case LeaveGameCarryOut:
         LeaveCarryOut();

@@ -1,5 +1,5 @@
 // The music acknowledgements: where the tunes of the title screen and the rides come from.
-#include "park/credit_lines.h"
+#include "park/credits_window_lines.h"
 #include "park/credits_window.h"
 
 namespace {

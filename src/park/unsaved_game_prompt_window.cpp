@@ -95,3 +95,7 @@ void UnsavedGamePromptOpen() {
     WindowStateOf<State>(*w).pausedGame = pause;
     if (pause) PauseToggle();
 }
+
+void UnsavedGamePromptClose() {
+    WindowCloseByClass(WindowClassUnsavedGamePrompt);
+}

@@ -3,3 +3,4 @@
 
 // Opens the prompt for the stored LeaveKind, pausing the game while it is open.
 void UnsavedGamePromptOpen();
+void UnsavedGamePromptClose();

@@ -8,7 +8,6 @@
 #include "gfx/overlay.h"
 #include "gfx/screenshot.h"
 #include "gfx/text_format.h"
-#include "park/file_menu.h"
 #include "park/input_playback.h"
 #include "park/settings.h"
 #include "platform/input_events.h"

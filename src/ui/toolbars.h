@@ -71,6 +71,10 @@ std::vector<BottomToolbarBox> BottomToolbarItemBoxes();
 // The bottom toolbar's right panel and news buttons follow its width.
 void BottomToolbarWidthSet(int32_t width);
 
+// Frames until the screenshot the file menu asked for is taken; the keyboard handler counts it down,
+// so that the menu has closed before the picture is taken.
+extern uint8_t ScreenshotCountdown;
+
 void TopToolbarOpen();
 void BottomToolbarOpen();
 void TitleWindowsOpen();

@@ -13,7 +13,9 @@
 #include "gfx/sprite.h"
 #include "paint/screen_pick.h"
 #include "park/finance_window.h"
+#include "park/about_window.h"
 #include "park/file_menu.h"
+#include "park/leave_game.h"
 #include "park/news_window.h"
 #include "park/park_window.h"
 #include "park/pause.h"
@@ -32,6 +34,8 @@
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
 
+uint8_t ScreenshotCountdown;
+
 namespace {
 
 constexpr int16_t ToolbarMinimumWidth = 640;
@@ -42,6 +46,7 @@ constexpr uint8_t FillColour = 10;
 constexpr uint8_t CheckerColour = 24;
 constexpr uint8_t ViewOptionsColour = 22;
 constexpr int16_t ViewOptionsWidth = 160;
+constexpr uint8_t ScreenshotDelayFrames = 10;
 
 // Left edge and image of each button, in widget order.
 struct ButtonRecord {
@@ -93,6 +98,48 @@ void FileMenuOpen(const WindowRecord& w) {
     DropdownUnder(w, TopToolbarFileMenu, FileMenuRowCount, ToolbarColour, FileMenuWidth);
     for (int row = 0; row < FileMenuRowCount; row++)
         DropdownRowSet(row, FileMenuRowTexts[row]);
+}
+
+// The design saved is that of the ride whose window the player looked at last.
+void TopmostRideDesignSave() {
+    for (WindowRecord* w = WindowEnd; w != WindowArray;) {
+        --w;
+        if (w->windowClass == WindowClassRide) {
+            TrackDesignSaveAsk(uint8_t(w->number));
+            return;
+        }
+    }
+}
+
+void FileMenuChoose(int row) {
+    switch (row) {
+    case FileMenuLoadGame:
+        LeaveGameSend(LeaveGameLoad);
+        break;
+    case FileMenuSaveGame:
+        SaveGameAsk();
+        break;
+    case FileMenuSaveTrackDesign:
+        TopmostRideDesignSave();
+        break;
+    case FileMenuNewGame:
+        LeaveGameSend(LeaveGameTitle);
+        break;
+    case FileMenuScreenshot:
+        ScreenshotCountdown = ScreenshotDelayFrames;
+        break;
+    case FileMenuOptions:
+        OptionsWindowOpen();
+        break;
+    case FileMenuAbout:
+        AboutWindowOpen();
+        break;
+    case FileMenuQuitGame:
+        LeaveGameSend(LeaveGameQuit);
+        break;
+    default:
+        break;
+    }
 }
 
 void ViewOptionsMenuOpen(const WindowRecord& w) {

@@ -1,4 +1,4 @@
-#include "park/credit_lines.h"
+#include "park/credits_window_lines.h"
 
 #include "gfx/text_draw.h"
 #include "ui/widget_draw.h"
