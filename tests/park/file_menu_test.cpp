@@ -391,3 +391,18 @@ TEST_F(FileMenuGame, AboutOpensCentredWithTheCreditsAndMusicAButtonAway) {
         EXPECT_EQ(WindowFind(c.opened), nullptr);
     }
 }
+
+TEST(InstallNewFiles, TheTitleScreenRereadsTheScenarioIndexOnceTheFilesChanged) {
+    GameHarness game;
+    game.RunUntilTitle();
+    ScenarioIndexRecord& index = ScenarioIndex;
+    const std::string listed = index.fileNames[0];
+    ASSERT_FALSE(listed.empty());
+    std::memset(index.fileNames[0], 0, sizeof index.fileNames[0]);
+    ScenarioIndexRescanPending = true;
+    game.RunFrames(1);
+    EXPECT_FALSE(ScenarioIndexRescanPending);
+    EXPECT_EQ(std::string(index.fileNames[0]), listed);
+    EXPECT_TRUE(TitleModeActive());
+    EXPECT_NE(WindowFind(WindowClassTitleMenu), nullptr);
+}
