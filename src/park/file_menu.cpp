@@ -50,7 +50,6 @@ enum class DialogAnswer : uint8_t { Cancelled, NoRoom, Chosen };
 
 // A file dialog with the sounds paused around it. `path` holds the start and, when the player
 // confirms, the chosen path with the request's extension; a name without room for it is refused.
-
 DialogAnswer FileDialogAnswer(const FileDialogRequest& request, char* path) {
     SoundPause();
     const int32_t confirmed = ShowFileDialog(request.mode, GameTextGet(request.title), path, request.pattern,
@@ -132,11 +131,8 @@ void TrackDesignSaveAsk(uint8_t rideIndex) {
     if (TrackDesignBuildFromRide(rideIndex)) return;
     char name[TextBufferSize] = {};
     RideNameFormat(rideIndex, name, sizeof name);
-    // A ride's name is a file name, never a way out of the tracks folder.
-    for (char* c = name; *c != 0; c++)
-        if (*c == '/' || *c == '\\') *c = '_';
     char path[FileNameBufferSize] = {};
-    if (!DialogStartSet(path, TracksFolder() + name + TrackDesignExtension)) return;
+    if (!DialogStartSet(path, TracksFolder() + FileNameOfText(name) + TrackDesignExtension)) return;
     if (FileDialogAnswer({FileDialogSave, TextSaveTrackDesignTitle, TextTrackDesignFilter, TrackDesignPattern,
                           TrackDesignExtension},
                          path) != DialogAnswer::Chosen)

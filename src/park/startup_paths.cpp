@@ -142,6 +142,12 @@ std::string TracksFolder() {
     return Install + TracksFolderName;
 }
 
+std::string FileNameOfText(std::string name) {
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    return name;
+}
+
 void DefaultSaveName() {
     const char* fixed = ScenarioFixedParkName(GameState.scenarioNumber);
     std::string name = fixed != nullptr
@@ -149,10 +155,7 @@ void DefaultSaveName() {
                            : std::string(GameState.scenarioName,
                                          strnlen(GameState.scenarioName, sizeof GameState.scenarioName));
     if (name.empty()) return;
-    // A name is a file name, never a way out of the folder.
-    for (char& c : name)
-        if (c == '/' || c == '\\') c = '_';
-    CurrentSaveName = SavedGamesFolder() + name + SavedGameExtension;
+    CurrentSaveName = SavedGamesFolder() + FileNameOfText(name) + SavedGameExtension;
 }
 
 uint8_t SoundQualityForMemory(uint64_t physicalMemory) {

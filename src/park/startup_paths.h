@@ -51,6 +51,9 @@ inline constexpr char TrackPreviewExtension[] = ".TP4";
 std::string SavedGamesFolder();
 // The track designs folder, with a trailing "/".
 std::string TracksFolder();
+// A name shown in the game as a file name in a folder: separators become "_", so that it never leads
+// out of the folder.
+std::string FileNameOfText(std::string name);
 // CurrentSaveName from the running scenario's name (or its fixed park name); a name is kept inside
 // the saved-games folder whatever separators it holds.
 void DefaultSaveName();
