@@ -58,6 +58,10 @@ scenery-tab-11  | park  | click 342 15; click 370 60                  | The scen
 error           | park  | click 372 15; click 250 250               | An error: a path where trees stand
 options         | park  | press 45 15; release 45 90                | "Options", from the file menu
 options-menu    | park  | press 45 15; release 45 90; press 150 151 | The options window's currency menu
+about           | park  | press 45 15; release 45 100               | "About", from the file menu
+credits         | park  | press 45 15; release 45 100; click 235 385 | The about box's credits
+music-credits   | park  | press 45 15; release 45 100; click 405 385 | The about box's music acknowledgements
+unsaved-prompt  | park  | wait 3900; press 45 15; release 45 70     | "New Game" after a long while unsaved: the prompt
 park-entrance   | park  | click 535 15                              | The park window: its entrance, lights and land buttons
 park-rating     | park  | click 535 15; click 49 62                 | The park window's rating graph
 park-guests     | park  | click 535 15; click 80 62                 | The park window's guest graph

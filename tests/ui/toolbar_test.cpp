@@ -148,23 +148,15 @@ TEST_F(ParkGame, TheRideListOpensFromItsButtonAndKeyAndChangesNothingInAPausedPa
     EXPECT_NE(WindowFind(WindowClassRideList), nullptr);
 }
 
-TEST_F(ParkGame, TheFileMenuOffersOnlyWhatWorksAndQuitEndsTheGame) {
+TEST_F(ParkGame, TheFileMenuOffersAllEightRowsAndQuitEndsAFreshGame) {
     Button(TopToolbarFileMenu);
     const std::vector<DropdownRowSeen> rows = DropdownRowsRead();
     ASSERT_EQ(rows.size(), 8u);
-    const bool enabled[8] = {false, false, false, false, true, true, false, true};
     for (int row = 0; row < 8; row++)
-        EXPECT_EQ(!rows[row].disabled, enabled[row]) << "row " << row;
+        EXPECT_FALSE(rows[row].disabled) << "row " << row;
     const WindowRecord* list = WindowFind(WindowClassDropdown);
     ASSERT_NE(list, nullptr);
-    // A disabled row chooses nothing.
-    game.Click(list->x + 20, list->y + 6 + 10 * 0 + 4);
-    game.RunFrames(2);
-    EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
-    EXPECT_TRUE(game.running());
-    Button(TopToolbarFileMenu);
-    list = WindowFind(WindowClassDropdown);
-    ASSERT_NE(list, nullptr);
+    // A game just started has nothing unsaved to ask about.
     game.Click(list->x + 20, list->y + 6 + 10 * 7 + 4);
     game.RunFrames(2);
     EXPECT_FALSE(game.running());
