@@ -317,6 +317,7 @@ void ParkSettings(const Builder& build, const char* parkName, const Objective& o
     // Guests come in fed: they ride first and grow hungry and thirsty within the day.
     park.guestStartingHunger = GuestStartingHunger;
     park.guestStartingThirst = GuestStartingThirst;
+    park.guestStartingHappiness = 0; // the usual; a park before may have left its own
     build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
 }
 
