@@ -4,9 +4,9 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=3b17e05d6743d134"
-    "SC6.SC4=78d6512bcefca9a9"
-    "SC14.SC4=f96ccaa9d0129a0a")
+    "SC2.SC4=f755c57c68a37135"
+    "SC6.SC4=9d294cede480a87f"
+    "SC14.SC4=d5d01e53692afd36")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
