@@ -782,7 +782,7 @@ void FairgroundBuild() {
                                       {RideTypeMerryGoRound, 72, 113, 25}};
     // The merry-go-round by the coaster's exit, the busiest, is old and worn: it breaks down in the
     // first month, so mechanics are seen at work early, while the others keep the gentler guests riding.
-    constexpr uint16_t WornReliability = 40 << 8;
+    constexpr uint16_t WornReliability = 10 << 8;
     for (const FlatRidePlan& plan : flatRides) {
         const uint8_t ride = FlatRide(build, plan.type, plan.tileX, plan.tileY, land);
         build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, plan.price), "pricing a flat ride");
