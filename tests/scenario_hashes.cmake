@@ -5,7 +5,7 @@ set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
     "SC2.SC4=f755c57c68a37135"
-    "SC6.SC4=9d294cede480a87f"
+    "SC6.SC4=c9754c51078e81e3"
     "SC14.SC4=d5d01e53692afd36")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
