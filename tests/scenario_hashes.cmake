@@ -4,9 +4,9 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=e9f4360f29f72bd7"
-    "SC6.SC4=78d6512bcefca9a9"
-    "SC14.SC4=f96ccaa9d0129a0a")
+    "SC2.SC4=5a0230f83853cf36"
+    "SC6.SC4=c9754c51078e81e3"
+    "SC14.SC4=d5d01e53692afd36")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

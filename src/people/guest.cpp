@@ -81,6 +81,8 @@ void GuestDigest(PersonRecord& fields) {
     fields.bathroom = AddCapped(fields.bathroom, 1);
 }
 
+} // namespace
+
 void GuestDecideToGoHome(Entity& guest) {
     PersonRecord& fields = PersonOf(guest);
     fields.targetRide = PersonRideNone;
@@ -94,6 +96,8 @@ void GuestDecideToGoHome(Entity& guest) {
     WindowInvalidateByClass(WindowClassPerson, guest.index);
     fields.deadEndCounter = 0;
 }
+
+namespace {
 
 bool StateWalksAbout(const PersonRecord& fields) {
     switch (fields.state) {

@@ -23,6 +23,8 @@ bool PersonWaterFallCheck(Entity& person);
 // The Reset state: back on the ground, a guest walks on and a staff member patrols.
 void PersonReset(Entity& person);
 void GuestUpdateAppearance(Entity& guest);
+// The guest gives up its target and heads for the park entrance, thinking of home.
+void GuestDecideToGoHome(Entity& guest);
 // Whether a guest's sprite type shows it eating or drinking (what it carries is food or drink).
 bool GuestSpriteTypeEats(uint8_t spriteType);
 // What pleases a guest at the tile corner x, y at world height z: 0 nothing, 1 scenery, 2 clean,

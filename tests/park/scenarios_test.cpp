@@ -23,9 +23,9 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
-#include "platform/host/headless/headless_host.h"
 #include "people/person.h"
 #include "people/staff.h"
+#include "platform/host/headless/headless_host.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_type.h"
@@ -47,10 +47,8 @@ struct StandInScenario {
     uint16_t entranceFee = 100;
 };
 const StandInScenario StandInScenarios[] = {
-    {"SC0.SC4", 0, "Willow Meadow"},
-    {"SC1.SC4", 1, "Heron Lake Hills"},
-    {"SC2.SC4", 2, "Gyro Gulch"},
-    {"SC6.SC4", 6, "Cinder Fair", 0}, // the fair is free to enter
+    {"SC0.SC4", 0, "Willow Meadow"},     {"SC1.SC4", 1, "Heron Lake Hills"},
+    {"SC2.SC4", 2, "Gyro Gulch"},        {"SC6.SC4", 6, "Cinder Fair", 0}, // the fair is free to enter
     {"SC14.SC4", 14, "Whirligig Green"},
 };
 constexpr uint16_t BonusScenarioNumber = 21;
@@ -247,9 +245,9 @@ TEST(StandInScenarios, TheFairOpensWithItsStaffAndItsCoasterInspectedOften) {
         }
 }
 
-// The coaster park's coaster: open, one train of cars standing on its track, entrance and exit
+// The coaster park's coaster: open, two trains of cars standing on its track, entrance and exit
 // joined by its queue line; and its flat ride open beside it.
-TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
+TEST(StandInScenarios, TheCoasterParkOpensWithTwoTrainsOnItsCircuit) {
     GameHarness game;
     StartScenario(game, "SC2.SC4");
     ASSERT_EQ(GameState.scenarioNumber, 2);
@@ -268,26 +266,28 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
     ASSERT_NE(flatRide, nullptr);
     EXPECT_EQ(coaster->status, RideStatusOpen);
     EXPECT_EQ(flatRide->status, RideStatusOpen);
-    EXPECT_EQ(coaster->trainCount, 1);
+    EXPECT_EQ(coaster->trainCount, 2);
     EXPECT_EQ(coaster->stationCount, 1);
     EXPECT_NE(uint16_t{coaster->stationEntrance[0]}, RideStationNone);
     EXPECT_NE(uint16_t{coaster->stationExit[0]}, RideStationNone);
     EXPECT_NE(uint16_t{flatRide->stationEntrance[0]}, RideStationNone);
 
-    // Exactly one train: a chain of cars that belongs to the coaster.
-    const uint16_t firstCar = coaster->vehicles[0];
-    ASSERT_NE(firstCar, 0xffff);
-    ASSERT_LT(firstCar, EntityCount);
-    for (int train = 1; train < RideTrainCount; train++)
+    // Exactly two trains: chains of cars that belong to the coaster.
+    for (int train = 2; train < RideTrainCount; train++)
         EXPECT_EQ(uint16_t{coaster->vehicles[train]}, 0xffff) << train;
-    int cars = 0;
-    for (Entity* car = VehicleGet(firstCar); car != nullptr && cars <= TrainCarsMost;
-         car = VehicleGet(VehicleOf(*car).nextCar)) {
-        EXPECT_EQ(VehicleOf(*car).ride, coasterIndex);
-        cars++;
+    for (int train = 0; train < 2; train++) {
+        const uint16_t firstCar = coaster->vehicles[train];
+        ASSERT_NE(firstCar, 0xffff);
+        ASSERT_LT(firstCar, EntityCount);
+        int cars = 0;
+        for (Entity* car = VehicleGet(firstCar); car != nullptr && cars <= TrainCarsMost;
+             car = VehicleGet(VehicleOf(*car).nextCar)) {
+            EXPECT_EQ(VehicleOf(*car).ride, coasterIndex);
+            cars++;
+        }
+        EXPECT_GT(cars, 0);
+        EXPECT_LE(cars, TrainCarsMost);
     }
-    EXPECT_GT(cars, 0);
-    EXPECT_LE(cars, TrainCarsMost);
 
     // The track climbs on a chain lift, drops again and turns, mostly banked.
     int liftPieces = 0, climbs = 0, drops = 0, turns = 0, bankedTurns = 0;
@@ -311,9 +311,9 @@ TEST(StandInScenarios, TheCoasterParkOpensWithOneTrainOnItsCircuit) {
     EXPECT_GE(turns, 1);
     EXPECT_GE(bankedTurns, 4);
 
-    // Left to run, the train goes round its circuit again and again: its first lap is measured,
-    // it neither crashes nor stalls, and the ride stays open.
-    const VehicleFields& train = VehicleOf(*VehicleGet(firstCar));
+    // Left to run, the first train goes round its circuit again and again: its first lap is
+    // measured, neither train crashes nor stalls, and the ride stays open.
+    const VehicleFields& train = VehicleOf(*VehicleGet(coaster->vehicles[0]));
     int departures = 0;
     for (int frame = 0; frame < 12000; frame++) {
         const uint8_t before = train.status;

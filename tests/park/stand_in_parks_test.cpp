@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/entity.h"
 #include "core/footpath.h"
@@ -19,6 +20,7 @@
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
+#include "people/guest.h"
 #include "people/guest_fixture.h"
 #include "people/person.h"
 #include "people/ride_choice.h"
@@ -56,7 +58,8 @@ struct Walked {
 // Walks a line of paths that never forks, entering (tileX, tileY) heading `direction`, until
 // `done` (the path, its tile and its edges other than the way back) says so. A tile without a
 // path, a fork or a dead end before that, or an endless walk, breaks it off.
-template <typename Done> Walked PathLineWalk(int tileX, int tileY, uint8_t height, uint8_t direction, Done done) {
+template <typename Done>
+Walked PathLineWalk(int tileX, int tileY, uint8_t height, uint8_t direction, Done done) {
     for (int step = 0; step < LongestWalk; step++) {
         const MapElement* path = PathAt(tileX, tileY, height);
         if (path == nullptr) return {};
@@ -85,11 +88,13 @@ TEST_P(StandInParkPaths, TheRoadFromTheEntranceLeadsOffTheMapWithItsEdgeSet) {
     const int tileX = park.entranceX / TileSize + DirectionDeltaTable[out].x / TileSize;
     const int tileY = park.entranceY / TileSize + DirectionDeltaTable[out].y / TileSize;
     // The road ends where its one way on leads off the map area.
-    const Walked end = PathLineWalk(tileX, tileY, height, out, [](const MapElement&, int x, int y, uint8_t ways) {
-        if (ways == 0 || (ways & (ways - 1)) != 0) return false;
-        const uint8_t on = uint8_t(__builtin_ctz(ways));
-        return TileOffTheMapArea(x + DirectionDeltaTable[on].x / TileSize, y + DirectionDeltaTable[on].y / TileSize);
-    });
+    const Walked end =
+        PathLineWalk(tileX, tileY, height, out, [](const MapElement&, int x, int y, uint8_t ways) {
+            if (ways == 0 || (ways & (ways - 1)) != 0) return false;
+            const uint8_t on = uint8_t(__builtin_ctz(ways));
+            return TileOffTheMapArea(x + DirectionDeltaTable[on].x / TileSize,
+                                     y + DirectionDeltaTable[on].y / TileSize);
+        });
     ASSERT_NE(end.path, nullptr) << "the road breaks off before the map's edge";
     // Guests arrive where the road leaves the map.
     EXPECT_EQ(park.arrivalPoints[0].x / TileSize, end.tileX);
@@ -112,11 +117,12 @@ TEST_P(StandInParkPaths, EveryRideQueueJoinsAWalk) {
             });
             ASSERT_NE(entrance, nullptr) << "ride " << index;
             const uint8_t back = EntranceQueueSide(entrance->Direction());
-            const Walked walk = PathLineWalk(
-                entranceX + DirectionDeltaTable[back].x / TileSize, entranceY + DirectionDeltaTable[back].y / TileSize,
-                entrance->baseHeight, back, [](const MapElement& path, int, int, uint8_t) {
-                    return path.PathType() != FootpathTypeQueue;
-                });
+            const Walked walk =
+                PathLineWalk(entranceX + DirectionDeltaTable[back].x / TileSize,
+                             entranceY + DirectionDeltaTable[back].y / TileSize, entrance->baseHeight, back,
+                             [](const MapElement& path, int, int, uint8_t) {
+                                 return path.PathType() != FootpathTypeQueue;
+                             });
             const bool joined = walk.path != nullptr;
             EXPECT_TRUE(joined) << "the queue of ride " << index << " at " << entranceX << "," << entranceY;
             queues++;
@@ -131,11 +137,10 @@ TEST_P(StandInParkPaths, EveryRideHasAnOverviewTileOnItsTrack) {
         const RideRecord& ride = GameState.rideArray[index];
         if (ride.type == RideTypeNone) continue;
         ASSERT_NE(ride.overviewTile, TilePositionNone) << "ride " << index << " has no overall view";
-        const MapElement* track = TileFind(ride.overviewTile & 0xff, ride.overviewTile >> 8,
-                                           [index](const MapElement& element) {
-                                               return element.Type() == MapElementTypeTrack &&
-                                                      element.TrackRide() == index;
-                                           });
+        const MapElement* track =
+            TileFind(ride.overviewTile & 0xff, ride.overviewTile >> 8, [index](const MapElement& element) {
+                return element.Type() == MapElementTypeTrack && element.TrackRide() == index;
+            });
         EXPECT_NE(track, nullptr) << "ride " << index;
     }
 }
@@ -152,19 +157,38 @@ struct GuestTrace {
     uint32_t leftAt = 0; // the step it walked out through the entrance; 0 while it has not
 };
 
-class StandInParkSoak : public testing::TestWithParam<const char*> {};
+// A park and a draw of the random generator at its start: the same park plays out otherwise with
+// every draw, and what it must show holds for each.
+struct SoakCase {
+    const char* fileName;
+    uint32_t draw;
+};
+
+class StandInParkSoak : public testing::TestWithParam<SoakCase> {};
 
 // A game month is 16,384 steps, one a frame in a headless run.
 constexpr uint32_t MonthSteps = 16384;
 constexpr uint32_t GoneWithinSteps = 3000;
+// Halfway through the month a few guests are sent home, so that there are always leavers to watch.
+constexpr int GuestsSentHome = 3;
+
+void GuestsSendHome(int count) {
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (count == 0 || !PersonIsGuest(person) || !PersonIsInsidePark(person)) return;
+        if (PersonOf(person).state != PersonStateWalking) return;
+        GuestDecideToGoHome(person);
+        count--;
+    });
+}
 
 TEST_P(StandInParkSoak, AMonthOfGuestsWhoRideEatLeaveAndAreGone) {
     GameHarness game;
     game.RunUntilTitle();
-    ScenarioStartRequest(ScenarioFolderPath(GetParam()).c_str());
+    ScenarioStartRequest(ScenarioFolderPath(GetParam().fileName).c_str());
     game.RunFrames(1);
     ASSERT_FALSE(TitleModeActive()) << "the park did not start";
     ASSERT_TRUE(GameState.parkRecord.flags & 1) << "the park opens to guests";
+    GameState.randomState.s0 ^= GetParam().draw * 2654435761u;
     const uint16_t ratingAtStart = GameState.parkRecord.parkRating;
 
     std::map<uint32_t, GuestTrace> guests;
@@ -172,6 +196,7 @@ TEST_P(StandInParkSoak, AMonthOfGuestsWhoRideEatLeaveAndAreGone) {
     while (GameState.stepCounter - start < MonthSteps + GoneWithinSteps) {
         game.RunFrames(1);
         const uint32_t now = GameState.stepCounter;
+        if (now - start == MonthSteps / 2) GuestsSendHome(GuestsSentHome);
         EntityListForEach(EntityListPeople, [&](Entity& person) {
             if (!PersonIsGuest(person)) return;
             const PersonRecord& fields = PersonOf(person);
@@ -181,33 +206,51 @@ TEST_P(StandInParkSoak, AMonthOfGuestsWhoRideEatLeaveAndAreGone) {
                     << "guest " << fields.number << " left the park and is still on the map";
                 return;
             }
-            if (fields.outsidePark == 0) trace.entered = true;
+            // The month's guests are those who came in within it; the steps after it give the last
+            // of them time to reach a ride, and the last leavers time to be gone.
+            if (fields.outsidePark == 0 && now - start < MonthSteps) trace.entered = true;
             trace.rode |= trace.entered && fields.ridesRiddenCount > 0;
             if (trace.entered && fields.outsidePark != 0) trace.leftAt = now;
         });
         if (HasFailure()) return;
     }
-    int entered = 0, rode = 0, left = 0;
+    const uint32_t end = GameState.stepCounter;
+    int entered = 0, rode = 0, goneLeavers = 0;
     for (const auto& [number, trace] : guests) {
         entered += trace.entered;
         rode += trace.rode;
-        left += trace.leftAt != 0;
+        goneLeavers += trace.leftAt != 0 && end - trace.leftAt >= GoneWithinSteps;
     }
+    RecordProperty("entered", entered);
+    RecordProperty("rode", rode);
+    RecordProperty("rating", GameState.parkRecord.parkRating);
     EXPECT_GT(entered, 50);
-    EXPECT_GE(rode * 2, entered) << "at least half the guests who came in rode something";
-    EXPECT_GT(left, 0);
+    EXPECT_GE(rode * 2, entered) << rode << " of " << entered << " guests who came in rode something";
+    EXPECT_GT(goneLeavers, 0) << "no guest left early enough to be watched walking off the map";
     for (int index = 0; index < RideCount; index++) {
         const RideRecord& ride = GameState.rideArray[index];
         if (ride.type == RideTypeNone) continue;
-        EXPECT_GT(ride.totalCustomers, 0u) << "ride " << index << " of type " << int(ride.type);
+        const bool stall = RideTypeInfo[ride.type].flags & RideTypeFlagShop;
+        EXPECT_GT(ride.totalCustomers, 0u)
+            << (stall ? "stall " : "ride ") << index << " of type " << int(ride.type)
+            << (stall ? " sold nothing" : " had no customers");
     }
     EXPECT_GE(GameState.parkRecord.parkRating, ratingAtStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOpenPark, StandInParkSoak, testing::ValuesIn(OpenParkFiles),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             const std::string name = info.param;
-                             return name.substr(0, name.find('.'));
+// Three draws for each park that opens to guests.
+std::vector<SoakCase> SoakCases() {
+    std::vector<SoakCase> cases;
+    for (const char* fileName : OpenParkFiles)
+        for (uint32_t draw = 0; draw < 3; draw++)
+            cases.push_back({fileName, draw});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpenPark, StandInParkSoak, testing::ValuesIn(SoakCases()),
+                         [](const testing::TestParamInfo<SoakCase>& info) {
+                             const std::string name = info.param.fileName;
+                             return name.substr(0, name.find('.')) + "Draw" + std::to_string(info.param.draw);
                          });
 
 } // namespace
@@ -221,7 +264,8 @@ TEST(StandInParks, TheCoasterParkKeepsClearGroundForANewCoaster) {
     // The height of a tile that is clear ground, -1 for any other.
     const auto clearHeight = [](int tileX, int tileY) {
         const MapElement* surface = MapTileFirst(tileX, tileY);
-        if (surface == nullptr || surface->Type() != MapElementTypeSurface || !surface->IsLastForTile()) return -1;
+        if (surface == nullptr || surface->Type() != MapElementTypeSurface || !surface->IsLastForTile())
+            return -1;
         if (surface->SurfaceSlope() != 0 || surface->SurfaceWaterLevel() != 0) return -1;
         if (!(surface->SurfaceOwnership() & OwnershipLandOwned)) return -1;
         return int(surface->baseHeight);

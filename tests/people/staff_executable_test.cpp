@@ -74,8 +74,8 @@ void Play(const saved_game_fixture::ScratchFolder& scratch, const std::string& n
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
-// The handymen of the saved game.
-std::vector<Entity> SavedHandymen(const std::string& path) {
+// The handymen of the saved game, but for those already in `before`.
+std::vector<Entity> SavedHandymen(const std::string& path, const std::vector<Entity>& before = {}) {
     EXPECT_TRUE(FileNameBufferSet(path.c_str()));
     try {
         EXPECT_NE(LoadSavedGame(), FileResult::Done) << "a load that fails returns";
@@ -85,7 +85,10 @@ std::vector<Entity> SavedHandymen(const std::string& path) {
     }
     std::vector<Entity> handymen;
     EntityListForEach(EntityListPeople, [&](Entity& person) {
-        if (!PersonIsGuest(person) && PersonOf(person).staffKind == StaffKindHandyman) handymen.push_back(person);
+        if (PersonIsGuest(person) || PersonOf(person).staffKind != StaffKindHandyman) return;
+        for (const Entity& earlier : before)
+            if (earlier.index == person.index) return;
+        handymen.push_back(person);
     });
     return handymen;
 }
@@ -99,6 +102,8 @@ TEST(StaffExecutable, AHandymanHiredInTheStaffListIsSetDownOnThePathAndSaved) {
     const Listed list = ListRead(scratch.File("opened.windows"));
     ASSERT_EQ(list.pages.count(WindowClassStaffList), 1u) << "the staff button opens the staff list";
     const Point hire = list.widgetCentres.at(WindowClassStaffList).at(HireButton);
+    // The park has staff of its own.
+    const std::vector<Entity> own = SavedHandymen(scratch.File("opened.SV4"));
 
     Script hired;
     hired.Click(hire);
@@ -107,7 +112,7 @@ TEST(StaffExecutable, AHandymanHiredInTheStaffListIsSetDownOnThePathAndSaved) {
     EXPECT_EQ(held.pages.at(WindowClassPerson), 0) << "the new member's window opens on its view";
     EXPECT_EQ(held.toolClass, WindowClassPerson);
     EXPECT_EQ(held.toolWidget, StaffPickUpButton) << "with its placement tool active";
-    const std::vector<Entity> waiting = SavedHandymen(scratch.File("hired.SV4"));
+    const std::vector<Entity> waiting = SavedHandymen(scratch.File("hired.SV4"), own);
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(PersonOf(waiting[0]).state, PersonStatePicked);
     EXPECT_EQ(waiting[0].x, EntityOffMap);
@@ -118,7 +123,7 @@ TEST(StaffExecutable, AHandymanHiredInTheStaffListIsSetDownOnThePathAndSaved) {
     placed.Click({320, 200});
     Play(scratch, "placed", placed);
     EXPECT_EQ(ListRead(scratch.File("placed.windows")).toolClass, -1) << "the tool has ended";
-    const std::vector<Entity> handymen = SavedHandymen(scratch.File("placed.SV4"));
+    const std::vector<Entity> handymen = SavedHandymen(scratch.File("placed.SV4"), own);
     ASSERT_EQ(handymen.size(), 1u);
     EXPECT_NE(handymen[0].x, EntityOffMap);
     EXPECT_NE(PersonOf(handymen[0]).state, PersonStatePicked);

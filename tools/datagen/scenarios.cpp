@@ -68,6 +68,8 @@ constexpr uint32_t ParkEntranceFee = 100;
 constexpr uint8_t ClimateDry = 2; // the climate with the fewest rainy days
 constexpr uint8_t GuestStartingHunger = 95;
 constexpr uint8_t GuestStartingThirst = 80;
+constexpr uint8_t GladGuestHappiness = 200;
+constexpr uint8_t GladGuestHunger = 85;
 // Record directions: towards -x, +y, +x, -y.
 constexpr uint8_t TowardsMinusX = 0, TowardsPlusY = 1, TowardsPlusX = 2, TowardsMinusY = 3;
 
@@ -168,14 +170,18 @@ void Path(const Builder& build, int tileX, int tileY, uint8_t height, uint8_t ty
               "building a path");
 }
 
+// The path on the tile at `height`; none when there is none.
+MapElement* PathFind(int tileX, int tileY, uint8_t height) {
+    return TileFind(tileX, tileY, [height](const MapElement& element) {
+        return element.Type() == MapElementTypePath && element.baseHeight == height;
+    });
+}
+
 // The road's last tile leads on over the map's edge, as a scenario's data holds it: arriving guests
 // walk in from there and leaving guests walk off and are gone. No command joins a path to the edge.
 void RoadEndOpen(const Builder& build, uint8_t land) {
-    MapElement* road = MapTileFirst(EntranceTileX, RoadEndTileY);
-    while (!(road->Type() == MapElementTypePath && road->baseHeight == land)) {
-        if (road->IsLastForTile()) Fail(build.scenario, "finding the road's end");
-        road++;
-    }
+    MapElement* road = PathFind(EntranceTileX, RoadEndTileY, land);
+    if (road == nullptr) Fail(build.scenario, "finding the road's end");
     road->SetPathEdgesAndCorners(uint8_t(road->PathEdgesAndCorners() | 1 << TowardsPlusY));
 }
 
@@ -311,7 +317,17 @@ void ParkSettings(const Builder& build, const char* parkName, const Objective& o
     // Guests come in fed: they ride first and grow hungry and thirsty within the day.
     park.guestStartingHunger = GuestStartingHunger;
     park.guestStartingThirst = GuestStartingThirst;
+    park.guestStartingHappiness = 0; // the usual; a park before may have left its own
     build.Run(GameCommand::ParkEntranceFeeSet, TileArgs(0, 0, ParkEntranceFee), "setting the entrance fee");
+}
+
+// Guests of a park open from the start come in glad to be there, which lets those who like milder
+// rides try the gentle ones, and grow hungry within the hour, so that those who eat have a need of
+// the bathroom within the month.
+void GuestsComeGlad() {
+    ParkRecord& park = GameState.parkRecord;
+    park.guestStartingHappiness = GladGuestHappiness;
+    park.guestStartingHunger = GladGuestHunger;
 }
 
 // The frame, levelled land, the entrance and walks. Returns the land height.
@@ -458,7 +474,7 @@ void HillsAndLakeBuild() {
 enum CoasterPiece : uint8_t {
     Level = 0,
     Station = 1,
-    Up = 4,           // 25 degrees
+    Up = 4, // 25 degrees
     LevelToUp = 6,
     UpToLevel = 9,
     Down = 10,
@@ -468,9 +484,9 @@ enum CoasterPiece : uint8_t {
     LevelToRightBank = 19,
     LeftBankToLevel = 20,
     RightBankToLevel = 21,
-    LeftBankedTurn = 22,  // a quarter turn over 3 x 3 tiles
+    LeftBankedTurn = 22, // a quarter turn over 3 x 3 tiles
     RightBankedTurn = 23,
-    LeftTurnDown = 36,    // a quarter turn over 3 x 3 tiles, falling 16 height units
+    LeftTurnDown = 36, // a quarter turn over 3 x 3 tiles, falling 16 height units
 };
 
 // Park 3: a wooden coaster through a rocky gulch. Heading -x from the station, the lift hill climbs
@@ -488,25 +504,89 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     };
     constexpr Piece Pieces[] = {
         // Station, lift hill and the level run out over the main walk.
-        {Station}, {Station}, {Station}, {LevelToUp, true}, {Up, true}, {Up, true}, {Up, true}, {Up, true},
-        {Up, true}, {Up, true}, {UpToLevel, true}, {Level}, {Level}, {Level},
+        {Station},
+        {Station},
+        {Station},
+        {LevelToUp, true},
+        {Up, true},
+        {Up, true},
+        {Up, true},
+        {Up, true},
+        {Up, true},
+        {Up, true},
+        {UpToLevel, true},
+        {Level},
+        {Level},
+        {Level},
         // The first drop turns towards -y at its top and falls beside the carousel; a banked turn
         // leads towards +x.
-        {LevelToDown}, {LeftTurnDown}, {Down}, {Down}, {DownToLevel}, {Level}, {Level}, {Level},
-        {LevelToLeftBank}, {LeftBankedTurn}, {LeftBankToLevel},
+        {LevelToDown},
+        {LeftTurnDown},
+        {Down},
+        {Down},
+        {DownToLevel},
+        {Level},
+        {Level},
+        {Level},
+        {LevelToLeftBank},
+        {LeftBankedTurn},
+        {LeftBankToLevel},
         // The hill along the park's far edge, 16 height units high.
-        {LevelToUp}, {Up}, {Up}, {Up}, {UpToLevel}, {LevelToDown}, {Down}, {Down}, {Down}, {DownToLevel},
-        {Level}, {Level}, {Level}, {Level},
+        {LevelToUp},
+        {Up},
+        {Up},
+        {Up},
+        {UpToLevel},
+        {LevelToDown},
+        {Down},
+        {Down},
+        {Down},
+        {DownToLevel},
+        {Level},
+        {Level},
+        {Level},
+        {Level},
         // Round the far corner and back through the long tunnel.
-        {LevelToLeftBank}, {LeftBankedTurn}, {LeftBankedTurn}, {LeftBankToLevel}, {Level}, {Level}, {Level},
-        {Level}, {Level}, {Level}, {Level}, {Level},
+        {LevelToLeftBank},
+        {LeftBankedTurn},
+        {LeftBankedTurn},
+        {LeftBankToLevel},
+        {Level},
+        {Level},
+        {Level},
+        {Level},
+        {Level},
+        {Level},
+        {Level},
+        {Level},
         // Along the main walk and round under the lift hill.
-        {LevelToRightBank}, {RightBankedTurn}, {RightBankToLevel}, {Level}, {Level}, {Level},
-        {LevelToRightBank}, {RightBankedTurn}, {RightBankedTurn}, {RightBankToLevel}, {Level},
+        {LevelToRightBank},
+        {RightBankedTurn},
+        {RightBankToLevel},
+        {Level},
+        {Level},
+        {Level},
+        {LevelToRightBank},
+        {RightBankedTurn},
+        {RightBankedTurn},
+        {RightBankToLevel},
+        {Level},
         // Home: the last turns lead into the station from +x.
-        {LevelToLeftBank}, {LeftBankedTurn}, {LeftBankToLevel}, {Level}, {Level}, {Level}, {LevelToLeftBank},
-        {LeftBankedTurn}, {LeftBankedTurn}, {LeftBankToLevel}};
+        {LevelToLeftBank},
+        {LeftBankedTurn},
+        {LeftBankToLevel},
+        {Level},
+        {Level},
+        {Level},
+        {LevelToLeftBank},
+        {LeftBankedTurn},
+        {LeftBankedTurn},
+        {LeftBankToLevel}};
     constexpr int StationTileX = 75, StationTileY = 104;
+    constexpr int CoasterQueueRowY = 116;
+    constexpr uint8_t CoasterTrains = 2;
+    constexpr uint8_t CoasterFullLoad = 3;     // the load setting "full load"
+    constexpr uint8_t CoasterLongestWait = 20; // seconds
     // Rock outcrops, raised before the track so that it tunnels through them.
     constexpr TileBox Rocks[] = {{70, 96, 74, 98}, {64, 101, 65, 102}, {64, 105, 66, 107},
                                  {70, 92, 71, 92}, {73, 99, 74, 99},   {57, 97, 58, 97}};
@@ -545,11 +625,29 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
         GameCommand::RideEntranceExitPlaceCommand,
         RideEntranceExitPlaceArgs((StationTileX - 2) * TileSize, sideY * TileSize, ride, 1, 0, TowardsMinusY),
         "placing the coaster's exit");
-    QueueLine(build, StationTileX, sideY, TowardsMinusY, CrossRowY - 1 - sideY, land);
     for (int py = sideY + 1; py < CrossRowY; py++)
         Path(build, StationTileX - 2, py, land);
-    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1),
-              "setting one train");
+    // The queue meets arriving guests: it runs from the entrance across where the cross walk ended,
+    // down towards the park entrance and along to the main walk, so that most guests who come in
+    // pass its end before anything else.
+    for (int px = StationTileX - 1; px <= OwnedLand.x2 - 3; px++)
+        build.Run(GameCommand::FootpathRemove, FootpathRemoveArgs(px, CrossRowY, land),
+                  "shortening the cross walk");
+    for (int py = sideY + 1; py <= CoasterQueueRowY; py++)
+        Path(build, StationTileX, py, land, FootpathTypeQueue);
+    for (int px = StationTileX - 1; px > EntranceTileX; px--)
+        Path(build, px, CoasterQueueRowY, land, FootpathTypeQueue);
+    // Two trains, the one at the station leaving when the other comes in: riders board while the
+    // other train is out, and no train waits long for a full load.
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, CoasterTrains),
+              "setting the trains");
+    constexpr uint8_t Departure = RideDepartMaximumWait | RideDepartMinimumWait | RideDepartLeaveIfAnother |
+                                  RideDepartWaitForLoad | CoasterFullLoad;
+    if (RideSetOperatingSettingSend(ride, RideOperatingDepartFlags, Departure, TextCantMakeChanges,
+                                    BuildFlags) == GameCommandFailure ||
+        RideSetOperatingSettingSend(ride, RideOperatingMaximumWait, CoasterLongestWait, TextCantMakeChanges,
+                                    BuildFlags) == GameCommandFailure)
+        Fail(build.scenario, "setting the coaster's departures");
     // Shrubs beside the lift hill and the run over the walk, trees inside the circuit and by the station.
     Shrubs(build, TileBox{59, 103, 70, 103});
     Shrubs(build, TileBox{59, 105, 70, 105});
@@ -560,19 +658,23 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     return ride;
 }
 
-// A stall on the tile just below the cross walk, turned until it opens to the walk. Opened.
-uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint16_t price) {
+// A stall at (tileX, tileY) beside the walk that lies towards `towardsWalk`, turned until it opens
+// to the walk. Opened.
+uint8_t StallBeside(const Builder& build, uint8_t type, int tileX, int tileY, uint8_t towardsWalk,
+                    uint8_t land, uint16_t price) {
     const uint8_t ride =
         uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a stall"));
-    const int32_t x = tileX * TileSize, y = (CrossRowY + 1) * TileSize, z = land * HeightUnitWorldZ;
+    const int32_t x = tileX * TileSize, y = tileY * TileSize, z = land * HeightUnitWorldZ;
+    const int walkX = tileX + DirectionDeltaTable[towardsWalk].x / TileSize;
+    const int walkY = tileY + DirectionDeltaTable[towardsWalk].y / TileSize;
     for (uint8_t direction = 0;; direction++) {
         if (direction == 4) Fail(build.scenario, "turning a stall to the walk");
         build.Run(GameCommand::TrackPiecePlace, TrackPiecePlaceArgs(x, y, z, ride, StallPiece, direction),
                   "placing a stall");
-        const MapElement* walk = MapTileFirst(tileX, CrossRowY);
-        while (walk->Type() != MapElementTypePath && !walk->IsLastForTile())
-            walk++;
-        if (walk->Type() == MapElementTypePath && (walk->PathEdges() & (1 << TowardsPlusY))) break;
+        // Placing moves the tile's elements: the walk is looked up afresh.
+        const MapElement* walk = PathFind(walkX, walkY, land);
+        if (walk == nullptr) Fail(build.scenario, "finding the walk beside a stall");
+        if (walk->PathEdges() & (1 << (towardsWalk ^ 2))) break;
         build.Run(GameCommand::TrackPieceRemove, TrackPieceRemoveArgs(x, y, z, StallPiece, direction, 0),
                   "turning a stall");
     }
@@ -581,49 +683,14 @@ uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint1
     return ride;
 }
 
-// Flat, owned and empty: room for the player's own coaster.
-constexpr TileBox GulchBuildingGround{49, 111, 60, 118};
-
-void CoasterParkBuild() {
-    const Builder build{"Gyro Gulch"};
-    const uint8_t land = ParkBase(build, 0x67756c63, 28);
-    ClimateReset(ClimateDry);
-    CoasterBuild(build, land);
-    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 99, land);
-    RideName(build, ride, "Gulch Carousel");
-    RideOpen(build, ride);
-    Stall(build, RideTypeFriesStall, 53, land, 15);
-    Stall(build, RideTypeDrinkStall, 55, land, 12);
-    Stall(build, RideTypeBathroom, 57, land, 1);
-    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4, GulchBuildingGround);
-    LandFrameFinish(build);
-    ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
-    ResearchListWrite(build.scenario,
-                      {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
-                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
-                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
-                        Ride(RideTypeHedgeMaze, ResearchCategoryGentleRide),
-                        Ride(RideTypeFriesStall, ResearchCategoryShop),
-                        Ride(RideTypeDrinkStall, ResearchCategoryShop),
-                        Ride(RideTypeBathroom, ResearchCategoryShop)},
-                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
-                        Ride(RideTypeIceCreamStall, ResearchCategoryShop),
-                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
-                         ResearchCategoryRideImprovements},
-                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
-                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
-                        Ride(RideTypeSwingingInverterShip, ResearchCategoryThrillRide)},
-                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
-                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
-                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
-                        {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
-    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+// A stall on the tile just below the cross walk, opening to it.
+uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint16_t price) {
+    return StallBeside(build, type, tileX, CrossRowY + 1, TowardsMinusY, land, price);
 }
 
-// The fair's staff, hired as the player hires them: a handyman who keeps to the blocks its walks
-// cross, a mechanic, a security guard and an entertainer, each set down on a walk.
-void FairStaffHire(const Builder& build, uint8_t land) {
+// Staff hired as the player hires them, each set down on a walk: a handyman who keeps to the blocks
+// the walks cross and a mechanic, and with `everyKind` a security guard and an entertainer too.
+void StaffHire(const Builder& build, uint8_t land, bool everyKind) {
     auto hire = [&](uint8_t kind, int tileX, int tileY) {
         uint16_t member = EntityNone;
         if (StaffHireSend(tileX * TileSize + TileSize / 2, tileY * TileSize + TileSize / 2,
@@ -648,8 +715,51 @@ void FairStaffHire(const Builder& build, uint8_t land) {
     for (int x = OwnedLand.x1 + 3; x <= OwnedLand.x2 - 3; x++)
         cover(x, CrossRowY);
     hire(StaffKindMechanic, EntranceTileX, 112);
+    if (!everyKind) return;
     hire(StaffKindSecurityGuard, EntranceTileX, 116);
     hire(StaffKindEntertainer, 70, CrossRowY);
+}
+
+// Flat, owned and empty: room for the player's own coaster.
+constexpr TileBox GulchBuildingGround{49, 111, 60, 118};
+
+void CoasterParkBuild() {
+    const Builder build{"Gyro Gulch"};
+    const uint8_t land = ParkBase(build, 0x67756c63, 28);
+    ClimateReset(ClimateDry);
+    CoasterBuild(build, land);
+    const uint8_t ride = FlatRide(build, RideTypeMerryGoRound, 56, 99, land);
+    RideName(build, ride, "Gulch Carousel");
+    RideOpen(build, ride);
+    Stall(build, RideTypeFriesStall, 53, land, 15);
+    Stall(build, RideTypeDrinkStall, 55, land, 12);
+    Stall(build, RideTypeBathroom, 57, land, 1);
+    Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4, GulchBuildingGround);
+    LandFrameFinish(build);
+    StaffHire(build, land, false);
+    ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
+    GuestsComeGlad();
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeHedgeMaze, ResearchCategoryGentleRide),
+                        Ride(RideTypeFriesStall, ResearchCategoryShop),
+                        Ride(RideTypeDrinkStall, ResearchCategoryShop),
+                        Ride(RideTypeBathroom, ResearchCategoryShop)},
+                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
+                        Ride(RideTypeSwingingInverterShip, ResearchCategoryThrillRide)},
+                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                        Ride(RideTypeSpiralSlide, ResearchCategoryGentleRide),
+                        Ride(RideTypeSteelRollerCoaster, ResearchCategoryRollerCoaster),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery}}});
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
 // The fair: free to enter, every ride and stall charging; a coaster, three flat rides, food,
@@ -671,32 +781,45 @@ void FairgroundBuild() {
     const FlatRidePlan flatRides[] = {{RideTypeMerryGoRound, 56, 99, 20},
                                       {RideTypeMerryGoRound, 52, 102, 15},
                                       {RideTypeMerryGoRound, 72, 113, 25}};
-    // The merry-go-rounds are old and worn: they break down in the first month, so mechanics are
-    // seen at work early.
+    // The merry-go-round by the coaster's exit, the busiest, is old and worn: it breaks down in the
+    // first month, so mechanics are seen at work early, while the others keep the gentler guests riding.
     constexpr uint16_t WornReliability = 10 << 8;
     for (const FlatRidePlan& plan : flatRides) {
         const uint8_t ride = FlatRide(build, plan.type, plan.tileX, plan.tileY, land);
         build.Run(GameCommand::RideSetPrice, RideCommandArgs(ride, 0, plan.price), "pricing a flat ride");
-        GameState.rideArray[ride].reliability = WornReliability;
+        if (&plan == &flatRides[2]) GameState.rideArray[ride].reliability = WornReliability;
         RideOpen(build, ride);
     }
     // More benches and bins along the cross walk.
     for (int x = OwnedLand.x1 + 4; x <= OwnedLand.x2 - 3; x += 3) {
-        const GameCommandArgs args = FootpathPlaceArgs(x, CrossRowY, land, PathTarmac, 0,
-                                                       x % 2 ? PathAdditionBench : PathAdditionBin);
-        // A walk joined on all four sides has no room for a bench or a bin.
-        if (x == EntranceTileX || !build.Fits(GameCommand::FootpathPlace, args)) continue;
+        const GameCommandArgs args =
+            FootpathPlaceArgs(x, CrossRowY, land, PathTarmac, 0, x % 2 ? PathAdditionBench : PathAdditionBin);
+        // A walk joined on all four sides has no room for a bench or a bin; where the walk was taken
+        // up for the coaster's queue, none is built.
+        if (x == EntranceTileX || PathFind(x, CrossRowY, land) == nullptr ||
+            !build.Fits(GameCommand::FootpathPlace, args))
+            continue;
         build.Run(GameCommand::FootpathPlace, args, "building a path");
     }
     Stall(build, RideTypeFriesStall, 53, land, 15);
     Stall(build, RideTypeDrinkStall, 55, land, 12);
-    Stall(build, RideTypeBalloonStall, 57, land, 10);
     Stall(build, RideTypeInformationKiosk, 59, land, 5);
     Stall(build, RideTypeBathroom, 61, land, 1);
+    // Balloons, which only guests who have had a few rides buy, by the coaster's exit path: a tree
+    // there makes way.
+    constexpr int BalloonTileX = 74, BalloonTileY = 107;
+    if (const MapElement* tree =
+            TileFind(BalloonTileX, BalloonTileY,
+                     [](const MapElement& element) { return element.Type() == MapElementTypeSmallScenery; });
+        tree != nullptr && SmallSceneryRemoveSend(BalloonTileX * TileSize, BalloonTileY * TileSize, *tree,
+                                                  BuildFlags) == GameCommandFailure)
+        Fail(build.scenario, "clearing a tree");
+    StallBeside(build, RideTypeBalloonStall, BalloonTileX, BalloonTileY, TowardsMinusX, land, 10);
     Trees(build, TileBox{OwnedLand.x1, 112, 66, OwnedLand.y2}, 4, 6);
     LandFrameFinish(build);
-    FairStaffHire(build, land);
+    StaffHire(build, land, true);
     ParkSettings(build, "Cinder Fair", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    GuestsComeGlad();
     ResearchListWrite(build.scenario,
                       {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
                         {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
