@@ -68,6 +68,7 @@ enum Widget : WidgetIndex {
     EntranceGroup, EntranceButton, ExitButton, LargeRight, Rotate, WidgetCount,
 };
 static_assert(BuildArea == RideConstructionBuildArea);
+static_assert(EntranceButton == RideConstructionEntranceButton);
 
 constexpr WidgetRecord Image(int16_t l, int16_t r, int16_t t, int16_t b, uint32_t image, uint16_t tip) {
     return MakeWidget(WidgetType::ImageButton, Colour, l, r, t, b, image, tip);

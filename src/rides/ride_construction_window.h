@@ -5,6 +5,8 @@
 
 // The build area: the preview, a press builds; the first-piece tool is bound to it.
 inline constexpr int16_t RideConstructionBuildArea = 23;
+// The "Entrance" button, which a placed design presses: what is left to build is its entrance.
+inline constexpr int16_t RideConstructionEntranceButton = 29;
 
 // Opens the window for the ride: an open one for another ride closes first, for the same ride its
 // ghost goes. False when no window could be made.

@@ -327,3 +327,24 @@ int TrackDesignListBuild(uint8_t rideType) {
     TrackDesignList[count][0] = 0;
     return count;
 }
+
+TrackDesignPreviewRecord TrackDesignPreview;
+
+std::string TrackDesignPreviewPath(const std::string& designPath) {
+    const size_t nameStart = designPath.find_last_of("/\\") == std::string::npos ? 0
+                                                                                  : designPath.find_last_of("/\\") + 1;
+    const size_t dot = designPath.find('.', nameStart);
+    return designPath.substr(0, dot) + ".TP4";
+}
+
+bool TrackDesignPreviewRead(const std::string& designPath) {
+    TrackDesignPreview.present = false;
+    const int32_t handle = FileOpenRead(TrackDesignPreviewPath(designPath).c_str());
+    if (handle == FileFailed) return false;
+    const bool whole = FileSeekEnd(handle, 0) == int32_t(TrackDesignPreviewSize) && FileSeekSet(handle, 0) == 0 &&
+                       FileRead(handle, TrackDesignPreview.pixels, TrackDesignPreviewSize) ==
+                           int32_t(TrackDesignPreviewSize);
+    FileClose(handle);
+    TrackDesignPreview.present = whole;
+    return whole;
+}

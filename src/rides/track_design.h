@@ -148,3 +148,28 @@ int32_t TrackDesignSurfaceHeight(int32_t x, int32_t y);
 // The design choice window (its rows the list), and the window with the chosen design's picture.
 void TrackDesignWindowOpen(uint8_t rideType);
 void TrackDesignPlaceWindowOpen();
+
+// A design's picture: a file beside it with the extension "TP4", palette indices of 256 x 200
+// pixels by rows, 0 where nothing is drawn. A file of any other size is no picture.
+inline constexpr int TrackDesignPreviewWidth = 256;
+inline constexpr int TrackDesignPreviewHeight = 200;
+inline constexpr uint32_t TrackDesignPreviewSize = TrackDesignPreviewWidth * TrackDesignPreviewHeight;
+struct TrackDesignPreviewRecord {
+    bool present;
+    uint8_t pixels[TrackDesignPreviewSize];
+};
+extern TrackDesignPreviewRecord TrackDesignPreview;
+// The picture's path: the design's with the extension from the first "." of its file name.
+std::string TrackDesignPreviewPath(const std::string& designPath);
+// Reads the picture of the design file at the path; false, and no picture, when there is none whole.
+bool TrackDesignPreviewRead(const std::string& designPath);
+
+// The design window's statistics of a design, as text ids with their arguments; a cost of
+// RideConstructionCostNone is not shown.
+inline constexpr int TrackDesignStatisticsMost = 12;
+struct TrackDesignStatistic {
+    uint16_t text;
+    uint8_t arguments[8];
+};
+int TrackDesignStatisticsOf(const TrackDesign& design, int32_t cost,
+                            TrackDesignStatistic (&lines)[TrackDesignStatisticsMost]);
