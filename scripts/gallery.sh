@@ -104,6 +104,9 @@ new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new
 new-ride-thrill   | coaster | click 402 15; click 111 62               | The new ride window: thrill rides
 new-ride-water    | coaster | click 402 15; click 142 62               | The new ride window: water rides
 new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The new ride window: shops and stalls, the drink stall chosen
+track-designs     | coaster | click 402 15; click 80 62; click 64 139; click 375 369 | "Build this..." on the wooden coaster: its designs
+track-design-held | coaster | click 402 15; click 80 62; click 64 139; click 375 369; click 60 75; move 420 330; wait 4 | A design chosen and held over the park: its statistics, cost and footprint
+track-design-picture | coaster | click 402 15; click 80 62; click 64 139; click 375 369; click 60 75; click 44 395 | "Show Picture of this Track Design"
 ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
 ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
 ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
@@ -133,12 +136,13 @@ build="$(cd "$build" && pwd)"
 # the game writes (its settings, the scenario index) stays here.
 install="$out/.install"
 rm -rf "$install"
-mkdir -p "$install/Data" "$install/Scenarios" "$install/config"
+mkdir -p "$install/Data" "$install/Scenarios" "$install/Tracks" "$install/config"
 ln "$build/gyrovale" "$install/gyrovale" 2>/dev/null || cp "$build/gyrovale" "$install/gyrovale"
 for file in "$build"/Data/*; do
   case "$(basename "$file")" in GAME.CFG*) ;; *) ln -s "$file" "$install/Data/" ;; esac
 done
 for file in "$build"/Scenarios/*.SC4; do ln -s "$file" "$install/Scenarios/"; done
+for file in "$build"/Tracks/*; do ln -s "$file" "$install/Tracks/"; done
 [ -e "$build/gyrovale.ini" ] && ln -s "$build/gyrovale.ini" "$install/"
 
 # Turns an entry's steps into an --input script; prints the frame count the run needs.

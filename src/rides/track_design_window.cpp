@@ -238,9 +238,10 @@ void ScrollDraw(WindowRecord& w, int, const DrawTarget& target) {
                          target);
         uint8_t arguments[FormatArgsSize] = {};
         uint16_t text = TextBuildCustom;
+        // The registered name is read when the row is drawn.
+        char name[TrackDesignNameSize];
         if (row > 0) {
             // The file name up to its first dot.
-            char name[TrackDesignNameSize];
             std::memcpy(name, TrackDesignList[row - 1], sizeof name);
             name[TrackDesignNameSize - 1] = 0;
             if (char* dot = std::strchr(name, '.')) *dot = 0;

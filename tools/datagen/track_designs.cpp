@@ -115,6 +115,27 @@ void DesignWrite(const char* design, uint8_t ride, const std::string& path) {
         Fail(design, "writing the design");
 }
 
+// The ride painted by the game's viewport painter at half size onto 256 x 200 pixels.
+std::vector<uint8_t> PicturePaint(int tileX, int tileY) {
+    std::vector<uint8_t> pixels(TrackDesignPreviewSize, 0);
+    const DrawTarget target{pixels.data(), 0, 0, TrackDesignPreviewWidth, TrackDesignPreviewHeight, 0, 0};
+    ViewportRecord viewport = ViewportMake(0, 0, TrackDesignPreviewWidth, TrackDesignPreviewHeight, 0, 0, 1);
+    const int32_t x = tileX * TileSize + TileSize / 2, y = tileY * TileSize + TileSize / 2;
+    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, LandHeightAt(x, y).z);
+    viewport.viewX = int16_t(origin.x);
+    viewport.viewY = int16_t(origin.y);
+    CurrentRotation = 0;
+    EntitiesScreenBoundsRefresh();
+    ViewportRender(viewport, target);
+    return pixels;
+}
+
+void PictureWrite(const std::string& path, const std::vector<uint8_t>& pixels) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file != nullptr && std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
+    if (file == nullptr || std::fclose(file) != 0 || !written) Fail(path.c_str(), "writing the picture");
+}
+
 // Gyro Gulch's coaster, as the park holds it, rated by its first run.
 void GulchCoasterWrite(const std::string& scenarioDirectory, const std::string& tracksDirectory) {
     const std::string path = scenarioDirectory + "/SC2.SC4";
@@ -127,6 +148,7 @@ void GulchCoasterWrite(const std::string& scenarioDirectory, const std::string& 
     if (coaster == RideNone) Fail("Gyro Twister", "finding the coaster");
     RateByTestRun("Gyro Twister", coaster);
     DesignWrite("Gyro Twister", coaster, tracksDirectory + "/Gyro Twister.TD4");
+    PictureWrite(tracksDirectory + "/Gyro Twister.TP4", PicturePaint(68, 100));
 }
 
 // A steel coaster with a loop each way: a station, a tall lift hill and its drop, the two loops,
@@ -182,27 +204,6 @@ uint8_t MazeBuild() {
                   design, "filling a maze tile");
     DoorsBeside(design, ride, MazeTileX, MazeTileY + 2, MazeTileX + 3);
     return ride;
-}
-
-// The ride painted by the game's viewport painter at half size onto 256 x 200 pixels.
-std::vector<uint8_t> PicturePaint(int tileX, int tileY) {
-    std::vector<uint8_t> pixels(TrackDesignPreviewSize, 0);
-    const DrawTarget target{pixels.data(), 0, 0, TrackDesignPreviewWidth, TrackDesignPreviewHeight, 0, 0};
-    ViewportRecord viewport = ViewportMake(0, 0, TrackDesignPreviewWidth, TrackDesignPreviewHeight, 0, 0, 1);
-    const int32_t x = tileX * TileSize + TileSize / 2, y = tileY * TileSize + TileSize / 2;
-    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, LandHeightAt(x, y).z);
-    viewport.viewX = int16_t(origin.x);
-    viewport.viewY = int16_t(origin.y);
-    CurrentRotation = 0;
-    EntitiesScreenBoundsRefresh();
-    ViewportRender(viewport, target);
-    return pixels;
-}
-
-void PictureWrite(const std::string& path, const std::vector<uint8_t>& pixels) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    const bool written = file != nullptr && std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
-    if (file == nullptr || std::fclose(file) != 0 || !written) Fail("Loop the Loop", "writing the picture");
 }
 
 } // namespace
