@@ -36,7 +36,9 @@ void Prepare(WindowRecord&) {
     const char* path = FileNameBuffer;
     for (const char* c = FileNameBuffer; *c != 0; c++)
         if (*c == '/' || *c == '\\') path = c + 1;
-    std::strncpy(name, path, sizeof name - 1);
+    const size_t length = strnlen(path, sizeof name - 1);
+    std::memcpy(name, path, length);
+    name[length] = 0;
     if (char* dot = std::strchr(name, '.')) *dot = 0;
     FormatArgsSet32(0, FormatStringRegister(name));
 }
