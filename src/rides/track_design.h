@@ -166,7 +166,7 @@ bool TrackDesignPreviewRead(const std::string& designPath);
 
 // The design window's statistics of a design, as text ids with their arguments; a cost of
 // RideConstructionCostNone is not shown.
-inline constexpr int TrackDesignStatisticsMost = 12;
+inline constexpr int TrackDesignStatisticsMost = 13;
 struct TrackDesignStatistic {
     uint16_t text;
     uint8_t arguments[8];
