@@ -195,32 +195,68 @@ bool SameOrigin(const TrackPieceOrigin& a, const TrackPieceOrigin& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.piece == b.piece && a.direction == b.direction;
 }
 
+// The first block of the piece a walk arrived at: its origin's tile holds it.
+const MapElement* FirstBlockOf(const TrackWalkResult& walk, uint8_t ride) {
+    const uint8_t piece = walk.element->TrackType();
+    if (!TrackPieceValid(piece)) return nullptr;
+    const int32_t z = walk.z + RideTrackBlockTables[piece][0].z;
+    if (z < 0 || z / HeightUnitWorldZ > 0xff) return nullptr;
+    return TrackBlockFind(walk.x, walk.y, uint8_t(z / HeightUnitWorldZ), piece, walk.direction, 0, ride);
+}
+
+// Steps back from a station piece over the station pieces before it.
+void PlatformStartFind(const MapElement*& at, int32_t& x, int32_t& y, const TrackPieceOrigin& start, uint8_t ride) {
+    for (int step = 0; step < TrackDesignPiecesMost; step++) {
+        const TrackWalkResult back = TrackPreviousPiece(x, y, *at);
+        if (back.element == nullptr || !TrackPieceIsStation(back.element->TrackType())) return;
+        const TrackPieceOrigin origin{back.x, back.y, back.z, back.element->TrackType(), back.direction};
+        const MapElement* block = FirstBlockOf(back, ride);
+        if (block == nullptr || SameOrigin(origin, start)) return;
+        at = block;
+        x = back.x;
+        y = back.y;
+    }
+}
+
 bool TrackFromRide(uint8_t ride, TrackDesign& design) {
     const TrackPieceOnMap found = RideTrackFindFirst(ride);
     if (found.element == nullptr) return false;
     TrackPieceOrigin start;
     if (!TrackPieceOriginOf(found.x, found.y, *found.element, start)) return false;
-    // Back to where the track begins, or once round; never further than a layout holds.
+    // Back to where the track begins, or once round; never further than a layout holds. Each step
+    // stands on a piece's first block, whose tile is the piece's origin.
     const MapElement* first = found.element;
     int32_t firstX = found.x, firstY = found.y;
     for (int step = 0; step < TrackDesignPiecesMost; step++) {
         const TrackWalkResult back = TrackPreviousPiece(firstX, firstY, *first);
         if (back.element == nullptr) break;
-        TrackPieceOrigin origin;
-        if (!TrackPieceOriginOf(back.x, back.y, *back.element, origin) || SameOrigin(origin, start)) break;
-        first = back.element;
+        const TrackPieceOrigin origin{back.x, back.y, back.z, back.element->TrackType(), back.direction};
+        const MapElement* block = FirstBlockOf(back, ride);
+        if (block == nullptr) break;
+        if (SameOrigin(origin, start)) {
+            // Once round: a circuit begins at the first piece of the platform the search found,
+            // whichever of its pieces that was.
+            first = found.element;
+            firstX = found.x;
+            firstY = found.y;
+            PlatformStartFind(first, firstX, firstY, start, ride);
+            break;
+        }
+        first = block;
         firstX = back.x;
         firstY = back.y;
     }
     TrackPieceOrigin firstOrigin;
-    TrackPieceOriginOf(firstX, firstY, *first, firstOrigin);
+    if (!TrackPieceOriginOf(firstX, firstY, *first, firstOrigin)) return false;
     TrackDesignPieceEntry* pieces = PiecesOf(design);
     const MapElement* at = first;
     int32_t x = firstX, y = firstY;
     for (int count = 0;; count++) {
         if (count == TrackDesignPiecesMost) return false;
-        const uint8_t flags = uint8_t((at->TrackHasChainLift() ? TrackDesignPieceChainLift : 0) |
-                                      (at->TrackPieceData() & TrackDesignPieceDataMask));
+        // A station's departure signal is the running train's, not the layout's.
+        const uint8_t data = TrackPieceIsStation(at->TrackType()) ? at->TrackStationIndex() : at->TrackPieceData();
+        const uint8_t flags =
+            uint8_t((at->TrackHasChainLift() ? TrackDesignPieceChainLift : 0) | (data & TrackDesignPieceDataMask));
         pieces[count] = {at->TrackType(), flags};
         design.featureFlags |= TrackDesignPieceFeature(at->TrackType());
         const TrackWalkResult next = TrackNextPiece(x, y, *at);

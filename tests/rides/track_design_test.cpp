@@ -9,6 +9,7 @@
 #include "park/pause.h"
 #include "park/research.h"
 #include "park/saved_game_fixture.h"
+#include "park/scenario_index.h"
 #include "support/state_snapshot.h"
 #include "track_design_fixture.h"
 
@@ -408,5 +409,33 @@ TEST(TrackDesignNames, ARideNameNeverLeadsOutOfTheTracksFolder) {
         const std::string file = TrackDesignFileNameForRide(ride);
         EXPECT_EQ(file, folder + c.fileName);
         EXPECT_EQ(file.find('/', folder.size()), std::string::npos);
+    }
+}
+
+// The coaster park keeps flat, owned ground beyond its east side where its own coaster, saved as
+// the stand-in design, is built again in every direction.
+TEST(TrackDesigns, TheStandInCoasterFitsAgainInTheCoasterParkInEveryDirection) {
+    StartupPaths();
+    ASSERT_TRUE(FileNameBufferSet((TrackDesignFolder() + "Gyro Twister.TD4").c_str()));
+    ASSERT_EQ(TrackDesignFileRead(), FileResult::Done);
+    const TrackDesign design = TrackDesignBuffer;
+    ASSERT_GT(design.layout[2 * 60], 0) << "the whole circuit";
+    for (uint8_t direction = 0; direction < 4; direction++) {
+        SCOPED_TRACE(testing::Message() << "direction " << int(direction));
+        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath("SC2.SC4").c_str()));
+        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
+        TilePointersRebuild();
+        EntitySpatialRebuild();
+        TrackDesignBuffer = design;
+        uint8_t ride = RideNone;
+        bool placed = false;
+        for (int y = 96; y <= 121 && !placed; y++)
+            for (int x = 94; x <= 119 && !placed; x++) {
+                const int32_t z = TrackDesignPlaceHeight(World(x), World(y), direction);
+                placed = TrackDesignPlaceSend(World(x), World(y), z, direction, ride, Free) != GameCommandFailure;
+            }
+        ASSERT_TRUE(placed);
+        Rate(ride);
+        ExpectSameDesign(design, DesignOf(ride));
     }
 }
