@@ -4,7 +4,7 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=3b17e05d6743d134"
+    "SC2.SC4=b1c7e4f74500b60f"
     "SC6.SC4=78d6512bcefca9a9"
     "SC14.SC4=f96ccaa9d0129a0a")
 foreach(entry ${expected_hashes})

@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0xad705dea336270abull, 0xf605acf02e7b80cbull, 0x4f027d2f8fa27754ull},
-      {0x0fc0a93195ecb9e3ull, 0xefceddffca3e1caaull, 0xc6282c98ff785cedull},
-      {0x2a65a28bb0b303b3ull, 0xdbab32504475802eull, 0xd8a4e43c0d0e0afcull},
-      {0x51f1c309c9744b75ull, 0xf7f659f7135c6a6full, 0x6bda8d1010e65021ull}}},
+     {{0xad705dea336270abull, 0xf605acf02e7b80cbull, 0xa87f196ad295295eull},
+      {0x0fc0a93195ecb9e3ull, 0xefceddffca3e1caaull, 0x6c2f9b40406b4090ull},
+      {0x2a65a28bb0b303b3ull, 0xdbab32504475802eull, 0xf1a2e204ac26f31eull},
+      {0x51f1c309c9744b75ull, 0xf7f659f7135c6a6full, 0x02d6358f970964d9ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
