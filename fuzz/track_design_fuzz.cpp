@@ -14,7 +14,6 @@
 
 #include "core/entity.h"
 #include "core/game_state_image.h"
-#include "core/land_rights.h"
 #include "core/map.h"
 #include "park/finance.h"
 #include "park/saved_game.h"
@@ -30,14 +29,7 @@ constexpr int OriginTile = 64;
 
 // A park of flat owned grass, made once.
 void FlatParkMake() {
-    MapReset();
-    for (int y = 0; y < MapSize; y++)
-        for (int x = 0; x < MapSize; x++) {
-            MapElement& surface = *MapTileFirst(x, y);
-            surface = MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, 0}};
-            surface.SetSurfaceOwnership(OwnershipLandOwned);
-        }
-    TilePointersRebuild();
+    MapFlatOwnedLay(Land);
     FinanceReset();
     RideStoreReset();
     EntityStoreReset();

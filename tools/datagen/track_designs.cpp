@@ -11,7 +11,6 @@
 #include "core/game_command.h"
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
-#include "core/land_rights.h"
 #include "core/map.h"
 #include "datagen.h"
 #include "paint/land_height.h"
@@ -47,14 +46,7 @@ void Check(int32_t result, const char* design, const char* what) {
 
 // A world of flat owned grass with nothing on it.
 void FlatWorld() {
-    MapReset();
-    for (int y = 0; y < MapSize; y++)
-        for (int x = 0; x < MapSize; x++) {
-            MapElement& surface = *MapTileFirst(x, y);
-            surface = MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, 0}};
-            surface.SetSurfaceOwnership(OwnershipLandOwned);
-        }
-    TilePointersRebuild();
+    MapFlatOwnedLay(Land);
     FinanceReset();
     RideStoreReset();
     EntityStoreReset();
