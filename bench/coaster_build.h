@@ -33,13 +33,7 @@ inline constexpr uint8_t NoRide = 0xff;
 using Pieces = std::vector<std::pair<uint8_t, bool>>;
 
 inline void FlatOwnedLand() {
-    MapReset();
-    for (int y = 0; y < MapSize; y++)
-        for (int x = 0; x < MapSize; x++) {
-            MapElement& surface = *MapTileFirst(x, y);
-            surface = MapElement{0, MapElementLastForTile, Land, Land, {0, 0, 1, 0}};
-            surface.SetSurfaceOwnership(OwnershipLandOwned);
-        }
+    MapFlatOwnedLay(Land);
     FinanceReset();
     RideStoreReset();
     EntityStoreReset();

@@ -113,11 +113,14 @@ new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The ne
 maze-first-tile | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; wait 4 | A new hedge maze: its window, the tool over the clear plot for the first tile
 maze-carved     | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; click 449 72; click 107 171; click 107 171; click 107 171; click 107 171; wait 9 | The maze window in build mode: three tiles of hedge with a path carved through them
 maze-move       | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; click 449 72; click 107 171; click 107 171; click 107 171; click 83 76; wait 2 | Move mode: the blinking mark of the cursor on a carved quarter
+track-designs     | coaster | click 402 15; click 80 62; click 64 139; click 375 369 | "Build this..." on the wooden coaster: its designs
+track-design-held | coaster | click 402 15; click 80 62; click 64 139; click 375 369; click 60 75; move 420 330; wait 4 | A design chosen and held over the park: its statistics, cost and footprint
+track-design-picture | coaster | click 402 15; click 80 62; click 64 139; click 375 369; click 60 75; click 44 395 | "Show Picture of this Track Design"
 ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
 ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
 ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
-new-ride-first-piece | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; move 400 250; wait 4 | "Build this...": the new coaster's station on the pointer over the clear ground, with its arrow
-ride-construction-new | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; move 216 318; click 216 318; click 82 280; click 82 280; click 82 72; click 92 131; click 145 131; click 82 280; click 82 280; wait 2 | A new coaster's station and lift hill, the arrow where its next piece goes
+new-ride-first-piece | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; click 60 57; wait 10; move 400 250; wait 4 | "Build this...": the new coaster's station on the pointer over the clear ground, with its arrow
+ride-construction-new | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; click 60 57; wait 10; move 216 318; click 216 318; click 82 280; click 82 280; click 82 72; click 92 131; click 145 131; click 82 280; click 82 280; wait 2 | A new coaster's station and lift hill, the arrow where its next piece goes
 ride-construction-entrance | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 43 409; move 300 200; wait 2 | The construction window's "Entrance": the tool on, the arrow and preview put away
 ride-entrance-tool | coaster | click 402 15; click 49 62; click 186 139; click 375 368; click 301 120; move 410 150; wait 2 | A merry-go-round set down: the entrance tool pressed for the player, a place beside it
 EOF
@@ -146,12 +149,13 @@ build="$(cd "$build" && pwd)"
 # the game writes (its settings, the scenario index) stays here.
 install="$out/.install"
 rm -rf "$install"
-mkdir -p "$install/Data" "$install/Scenarios" "$install/config"
+mkdir -p "$install/Data" "$install/Scenarios" "$install/Tracks" "$install/config"
 ln "$build/gyrovale" "$install/gyrovale" 2>/dev/null || cp "$build/gyrovale" "$install/gyrovale"
 for file in "$build"/Data/*; do
   case "$(basename "$file")" in GAME.CFG*) ;; *) ln -s "$file" "$install/Data/" ;; esac
 done
 for file in "$build"/Scenarios/*.SC4; do ln -s "$file" "$install/Scenarios/"; done
+for file in "$build"/Tracks/*; do ln -s "$file" "$install/Tracks/"; done
 [ -e "$build/gyrovale.ini" ] && ln -s "$build/gyrovale.ini" "$install/"
 
 # Turns an entry's steps into an --input script; prints the frame count the run needs.

@@ -4,7 +4,7 @@
 set(expected_hashes
     "SC0.SC4=0f235f3aa80ec467"
     "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=5a0230f83853cf36"
+    "SC2.SC4=8b3c2b94f021cc0d"
     "SC6.SC4=c9754c51078e81e3"
     "SC14.SC4=d5d01e53692afd36")
 foreach(entry ${expected_hashes})

@@ -17,6 +17,7 @@
 #include "rides/maze.h"
 #include "rides/ride_commands.h"
 #include "rides/track.h"
+#include "rides/track_design.h"
 
 // Commands whose handlers are not part of the game yet stay empty; the dispatcher refuses them.
 constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
@@ -70,7 +71,7 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::LargeSceneryRemove, LargeSceneryRemove, ExpenditureLandscaping, true},
     {GameCommand::LoanSet, LoanSet, ExpenditureLoanInterest, false},
     {GameCommand::ResearchFundingSet, ResearchFundingSet, ExpenditureResearch, false},
-    {GameCommand::TrackDesignPlace, nullptr, ExpenditureRideConstruction, false},
+    {GameCommand::TrackDesignPlace, TrackDesignPlace, ExpenditureRideConstruction, false},
     {GameCommand::MarketingCampaignStart, MarketingCampaignStart, ExpenditureMarketing, false},
     {GameCommand::MazeTrackFill, MazeTrackFill, ExpenditureRideConstruction, false},
 };

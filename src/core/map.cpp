@@ -5,6 +5,7 @@
 
 #include "core/game_command.h"
 #include "core/game_state_image.h"
+#include "core/land_rights.h"
 
 uint32_t TilePointerTable[MapTileCount];
 uint32_t MapElementsEnd;
@@ -63,6 +64,17 @@ MapElement* MapSurfaceAt(int32_t x, int32_t y) {
 
 uint32_t MapElementIndex(const MapElement* element) {
     return uint32_t(element - Store());
+}
+
+void MapFlatOwnedLay(uint8_t height) {
+    MapReset();
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++) {
+            MapElement& surface = *MapTileFirst(x, y);
+            surface = MapElement{0, MapElementLastForTile, height, height, {0, 0, 1, 0}};
+            surface.SetSurfaceOwnership(OwnershipLandOwned);
+        }
+    TilePointersRebuild();
 }
 
 void TilePointersRebuild() {

@@ -55,6 +55,9 @@ MapElement* MapSurfaceAt(int32_t x, int32_t y);
 uint32_t MapElementIndex(const MapElement* element);
 
 void MapReset();
+// A new map of flat grass at the height (height units), every tile owned: ground for building rides
+// where nothing is in the way, as the tools and benchmarks want it.
+void MapFlatOwnedLay(uint8_t height);
 void TilePointersRebuild();
 // Makes room for a record; false (with error 915 in GameCommandErrorText) when the store is full.
 bool MapElementSpaceEnsure();

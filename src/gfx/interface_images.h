@@ -213,6 +213,9 @@ inline constexpr uint32_t ImagePathBridge = 0x608C;
 inline constexpr uint32_t ImageSceneryTabFirst = 0x608D; // + tab 0..11
 inline constexpr uint32_t ImageRotate90 = 0x5EB0;
 
+// --- Track design window -----------------------------------------------------------------------------
+inline constexpr uint32_t ImageTrackDesignPicture = 0x5EB1;
+
 // --- Ride window -------------------------------------------------------------------------------------
 inline constexpr uint32_t ImageRideTabFirst = 0x6100;   // + page 0..7
 inline constexpr uint32_t ImageRideLightFirst = 0x6108; // + 0 open, 1 test, 2 close
@@ -398,6 +401,7 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImageSceneryTabFirst + 10, Pictogram::SnowTab, 0, ImageFace::Plain, 31, 27, "snow and ice theming"},
     {ImageSceneryTabFirst + 11, Pictogram::SpaceTab, 0, ImageFace::Plain, 31, 27, "space theming"},
     {ImageRotate90, Pictogram::Rotate, 0, ImageFace::Plain, 24, 24, "turn the object a quarter"},
+    {ImageTrackDesignPicture, Pictogram::Eye, 0, ImageFace::Plain, 24, 24, "look at a picture of the design"},
 
     {ImageRideTabFirst + 0, Pictogram::CoasterLoop, 0, ImageFace::Plain, 31, 27, "a view of the ride and its status"},
     {ImageRideTabFirst + 1, Pictogram::RideCar, 0, ImageFace::Plain, 31, 27, "the ride's trains and cars"},

@@ -15,6 +15,7 @@
 #include "rides/ride_construction.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
+#include "rides/track_design.h"
 #include "rides/track_pieces.h"
 #include "ui/sound.h"
 #include "ui/tooltip.h"
@@ -169,8 +170,10 @@ void BuildThisClick(WindowRecord& w) {
     const uint8_t rideType = Remembered();
     if (!Available(rideType)) return;
     WindowClose(&w);
-    // No designs are kept yet, so every type starts from its first piece.
-    RideCreateAndOpenWindow(rideType);
+    if (TrackDesignListBuild(rideType) > 0)
+        TrackDesignWindowOpen(rideType);
+    else
+        RideCreateAndOpenWindow(rideType);
 }
 
 void OnMouseUp(WindowRecord& w, WidgetIndex widget) {

@@ -518,7 +518,9 @@ int32_t RideDemolish(uint16_t flags, GameCommandArgs& args) {
                     int16_t(MapSurfaceAt(x, y)->baseHeight * HeightUnitWorldZ)};
     }
     GameCommandPosition = position;
-    if (GamePausedNow()) return GameCommandFail(TextNotAllowedWhilePaused);
+    // A design that could not be built takes its ride away again, paused or not.
+    if (!(flags & GameCommandFlagNoErrorWindow) && GamePausedNow())
+        return GameCommandFail(TextNotAllowedWhilePaused);
     if (!(flags & GameCommandFlagApply)) return 0;
 
     RideWindowsClose(number, flags & GameCommandFlagNoErrorWindow);

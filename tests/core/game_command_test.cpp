@@ -21,6 +21,9 @@
 #include "people/guest.h"
 #include "people/staff.h"
 #include "rides/maze.h"
+#include "rides/ride_construction.h"
+#include "rides/ride_type.h"
+#include "rides/track_design.h"
 #include "rides/ride_commands_fixture.h"
 #include "rides/ride_fixture.h"
 #include "support/game_command_print.h"
@@ -453,6 +456,19 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
              ride_fixture::RideAdd(MazeRide, RideTypeHedgeMaze, false);
              return MazeTrackSetArgs(World(30) + 16, World(22), Land * HeightUnitWorldZ, MazeRide,
                                      MazeOperationBuild, MazeDirectionNone);
+         }},
+        {"track design", GameCommand::TrackDesignPlace,
+         [type] {
+             TrackDesign& design = TrackDesignBuffer;
+             design = {};
+             design.rideType = type;
+             design.trainType = RideTypeAllowedTrainTypes(type)[0];
+             design.mode = RideTypeAllowedModes(type)[0];
+             design.trainCount = design.carsPerTrain = 1;
+             design.operationOption = RideTypeInfo[type].optionLowest;
+             design.layout[2] = TrackDesignPieceEnd;
+             RideConstruction.position.direction = 0;
+             return WorldArgs(32, 22, Land * HeightUnitWorldZ, {});
          }},
         {"orders", GameCommand::StaffSetOrdersCommand,
          [] {

@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0xd2cb9c19f475f272ull, 0x455ec2b127808480ull, 0xb4513bda92ba46f9ull},
-      {0xc3f696c4081cf407ull, 0x589208df3c20afd5ull, 0x04452ba961d7100eull},
-      {0x92ebfc0e9eccc548ull, 0xe33b09230b0989a1ull, 0x7195bc48424d13bdull},
-      {0xf1e6ac5f1a2959c7ull, 0x5cbebfd6faeef38aull, 0x7652f84de2870844ull}}},
+     {{0xd2cb9c19f475f272ull, 0x455ec2b127808480ull, 0x10dee60b0b05dedbull},
+      {0xc3f696c4081cf407ull, 0x589208df3c20afd5ull, 0x23128a1bc82d3853ull},
+      {0x92ebfc0e9eccc548ull, 0xe33b09230b0989a1ull, 0xf51e82f092cee1d3ull},
+      {0xf1e6ac5f1a2959c7ull, 0x5cbebfd6faeef38aull, 0xac2fed95c9426138ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

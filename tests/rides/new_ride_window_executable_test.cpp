@@ -1,7 +1,7 @@
 // The new ride window through the executable, as a player uses it in the coaster park: the toolbar
 // button opens it, the window list names where its tabs and pictures are, and the roller coaster tab,
-// the wooden coaster's picture and "Build this..." create a second wooden coaster and open its
-// construction.
+// the wooden coaster's picture and "Build this..." offer its designs, and "Build Custom Design"
+// creates a second wooden coaster and opens its construction.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int CoasterTab = 4 + NewRideCategoryRollerCoaster, List = 10, BuildThis = 11;
+constexpr int CoasterTab = 4 + NewRideCategoryRollerCoaster, List = 10, BuildThis = 11, DesignList = 3;
 
 struct Box {
     int left, top, right, bottom;
@@ -106,9 +106,16 @@ TEST(NewRideWindowExecutable, TheToolbarTabPictureAndBuildThisCreateTheChosenRid
     built.Click({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
     built.Click({list.left + 1 + 60, list.top + 1 + 60}); // the first picture
     built.Click({(build.left + build.right) / 2, (build.top + build.bottom) / 2});
-    Play(scratch, "building", built, false);
-    EXPECT_TRUE(WindowWidgets(scratch.File("building.windows"), WindowClassNewRide).empty())
+    Play(scratch, "choosing", built, false);
+    EXPECT_TRUE(WindowWidgets(scratch.File("choosing.windows"), WindowClassNewRide).empty())
         << "building closes the window";
+    const std::map<int, Box> designs = WindowWidgets(scratch.File("choosing.windows"), WindowClassTrackDesignChoice);
+    ASSERT_TRUE(designs.count(DesignList)) << "the stand-in coaster's design is offered";
+    // "Build Custom Design", the list's first row, makes the ride a few frames later.
+    built.Click({designs.at(DesignList).left + 20, designs.at(DesignList).top + 8});
+    built.Wait(10);
+    Play(scratch, "building", built, false);
+    EXPECT_TRUE(WindowWidgets(scratch.File("building.windows"), WindowClassTrackDesignChoice).empty());
     EXPECT_FALSE(WindowWidgets(scratch.File("building.windows"), WindowClassRideConstruction).empty())
         << "the new ride waits for its first piece in the construction window";
     EXPECT_FALSE(WindowWidgets(scratch.File("building.windows"), WindowClassRide).empty());

@@ -166,8 +166,17 @@ TEST_F(NewRideWindowTest, BuildThisBuildsOnlyATypeAvailableNow) {
     PictureClick(0);
     ASSERT_EQ(Remembered(NewRideCategoryRollerCoaster), RideTypeWoodenRollerCoaster);
     Click(BuildThis);
-    EXPECT_EQ(RidesInUse(), rides + 1);
     EXPECT_EQ(Window(), nullptr);
+    // The stand-in coaster's design is offered first; "Build Custom Design" makes the ride after a
+    // few frames.
+    const WindowRecord* designs = WindowFind(WindowClassTrackDesignChoice);
+    ASSERT_NE(designs, nullptr);
+    EXPECT_EQ(RidesInUse(), rides);
+    const WidgetRecord& list = designs->widgets[3];
+    game.Click(designs->x + list.left + 20, designs->y + list.top + 8);
+    game.RunFrames(10);
+    EXPECT_EQ(WindowFind(WindowClassTrackDesignChoice), nullptr);
+    EXPECT_EQ(RidesInUse(), rides + 1);
     const WindowRecord* rideWindow = WindowFind(WindowClassRide);
     ASSERT_NE(rideWindow, nullptr);
     const RideRecord* ride = RideGet(uint8_t(rideWindow->number));

@@ -30,6 +30,8 @@ using Script = InputScriptWriter;
 // (at 0, 32).
 constexpr Point DragFrom{300, 420}, DragTo{280, 166}; // the clear ground x 49-60, y 111-118 in view
 constexpr Point NewRideButton{402, 15}, CoasterTab{80, 62}, FirstPicture{64, 139}, BuildThis{375, 368};
+// The design window's first row, above the park's own coaster design.
+constexpr Point BuildCustomDesign{60, 57};
 constexpr Point StationTile{212, 316}; // the tile 59, 113
 constexpr Point BuildArea{82, 280}, StraightButton{82, 72}, RightCurveButton{126, 72};
 // The slope row, laid out from x 9 beside the chain lift button.
@@ -125,6 +127,8 @@ TEST(RideConstructionExecutable, ANewCoasterBuiltFromTheToolbarReachesTheSavedGa
     built.Click(CoasterTab);
     built.Click(FirstPicture);
     built.Click(BuildThis);
+    built.Click(BuildCustomDesign);
+    built.Wait(10); // the ride is made a few frames after the choice
     built.Move(StationTile); // the first-piece tool follows the pointer
     built.Click(StationTile);
     built.Click(BuildArea); // the platform grows while the station piece is offered

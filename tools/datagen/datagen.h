@@ -58,3 +58,6 @@ void WriteIntroPictures(ImageWriter& writer, const std::string& fontDirectory, c
 void WriteSoundFiles(const std::string& directory);
 // The scenarios, built through the game's commands, and the bonus scenario's data file (MP.DAT).
 bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dataDirectory);
+// The stand-in track designs, written by the game after the scenarios and the intro pictures
+// (track_designs.cpp): the painter draws one design's picture.
+void WriteTrackDesigns(const std::string& scenarioDirectory, const std::string& tracksDirectory);

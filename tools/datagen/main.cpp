@@ -48,8 +48,9 @@ std::vector<uint8_t> TutorialRecording() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY SCENARIO_DIRECTORY\n");
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "usage: gyrovale_datagen OUTPUT_DIRECTORY FONT_DIRECTORY SCENARIO_DIRECTORY TRACKS_DIRECTORY\n");
         return 2;
     }
     const std::string directory = argv[1];
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 
     // The intro pictures come last: the game paints them from the scenarios with the other images.
     WriteIntroPictures(writer, argv[2], argv[3]);
+    WriteTrackDesigns(argv[3], argv[4]);
     const std::span<const uint8_t> index(reinterpret_cast<const uint8_t*>(writer.index.data()),
                                          writer.index.size() * sizeof(SpriteElement));
     if (!GraphicsDataValid(index, writer.data)) {

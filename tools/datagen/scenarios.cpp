@@ -722,6 +722,19 @@ void StaffHire(const Builder& build, uint8_t land, bool everyKind) {
 
 // Flat, owned and empty: room for the player's own coaster.
 constexpr TileBox GulchBuildingGround{49, 111, 60, 118};
+// Beyond the park's east side, as flat, owned and empty, and square: the park's own coaster, saved
+// as a design, fits here again whichever way it is turned.
+constexpr TileBox GulchDesignGround{94, 96, 119, 121};
+
+void DesignGroundTake(const Builder& build, uint8_t land) {
+    const TileBox& box = GulchDesignGround;
+    for (int y = box.y1; y <= box.y2; y++)
+        for (int x = box.x1; x <= box.x2; x++) {
+            build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsOfferLandForSale), "offering land");
+            build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsBuyLand), "buying land");
+            build.Run(GameCommand::SetLandHeightCommand, TileArgs(x, y, land, 0), "levelling land");
+        }
+}
 
 void CoasterParkBuild() {
     const Builder build{"Gyro Gulch"};
@@ -736,6 +749,7 @@ void CoasterParkBuild() {
     Stall(build, RideTypeBathroom, 57, land, 1);
     Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, 60, OwnedLand.y2}, 4, 4, GulchBuildingGround);
     LandFrameFinish(build);
+    DesignGroundTake(build, land);
     StaffHire(build, land, false);
     ParkSettings(build, "Gyro Gulch", {ObjectiveGuestsAndRating, 3, 600, 0}, 300);
     GuestsComeGlad();
