@@ -129,10 +129,9 @@ void TrackDesignSaveAsk(uint8_t rideIndex) {
     const RideRecord* ride = RideGet(rideIndex);
     if (ride == nullptr || !RideSavableAsDesign(*ride)) return;
     if (TrackDesignBuildFromRide(rideIndex)) return;
-    char name[TextBufferSize] = {};
-    RideNameFormat(rideIndex, name, sizeof name);
+    const std::string start = TrackDesignFileNameForRide(rideIndex);
     char path[FileNameBufferSize] = {};
-    if (!DialogStartSet(path, TracksFolder() + FileNameOfText(name) + TrackDesignExtension)) return;
+    if (start.empty() || !DialogStartSet(path, start)) return;
     if (FileDialogAnswer({FileDialogSave, TextSaveTrackDesignTitle, TextTrackDesignFilter, TrackDesignPattern,
                           TrackDesignExtension},
                          path) != DialogAnswer::Chosen)
