@@ -596,6 +596,66 @@ TEST_F(PathTrackPaintTest, CarsSitOnTheTrack) {
         }
 }
 
+// A car on any piece sits on what the piece paints: for every piece of each type drawn by its own
+// module, in every view direction and over every tile, each point of the cars' line falls inside the
+// screen rectangle of one of the track images that tile's element paints (within two pixels, as
+// above), whichever routine, the module's own or the shared one, paints it.
+TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
+    std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    struct Rect {
+        int left, top, right, bottom;
+    };
+    for (const PathTrackModule* module : PathTrackModules())
+        for (int piece = 0; piece < TrackPieceCount; piece++) {
+            if (!module->painted[size_t(piece)]) continue;
+            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
+            for (uint8_t v = 0; v < 4; v++)
+                for (uint8_t sequence = 0; sequence < shape.blockCount; sequence++) {
+                    scenery_fixture::FlatOwnedPark();
+                    RideOfType(module->rideType);
+                    constexpr uint8_t Base = LandBase + 8;
+                    TrackAdd(TileX, TileY, uint8_t(piece), v, sequence, Base, Base + 8);
+                    PaintOneTile(TileX, TileY);
+                    PaintSort();
+                    std::vector<Rect> rects;
+                    PaintSortedForEach([&](const PaintEntry&, ImageId image, int32_t x, int32_t y, bool) {
+                        const uint32_t number = image & ImageNumberMask;
+                        const ImageRange* range = ImageRangeOf(number);
+                        if (range == nullptr ||
+                            (range->kind != ImageKind::CoasterTrack && range->kind != ImageKind::PathTrack &&
+                             range->kind != ImageKind::StationPlatform))
+                            return;
+                        const SpriteElement& sprite = SpriteTable[number];
+                        rects.push_back({int(x) + sprite.xOffset, int(y) + sprite.yOffset,
+                                         int(x) + sprite.xOffset + sprite.width,
+                                         int(y) + sprite.yOffset + sprite.height});
+                    });
+                    const int count = PathTrackPoints(uint8_t(piece), v, sequence,
+                                                      PathDrawnWhole(uint8_t(piece)), points.data());
+                    if (count > 0 && PathTrackImageNumber(*module, uint8_t(piece), v, sequence, false) != 0) {
+                        EXPECT_FALSE(rects.empty())
+                            << "type " << int(module->rideType) << " piece " << piece << " v " << int(v)
+                            << " tile " << int(sequence) << " paints no track";
+                    }
+                    if (rects.empty()) continue;
+                    int outside = 0;
+                    for (int i = 0; i < count; i++) {
+                        const ViewPoint at =
+                            MapPointToView(TileX * TileSize + int32_t(std::floor(points[i].x)),
+                                           TileY * TileSize + int32_t(std::floor(points[i].y)),
+                                           Base * HeightUnitWorldZ + int32_t(std::floor(points[i].z)), 0);
+                        outside += std::none_of(rects.begin(), rects.end(), [&](const Rect& r) {
+                            return at.x >= r.left - 2 && at.x <= r.right + 1 && at.y >= r.top - 2 &&
+                                   at.y <= r.bottom + 1;
+                        });
+                    }
+                    EXPECT_EQ(outside, 0)
+                        << "type " << int(module->rideType) << " piece " << piece << " v " << int(v)
+                        << " tile " << int(sequence) << " of " << count << " points";
+                }
+        }
+}
+
 // The Water Slide's covered pieces block what their open twins block and cut the same tunnels; every
 // type's stations stand on the shared platforms.
 TEST_F(PathTrackPaintTest, CoveredTwinsBlockAsTheOpenPiecesAndStationsShareThePlatforms) {
