@@ -83,6 +83,14 @@ void BM_ParkView(benchmark::State& state) {
 }
 BENCHMARK(BM_ParkView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The started park played on for a number of frames.
+void PlayOn(int frames) {
+    for (int frame = 0; frame < frames; frame++) {
+        HeadlessClockSet(LastFrameTime + GameStepMs);
+        GameTick();
+    }
+}
+
 // A full view at zoom 0 centred on a tile, drawn over and over.
 void ViewAtZoomZeroRender(benchmark::State& state, int tileX, int tileY) {
     std::vector<uint8_t> pixels(ViewWidth * ViewHeight);
@@ -102,10 +110,7 @@ void ViewAtZoomZeroRender(benchmark::State& state, int tileX, int tileY) {
 // The fair's rides around the crossing of its walks, played on until its rides run: target 2 ms.
 void BM_FlatRideFairView(benchmark::State& state) {
     if (!ParkStarted(FlatRideFair)) return state.SkipWithError("the flat rides' fair did not start");
-    for (int frame = 0; frame < 3000; frame++) {
-        HeadlessClockSet(LastFrameTime + GameStepMs);
-        GameTick();
-    }
+    PlayOn(3000);
     ViewAtZoomZeroRender(state, 63, 108);
 }
 BENCHMARK(BM_FlatRideFairView)->Unit(benchmark::kMillisecond);
@@ -114,10 +119,7 @@ BENCHMARK(BM_FlatRideFairView)->Unit(benchmark::kMillisecond);
 // until their trains run: target 2 ms.
 void BM_CoasterShowcaseView(benchmark::State& state) {
     if (!ParkStarted(CoasterShowcase)) return state.SkipWithError("the coaster showcase did not start");
-    for (int frame = 0; frame < 3000; frame++) {
-        HeadlessClockSet(LastFrameTime + GameStepMs);
-        GameTick();
-    }
+    PlayOn(3000);
     ViewAtZoomZeroRender(state, 63, 106);
 }
 BENCHMARK(BM_CoasterShowcaseView)->Unit(benchmark::kMillisecond);

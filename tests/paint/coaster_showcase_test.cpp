@@ -23,6 +23,7 @@
 #include "paint/screen_pick.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
+#include "paint_fixture.h"
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "platform/display.h"
@@ -54,15 +55,6 @@ constexpr uint8_t ShowcaseTypes[] = {
     RideTypeMineTrainRollerCoaster,
 };
 
-std::set<uint32_t>& DrawnImages() {
-    static std::set<uint32_t> images;
-    return images;
-}
-void DrawAndRecord(ImageId image, int32_t x, int32_t y, const DrawTarget& target) {
-    DrawnImages().insert(image & ImageNumberMask);
-    DrawSprite(image, x, y, target);
-}
-
 class CoasterShowcase : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -74,7 +66,6 @@ class CoasterShowcase : public ::testing::Test {
         EntitySpatialRebuild();
     }
     void TearDown() override {
-        PaintSpriteDraw = DrawSprite;
         ViewportArray[0] = {};
         CurrentRotation = 0;
     }
@@ -84,11 +75,7 @@ class CoasterShowcase : public ::testing::Test {
         CurrentRotation = rotation;
         EntitiesScreenBoundsRefresh();
         ViewportRecord& viewport = ViewportArray[0];
-        viewport = ViewportMake(0, 0, ViewWidth, ViewHeight, 0, 0, zoom);
-        const int32_t x = CentreTileX * TileSize + 16, y = CentreTileY * TileSize + 16;
-        const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, LandHeightAt(x, y).z);
-        viewport.viewX = int16_t(origin.x);
-        viewport.viewY = int16_t(origin.y);
+        viewport = ViewportOnTile(ViewWidth, ViewHeight, CentreTileX, CentreTileY, zoom);
         return viewport;
     }
 };
@@ -170,14 +157,15 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
         for (uint8_t rotation = 0; rotation < 4; rotation++) {
             SCOPED_TRACE(testing::Message() << "zoom " << int(zoom) << " rotation " << int(rotation));
             ViewportRecord& viewport = View(rotation, zoom);
-            DrawnImages().clear();
-            PaintSpriteDraw = DrawAndRecord;
-            std::fill(screen.begin(), screen.end(), uint8_t{0});
-            const DrawTarget target = {screen.data(), 0, 0, ViewWidth, ViewHeight, 0, 0};
-            ViewportRender(viewport, target);
-            PaintSpriteDraw = DrawSprite;
+            std::set<uint32_t> drawn;
+            {
+                DrawRecorder recorder;
+                ViewportRender(viewport, {screen.data(), 0, 0, ViewWidth, ViewHeight, 0, 0});
+                for (uint32_t image : recorder.Images())
+                    drawn.insert(image & ImageNumberMask);
+            }
             std::set<uint8_t> typesDrawn;
-            for (uint32_t image : DrawnImages()) {
+            for (uint32_t image : drawn) {
                 const ImageRange* range = ImageRangeOf(image);
                 if (range == nullptr) continue;
                 EXPECT_NE(range->kind, ImageKind::StandInTrack) << image << " is " << range->what;
@@ -192,6 +180,9 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                     << "each coaster type drew its own track";
             }
             if (keep != nullptr) {
+                // The recorder drew nothing: draw again for the picture.
+                std::fill(screen.begin(), screen.end(), uint8_t{0});
+                ViewportRender(viewport, {screen.data(), 0, 0, ViewWidth, ViewHeight, 0, 0});
                 const std::string name =
                     "showcase_z" + std::to_string(zoom) + "_r" + std::to_string(rotation) + ".pcx";
                 EXPECT_TRUE(PcxWrite((fs::path(keep) / name).string().c_str(),
