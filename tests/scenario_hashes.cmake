@@ -6,7 +6,7 @@ set(expected_hashes
     "SC1.SC4=7333c9431c05dab9"
     "SC2.SC4=3b17e05d6743d134"
     "SC6.SC4=78d6512bcefca9a9"
-    "SC10.SC4=3bb93a2deb4688bf"
+    "SC10.SC4=aa14de7b16ee3891"
     "SC14.SC4=f96ccaa9d0129a0a")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")

@@ -143,10 +143,10 @@ void LandFrameTake(const Builder& build) {
         }
 }
 
-void LandFrameFinish(const Builder& build) {
+void LandFrameFinish(const Builder& build, const TileBox& owned = OwnedLand) {
     for (int y = RightsForSale.y1; y <= RightsForSale.y2; y++)
         for (int x = RightsForSale.x1; x <= RightsForSale.x2; x++) {
-            if (OwnedLand.Holds(x, y)) continue;
+            if (owned.Holds(x, y)) continue;
             if (LandForSale.Holds(x, y)) {
                 build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsGiveUpLand), "giving up land");
             } else {
@@ -494,6 +494,9 @@ enum CoasterPiece : uint8_t {
 };
 // The towers' bases stand at the head of the main walk.
 constexpr int ShowcaseTowerY = 93;
+// The showcase keeps the land its rides stand on, wider than the other parks'; the rows beyond the
+// towers go up for sale.
+constexpr TileBox ShowcaseOwnedLand{LandForSale.x1, OwnedLand.y1, LandForSale.x2, OwnedLand.y2};
 
 // The track run from (x, y, z) heading `direction`, each piece placed where the walk from the last one
 // leads, as a player lays one piece after another.
@@ -956,8 +959,7 @@ void ShowcaseTowerBuild(const Builder& build, uint8_t type, int centreX, int cen
 }
 
 // The coaster showcase: one ride of each tracked type, their stations facing the cross walk from
-// above and below it, and the two towers at the head of the main walk. The park owns all the land it
-// was built on.
+// above and below it, and the two towers at the head of the main walk.
 void CoasterShowcaseBuild() {
     const Builder build{"Rattlebrook Rails"};
     const uint8_t land = ParkBase(build, 0x72617474, 28);
@@ -991,13 +993,26 @@ void CoasterShowcaseBuild() {
                        "Whoa Belly");
     ShowcaseTowerBuild(build, RideTypeObservationTower, EntranceTileX + 4, ShowcaseTowerY, true, 6, land,
                        "Lookout Tower");
+    // Trees stand below the lower row of coasters and either side of the towers, clear of the track.
+    Trees(build, TileBox{LandForSale.x1, 119, LandForSale.x2, OwnedLand.y2}, 1, 10);
+    Trees(build, TileBox{LandForSale.x1, OwnedLand.y1, LandForSale.x2, ShowcaseTowerY + 3}, 2, 11);
+    LandFrameFinish(build, ShowcaseOwnedLand);
     ParkSettings(build, "Rattlebrook Rails", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
     std::vector<ResearchEntry> invented;
     for (const Plan& plan : Plans)
         invented.push_back(Ride(plan.type, ResearchCategoryRollerCoaster));
     invented.push_back(Ride(RideTypeWhoaBelly, ResearchCategoryThrillRide));
     invented.push_back(Ride(RideTypeObservationTower, ResearchCategoryGentleRide));
-    ResearchListWrite(build.scenario, {invented, {Ride(RideTypeDrinkStall, ResearchCategoryShop)}, {}});
+    ResearchListWrite(build.scenario,
+                      {invented,
+                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
+                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeDrinkStall, ResearchCategoryShop)},
+                       {}});
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
