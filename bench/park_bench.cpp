@@ -1,7 +1,8 @@
 // The figures a player feels, over the busiest stand-in park as the game loads it: a full 1024 x 768
 // view at each zoom, a redraw of a tenth of the screen, a saved-game round trip, and the whole game
 // step of a park of twenty coasters loaded from a saved file; and the flat rides' fair, every flat
-// ride and stall type, in a full view at zoom 0. Release build, one core.
+// ride and stall type, and the coaster showcase, every coaster and tower type, each in a full view at
+// zoom 0. Release build, one core.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -37,6 +38,7 @@ constexpr int ViewWidth = 1024;
 constexpr int ViewHeight = 768;
 constexpr const char* BusiestPark = "SC2.SC4"; // the coaster park, with its trains and guests
 constexpr const char* FlatRideFair = "SC14.SC4";
+constexpr const char* CoasterShowcase = "SC10.SC4"; // one ride of each coaster and tower type
 
 // Boots to the title world once, then starts the park afresh for each benchmark.
 bool ParkStarted(const char* park = BusiestPark) {
@@ -81,19 +83,21 @@ void BM_ParkView(benchmark::State& state) {
 }
 BENCHMARK(BM_ParkView)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The fair's rides around the crossing of its walks, played on until its rides run: target 2 ms.
-void BM_FlatRideFairView(benchmark::State& state) {
-    if (!ParkStarted(FlatRideFair)) return state.SkipWithError("the flat rides' fair did not start");
-    for (int frame = 0; frame < 3000; frame++) {
+// The started park played on for a number of frames.
+void PlayOn(int frames) {
+    for (int frame = 0; frame < frames; frame++) {
         HeadlessClockSet(LastFrameTime + GameStepMs);
         GameTick();
     }
+}
+
+// A full view at zoom 0 centred on a tile, drawn over and over.
+void ViewAtZoomZeroRender(benchmark::State& state, int tileX, int tileY) {
     std::vector<uint8_t> pixels(ViewWidth * ViewHeight);
     const DrawTarget screen = {pixels.data(), 0, 0, ViewWidth, ViewHeight, 0, 0};
     ViewportRecord viewport = ViewportMake(0, 0, ViewWidth, ViewHeight, 0, 0, 0);
-    constexpr int32_t CrossingX = 63 * TileSize + 16, CrossingY = 108 * TileSize + 16;
-    const ViewPoint origin =
-        ViewportCentreOnMap(viewport, CrossingX, CrossingY, LandHeightAt(CrossingX, CrossingY).z);
+    const int32_t x = tileX * TileSize + 16, y = tileY * TileSize + 16;
+    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, LandHeightAt(x, y).z);
     viewport.viewX = int16_t(origin.x);
     viewport.viewY = int16_t(origin.y);
     for (auto _ : state) {
@@ -102,7 +106,23 @@ void BM_FlatRideFairView(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+
+// The fair's rides around the crossing of its walks, played on until its rides run: target 2 ms.
+void BM_FlatRideFairView(benchmark::State& state) {
+    if (!ParkStarted(FlatRideFair)) return state.SkipWithError("the flat rides' fair did not start");
+    PlayOn(3000);
+    ViewAtZoomZeroRender(state, 63, 108);
+}
 BENCHMARK(BM_FlatRideFairView)->Unit(benchmark::kMillisecond);
+
+// The coaster showcase's eight coasters and two towers around the crossing of its walks, played on
+// until their trains run: target 2 ms.
+void BM_CoasterShowcaseView(benchmark::State& state) {
+    if (!ParkStarted(CoasterShowcase)) return state.SkipWithError("the coaster showcase did not start");
+    PlayOn(3000);
+    ViewAtZoomZeroRender(state, 63, 106);
+}
+BENCHMARK(BM_CoasterShowcaseView)->Unit(benchmark::kMillisecond);
 
 // A band across the middle of a 1024 x 768 screen, a tenth of it, marked dirty and redrawn by the
 // windows that own its blocks, as the window manager redraws what changed in a frame: the main

@@ -25,8 +25,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# Every window, one row each: a name, where it starts (the title screen, the park SC0 or the coaster
-# park SC2), and what the player does there. Steps, one frame apart or more:
+# Every window, one row each: a name, where it starts (the title screen, the park SC0, the coaster
+# park SC2 or the coaster showcase SC10), and what the player does there. Steps, one frame apart or more:
 #   click X Y    a left click          press X Y   the left button held down
 #   release X Y  the left button let go there
 #   move X Y     the pointer moves     key VK      a key (Windows virtual-key code)
@@ -83,6 +83,8 @@ shortcut-change | park  | press 45 15; release 45 90; click 150 280; click 340 5
 footpath-tool   | park  | click 372 15; move 420 300; wait 4        | The footpath tool over the park
 tooltip         | park  | move 282 15; wait 40                      | The land button's tooltip
 coaster-park    | coaster | wait 1                                  | The coaster park
+coaster-showcase | showcase | wait 1                                 | The coaster showcase: one ride of each coaster and tower type, drawn by its own module
+coaster-showcase-turned | showcase | click 179 15; click 149 15      | The coaster showcase turned a quarter and zoomed in
 ride-view       | coaster | click 119 15; click 119 15; move 160 160; click 160 160   | Zoomed out, a click on the coaster: its window, the view page
 ride-vehicle    | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 49 62  | The ride window's vehicle page
 ride-operation  | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 80 62  | The ride window's operation page
@@ -206,6 +208,7 @@ run_entry() {
   local arguments=(--headless --frames "$frames" --input "$script" --screenshot "$shot")
   [ "$start" = park ] && arguments+=(--scenario "$folder/Scenarios/SC0.SC4")
   [ "$start" = coaster ] && arguments+=(--scenario "$folder/Scenarios/SC2.SC4")
+  [ "$start" = showcase ] && arguments+=(--scenario "$folder/Scenarios/SC10.SC4")
   if ! (cd "$folder" && XDG_CONFIG_HOME="$folder/config" ./gyrovale "${arguments[@]}" >"$folder/log.txt" 2>&1); then
     echo "gallery: $name: the game failed (see $folder/log.txt)" >&2
     return 1

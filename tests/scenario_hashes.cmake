@@ -6,6 +6,7 @@ set(expected_hashes
     "SC1.SC4=7333c9431c05dab9"
     "SC2.SC4=8b3c2b94f021cc0d"
     "SC6.SC4=c9754c51078e81e3"
+    "SC10.SC4=1b524829cdf6add5"
     "SC14.SC4=d5d01e53692afd36")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")

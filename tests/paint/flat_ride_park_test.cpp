@@ -22,6 +22,7 @@
 #include "paint/screen_pick.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
+#include "paint_fixture.h"
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
@@ -62,12 +63,7 @@ void FairLoad() {
 ViewportRecord FairView(uint8_t rotation, uint8_t zoom) {
     CurrentRotation = rotation;
     EntitiesScreenBoundsRefresh();
-    ViewportRecord viewport = ViewportMake(0, 0, ViewWidth, ViewHeight, 0, 0, zoom);
-    const int32_t x = CentreTileX * TileSize + 16, y = CentreTileY * TileSize + 16;
-    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, LandHeightAt(x, y).z);
-    viewport.viewX = int16_t(origin.x);
-    viewport.viewY = int16_t(origin.y);
-    return viewport;
+    return ViewportOnTile(ViewWidth, ViewHeight, CentreTileX, CentreTileY, zoom);
 }
 
 // The rides of the fair by type: the first ride of each.

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/map.h"
+#include "paint/land_height.h"
 #include "paint/paint_run.h"
 #include "paint/tile_paint.h"
+#include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
 #include "support/sprite_fixture.h"
 
@@ -82,4 +84,15 @@ template <typename Painted> std::vector<uint32_t> ImageNumbers(const std::vector
     for (const Painted& painted : images)
         numbers.push_back(painted.image & ImageNumberMask);
     return numbers;
+}
+
+// A viewport over a whole screen, centred on the middle of a tile at its land's height, in the
+// current rotation.
+inline ViewportRecord ViewportOnTile(int16_t width, int16_t height, int tileX, int tileY, uint8_t zoom) {
+    ViewportRecord viewport = ViewportMake(0, 0, width, height, 0, 0, zoom);
+    const int32_t x = tileX * TileSize + TileSize / 2, y = tileY * TileSize + TileSize / 2;
+    const ViewPoint origin = ViewportCentreOnMap(viewport, x, y, LandHeightAt(x, y).z);
+    viewport.viewX = int16_t(origin.x);
+    viewport.viewY = int16_t(origin.y);
+    return viewport;
 }

@@ -503,6 +503,16 @@ namespace {
 
 class PathTrackPaintTest : public TrackPaintTest {
   protected:
+    // Every tile of every piece each module paints, in every view direction.
+    template <typename Visit> static void ForEachPaintedTile(Visit visit) {
+        for (const PathTrackModule* module : PathTrackModules())
+            for (int piece = 0; piece < TrackPieceCount; piece++) {
+                if (!module->painted[size_t(piece)]) continue;
+                for (uint8_t v = 0; v < 4; v++)
+                    for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[piece].blockCount; sequence++)
+                        visit(*module, uint8_t(piece), v, sequence);
+            }
+    }
     // The numbers a tile of a piece shows, with its segments and tunnels.
     struct Tile {
         std::vector<uint32_t> numbers;
@@ -572,28 +582,67 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
 // from the other end, whose line runs one unit aside).
 TEST_F(PathTrackPaintTest, CarsSitOnTheTrack) {
     std::vector<PathTrackPoint> points(PathTrackPointsMax);
-    for (const PathTrackModule* module : PathTrackModules())
-        for (int piece = 0; piece < TrackPieceCount; piece++) {
-            if (!module->painted[size_t(piece)]) continue;
-            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
-            for (uint8_t v = 0; v < 4; v++)
-                for (uint8_t sequence = 0; sequence < shape.blockCount; sequence++) {
-                    const uint32_t image = PathTrackImageNumber(*module, uint8_t(piece), v, sequence, false);
-                    if (image == 0) continue;
-                    const SpriteElement& sprite = SpriteTable[image];
-                    const int count = PathTrackPoints(uint8_t(piece), v, sequence, PathDrawnWhole(uint8_t(piece)),
-                                                      points.data());
-                    int outside = 0;
-                    for (int i = 0; i < count; i++) {
-                        const int x = int(std::floor(points[i].y - points[i].x));
-                        const int y = int(std::floor((points[i].x + points[i].y) / 2 - points[i].z));
-                        outside += x < sprite.xOffset - 2 || x > sprite.xOffset + sprite.width + 1 ||
-                                   y < sprite.yOffset - 2 || y > sprite.yOffset + sprite.height + 1;
-                    }
-                    EXPECT_EQ(outside, 0) << "type " << int(module->rideType) << " piece " << piece << " v "
-                                          << int(v) << " tile " << int(sequence);
-                }
+    ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
+        const uint32_t image = PathTrackImageNumber(module, piece, v, sequence, false);
+        if (image == 0) return;
+        const SpriteElement& sprite = SpriteTable[image];
+        const int count = PathTrackPoints(piece, v, sequence, PathDrawnWhole(piece), points.data());
+        int outside = 0;
+        for (int i = 0; i < count; i++) {
+            const int x = int(std::floor(points[i].y - points[i].x));
+            const int y = int(std::floor((points[i].x + points[i].y) / 2 - points[i].z));
+            outside += x < sprite.xOffset - 2 || x > sprite.xOffset + sprite.width + 1 ||
+                       y < sprite.yOffset - 2 || y > sprite.yOffset + sprite.height + 1;
         }
+        EXPECT_EQ(outside, 0) << "type " << int(module.rideType) << " piece " << int(piece) << " v " << int(v)
+                              << " tile " << int(sequence);
+    });
+}
+
+// A car on any piece sits on what the piece paints: for every piece of each type drawn by its own
+// module, in every view direction and over every tile, each point of the cars' line falls inside the
+// screen rectangle of one of the track images that tile's element paints (within two pixels, as
+// above), whichever routine, the module's own or the shared one, paints it.
+TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
+    std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    struct Rect {
+        int left, top, right, bottom;
+    };
+    ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
+        SCOPED_TRACE(testing::Message() << "type " << int(module.rideType) << " piece " << int(piece) << " v "
+                                        << int(v) << " tile " << int(sequence));
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(module.rideType);
+        constexpr uint8_t Base = LandBase + 8;
+        TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+        PaintOneTile(TileX, TileY);
+        PaintSort();
+        std::vector<Rect> rects;
+        PaintSortedForEach([&](const PaintEntry&, ImageId image, int32_t x, int32_t y, bool) {
+            const uint32_t number = image & ImageNumberMask;
+            const ImageRange* range = ImageRangeOf(number);
+            if (range == nullptr || (range->kind != ImageKind::CoasterTrack && range->kind != ImageKind::PathTrack &&
+                                     range->kind != ImageKind::StationPlatform))
+                return;
+            const SpriteElement& sprite = SpriteTable[number];
+            rects.push_back({int(x) + sprite.xOffset, int(y) + sprite.yOffset, int(x) + sprite.xOffset + sprite.width,
+                             int(y) + sprite.yOffset + sprite.height});
+        });
+        const int count = PathTrackPoints(piece, v, sequence, PathDrawnWhole(piece), points.data());
+        if (count > 0 && PathTrackImageNumber(module, piece, v, sequence, false) != 0) {
+            EXPECT_FALSE(rects.empty()) << "the tile paints no track";
+        }
+        int outside = 0;
+        for (int i = 0; i < count && !rects.empty(); i++) {
+            const ViewPoint at = MapPointToView(TileX * TileSize + int32_t(std::floor(points[i].x)),
+                                                TileY * TileSize + int32_t(std::floor(points[i].y)),
+                                                Base * HeightUnitWorldZ + int32_t(std::floor(points[i].z)), 0);
+            outside += std::none_of(rects.begin(), rects.end(), [&](const Rect& r) {
+                return at.x >= r.left - 2 && at.x <= r.right + 1 && at.y >= r.top - 2 && at.y <= r.bottom + 1;
+            });
+        }
+        EXPECT_EQ(outside, 0) << "of " << count << " points";
+    });
 }
 
 // The Water Slide's covered pieces block what their open twins block and cut the same tunnels; every

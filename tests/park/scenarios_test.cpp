@@ -47,8 +47,11 @@ struct StandInScenario {
     uint16_t entranceFee = 100;
 };
 const StandInScenario StandInScenarios[] = {
-    {"SC0.SC4", 0, "Willow Meadow"},     {"SC1.SC4", 1, "Heron Lake Hills"},
-    {"SC2.SC4", 2, "Gyro Gulch"},        {"SC6.SC4", 6, "Cinder Fair", 0}, // the fair is free to enter
+    {"SC0.SC4", 0, "Willow Meadow"},
+    {"SC1.SC4", 1, "Heron Lake Hills"},
+    {"SC2.SC4", 2, "Gyro Gulch"},
+    {"SC6.SC4", 6, "Cinder Fair", 0}, // the fair is free to enter
+    {"SC10.SC4", 10, "Rattlebrook Rails"},
     {"SC14.SC4", 14, "Whirligig Green"},
 };
 constexpr uint16_t BonusScenarioNumber = 21;

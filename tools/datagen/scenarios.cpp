@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,10 +145,10 @@ void LandFrameTake(const Builder& build) {
         }
 }
 
-void LandFrameFinish(const Builder& build) {
+void LandFrameFinish(const Builder& build, const TileBox& owned = OwnedLand) {
     for (int y = RightsForSale.y1; y <= RightsForSale.y2; y++)
         for (int x = RightsForSale.x1; x <= RightsForSale.x2; x++) {
-            if (OwnedLand.Holds(x, y)) continue;
+            if (owned.Holds(x, y)) continue;
             if (LandForSale.Holds(x, y)) {
                 build.Run(GameCommand::LandRightsBuy, TileArgs(x, y, LandRightsGiveUpLand), "giving up land");
             } else {
@@ -339,15 +340,30 @@ uint8_t ParkBase(const Builder& build, uint32_t seed, uint8_t land) {
     return land;
 }
 
-bool ScenarioWrite(const std::string& path, uint16_t number, const char* name) {
+// Where a scenario's player starts looking: a tile at a zoom; none for the park entrance at zoom 0.
+struct SavedView {
+    int tileX = -1, tileY = -1;
+    uint8_t zoom = 0;
+};
+
+bool ScenarioWrite(const std::string& path, uint16_t number, const char* name, const SavedView& view = {}) {
     GameState.scenarioNumber = number;
     std::memset(GameState.scenarioName, 0, sizeof GameState.scenarioName);
     std::snprintf(GameState.scenarioName, sizeof GameState.scenarioName, "%s", name);
     SaveInfoFill();
-    // The player starts looking at the park entrance, at zoom 0 in rotation 0.
+    // The player starts looking at the park entrance, at zoom 0 in rotation 0, unless told otherwise.
     CurrentRotation = 0;
     GameState.savedViewCentre = SavedViewCentreRecord{0, 0, 0, 0};
-    GameState.savedViewCentre = ViewportSavedCentre(ParkViewViewport({nullptr, 0, 0, 640, 480, 0, 0}));
+    ViewportRecord viewport = ParkViewViewport({nullptr, 0, 0, 640, 480, 0, 0});
+    if (view.tileX >= 0) {
+        viewport = ViewportMake(0, 0, 640, 480, 0, 0, view.zoom);
+        const int32_t x = view.tileX * TileSize + TileSize / 2, y = view.tileY * TileSize + TileSize / 2;
+        const ViewPoint origin =
+            ViewportCentreOnMap(viewport, x, y, MapSurfaceAt(x, y)->baseHeight * HeightUnitWorldZ);
+        viewport.viewX = int16_t(origin.x);
+        viewport.viewY = int16_t(origin.y);
+    }
+    GameState.savedViewCentre = ViewportSavedCentre(viewport);
     return FileNameBufferSet(path.c_str()) && ScenarioSave() == FileResult::Done;
 }
 
@@ -486,8 +502,48 @@ enum CoasterPiece : uint8_t {
     RightBankToLevel = 21,
     LeftBankedTurn = 22, // a quarter turn over 3 x 3 tiles
     RightBankedTurn = 23,
-    LeftTurnDown = 36, // a quarter turn over 3 x 3 tiles, falling 16 height units
+    LeftTurnDown = 36,  // a quarter turn over 3 x 3 tiles, falling 16 height units
+    SmallLeftTurn = 42, // a quarter turn over 2 x 2 tiles
+    SmallRightTurn = 43,
+    TowerBasePiece = 66,
+    TowerSectionPiece = 67,
 };
+// The towers' bases stand at the head of the main walk.
+constexpr int ShowcaseTowerY = 93;
+// The showcase keeps the land its rides stand on, wider than the other parks'; the rows beyond the
+// towers go up for sale.
+constexpr TileBox ShowcaseOwnedLand{LandForSale.x1, OwnedLand.y1, LandForSale.x2, OwnedLand.y2};
+
+// The track run from (x, y, z) heading `direction`, each piece placed where the walk from the last one
+// leads, as a player lays one piece after another.
+struct RunPiece {
+    uint8_t type;
+    bool lift = false;
+};
+void TrackRun(const Builder& build, uint8_t ride, int tileX, int tileY, uint8_t land, uint8_t direction,
+              std::span<const RunPiece> pieces) {
+    int32_t x = tileX * TileSize, y = tileY * TileSize, z = land * HeightUnitWorldZ;
+    for (const RunPiece& piece : pieces) {
+        z -= TrackPieceCoordinatesTable[piece.type].startZ;
+        char what[64];
+        std::snprintf(what, sizeof what, "placing track piece %u at %d, %d", unsigned{piece.type},
+                      x / TileSize, y / TileSize);
+        build.Run(GameCommand::TrackPiecePlace,
+                  TrackPiecePlaceArgs(x, y, z, ride, piece.type, direction, piece.lift), what);
+        const int blocks = TrackPieceBlockCount(piece.type);
+        const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
+        const TrackOffset offset = TrackOffsetRotate(last.x, last.y, direction);
+        const MapElement* element =
+            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ), piece.type,
+                           direction, uint8_t(blocks - 1), ride);
+        if (element == nullptr) Fail(build.scenario, "finding the track just placed");
+        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *element);
+        x = next.x;
+        y = next.y;
+        z = next.z;
+        direction = next.direction;
+    }
+}
 
 // Park 3: a wooden coaster through a rocky gulch. Heading -x from the station, the lift hill climbs
 // 28 height units and runs out over the main walk; the first drop turns at its top, while the
@@ -498,11 +554,7 @@ enum CoasterPiece : uint8_t {
 uint8_t CoasterBuild(const Builder& build, uint8_t land) {
     const uint8_t ride = uint8_t(build.RunForOutput(
         GameCommand::RideCreate, RideCommandArgs(RideTypeWoodenRollerCoaster), "creating the coaster"));
-    struct Piece {
-        uint8_t type;
-        bool lift = false;
-    };
-    constexpr Piece Pieces[] = {
+    constexpr RunPiece Pieces[] = {
         // Station, lift hill and the level run out over the main walk.
         {Station},
         {Station},
@@ -595,26 +647,7 @@ uint8_t CoasterBuild(const Builder& build, uint8_t land) {
         for (int step = 0; step < RockSteps; step++)
             build.Run(GameCommand::LandRaise, AreaArgs(rock.x1, rock.y1, rock.x2, rock.y2, LandModeWholeTile),
                       "raising a rock");
-    int32_t x = StationTileX * TileSize, y = StationTileY * TileSize, z = land * HeightUnitWorldZ;
-    uint8_t direction = TowardsMinusX;
-    for (const Piece& piece : Pieces) {
-        // The walk gives the height where the next piece begins; a piece's origin may lie below that.
-        z -= TrackPieceCoordinatesTable[piece.type].startZ;
-        build.Run(GameCommand::TrackPiecePlace,
-                  TrackPiecePlaceArgs(x, y, z, ride, piece.type, direction, piece.lift), "placing track");
-        const int blocks = TrackPieceBlockCount(piece.type);
-        const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
-        const TrackOffset offset = TrackOffsetRotate(last.x, last.y, direction);
-        const MapElement* element =
-            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ), piece.type,
-                           direction, uint8_t(blocks - 1), ride);
-        if (element == nullptr) Fail(build.scenario, "finding the track just placed");
-        const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *element);
-        x = next.x;
-        y = next.y;
-        z = next.z;
-        direction = next.direction;
-    }
+    TrackRun(build, ride, StationTileX, StationTileY, land, TowardsMinusX, Pieces);
     // Entrance and exit beside the station's ends on its +y side, facing it; the queue and the exit
     // path run to the cross walk.
     const int sideY = StationTileY + 1;
@@ -991,11 +1024,142 @@ void BonusParkBuild() {
     ParkSettings(build, "Crystal Cove", {ObjectiveGuestsAndRating, 4, 1200, 0}, 400);
 }
 
+// A ride's entrance beside (entranceX, doorY) and exit beside (exitX, doorY), facing `facing`; a queue
+// tile and a path tile lead from them to the walk on the row beyond.
+void DoorsBeside(const Builder& build, uint8_t ride, int entranceX, int exitX, int doorY, uint8_t facing,
+                 uint8_t land) {
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(entranceX * TileSize, doorY * TileSize, ride, 0, 0, facing),
+              "placing a ride's entrance");
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(exitX * TileSize, doorY * TileSize, ride, 1, 0, facing),
+              "placing a ride's exit");
+    const int outY = facing == TowardsPlusY ? doorY - 1 : doorY + 1;
+    QueueLine(build, entranceX, doorY, facing, 1, land);
+    Path(build, exitX, outY, land);
+}
+
+// The coaster showcase's circuit: station, a lift hill up three slopes, a turn on the crest, the drop
+// down three more, a jog the other way and home along a level run. With `walkBelow` its station faces
+// the walk on its +y side and its circuit lies towards -y, else the other way round.
+void ShowcaseCoasterBuild(const Builder& build, uint8_t type, int stationX, int stationY, bool walkBelow,
+                          uint8_t land, const char* name) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a coaster"));
+    // A circuit turning left lies on the station's -y side.
+    const uint8_t turn = walkBelow ? SmallLeftTurn : SmallRightTurn;
+    const uint8_t back = walkBelow ? SmallRightTurn : SmallLeftTurn;
+    const RunPiece pieces[] = {{Station}, {Station}, {Station}, {LevelToUp, true}, {Up, true}, {UpToLevel, true},
+                               {turn}, {turn}, {LevelToDown}, {Down}, {DownToLevel}, {back}, {turn}, {turn},
+                               {Level}, {Level}, {Level}, {turn}};
+    TrackRun(build, ride, stationX, stationY, land, TowardsMinusX, pieces);
+    DoorsBeside(build, ride, stationX, stationX - 2, walkBelow ? stationY + 1 : stationY - 1,
+                walkBelow ? TowardsMinusY : TowardsPlusY, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1),
+              "setting one train");
+    RideName(build, ride, name);
+    RideOpen(build, ride);
+}
+
+// A tower: its base around (centreX, centreY), `sections` stacked on its middle tile, its doors on
+// the base's +x side (or -x side when `doorsWest`) facing it.
+void ShowcaseTowerBuild(const Builder& build, uint8_t type, int centreX, int centreY, bool doorsWest,
+                        int sections, uint8_t land, const char* name) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a tower"));
+    // The base's origin is the corner beyond its middle tile in its direction.
+    const uint8_t direction = doorsWest ? TowardsPlusX : TowardsMinusX;
+    const int originX = doorsWest ? centreX - 1 : centreX + 1;
+    constexpr RunPiece Base[] = {{TowerBasePiece}};
+    TrackRun(build, ride, originX, centreY, land, direction, Base);
+    // Each section stands on the one below, the first on the base's middle tile.
+    const TrackPieceShape& base = TrackPieceShapeTable.shapes[TowerBasePiece];
+    const TrackPieceShape& section = TrackPieceShapeTable.shapes[TowerSectionPiece];
+    for (int i = 0; i < sections; i++)
+        build.Run(GameCommand::TrackPiecePlace,
+                  TrackPiecePlaceArgs(centreX * TileSize, centreY * TileSize,
+                                      land * HeightUnitWorldZ + base.endZ + i * section.endZ, ride,
+                                      TowerSectionPiece, direction),
+                  "placing a tower section");
+    const int doorX = doorsWest ? centreX - 2 : centreX + 2;
+    const uint8_t facing = doorsWest ? TowardsPlusX : TowardsMinusX;
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(doorX * TileSize, (centreY - 1) * TileSize, ride, 0, 0, facing),
+              "placing a tower's entrance");
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(doorX * TileSize, (centreY + 1) * TileSize, ride, 1, 0, facing),
+              "placing a tower's exit");
+    const int walkSide = doorsWest ? -1 : 1;
+    QueueLine(build, doorX, centreY - 1, facing, 1, land);
+    Path(build, doorX + walkSide, centreY + 1, land);
+    RideName(build, ride, name);
+    RideOpen(build, ride);
+}
+
+// The coaster showcase: one ride of each tracked type, their stations facing the cross walk from
+// above and below it, and the two towers at the head of the main walk.
+void CoasterShowcaseBuild() {
+    const Builder build{"Rattlebrook Rails"};
+    const uint8_t land = ParkBase(build, 0x72617474, 28);
+    ClimateReset(ClimateDry);
+    for (int x = LandForSale.x1; x <= LandForSale.x2; x++)
+        if (x < 51 || x > 76) Path(build, x, CrossRowY, land);
+    for (int y = WalkEndTileY - 1; y >= ShowcaseTowerY - 1; y--)
+        Path(build, EntranceTileX, y, land);
+    struct Plan {
+        uint8_t type;
+        int stationX;
+        bool walkBelow;
+        const char* name;
+    };
+    // Above the walk the stations stand on row 105, below it on row 111; each circuit runs ten tiles
+    // from its station's end two tiles past it.
+    constexpr Plan Plans[] = {
+        {RideTypeWoodenRollerCoaster, 49, true, "Timber Twister"},
+        {RideTypeSteelRollerCoaster, 60, true, "Steel Streak"},
+        {RideTypeMineTrainRollerCoaster, 71, true, "Gold Rush Rails"},
+        {RideTypeBobsledRollerCoaster, 82, true, "Ice Runner"},
+        {RideTypeWoodenCrazyRodentRollerCoaster, 49, false, "Rattle Rodent"},
+        {RideTypeSingleRailRollerCoaster, 60, false, "Monorail Zip"},
+        {RideTypeCarRide, 71, false, "Veteran Cars"},
+        {RideTypeWaterSlide, 82, false, "Splash Chute"},
+    };
+    for (const Plan& plan : Plans)
+        ShowcaseCoasterBuild(build, plan.type, plan.stationX, plan.walkBelow ? CrossRowY - 3 : CrossRowY + 3,
+                             plan.walkBelow, land, plan.name);
+    ShowcaseTowerBuild(build, RideTypeWhoaBelly, EntranceTileX - 4, ShowcaseTowerY, false, 4, land,
+                       "Whoa Belly");
+    ShowcaseTowerBuild(build, RideTypeObservationTower, EntranceTileX + 4, ShowcaseTowerY, true, 6, land,
+                       "Lookout Tower");
+    // Trees stand below the lower row of coasters and either side of the towers, clear of the track.
+    Trees(build, TileBox{LandForSale.x1, 119, LandForSale.x2, OwnedLand.y2}, 1, 10);
+    Trees(build, TileBox{LandForSale.x1, OwnedLand.y1, LandForSale.x2, ShowcaseTowerY + 3}, 2, 11);
+    LandFrameFinish(build, ShowcaseOwnedLand);
+    ParkSettings(build, "Rattlebrook Rails", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    std::vector<ResearchEntry> invented;
+    for (const Plan& plan : Plans)
+        invented.push_back(Ride(plan.type, ResearchCategoryRollerCoaster));
+    invented.push_back(Ride(RideTypeWhoaBelly, ResearchCategoryThrillRide));
+    invented.push_back(Ride(RideTypeObservationTower, ResearchCategoryGentleRide));
+    ResearchListWrite(build.scenario,
+                      {invented,
+                       {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                         ResearchCategoryRideImprovements},
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                        Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
+                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeDrinkStall, ResearchCategoryShop)},
+                       {}});
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+}
+
 struct ScenarioPlan {
     const char* fileName;
     uint16_t number;
     const char* name;
     void (*build)();
+    SavedView view = {};
 };
 
 // Slots 0..2 are free of the fixed names that certain shipped scenarios are given on loading.
@@ -1006,6 +1170,7 @@ constexpr ScenarioPlan ScenarioPlans[] = {
     // Numbered clear of the scenarios renamed on loading.
     {"SC6.SC4", 6, "Cinder Fair", FairgroundBuild},
     {"SC14.SC4", 14, "Whirligig Green", FlatRideFairBuild},
+    {"SC10.SC4", 10, "Rattlebrook Rails", CoasterShowcaseBuild, {EntranceTileX, CrossRowY, 1}},
 };
 constexpr uint16_t BonusScenarioNumber = 21;
 
@@ -1026,7 +1191,7 @@ std::vector<uint8_t> FileRead(const std::string& path) {
 bool WriteScenarios(const std::string& scenarioDirectory, const std::string& dataDirectory) {
     for (const ScenarioPlan& plan : ScenarioPlans) {
         plan.build();
-        if (!ScenarioWrite(scenarioDirectory + "/" + plan.fileName, plan.number, plan.name)) {
+        if (!ScenarioWrite(scenarioDirectory + "/" + plan.fileName, plan.number, plan.name, plan.view)) {
             std::fprintf(stderr, "datagen: cannot write the scenario %s\n", plan.fileName);
             return false;
         }
