@@ -273,11 +273,6 @@ int main(int argc, char** argv) {
         RunMainLoop(options.frames);
     }
 
-    // A recording is only kept whole: one cut short never reaches its path.
-    if (options.record != nullptr && (!InputRecordStop() || !InputRecordWrittenWhole()) && started) {
-        std::fprintf(stderr, "gyrovale: the recording could not be written to %s\n", options.record);
-        exitCode = 1;
-    }
     if (exitCode == 0 && !ErrorReportPending && options.save != nullptr) exitCode = SaveAtExit(options.save);
     if (options.screenshot != nullptr) {
         // Unwatched frames leave their blocks marked: paint them before the screen is written.
@@ -289,6 +284,11 @@ int main(int argc, char** argv) {
     }
     if (options.windows != nullptr && !WindowListWrite(options.windows)) {
         std::fprintf(stderr, "gyrovale: cannot write the windows to %s\n", options.windows);
+        if (exitCode == 0) exitCode = 1;
+    }
+    // A recording is only kept whole: one cut short never reaches its path.
+    if (options.record != nullptr && (!InputRecordStop() || !InputRecordWrittenWhole()) && started) {
+        std::fprintf(stderr, "gyrovale: the recording could not be written to %s\n", options.record);
         if (exitCode == 0) exitCode = 1;
     }
     if (options.hold && !ErrorReportPending) Hold(options);
