@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_tick.h"
+#include "core/intro.h"
 #include "gfx/graphics.h"
 #include "park/scenario_select_window.h"
 #include "park/scenario_start.h"
@@ -41,8 +42,10 @@ bool RecordWrittenWhole = true;
 std::string RequestedPath;
 InputRecordModeValue RequestedMode = InputRecordOff;
 
-// Both recording and playback run in the display size the recordings are made in.
-void PlaybackDisplaySelect() {
+// Recording and playback run in the display size the recordings are made in, and begin with the
+// game running, so that every frame of the stream steps the game alike.
+void RecordingGameSelect() {
+    IntroFinish();
     if (Settings.displayMode != PlaybackDisplaySetting) DisplayModeChange(PlaybackDisplaySetting);
 }
 
@@ -90,7 +93,7 @@ void InputPlaybackStart(const char* path) {
     Playback.base = static_cast<const uint8_t*>(base);
     Playback.read = Playback.base;
     Playback.end = Playback.base + (size & ~1u);
-    PlaybackDisplaySelect();
+    RecordingGameSelect();
     InputRecordMode = InputRecordPlayback;
     ScenarioStart(uint16_t(RecordScenarioSlot));
     InputPlaybackStop();
@@ -127,7 +130,7 @@ void InputRecordStart(const char* path) {
     }
     Record.used = 0;
     Record.failed = false;
-    PlaybackDisplaySelect();
+    RecordingGameSelect();
     InputRecordMode = InputRecordRecording;
     ScenarioStart(uint16_t(RecordScenarioSlot));
     InputRecordMode = InputRecordOff;
