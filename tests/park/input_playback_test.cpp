@@ -9,16 +9,14 @@
 
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
-#include "core/map.h"
 #include "gfx/graphics.h"
 #include "park/input_playback.h"
 #include "park/saved_game_fixture.h"
 #include "park/startup_paths.h"
+#include "park/tutorial_result.h"
 #include "platform/files.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/input_events.h"
-#include "rides/ride.h"
-#include "rides/ride_type.h"
 #include "support/harness.h"
 #include "support/input_script_writer.h"
 #include "support/program_run.h"
@@ -81,37 +79,6 @@ Bytes Joined(Bytes first, const Bytes& second) {
     return first;
 }
 
-int PathElementCount() {
-    int paths = 0;
-    for (int y = 0; y < MapSize; y++)
-        for (int x = 0; x < MapSize; x++)
-            for (const MapElement* e = MapTileFirst(x, y); e != nullptr; e++) {
-                paths += e->Type() == MapElementTypePath;
-                if (e->IsLastForTile()) break;
-            }
-    return paths;
-}
-
-// The height of each tile's highest corner, in height units.
-std::vector<uint8_t> SurfaceHeights() {
-    constexpr uint8_t CornersRaised = 0x0f, SteepCorner = 0x10, SlopeStep = 2;
-    std::vector<uint8_t> heights;
-    for (int y = 0; y < MapSize; y++)
-        for (int x = 0; x < MapSize; x++) {
-            const MapElement* surface = TileFind(x, y, [](const MapElement& e) {
-                return e.Type() == MapElementTypeSurface;
-            });
-            if (surface == nullptr) {
-                heights.push_back(0);
-                continue;
-            }
-            const uint8_t slope = surface->SurfaceSlope();
-            heights.push_back(uint8_t(surface->baseHeight + ((slope & CornersRaised) ? SlopeStep : 0) +
-                                      ((slope & SteepCorner) ? SlopeStep : 0)));
-        }
-    return heights;
-}
-
 class Recording : public testing::Test {
   protected:
     void SetUp() override { game_.RunUntilTitle(); }
@@ -153,13 +120,13 @@ TEST_F(Recording, AGameRecordedByThePlayerPlaysBackToTheSameStateWhateverTheCloc
     game_.RunFrames(37);
     Begin(recording, InputRecordPlayback);
     ASSERT_EQ(InputRecordMode, InputRecordPlayback);
-    const int pathsBefore = PathElementCount();
+    const TutorialPark before = TutorialParkRead();
     game_.RunFrames(600);
     char played[17];
     std::snprintf(played, sizeof played, "%016llx", static_cast<unsigned long long>(GameStateHash(GameState)));
     EXPECT_EQ(hash, played);
     EXPECT_EQ(GameState.scenarioNumber, 0);
-    EXPECT_EQ(PathElementCount() - pathsBefore, 2);
+    EXPECT_EQ(TutorialParkRead().pathElements - before.pathElements, 2);
 }
 
 TEST_F(Recording, AClickTakesControlAndIsUsedAKeyTakesControlAndIsDropped) {
@@ -300,8 +267,7 @@ TEST(ShippedTutorial, FromTheTitleMenuItRaisesLandLaysAPathAndBuildsAndOpensASta
     game.RunFrames(2);
     ASSERT_EQ(InputRecordMode, InputRecordPlayback);
     ASSERT_EQ(GameState.scenarioNumber, 0);
-    const std::vector<uint8_t> heightsBefore = SurfaceHeights();
-    const int pathsBefore = PathElementCount();
+    const TutorialPark before = TutorialParkRead();
     int frames = 0;
     while (InputRecordMode == InputRecordPlayback && frames < 3000) {
         game.RunFrames(1);
@@ -309,17 +275,11 @@ TEST(ShippedTutorial, FromTheTitleMenuItRaisesLandLaysAPathAndBuildsAndOpensASta
     }
     EXPECT_EQ(InputRecordMode, InputRecordOff);
     EXPECT_LT(frames, 3000);
-
-    const std::vector<uint8_t> heightsAfter = SurfaceHeights();
-    int raised = 0;
-    for (size_t i = 0; i < heightsAfter.size(); i++)
-        raised += heightsAfter[i] > heightsBefore[i];
-    EXPECT_GE(raised, 1);
-    EXPECT_GE(PathElementCount() - pathsBefore, 3);
-    bool stallOpen = false;
-    for (const RideRecord& ride : GameState.rideArray)
-        stallOpen |= ride.type == RideTypeDrinkStall && ride.status == RideStatusOpen;
-    EXPECT_TRUE(stallOpen);
+    const TutorialPark after = TutorialParkRead();
+    EXPECT_GE(TilesRaised(before, after), 1);
+    EXPECT_GE(after.pathElements - before.pathElements, 3);
+    EXPECT_FALSE(before.drinkStallOpen);
+    EXPECT_TRUE(after.drinkStallOpen);
 }
 
 } // namespace
