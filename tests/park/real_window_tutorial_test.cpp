@@ -19,36 +19,16 @@
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
-#include "support/xvfb.h"
+#include "support/real_window_game.h"
 #include "ui/toolbars.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class RealWindowTutorial : public testing::Test {
+// Full screen at 640 x 480, the size the tutorial plays in, on a desktop of that size.
+class RealWindowTutorial : public RealWindowGameTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.running()) << "Xvfb could not be started";
-        const std::string runtime = folder_.File("runtime");
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        std::string error;
-        ASSERT_TRUE(SdlHostStart(&error)) << error;
-        Host = SdlHost();
-        PlatformStartup("");
-        // Full screen at 640 x 480, the size the tutorial plays in, on a desktop of that size.
-        DisplaySettingRequested = 1;
-    }
-    void TearDown() override {
-        ReleaseDisplay();
-        SdlHostStop();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count && PumpMessages() != 0; i++) {
-            GameTick();
-            if (ScreenAccessed) PresentDirtyBlocks();
-        }
-    }
+    RealWindowTutorial() : RealWindowGameTest(640, 480, 1) {}
     // The game's own install, but any settings it writes go to the test's folder.
     void InstallOfOwn() {
         const std::string built = InstallDirectory();
@@ -57,16 +37,10 @@ class RealWindowTutorial : public testing::Test {
         ASSERT_EQ(symlink((built + "Scenarios").c_str(), folder_.File("Scenarios").c_str()), 0);
         InstallDirectorySet(folder_.File(""));
     }
-    XvfbServer server_{640, 480};
-    saved_game_fixture::ScratchFolder folder_;
 };
 
 TEST_F(RealWindowTutorial, StartedFromTheTitleMenuItBuildsWhatItBuildsHeadless) {
-    Frames(1);
-    for (int frame = 0; frame < 2000 && IntroState != IntroGameRuns; frame++) {
-        Frames(1);
-        if (frame % 25 == 24 && IntroRunning()) server_.Xdotool("key space");
-    }
+    IntroSkipByKeys();
     ASSERT_EQ(IntroState, IntroGameRuns);
     InstallOfOwn();
     if (HasFatalFailure()) return;
