@@ -141,8 +141,8 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
         std::fprintf(stderr, "gyrovale: give a scenario or a file, not both\n");
         return 2;
     }
-    const int parks = (options->scenario != nullptr) + (options->path != nullptr) + (options->record != nullptr) +
-                      (options->play != nullptr);
+    const int parks = (options->scenario != nullptr) + (options->path != nullptr) +
+                      (options->record != nullptr) + (options->play != nullptr);
     if (parks > 1) {
         std::fprintf(stderr, "gyrovale: give one of a scenario, a file, --record and --play\n");
         return 2;

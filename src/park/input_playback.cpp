@@ -151,7 +151,8 @@ bool InputRecordStop() {
     RecordBufferWrite();
     const bool closed = FileClose(Record.handle) != 0;
     Record.handle = FileFailed;
-    const bool whole = closed && !Record.failed && FileRename(Record.temporary.c_str(), Record.path.c_str()) == 0;
+    const bool whole =
+        closed && !Record.failed && FileRename(Record.temporary.c_str(), Record.path.c_str()) == 0;
     if (!whole) FileDelete(Record.temporary.c_str());
     RecordWrittenWhole = RecordWrittenWhole && whole;
     return whole;

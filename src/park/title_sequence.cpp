@@ -35,22 +35,35 @@ constexpr TitleCommand TitleRestart() {
     return {TitleOpcodeRestart, 0, 0};
 }
 
+// One shot a line: the turns and the view, then the wait that holds it.
+// clang-format off
 constexpr TitleCommand TitleScript[] = {
-    TitleLoad(5), TitleRotate(), TitleRotate(), TitleView(47, 99), TitleWait(15), TitleRotate(),
-    TitleRotate(), TitleView(90, 48), TitleWait(15), TitleRotate(), TitleView(86, 43), TitleWait(15),
-    TitleRotate(), TitleRotate(), TitleRotate(), TitleView(57, 50), TitleWait(15), TitleRotate(),
-    TitleRotate(), TitleView(86, 64), TitleWait(15), TitleLoad(6), TitleView(48, 44), TitleWait(15),
-    TitleView(64, 41), TitleWait(15), TitleLoad(8), TitleRotate(), TitleRotate(), TitleView(56, 64),
-    TitleWait(15), TitleLoad(14), TitleRotate(), TitleRotate(), TitleRotate(), TitleView(96, 88),
-    TitleWait(15), TitleView(84, 95), TitleWait(15), TitleLoad(15), TitleRotate(), TitleRotate(),
-    TitleView(64, 37), TitleWait(15), TitleLoad(9), TitleView(84, 56), TitleWait(15), TitleView(34, 36),
-    TitleWait(15), TitleView(33, 65), TitleWait(15), TitleLoad(16), TitleRotate(), TitleRotate(),
-    TitleRotate(), TitleView(50, 50), TitleWait(15), TitleView(35, 39), TitleWait(15), TitleRotate(),
-    TitleRotate(), TitleRotate(), TitleView(62, 39), TitleWait(15), TitleLoad(17), TitleRotate(),
-    TitleRotate(), TitleRotate(), TitleView(57, 94), TitleWait(15), TitleView(44, 84), TitleWait(15),
-    TitleRotate(), TitleView(76, 59), TitleWait(15), TitleView(76, 48), TitleWait(15), TitleLoad(19),
-    TitleView(80, 49), TitleWait(15), TitleView(60, 62), TitleWait(15), TitleLoad(12), TitleRotate(),
-    TitleRotate(), TitleRotate(), TitleView(50, 77), TitleWait(15), TitleRestart()};
+    TitleLoad(5), TitleRotate(), TitleRotate(), TitleView(47, 99), TitleWait(15),
+    TitleRotate(), TitleRotate(), TitleView(90, 48), TitleWait(15),
+    TitleRotate(), TitleView(86, 43), TitleWait(15),
+    TitleRotate(), TitleRotate(), TitleRotate(), TitleView(57, 50), TitleWait(15),
+    TitleRotate(), TitleRotate(), TitleView(86, 64), TitleWait(15),
+    TitleLoad(6), TitleView(48, 44), TitleWait(15),
+    TitleView(64, 41), TitleWait(15),
+    TitleLoad(8), TitleRotate(), TitleRotate(), TitleView(56, 64), TitleWait(15),
+    TitleLoad(14), TitleRotate(), TitleRotate(), TitleRotate(), TitleView(96, 88), TitleWait(15),
+    TitleView(84, 95), TitleWait(15),
+    TitleLoad(15), TitleRotate(), TitleRotate(), TitleView(64, 37), TitleWait(15),
+    TitleLoad(9), TitleView(84, 56), TitleWait(15),
+    TitleView(34, 36), TitleWait(15),
+    TitleView(33, 65), TitleWait(15),
+    TitleLoad(16), TitleRotate(), TitleRotate(), TitleRotate(), TitleView(50, 50), TitleWait(15),
+    TitleView(35, 39), TitleWait(15),
+    TitleRotate(), TitleRotate(), TitleRotate(), TitleView(62, 39), TitleWait(15),
+    TitleLoad(17), TitleRotate(), TitleRotate(), TitleRotate(), TitleView(57, 94), TitleWait(15),
+    TitleView(44, 84), TitleWait(15),
+    TitleRotate(), TitleView(76, 59), TitleWait(15),
+    TitleView(76, 48), TitleWait(15),
+    TitleLoad(19), TitleView(80, 49), TitleWait(15),
+    TitleView(60, 62), TitleWait(15),
+    TitleLoad(12), TitleRotate(), TitleRotate(), TitleRotate(), TitleView(50, 77), TitleWait(15),
+    TitleRestart()};
+// clang-format on
 static_assert(std::size(TitleScript) == 89);
 
 constexpr bool LoadsKnownScenarios() {

@@ -123,7 +123,8 @@ TEST_F(Recording, AGameRecordedByThePlayerPlaysBackToTheSameStateWhateverTheCloc
     const TutorialPark before = TutorialParkRead();
     game_.RunFrames(600);
     char played[17];
-    std::snprintf(played, sizeof played, "%016llx", static_cast<unsigned long long>(GameStateHash(GameState)));
+    std::snprintf(played, sizeof played, "%016llx",
+                  static_cast<unsigned long long>(GameStateHash(GameState)));
     EXPECT_EQ(hash, played);
     EXPECT_EQ(GameState.scenarioNumber, 0);
     EXPECT_EQ(TutorialParkRead().pathElements - before.pathElements, 2);
@@ -245,8 +246,9 @@ TEST_F(Recording, WhileRecordingKeysAreIgnoredAndTheFramesArePointerWordsOnly) {
     const Bytes recorded = FileBytes(path);
     ASSERT_EQ(recorded.size(), 2u * (3 * 3 + 3 + 2 * 4));
     const Bytes clickFrame(recorded.begin() + 18, recorded.end());
-    EXPECT_EQ(clickFrame, Words({uint16_t(WaterButton.x), uint16_t(WaterButton.y), 1, 1, uint16_t(WaterButton.x),
-                                 uint16_t(WaterButton.y), 1, 2, uint16_t(WaterButton.x), uint16_t(WaterButton.y), 0}));
+    EXPECT_EQ(clickFrame,
+              Words({uint16_t(WaterButton.x), uint16_t(WaterButton.y), 1, 1, uint16_t(WaterButton.x),
+                     uint16_t(WaterButton.y), 1, 2, uint16_t(WaterButton.x), uint16_t(WaterButton.y), 0}));
 }
 
 TEST(RecordingOption, ARecordingThatCannotBeWrittenFailsTheRun) {

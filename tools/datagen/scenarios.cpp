@@ -604,16 +604,15 @@ void MapleShoreBuild() {
           TileBox{Lake.x1 - 1, Lake.y1 - 1, Lake.x2 + 1, Lake.y2 + 1});
     LandFrameFinish(build);
     ParkSettings(build, "Maple Shore", {ObjectiveGuestsAndRating, 3, 500, 0}, 250);
-    ResearchListWrite(build.scenario,
-                      {{Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide),
-                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
-                        Ride(RideTypeDrinkStall, ResearchCategoryShop)},
-                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
-                        Ride(RideTypeBoatHire, ResearchCategoryGentleRide),
-                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
-                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide)},
-                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
-                        Ride(RideTypeBoatHire, ResearchCategoryGentleRide)}});
+    ResearchListWrite(build.scenario, {{Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide),
+                                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                                        Ride(RideTypeDrinkStall, ResearchCategoryShop)},
+                                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                                        Ride(RideTypeBoatHire, ResearchCategoryGentleRide),
+                                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide)},
+                                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                                        Ride(RideTypeBoatHire, ResearchCategoryGentleRide)}});
 }
 
 // Flat, owned and empty: room for the player's own coaster.
