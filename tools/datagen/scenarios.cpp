@@ -610,7 +610,10 @@ void MapleShoreBuild() {
                                        {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
                                         Ride(RideTypeBoatHire, ResearchCategoryGentleRide),
                                         {ResearchItemScenerySet(6), ResearchCategoryScenery},
-                                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide)},
+                                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
+                                        Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                                         ResearchCategoryRideImprovements}},
                                        {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
                                         Ride(RideTypeBoatHire, ResearchCategoryGentleRide)}});
 }
