@@ -5,7 +5,7 @@ set(expected_hashes
     "SC0.SC4=1b3671528754d2d3"
     "SC1.SC4=ff162d7a1a61c9e7"
     "SC2.SC4=00e00b329de4a361"
-    "SC3.SC4=813384ff398d6b73"
+    "SC3.SC4=55c7e669af879616"
     "SC6.SC4=9378c13e7fe36b7b"
     "SC14.SC4=258692b99e6d43c6")
 foreach(entry ${expected_hashes})
