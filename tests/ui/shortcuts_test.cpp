@@ -4,6 +4,7 @@
 #include "park/input_playback.h"
 #include "park/pause.h"
 #include "park/saved_game_fixture.h"
+#include "support/program_run.h"
 #include "support/window_readers.h"
 #include "ui/error_window.h"
 #include "ui/input.h"
@@ -137,8 +138,9 @@ TEST_F(ParkGame, EdgeScrollingWorksOnlyInFullScreen) {
         game.Hover(0, 200, 3);
         EXPECT_EQ(Main().viewTargetX < before, c.scrolls) << int(c.displayMode);
     }
-    // Nor while a recording plays back with its pointer at the screen's edge.
-    saved_game_fixture::ScratchFolder folder;
+    // Nor while a recording plays back with its pointer at the screen's edge (into the park of the
+    // build's own scenarios).
+    ASSERT_EQ(symlink(BesideTests("Scenarios").c_str(), folder.File("Scenarios").c_str()), 0);
     const std::string recording = folder.File("edge.dat");
     saved_game_fixture::Bytes words;
     for (int frame = 0; frame < 10; frame++)
