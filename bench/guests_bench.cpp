@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "busy_park.h"
 #include "coaster_build.h"
 #include "core/entrance.h"
 #include "core/footpath.h"
@@ -17,45 +18,11 @@
 
 namespace {
 
+using namespace busy_park;
 using namespace coaster_build;
 
-constexpr int AvenueY = 64;
-constexpr int AvenueFirst = 20;
-constexpr int AvenueLast = 100;
-constexpr int SideWalkSpacing = 8;
-constexpr int SideWalkLength = 24;
 constexpr int RidesWithTrains = 20;
 constexpr int TrainsPerRide = 4;
-constexpr int SideWalks = (AvenueLast - AvenueFirst) / SideWalkSpacing;
-
-// A park laid out as parks are: the entrance at the west end of an avenue, side walks leaving it
-// every eight tiles to both sides, each with a cross walk half way along.
-void ParkWalks() {
-    ParkEntrancePlaceSend(AvenueFirst * TileSize, AvenueY * TileSize, Land / 4, 0, 0, Free);
-    for (int x = AvenueFirst + 1; x <= AvenueLast; x++)
-        FootpathPlaceSend(x, AvenueY, Land, 1, 0, FootpathAdditionNone, Free);
-    for (int x = AvenueFirst + SideWalkSpacing; x <= AvenueLast; x += SideWalkSpacing)
-        for (int y = AvenueY - SideWalkLength; y <= AvenueY + SideWalkLength; y++) {
-            if (y != AvenueY) FootpathPlaceSend(x, y, Land, 1, 0, FootpathAdditionNone, Free);
-            if (std::abs(y - AvenueY) == SideWalkLength / 2)
-                for (int across = 1; across < 4; across++)
-                    FootpathPlaceSend(x + across, y, Land, 1, 0, FootpathAdditionNone, Free);
-        }
-}
-
-// A guest inside the park, about to land on the walk at the tile and walk on.
-Entity* GuestWalking(int tileX, int tileY) {
-    Entity* guest = GuestCreate(tileX * TileSize + 16, tileY * TileSize + 16, Land * HeightUnitWorldZ);
-    if (guest == nullptr) return nullptr;
-    PersonRecord& fields = PersonOf(*guest);
-    fields.outsidePark = 0;
-    fields.tileX = int16_t(tileX * TileSize);
-    fields.tileY = int16_t(tileY * TileSize);
-    fields.tileHeight = Land;
-    GameState.parkRecord.guestsHeadingForPark--;
-    GameState.parkRecord.guestsInPark++;
-    return guest;
-}
 
 // Merry-go-rounds turning their shows without end, each with its trains.
 void RidesRunning() {
@@ -63,15 +30,6 @@ void RidesRunning() {
                                                      VehicleStatusRotating};
     for (int number = 0; number < RidesWithTrains; number++)
         flat_ride_trains::RideWithTrains(number, merryGoRound, TrainsPerRide);
-}
-
-// Guests spread along the avenue and the side walks.
-void GuestsOnTheWalks(int count) {
-    for (int i = 0; i < count; i++) {
-        const int sideWalk = AvenueFirst + SideWalkSpacing * (1 + i % SideWalks);
-        const int y = AvenueY - SideWalkLength + (i * 7) % (2 * SideWalkLength + 1);
-        if (GuestWalking(sideWalk, y) == nullptr) return;
-    }
 }
 
 // Staff of every kind hired through the command, spread over the side walks; every other one keeps

@@ -58,6 +58,10 @@ scenery-tab-11  | park  | click 342 15; click 370 60                  | The scen
 error           | park  | click 372 15; click 250 250               | An error: a path where trees stand
 options         | park  | press 45 15; release 45 90                | "Options", from the file menu
 options-menu    | park  | press 45 15; release 45 90; press 150 151 | The options window's currency menu
+about           | park  | press 45 15; release 45 100               | "About", from the file menu
+credits         | park  | press 45 15; release 45 100; click 235 385 | The about box's credits
+music-credits   | park  | press 45 15; release 45 100; click 405 385 | The about box's music acknowledgements
+unsaved-prompt  | park  | wait 3900; press 45 15; release 45 70     | "New Game" after a long while unsaved: the prompt
 park-entrance   | park  | click 535 15                              | The park window: its entrance, lights and land buttons
 park-rating     | park  | click 535 15; click 49 62                 | The park window's rating graph
 park-guests     | park  | click 535 15; click 80 62                 | The park window's guest graph
@@ -98,15 +102,24 @@ staff-statistics | coaster | click 595 15; click 237 56; click 320 200; click 53
 staff-patrol    | coaster | click 595 15; click 237 56; click 320 200; click 622 115; move 300 300; wait 4 | The patrol-area tool
 staff-sack      | coaster | click 595 15; click 237 56; click 320 200; click 622 162 | "Sack this Staff Member": the prompt
 ride-demolish   | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 205 | "Demolish Entire Ride/Attraction": the prompt
+ride-list       | coaster | wait 200; click 505 15; move 100 112; wait 2 | The ride list: each ride's status, the row under the pointer lit
+ride-list-reliability | coaster | wait 3000; click 505 15; click 266 81; click 200 148; click 294 81 | The ride list sorted by reliability (stalls show none), once the park has run a while
 new-ride-transport | coaster | click 402 15                         | The new ride window: transport rides, none invented yet
-new-ride-gentle   | coaster | click 402 15; click 49 62; click 64 139  | The new ride window: gentle rides, the merry-go-round chosen
+new-ride-gentle   | coaster | click 402 15; click 49 62; click 186 139 | The new ride window: gentle rides, the merry-go-round chosen
 new-ride-coasters | coaster | click 402 15; click 80 62; click 64 139  | The new ride window: roller coasters, the wooden one chosen
 new-ride-thrill   | coaster | click 402 15; click 111 62               | The new ride window: thrill rides
 new-ride-water    | coaster | click 402 15; click 142 62               | The new ride window: water rides
 new-ride-shops    | coaster | click 402 15; click 173 62; click 186 139 | The new ride window: shops and stalls, the drink stall chosen
+maze-first-tile | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; wait 4 | A new hedge maze: its window, the tool over the clear plot for the first tile
+maze-carved     | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; click 449 72; click 107 171; click 107 171; click 107 171; click 107 171; wait 9 | The maze window in build mode: three tiles of hedge with a path carved through them
+maze-move       | coaster | click 402 15; click 49 62; click 64 139; click 375 368; move 449 72; click 449 72; click 107 171; click 107 171; click 107 171; click 83 76; wait 2 | Move mode: the blinking mark of the cursor on a carved quarter
 ride-construction | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; wait 13 | The coaster closed, "Construction": the construction window on its track
 ride-construction-selected | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 32 381; wait 7 | The construction window with a piece selected
 ride-construction-arrow | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 82 381; click 133 381; wait 14 | A piece removed, the arrow after the track: the next piece's preview and cost
+new-ride-first-piece | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; move 400 250; wait 4 | "Build this...": the new coaster's station on the pointer over the clear ground, with its arrow
+ride-construction-new | coaster | hold 38 32; hold 37 3; click 402 15; click 80 62; click 64 139; click 375 368; move 216 318; click 216 318; click 82 280; click 82 280; click 82 72; click 92 131; click 145 131; click 82 280; click 82 280; wait 2 | A new coaster's station and lift hill, the arrow where its next piece goes
+ride-construction-entrance | coaster | click 119 15; click 119 15; move 160 160; click 160 160; click 242 111; click 242 132; click 43 409; move 300 200; wait 2 | The construction window's "Entrance": the tool on, the arrow and preview put away
+ride-entrance-tool | coaster | click 402 15; click 49 62; click 186 139; click 375 368; click 301 120; move 410 150; wait 2 | A merry-go-round set down: the entrance tool pressed for the player, a place beside it
 EOF
 }
 

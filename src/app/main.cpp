@@ -206,7 +206,7 @@ void Hold(const HostOptions& options) {
 }
 
 // A scenario or file given at start-up is taken in the first frame, which is not one of --frames.
-// False, with the reason on stderr, when it did not load.
+// False, with the reason on stderr, when it did not load (or install).
 bool StartupFileLoad(const HostOptions& options) {
     const char* recording = options.record != nullptr ? options.record : options.play;
     if (recording != nullptr) {
@@ -221,6 +221,8 @@ bool StartupFileLoad(const HostOptions& options) {
     RunMainLoop(1);
     if (ErrorReportPending || !TitleModeActive()) return true;
     const FileResult result = options.scenario != nullptr ? RequestedScenarioResult : PendingFileResult;
+    // A scenario or track design given as the file is installed, and the title screen stays.
+    if (result == FileResult::Done) return true;
     std::fprintf(stderr, "gyrovale: %s did not load: %s\n", file, FileResultText(result));
     return false;
 }

@@ -61,7 +61,7 @@ constexpr GameCommandDefinition GameCommandTable[GameCommandCount] = {
     {GameCommand::LandRightsBuy, LandRightsBuy, ExpenditureLandPurchase, false},
     {GameCommand::ParkEntrancePlace, ParkEntrancePlace, ExpenditureLandPurchase, false},
     {GameCommand::ParkEntranceRemove, ParkEntranceRemove, ExpenditureLandPurchase, false},
-    {GameCommand::MazeTrackSet, nullptr, ExpenditureRideConstruction, false},
+    {GameCommand::MazeTrackSet, MazeTrackSet, ExpenditureRideConstruction, false},
     {GameCommand::ParkEntranceFeeSet, ParkEntranceFeeSet, ExpenditureParkEntranceTickets, false},
     {GameCommand::StaffColourSet, StaffColourSet, ExpenditureStaffWages, false},
     {GameCommand::WallPlace, WallPlace, ExpenditureLandscaping, true},

@@ -56,6 +56,7 @@ constexpr ImageRange Ranges[] = {
     {0x56CB, 51, Path, 3 * 2 + 1, "path type 3, underground"},
     {0x574F, 57, SurfaceOverlay, 3, "map selection: tile, quarters, edges"},
     {0x5788, 11, Data, 0, "remaps 28..38"},
+    {0x5793, 12, MapArrow, 0, "construction arrow by view direction, then diagonal"},
     // Supports.
     {0x57A0, 17, MetalColumn, 0, "metal column pieces, type 10"},
     {0x57B1, 17, MetalColumn, 0, "metal column pieces, type 6"},

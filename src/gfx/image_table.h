@@ -12,6 +12,7 @@ enum class ImageKind : uint8_t {
     Surface,        // 19 slopes; param = style * 4 + variant (0 plain, 1 gridlines, 2 underground)
     Grass,          // 19 slopes of style 0 with longer grass; param = the set
     SurfaceOverlay, // 19 slopes, an outline in the remappable range
+    MapArrow,       // a flat arrow on a tile: 4 by view direction, the same 4 again, 4 diagonal
     FaceSet,        // one edge style's 84 face, water face, outline and tunnel images; param = style
     TunnelFrame,    // the four frame pieces of a vertical tunnel
     Water,          // 5 water surfaces; param 1 = glass form

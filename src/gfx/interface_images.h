@@ -99,6 +99,10 @@ enum class Pictogram : uint8_t {
     TrackStyle, // param: 0 open, 1 enclosed
     PieceStep,  // param: 0 the previous piece, 1 the next
     ChainLift,
+    // Maze construction window.
+    MazeBuildMode,
+    MazeMoveMode,
+    MazeFillMode,
     // Guest and staff windows.
     Mood,          // param: the face, 0..33 large, 34..46 small (see the face images)
     ViewTab,       // param: animation frame 0..2
@@ -125,6 +129,9 @@ enum class Pictogram : uint8_t {
     LandForSale,
     RightsDeed,
     Megaphone,
+    // Ride list window.
+    AllRidesLights, // param: 0 close all, a ride open; 1 no ride open; 2 open all, a ride not open; 3 every ride open
+    RideListTab,    // param: frame 0..15
     Count,
 };
 
@@ -239,6 +246,12 @@ inline constexpr uint32_t ImageTrackNext = 0x5EA8;
 inline constexpr uint32_t ImageTrackRemove = 0x5EA9;
 inline constexpr uint32_t ImageTrackChainLift = 0x5EAA;
 
+// --- Maze construction window ------------------------------------------------------------------------
+inline constexpr uint32_t ImageMazeBuildMode = 0x602F;
+inline constexpr uint32_t ImageMazeMoveMode = 0x6030;
+inline constexpr uint32_t ImageMazeFillMode = 0x6031;
+inline constexpr uint32_t ImageMazeDirectionFirst = 0x6075; // + upper right, lower right, lower left, upper left
+
 // --- Guest and staff windows ------------------------------------------------------------------------
 inline constexpr uint32_t ImageShopItemFirst = 0x5E72;       // + item 0..15
 inline constexpr uint32_t ImageHandymanOrderFirst = 0x5E82;  // + order bit 0..3
@@ -280,6 +293,13 @@ inline constexpr uint32_t ImageFinancesTabFirst = 0x6153; // + page 0..4
 inline constexpr uint32_t ImageResearchTabFirst = 0x6158; // + page 0..1
 inline constexpr uint32_t ImageNewsSubjectFirst = 0x615A; // + news type 1..6
 inline constexpr uint32_t ImageNewsAward = 0x5ECD;        // the subject button of an award's news
+
+// --- Ride list window ------------------------------------------------------------------------------
+// Each all-rides button in two forms: + 0 while some ride would change, + 1 once none would.
+inline constexpr uint32_t ImageRideListCloseAll = 0x6118;
+inline constexpr uint32_t ImageRideListOpenAll = 0x611A;
+inline constexpr int RideListTabFrames = 16;
+inline constexpr uint32_t ImageRideListTabFirst = 0x6120; // + frame 0..15
 
 
 // The rows of a run of numbered images of one pictogram, param counting from paramFirst.
@@ -493,6 +513,13 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImageTrackNext, Pictogram::PieceStep, 1, ImageFace::Plain, 24, 24, "on to the next piece"},
     {ImageTrackRemove, Pictogram::RemovePiece, 0, ImageFace::Plain, 46, 24, "remove the highlighted piece"},
     {ImageTrackChainLift, Pictogram::ChainLift, 0, ImageFace::Plain, 24, 24, "a chain to pull the cars up"},
+    {ImageMazeBuildMode, Pictogram::MazeBuildMode, 0, ImageFace::Plain, 32, 32, "cut paths through the hedges"},
+    {ImageMazeMoveMode, Pictogram::MazeMoveMode, 0, ImageFace::Plain, 32, 32, "move about the maze, changing nothing"},
+    {ImageMazeFillMode, Pictogram::MazeFillMode, 0, ImageFace::Plain, 32, 32, "plant hedges over the paths again"},
+    {ImageMazeDirectionFirst + 0, Pictogram::Direction, 1, ImageFace::Plain, 49, 29, "work the maze towards the upper right"},
+    {ImageMazeDirectionFirst + 1, Pictogram::Direction, 2, ImageFace::Plain, 49, 29, "work the maze towards the lower right"},
+    {ImageMazeDirectionFirst + 2, Pictogram::Direction, 3, ImageFace::Plain, 49, 29, "work the maze towards the lower left"},
+    {ImageMazeDirectionFirst + 3, Pictogram::Direction, 0, ImageFace::Plain, 49, 29, "work the maze towards the upper left"},
     {ImageStaffHasPatrolArea, Pictogram::PatrolArea, 1, ImageFace::Plain, 10, 10, "the staff member keeps to a patrol area"},
     {ImageGuestTrackedMark, Pictogram::Binoculars, 1, ImageFace::Plain, 6, 8, "the guest is tracked"},
     {ImageStaffSack, Pictogram::SackNote, 0, ImageFace::Plain, 24, 24, "sack the staff member"},
@@ -536,6 +563,11 @@ inline constexpr InterfaceImage InterfaceImagesListed[] = {
     {ImageNewsSubjectFirst + 4, Pictogram::Coin, 0, ImageFace::Plain, 24, 24, "open the finances window"},
     {ImageNewsSubjectFirst + 6, Pictogram::Flask, 0, ImageFace::Plain, 24, 24, "open what was invented"},
     {ImageNewsAward, Pictogram::Trophy, 7, ImageFace::Plain, 24, 24, "open the park's awards"},
+    // Ride list window.
+    {ImageRideListCloseAll + 0, Pictogram::AllRidesLights, 0, ImageFace::Plain, 24, 24, "close every ride"},
+    {ImageRideListCloseAll + 1, Pictogram::AllRidesLights, 1, ImageFace::Plain, 24, 24, "close every ride: none is open"},
+    {ImageRideListOpenAll + 0, Pictogram::AllRidesLights, 2, ImageFace::Plain, 24, 24, "open every ride"},
+    {ImageRideListOpenAll + 1, Pictogram::AllRidesLights, 3, ImageFace::Plain, 24, 24, "open every ride: all are open"},
     // clang-format on
 };
 
@@ -561,11 +593,13 @@ inline constexpr auto InterfaceImagesSmallFaces = InterfaceImageRun<GuestFaceSma
     ImageGuestFaceSmallFirst, Pictogram::Mood, GuestFaceLargeCount, 8, 8, "the guest's mood, small");
 inline constexpr auto InterfaceImagesGroupsTab =
     InterfaceImageRun<8>(ImageGuestGroupsTab, Pictogram::GroupsTab, 0, 31, 27, "the guests in groups");
+inline constexpr auto InterfaceImagesRideListTab = InterfaceImageRun<RideListTabFrames>(
+    ImageRideListTabFirst, Pictogram::RideListTab, 0, 31, 27, "the list of rides, a car running past");
 
 // Every row, the listed ones and the runs, in one table.
 inline constexpr auto InterfaceImages = [] {
     constexpr size_t count = std::size(InterfaceImagesListed) + 16 + 4 + 2 + 3 + 8 + 8 + 7 + GuestFaceLargeCount +
-                             8 + GuestFaceSmallCount + 8;
+                             8 + GuestFaceSmallCount + 8 + RideListTabFrames;
     std::array<InterfaceImage, count> rows{};
     size_t next = 0;
     const auto add = [&](const auto& table) {
@@ -584,6 +618,7 @@ inline constexpr auto InterfaceImages = [] {
     add(InterfaceImagesOrdersTab);
     add(InterfaceImagesSmallFaces);
     add(InterfaceImagesGroupsTab);
+    add(InterfaceImagesRideListTab);
     return rows;
 }();
 

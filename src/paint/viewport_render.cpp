@@ -8,6 +8,7 @@
 #include "paint/paint_run.h"
 #include "paint/supports.h"
 #include "paint/tile_paint.h"
+#include "ui/map_selection.h"
 
 DrawTarget PaintStripTarget;
 uint64_t PaintRenderNumber;
@@ -150,6 +151,18 @@ void TileElementsPaint(int32_t x, int32_t y, MapElement* first, uint32_t limit) 
     }
 }
 
+// The construction arrow lies flat on its tile just above the arrow's height; the images after the
+// first four point diagonally.
+void MapArrowPaint(int32_t x, int32_t y) {
+    if (!(MapSelectionFlags & MapSelectionFlagArrow)) return;
+    if ((MapArrow.x & ~(TileSize - 1)) != x || (MapArrow.y & ~(TileSize - 1)) != y) return;
+    const uint8_t arrow = MapArrow.direction;
+    const ImageId image = MapArrowImage + ((CurrentRotation + arrow) & 3) + (arrow & 0xfc);
+    PaintInteractionKind = PaintKindNone;
+    PaintBoxOffset = {0, 0, int16_t(MapArrow.z + 3)};
+    PaintAddImageBox(image, 0, 0, MapArrow.z, 32, 32, -1);
+}
+
 void PaintTile(int32_t x, int32_t y) {
     if (!TileOnMapInterior(x, y)) {
         PaintMapEdgeTile(x, y);
@@ -163,6 +176,8 @@ void PaintTile(int32_t x, int32_t y) {
     if (first == nullptr) return;
 
     const TileCorner corner = TileCornerOf(x, y);
+    PaintTileOrigin = corner.origin;
+    MapArrowPaint(x, y);
     const DrawTarget& target = *PaintDrawTarget;
     if (corner.depth + 52 <= target.y) return;
     if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;

@@ -12,6 +12,8 @@ inline constexpr int32_t PaintRegionMaxHeight = 384;
 inline constexpr int32_t PaintStripWidth = 32;
 inline constexpr uint8_t UndergroundBackgroundColour = 10;
 inline constexpr uint32_t MapEdgeImage = 0x579F;
+// Four arrows by view direction, four more the same, then four pointing diagonally.
+inline constexpr uint32_t MapArrowImage = 0x5793;
 
 // The target of the strip being painted; PaintDrawTarget points to it meanwhile.
 extern DrawTarget PaintStripTarget;

@@ -1,11 +1,14 @@
 #include "park/pause.h"
 
 #include "ui/sound.h"
+#include "ui/window_invalidate.h"
 
 uint8_t GamePaused;
 
 void PauseToggle() {
     GamePaused ^= GamePausedFlag;
+    // The pause button shows the pause, whoever asked for it.
+    WindowInvalidateByClass(WindowClassTopToolbar);
     if (GamePausedNow())
         SoundPause();
     else

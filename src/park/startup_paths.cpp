@@ -29,7 +29,7 @@ namespace {
 constexpr char SetupKeyName[] = "Gyrovale Setup";
 constexpr char GameName[] = "Gyrovale";
 constexpr char SavedGamesFolderName[] = "Saved Games/";
-constexpr char SavedGameExtension[] = ".SV4";
+constexpr char TracksFolderName[] = "Tracks/";
 constexpr uint64_t LowMemoryLimit = 0x1000000;    // 16 MB
 constexpr uint64_t MediumMemoryLimit = 0x2000000; // 32 MB
 
@@ -138,6 +138,16 @@ std::string SavedGamesFolder() {
     return Install + SavedGamesFolderName;
 }
 
+std::string TracksFolder() {
+    return Install + TracksFolderName;
+}
+
+std::string FileNameOfText(std::string name) {
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    return name;
+}
+
 void DefaultSaveName() {
     const char* fixed = ScenarioFixedParkName(GameState.scenarioNumber);
     std::string name = fixed != nullptr
@@ -145,10 +155,7 @@ void DefaultSaveName() {
                            : std::string(GameState.scenarioName,
                                          strnlen(GameState.scenarioName, sizeof GameState.scenarioName));
     if (name.empty()) return;
-    // A name is a file name, never a way out of the folder.
-    for (char& c : name)
-        if (c == '/' || c == '\\') c = '_';
-    CurrentSaveName = SavedGamesFolder() + name + SavedGameExtension;
+    CurrentSaveName = SavedGamesFolder() + FileNameOfText(name) + SavedGameExtension;
 }
 
 uint8_t SoundQualityForMemory(uint64_t physicalMemory) {

@@ -42,8 +42,18 @@ void DataDirectorySet(const std::string& directory);
 // The directory that StartupPaths chose, with a trailing "/" (empty: the current directory).
 const std::string& InstallDirectory();
 const std::string& DataDirectory();
+inline constexpr char SavedGameExtension[] = ".SV4";
+inline constexpr char ScenarioExtension[] = ".SC4";
+inline constexpr char TrackDesignExtension[] = ".TD4";
+inline constexpr char TrackPreviewExtension[] = ".TP4";
+
 // The saved-games folder, with a trailing "/".
 std::string SavedGamesFolder();
+// The track designs folder, with a trailing "/".
+std::string TracksFolder();
+// A name shown in the game as a file name in a folder: separators become "_", so that it never leads
+// out of the folder.
+std::string FileNameOfText(std::string name);
 // CurrentSaveName from the running scenario's name (or its fixed park name); a name is kept inside
 // the saved-games folder whatever separators it holds.
 void DefaultSaveName();

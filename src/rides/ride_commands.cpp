@@ -17,6 +17,9 @@
 #include "park/news.h"
 #include "park/park.h"
 #include "park/pause.h"
+#include "rides/ride_list_window.h"
+#include "rides/ride_construction_window.h"
+#include "rides/maze.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
@@ -382,6 +385,29 @@ void RideStationsReassign(uint8_t number) {
     EntrancesReassign(number, *ride);
 }
 
+namespace {
+
+constexpr uint16_t RemoveFlags = GameCommandFlagApply | GameCommandFlagNoErrorWindow;
+
+// Fills the tile's four quarters, each from its neighbour in the tile, which takes the tile away.
+int32_t MazeTileRemove(int32_t x, int32_t y, int32_t z, uint8_t ride) {
+    struct Fill {
+        int32_t dx, dy;
+        uint8_t direction;
+    };
+    constexpr Fill Fills[4] = {{0, 0, 0}, {0, 16, 1}, {16, 16, 2}, {16, 0, 3}};
+    int32_t refund = 0;
+    for (const Fill& fill : Fills) {
+        GameCommandArgs args =
+            MazeTrackSetArgs(x + fill.dx, y + fill.dy, z, ride, MazeOperationFill, fill.direction);
+        const int32_t cost = GameCommandExecute(GameCommand::MazeTrackSet, RemoveFlags, args);
+        if (cost != GameCommandFailure) refund += cost;
+    }
+    return refund;
+}
+
+} // namespace
+
 int32_t RideTrackRemoveAll(uint8_t ride) {
     int32_t refund = 0;
     if (RideTrackRecordCount(ride) == 0) return 0;
@@ -394,16 +420,25 @@ int32_t RideTrackRemoveAll(uint8_t ride) {
                        return record.Type() == MapElementTypeTrack && !record.IsMarked() &&
                               record.TrackRide() == ride;
                    })) {
-                GameCommandArgs args =
-                    TrackPieceRemoveArgs(x, y, element->baseHeight * HeightUnitWorldZ, element->TrackType(),
-                                         element->Direction(), element->TrackSequence());
-                const int32_t cost = GameCommandExecute(
-                    GameCommand::TrackPieceRemove, GameCommandFlagApply | GameCommandFlagNoErrorWindow, args);
-                if (cost != GameCommandFailure) {
-                    refund += cost;
-                    continue;
+                const int32_t z = element->baseHeight * HeightUnitWorldZ;
+                if (element->TrackType() == TrackPieceMaze) {
+                    const uint8_t base = element->baseHeight;
+                    refund += MazeTileRemove(x, y, z, ride);
+                    if (!TileRecordFind(x, y, [&](const MapElement& record) {
+                            return record.Type() == MapElementTypeTrack && record.TrackRide() == ride &&
+                                   record.TrackType() == TrackPieceMaze && record.baseHeight == base;
+                        }))
+                        continue;
+                } else {
+                    GameCommandArgs args = TrackPieceRemoveArgs(x, y, z, element->TrackType(),
+                                                                element->Direction(), element->TrackSequence());
+                    const int32_t cost = GameCommandExecute(GameCommand::TrackPieceRemove, RemoveFlags, args);
+                    if (cost != GameCommandFailure) {
+                        refund += cost;
+                        continue;
+                    }
                 }
-                // The maze's hedges and any broken piece the track command refuses go directly.
+                // Any piece the commands refuse goes directly, so the scan of the tile ends.
                 MapElement* refused = TileRecordFind(x, y, [&](const MapElement& record) {
                     return record.Type() == MapElementTypeTrack && !record.IsMarked() &&
                            record.TrackRide() == ride;
@@ -578,6 +613,8 @@ int32_t RideRename(uint16_t flags, GameCommandArgs& args) {
     const uint16_t old = ride->name;
     ride->name = id;
     UserStringFree(old);
+    // The list is sorted afresh: by name it may now stand elsewhere.
+    RideListEmpty();
     ScreenInvalidateAll();
     return 0;
 }
@@ -664,7 +701,11 @@ int32_t RideSetStatusSend(uint8_t ride, uint8_t status, uint16_t flags) {
     constexpr uint16_t Titles[] = {985, 983, 984};
     GameCommandArgs args = RideCommandArgs(ride, status);
     const uint16_t title = status < std::size(Titles) ? Titles[status] : TextCannotChangeThis;
-    return GameCommandSend(GameCommand::RideSetStatus, title, flags, args);
+    const int32_t result = GameCommandSend(GameCommand::RideSetStatus, title, flags, args);
+    // The player is taken to what keeps the ride from opening.
+    if (result == GameCommandFailure && status != RideStatusClosed && (flags & GameCommandFlagApply))
+        RideOpenFailureShow(ride, GameCommandErrorText);
+    return result;
 }
 
 int32_t RideSetVehiclesSend(uint8_t ride, uint8_t which, uint8_t value, uint16_t flags) {

@@ -4,6 +4,7 @@
 
 #include "core/game_command.h"
 #include "core/map_element.h"
+#include "rides/ride_construction.h"
 
 struct RideRecord;
 
@@ -96,7 +97,30 @@ int32_t RideSetPriceSend(uint8_t ride, uint8_t which, uint16_t price, uint16_t e
 void RideNameFormat(uint8_t ride, char* output, size_t outputSize);
 // The text of the first station that lacks its entrance or exit, or 0.
 uint16_t RideEntranceExitCheck(const RideRecord& ride);
+// Where an opening refused with `text` sends the player: the view's point, the piece construction
+// starts on (element nullptr: none) and, for a missing entrance or exit, the button pressed then.
+// False when the refusal points at no place.
+inline constexpr int8_t RideOpenFailureNoButton = -1;
+inline constexpr int8_t RideOpenFailureEntranceButton = 0;
+inline constexpr int8_t RideOpenFailureExitButton = 1;
+struct RideOpenFailureSite {
+    int32_t x; // world
+    int32_t y;
+    int32_t z;
+    TrackPieceOnMap piece;
+    int8_t button;
+};
+bool RideOpenFailureSiteFind(uint8_t ride, uint16_t text, RideOpenFailureSite& site);
 // Removes every track piece of the ride; returns the sum of the refunds.
 int32_t RideTrackRemoveAll(uint8_t ride);
 // How many track records of the ride stand on the map: no walk along its track takes more steps.
 int RideTrackRecordCount(uint8_t ride);
+// A track record and the world position of its tile.
+struct TrackRecordAt {
+    const MapElement* element;
+    int32_t x;
+    int32_t y;
+};
+// Where the circuit check, walking on from the piece of the record at `from`, stops: at the open
+// end, at a joint that does not match, or at the piece it came round to.
+TrackRecordAt TrackCircuitCheckStop(const RideRecord& ride, TrackRecordAt from);

@@ -11,6 +11,7 @@
 #include "core/map_clearance.h"
 #include "core/scenery_command.h"
 #include "gfx/text_format.h"
+#include "rides/maze_construction_window.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction_window.h"
@@ -391,6 +392,11 @@ void RideConstructionGhostRemove() {
     case ConstructionModeSelected:
         HighlightSet(false);
         return;
+    case ConstructionModeMazeBuild:
+    case ConstructionModeMazeMove:
+    case ConstructionModeMazeFill:
+        MazeCursorMarkerRemove();
+        return;
     default:
         if (c.markerFlags & ConstructionMarkerPhase)
             ArrowHide();
@@ -416,8 +422,9 @@ void RideConstructionMarkerStep() {
         return;
     }
     MapSelectionInvalidate();
-    MapArrow = {c.position.x, c.position.y, c.position.z,
-                c.mode == ConstructionModeBackwards ? uint8_t(c.position.direction ^ 2) : c.position.direction};
+    const uint8_t heading =
+        c.mode == ConstructionModeBackwards ? uint8_t(c.position.direction ^ 2) : c.position.direction;
+    MapArrow = {c.position.x, c.position.y, c.position.z, MapArrowDirectionOf(heading)};
     if (phase)
         MapSelectionFlags |= MapSelectionFlagArrow;
     else
@@ -443,16 +450,26 @@ void RideConstructionStart(int32_t x, int32_t y, const MapElement& element) {
     if (element.Type() != MapElementTypeTrack) return;
     const uint8_t ride = element.TrackRide();
     const RideRecord* record = RideGet(ride);
+    // A maze tile keeps its hedges where other pieces keep their block: it has no origin to find.
+    const bool maze = record != nullptr && record->type == RideTypeHedgeMaze;
     TrackPieceOrigin origin;
-    if (record == nullptr || !TrackPieceOriginOf(x, y, element, origin)) return;
+    if (record == nullptr || (!maze && !TrackPieceOriginOf(x, y, element, origin))) return;
     if (ConstructionRefused(ride)) return;
     if (!RideConstructionWindowOpen(ride)) return;
     RideConstructionState& c = RideConstruction;
-    if (record->type == RideTypeHedgeMaze) {
+    if (maze) {
         c.mode = ConstructionModeMazeBuild;
-        c.position = {int16_t(x), int16_t(y), int16_t(element.baseHeight * HeightUnitWorldZ), 0};
+        c.position = {int16_t(x & ~(TileSize - 1)), int16_t(y & ~(TileSize - 1)),
+                      int16_t(element.baseHeight * HeightUnitWorldZ), 0};
         c.markerFlags = 0;
+        RideConstructionPieceWidgets();
         return;
+    }
+    if (RideTypeInfo[record->type].flags & RideTypeFlagSinglePiece) {
+        const TrackRecordAt stop = TrackCircuitCheckStop(*record, {&element, x, y});
+        TrackPieceOrigin stopOrigin;
+        if (stop.element != nullptr && TrackPieceOriginOf(stop.x, stop.y, *stop.element, stopOrigin))
+            origin = stopOrigin;
     }
     const PieceOrigin start{origin.x, origin.y, origin.z, origin.piece, origin.direction};
     SelectOrigin(start);

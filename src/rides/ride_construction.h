@@ -56,6 +56,26 @@ struct RideConstructionPosition {
     uint8_t direction; // 0..3 along the tile axes, 4..7 diagonal
 };
 
+// The entrance and exit tool's part of the construction state.
+struct RideEntranceExitToolState {
+    int16_t platformMinX; // the platform's tiles widened by one tile on every side (world)
+    int16_t platformMinY;
+    int16_t platformMaxX;
+    int16_t platformMaxY;
+    int16_t cursorTileX; // multiples of 32
+    int16_t cursorTileY;
+    int16_t cursorX; // the map point under the pointer
+    int16_t cursorY;
+    uint8_t stationHeight; // height units
+    uint8_t exit;          // 0 placing an entrance, 1 an exit
+    uint8_t ride;
+    uint8_t station;    // 0..3
+    uint8_t chosenSide; // direction from the platform to the cursor tile; RideEntranceSideNone: no place
+    uint8_t sideTries;
+    uint8_t platformDirection;
+};
+inline constexpr uint8_t RideEntranceSideNone = 0xff;
+
 // Run-time only: never saved, rebuilt whenever construction starts.
 struct RideConstructionState {
     int32_t shownCost;
@@ -88,6 +108,7 @@ struct RideConstructionState {
     uint8_t previewDirection;
     uint8_t previewPiece;
     uint16_t previewSpeed;
+    RideEntranceExitToolState entranceTool;
 };
 static_assert(RideConstructionSpecialCapacity <= 64, "the disabled mask holds a bit per special entry");
 

@@ -3,10 +3,12 @@
 #include "core/game_state_image.h"
 #include "core/map.h"
 #include "paint/screen_pick.h"
+#include "rides/maze.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
 #include "rides/ride_construction_window.h"
+#include "rides/ride_entrance_exit_tool.h"
 #include "rides/ride_type.h"
 #include "ui/input.h"
 #include "ui/map_selection.h"
@@ -74,7 +76,7 @@ void RideConstructionFirstPieceToolUpdate(int32_t screenX, int32_t screenY) {
     MapSelectionTiles[count] = {MapSelectionTilesEnd, 0};
     MapSelectionFlags |= MapSelectionFlagTiles;
     if (ride->type != RideTypeHedgeMaze) {
-        MapArrow = {int16_t(at.x), int16_t(at.y), int16_t(z), c.position.direction};
+        MapArrow = {int16_t(at.x), int16_t(at.y), int16_t(z), MapArrowDirectionOf(c.position.direction)};
         MapSelectionFlags |= MapSelectionFlagArrow;
     }
     MapSelectionInvalidate();
@@ -100,8 +102,15 @@ void RideConstructionFirstPieceToolDown(int32_t screenX, int32_t screenY) {
     c.markerFlags = 0;
     c.blinkCountdown = 0;
     if (rideType == RideTypeHedgeMaze) {
-        // The maze's own window builds its tiles.
         c.mode = ConstructionModeMazeBuild;
+        c.position.x = int16_t(at.x & ~(TileSize - 1));
+        c.position.y = int16_t(at.y & ~(TileSize - 1));
+        RideConstructionPieceWidgets();
+        if (MazeTrackSetSend(c.position.x, c.position.y, z, c.ride, MazeOperationBuild, MazeDirectionNone,
+                             GameCommandFlagApply) == GameCommandFailure) {
+            // Without its first tile the maze has nothing to carve from: the tool comes back.
+            RideConstructionFirstPiece(c.ride);
+        }
         return;
     }
     c.mode = ConstructionModeForwards;
@@ -117,6 +126,12 @@ void RideConstructionFirstPieceToolDown(int32_t screenX, int32_t screenY) {
     WindowCloseByClass(WindowClassError);
     if (c.mode != ConstructionModeNone) return;
     const RideRecord* built = RideGet(c.ride);
-    if (built != nullptr && RideEntranceExitCheck(*built) == 0) WindowCloseByClass(WindowClassRideConstruction);
-    // Otherwise the entrance button comes with the entrance and exit tool.
+    if (built == nullptr) return;
+    if (RideEntranceExitCheck(*built) == 0) {
+        WindowCloseByClass(WindowClassRideConstruction);
+        return;
+    }
+    // The ride stands and wants its entrance next: the button is pressed for the player.
+    if (WindowRecord* w = WindowFind(WindowClassRideConstruction))
+        RideEntranceExitToolStart(*w, RideEntranceButton, false);
 }

@@ -7,22 +7,25 @@
 #include "core/water.h"
 #include "gfx/interface_images.h"
 #include "gfx/text_draw.h"
-#include "paint/paint_run.h"
 #include "gfx/text_format.h"
+#include "paint/paint_run.h"
+#include "park/pause.h"
+#include "rides/maze_construction_window.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
 #include "rides/ride_construction.h"
+#include "rides/ride_entrance_exit_tool.h"
 #include "rides/ride_type.h"
 #include "rides/ride_window.h"
 #include "rides/ride_window_pages.h"
-#include "park/pause.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
 #include "ui/gridlines.h"
 #include "ui/input.h"
-#include "ui/tooltip.h"
 #include "ui/map_selection.h"
+#include "ui/tooltip.h"
 #include "ui/viewport.h"
+#include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
 
@@ -68,6 +71,7 @@ enum Widget : WidgetIndex {
     EntranceGroup, EntranceButton, ExitButton, LargeRight, Rotate, WidgetCount,
 };
 static_assert(BuildArea == RideConstructionBuildArea);
+static_assert(EntranceButton == RideEntranceButton && ExitButton == RideExitButton);
 
 constexpr WidgetRecord Image(int16_t l, int16_t r, int16_t t, int16_t b, uint32_t image, uint16_t tip) {
     return MakeWidget(WidgetType::ImageButton, Colour, l, r, t, b, image, tip);
@@ -682,8 +686,11 @@ void OnMouseUp(WindowRecord& w, WidgetIndex widget) {
         RideConstruction.shownCost = RideConstructionCostNone;
         RideConstructionPieceWidgets();
         break;
+    case EntranceButton:
+    case ExitButton:
+        RideEntranceExitToolStart(w, widget, widget == ExitButton);
+        break;
     default:
-        // The entrance and exit tool comes later.
         break;
     }
 }
@@ -706,6 +713,11 @@ void OnUpdate(WindowRecord& w) {
         WindowClose(&w);
         return;
     }
+    if (c.mode == ConstructionModeEntranceExit && !ToolActiveOn(w, EntranceButton) &&
+        !ToolActiveOn(w, ExitButton)) {
+        c.mode = c.modeBeforeEntrance;
+        RideConstructionPieceWidgets();
+    }
     if ((c.mode == ConstructionModeForwards || c.mode == ConstructionModeBackwards ||
          c.mode == ConstructionModeSelected) &&
         (InputFlags & InputFlagToolActive) && ToolState.windowClass == w.windowClass)
@@ -715,30 +727,18 @@ void OnUpdate(WindowRecord& w) {
 
 void OnToolUpdate(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     if (widget == BuildArea) RideConstructionFirstPieceToolUpdate(at.x, at.y);
+    if (widget == EntranceButton || widget == ExitButton) RideEntranceExitToolUpdate(at);
 }
 
 void OnToolDown(WindowRecord&, WidgetIndex widget, ScreenPoint at) {
     if (widget == BuildArea) RideConstructionFirstPieceToolDown(at.x, at.y);
+    if (widget == EntranceButton || widget == ExitButton) RideEntranceExitToolDown(at);
 }
 
 void OnClose(WindowRecord& w) {
     RideConstructionGhostRemove();
-    ViewportConstructionFlags(ViewportConstructionClear);
-    MapSelectionInvalidate();
-    MapSelectionFlags &= ~(MapSelectionFlagTiles | MapSelectionFlagArrow);
-    ViewFlagBit7Release();
-    GridlinesShowRelease();
     const uint8_t ride = uint8_t(w.number);
-    RideConstruction.mode = ConstructionModeNone;
-    if (RideTrackFindFirst(ride).element == nullptr) {
-        // A new ride on which nothing was built goes again, even while the game is paused.
-        const uint8_t paused = GamePaused;
-        GamePaused = 0;
-        RideDemolishSend(ride, DemolishFlags);
-        GamePaused = paused;
-        return;
-    }
-    RideWindowOpen(ride);
+    RideConstructionWindowClosed(ride, RideTrackFindFirst(ride).element == nullptr);
 }
 
 void Prepare(WindowRecord& w) {
@@ -757,7 +757,7 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
     WindowDraw(w, target);
     const RideConstructionState& c = RideConstruction;
     const WidgetRecord& area = w.widgets[BuildArea];
-    if (area.type == WidgetType::Empty || c.mode == ConstructionModeFirstPiece) return;
+    if (area.type == WidgetType::Empty) return;
     const int32_t centreX = w.x + (area.left + area.right) / 2, bottom = w.y + area.bottom;
     RideConstructionState& state = RideConstruction;
     TrackPieceChoice choice;
@@ -769,6 +769,8 @@ void Draw(WindowRecord& w, const DrawTarget& target) {
         TrackPiecePreviewPaint(target, w.x + area.left + 1, w.y + area.top + 1, w.x + area.right, w.y + area.bottom,
                                choice.ride, choice.piece, choice.direction, state.previewSpeed);
     }
+    // While the first piece waits for its place, the area shows what the tool will lay.
+    if (c.mode == ConstructionModeFirstPiece) return;
     DrawTextIdCentred(TextAddThis, nullptr, WindowTextColour, centreX, bottom - 23, target);
     if (c.shownCost == RideConstructionCostNone) return;
     FormatArgsSet32(0, uint32_t(c.shownCost));
@@ -805,22 +807,43 @@ bool RideConstructionWindowOpen(uint8_t ride) {
     }
     if (WindowRecord* rideWindow = WindowFind(WindowClassRide, ride))
         if (RideWindowStateOf(*rideWindow).page == RideWindowPageVehicle) WindowClose(rideWindow);
-    w = WindowCreateAt(Definition, 0, 32, Width, Height, WindowCreateProtected);
+    const RideRecord* record = RideGet(ride);
+    const bool maze = record != nullptr && record->type == RideTypeHedgeMaze;
+    w = maze ? MazeConstructionWindowCreate() : WindowCreateAt(Definition, 0, 32, Width, Height, WindowCreateProtected);
     if (w == nullptr) return false;
     w->number = ride;
-    std::memcpy(PieceWidgets, Widgets, sizeof Widgets);
-    w->widgets = PieceWidgets;
+    if (!maze) {
+        std::memcpy(PieceWidgets, Widgets, sizeof Widgets);
+        w->widgets = PieceWidgets;
+    }
     RideConstructionState& c = RideConstruction;
     c = {};
     c.ride = ride;
     c.shownCost = c.builtCost = RideConstructionCostNone;
     c.speedPiece = 0xff;
-    const RideRecord* record = RideGet(ride);
     c.brakeSpeed = 8;
     c.boosterSpeed = record != nullptr && record->type == RideTypeReverseWhoaBellyRollerCoaster ? 30 : 18;
     ViewFlagBit7Acquire();
     GridlinesShowAcquire();
     return true;
+}
+
+void RideConstructionWindowClosed(uint8_t ride, bool nothingBuilt) {
+    ViewportConstructionFlags(ViewportConstructionClear);
+    MapSelectionInvalidate();
+    MapSelectionFlags &= ~(MapSelectionFlagTiles | MapSelectionFlagArrow);
+    ViewFlagBit7Release();
+    GridlinesShowRelease();
+    RideConstruction.mode = ConstructionModeNone;
+    if (nothingBuilt) {
+        // A new ride on which nothing was built goes again, even while the game is paused.
+        const uint8_t paused = GamePaused;
+        GamePaused = 0;
+        RideDemolishSend(ride, DemolishFlags);
+        GamePaused = paused;
+        return;
+    }
+    RideWindowOpen(ride);
 }
 
 void RideConstructionWindowClose(uint8_t ride) {
@@ -845,6 +868,10 @@ void RideConstructionPieceWidgets() {
     RideConstructionState& c = RideConstruction;
     const RideRecord* ride = RideGet(c.ride);
     if (ride == nullptr) return;
+    if (ride->type == RideTypeHedgeMaze) {
+        MazeConstructionWidgetsUpdate();
+        return;
+    }
     SelectionTilesSet();
     w->holdRepeatWidgets = 0;
     c.speedPiece = 0xff;
@@ -869,6 +896,19 @@ void RideConstructionPieceWidgets() {
 
 void RideConstructionBuildAreaInvalidate() {
     if (const WindowRecord* w = WindowFind(WindowClassRideConstruction)) WidgetInvalidate(*w, BuildArea);
+}
+
+void RideOpenFailureShow(uint8_t ride, uint16_t text) {
+    WindowRecord* main = MainWindowGet();
+    RideOpenFailureSite site;
+    if (main == nullptr || main->viewport == nullptr || !RideOpenFailureSiteFind(ride, text, site)) return;
+    // Construction opens first, so that the view's place is found clear of its window.
+    if (site.piece.element != nullptr) RideConstructionStart(site.piece.x, site.piece.y, *site.piece.element);
+    WindowScrollToLocation(*main, site.x, site.y, site.z);
+    WindowRecord* w = WindowFind(WindowClassRideConstruction, ride);
+    if (w == nullptr || site.piece.element == nullptr || site.button == RideOpenFailureNoButton) return;
+    const bool exit = site.button == RideOpenFailureExitButton;
+    RideEntranceExitToolStart(*w, exit ? ExitButton : EntranceButton, exit);
 }
 
 void ConstructionWindowsClose() {

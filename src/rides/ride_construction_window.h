@@ -10,11 +10,19 @@ inline constexpr int16_t RideConstructionBuildArea = 23;
 // ghost goes. False when no window could be made.
 bool RideConstructionWindowOpen(uint8_t ride);
 void RideConstructionWindowClose(uint8_t ride);
+// What closing either construction window does once its marker is gone: the view flags, the
+// selection and the view reference counts given back, then a ride on which nothing was built
+// demolished, or else its ride window opened.
+void RideConstructionWindowClosed(uint8_t ride, bool nothingBuilt);
 // Cancels any tool; binds the first-piece tool to the open window's build area.
 void RideConstructionToolCancel();
 bool RideConstructionFirstPieceToolSet();
 // Brings the window's buttons up to date with the construction state; nothing when it is closed.
 void RideConstructionPieceWidgets();
 void RideConstructionBuildAreaInvalidate();
+// After the player's opening of the ride was refused with `text`: the main view moves to the place
+// at fault, construction starts on the piece there and, for a missing entrance or exit, that
+// button is pressed. Nothing without a main view.
+void RideOpenFailureShow(uint8_t ride, uint16_t text);
 // Closes the construction, maze and entrance windows, so no ghost or highlight reaches a file.
 void ConstructionWindowsClose();

@@ -6,6 +6,7 @@
 #include "core/scenery_command.h"
 #include "park/finance.h"
 #include "rides/ride_commands.h"
+#include "rides/ride_construction.h"
 #include "rides/ride_construction_window.h"
 #include "rides/ride_type.h"
 #include "rides/track.h"
@@ -115,21 +116,22 @@ struct TrackEnds {
     bool passed;
     PieceAt first;
     PieceAt last;
+    PieceAt stoppedAt; // the end that is no station
 };
 
 TrackEnds TrackEndsAtStationCheck(const PieceAt& start, int limit) {
     const PieceAt first = FirstPiece(start, limit);
     // A track that closes on itself has no ends.
     const PieceAt beforeFirst = Previous(first);
-    if (beforeFirst.element != nullptr || !IsStationPiece(first)) return {false, first, first};
+    if (beforeFirst.element != nullptr || !IsStationPiece(first)) return {false, first, first, first};
     PieceAt last = first;
     for (int step = 0; step < limit; step++) {
         const PieceAt next = Next(last);
         if (next.element == nullptr) break;
-        if (SamePiece(next, first)) return {false, first, first};
+        if (SamePiece(next, first)) return {false, first, first, first};
         last = next;
     }
-    return {IsStationPiece(last), first, last};
+    return {IsStationPiece(last), first, last, last};
 }
 
 void RideTurningEndsSet(RideRecord& ride, const TrackEnds& ends) {
@@ -237,7 +239,7 @@ void RideClose(uint8_t number, RideRecord& ride) {
 struct RideOpenFindings {
     PieceAt start{nullptr, 0, 0};
     int limit = 0;
-    TrackEnds ends{false, {nullptr, 0, 0}, {nullptr, 0, 0}};
+    TrackEnds ends{false, {nullptr, 0, 0}, {nullptr, 0, 0}, {nullptr, 0, 0}};
 };
 
 // Every check of opening or testing; it changes nothing. Returns the failure text or 0.
@@ -282,6 +284,57 @@ uint16_t RideEntranceExitCheck(const RideRecord& ride) {
     return 0;
 }
 
+bool RideOpenFailureSiteFind(uint8_t number, uint16_t text, RideOpenFailureSite& site) {
+    const RideRecord* ride = RideGet(number);
+    if (ride == nullptr) return false;
+    site = {};
+    site.button = RideOpenFailureNoButton;
+    const int limit = RideTrackRecordCount(number);
+    const auto stopAt = [&](const PieceAt& piece) {
+        if (piece.element == nullptr) return false;
+        site.x = piece.x + TileSize / 2;
+        site.y = piece.y + TileSize / 2;
+        site.z = piece.element->baseHeight * HeightUnitWorldZ;
+        site.piece = {piece.element, piece.x, piece.y};
+        return true;
+    };
+    if (text == TextEntranceNotBuilt || text == TextExitNotBuilt) {
+        for (int station = 0; station < RideStationCount; station++) {
+            const uint16_t start = ride->stationStart[station];
+            if (start == RideStationNone || (ride->stationEntrance[station] != RideStationNone &&
+                                             ride->stationExit[station] != RideStationNone))
+                continue;
+            site.x = (start & 0xff) * TileSize + TileSize / 2;
+            site.y = (start >> 8) * TileSize + TileSize / 2;
+            site.z = ride->stationHeight[station] * HeightUnitWorldZ;
+            site.button = ride->stationEntrance[station] == RideStationNone ? RideOpenFailureEntranceButton
+                                                                            : RideOpenFailureExitButton;
+            break;
+        }
+        if (site.button == RideOpenFailureNoButton) return false;
+        const TrackPieceOnMap first = RideTrackFindFirst(number);
+        if (first.element != nullptr) {
+            const TrackCheck circuit = TrackCircuitCheck(*ride, {first.element, first.x, first.y}, limit);
+            site.piece = {circuit.stoppedAt.element, circuit.stoppedAt.x, circuit.stoppedAt.y};
+        }
+        return true;
+    }
+    const PieceAt start = FirstStationPiece(*ride, number);
+    if (start.element == nullptr) return false;
+    switch (text) {
+    case TextNotCompleteCircuit:
+        return stopAt(TrackCircuitCheck(*ride, start, limit).stoppedAt);
+    case TextStationNotLongEnough:
+        return stopAt(TrackStationLengthCheck(start, limit).stoppedAt);
+    case TextMustStartAndEndAtStation:
+        // A complete circuit is refused as it stands: there is no one piece to show.
+        if (TrackCircuitCheck(*ride, start, limit).passed) return false;
+        return stopAt(TrackEndsAtStationCheck(start, limit).stoppedAt);
+    default:
+        return false;
+    }
+}
+
 int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     GameCommandPositionAtViewCentre();
     const uint32_t status = args.values[1];
@@ -314,4 +367,12 @@ int32_t RideSetStatus(uint16_t flags, GameCommandArgs& args) {
     ride->status = uint8_t(status);
     ride->windowInvalidateFlags |= RideWindowMain | RideWindowStatus;
     return 0;
+}
+
+TrackRecordAt TrackCircuitCheckStop(const RideRecord& ride, TrackRecordAt from) {
+    // The walk only reads the records it passes.
+    const PieceAt start{const_cast<MapElement*>(from.element), from.x, from.y};
+    const PieceAt stop =
+        TrackCircuitCheck(ride, start, RideTrackRecordCount(from.element->TrackRide())).stoppedAt;
+    return {stop.element, stop.x, stop.y};
 }

@@ -45,9 +45,13 @@ struct MapArrowRecord {
     int16_t x; // world units
     int16_t y;
     int16_t z;
-    uint8_t direction;
+    uint8_t direction; // 0..3 along the tile axes; 8..11 diagonal, 8 + d between d and d + 1
 };
 extern MapArrowRecord MapArrow;
+// The arrow's direction byte for a construction direction (0..3 along the tile axes, 4..7 diagonal).
+constexpr uint8_t MapArrowDirectionOf(uint8_t direction) {
+    return direction & 4 ? uint8_t(direction + 4) : direction;
+}
 extern uint16_t HighlightedEntity;
 
 // No selection, no tile list, nothing highlighted.

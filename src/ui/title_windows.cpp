@@ -19,7 +19,6 @@ constexpr int16_t MenuHeight = 82;
 constexpr int16_t MenuBottomGap = 102;
 constexpr int16_t LogoWidth = 200;
 constexpr int16_t LogoHeight = 133;
-constexpr uint32_t LogoImage = 0x95C6;
 constexpr uint8_t MenuColour = 0x80 | 8;
 
 constexpr WidgetRecord MenuWidgets[] = {
@@ -62,7 +61,7 @@ constexpr WindowDefinition MenuDefinition{.windowClass = WindowClassTitleMenu,
 constexpr WidgetRecord LogoWidgets[] = {WidgetEnd()};
 
 void LogoDraw(WindowRecord& w, const DrawTarget& target) {
-    DrawSprite(LogoImage, w.x, w.y, target);
+    DrawSprite(TitleLogoImage, w.x, w.y, target);
 }
 
 constexpr WindowDefinition LogoDefinition{.windowClass = WindowClassTitleLogo,

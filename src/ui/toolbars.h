@@ -28,6 +28,9 @@ enum TopToolbarWidget : uint8_t {
     TopToolbarWidgetCount,
 };
 
+// The game's name under a small coaster: the title screen's logo, shown in the about box too.
+inline constexpr uint32_t TitleLogoImage = 0x95C6;
+
 enum TitleMenuWidget : uint8_t {
     TitleMenuStartNewGame,
     TitleMenuLoadSavedGame,
@@ -68,7 +71,8 @@ std::vector<BottomToolbarBox> BottomToolbarItemBoxes();
 // The bottom toolbar's right panel and news buttons follow its width.
 void BottomToolbarWidthSet(int32_t width);
 
-// Frames until the screenshot the file menu asked for is taken.
+// Frames until the screenshot the file menu asked for is taken; the keyboard handler counts it down,
+// so that the menu has closed before the picture is taken.
 extern uint8_t ScreenshotCountdown;
 
 void TopToolbarOpen();

@@ -13,6 +13,8 @@
 #include "gfx/sprite.h"
 #include "paint/screen_pick.h"
 #include "park/finance_window.h"
+#include "park/about_window.h"
+#include "park/file_menu.h"
 #include "park/leave_game.h"
 #include "park/news_window.h"
 #include "park/park_window.h"
@@ -78,22 +80,6 @@ constexpr uint32_t Bit(int widget) {
 }
 constexpr uint32_t EnabledWidgets = (1u << TopToolbarWidgetCount) - 1;
 
-// The file menu's rows; the rows without an action are shown disabled until their windows exist.
-enum class FileAction : uint8_t { None, Screenshot, Options, Quit };
-struct FileMenuRow {
-    uint16_t text;
-    FileAction action;
-};
-constexpr FileMenuRow FileMenuRows[] = {
-    {966, FileAction::None},       // "Load Game"
-    {960, FileAction::None},       // "Save Game"
-    {2318, FileAction::None},      // "Save Track Design"
-    {967, FileAction::None},       // "New Game"
-    {716, FileAction::Screenshot}, // "Screenshot"
-    {668, FileAction::Options},    // "Options"
-    {717, FileAction::None},       // "About"
-    {968, FileAction::Quit},       // "Quit Game"
-};
 constexpr int16_t FileMenuWidth = 140;
 // "Underground View" and the following items' names; separators have none.
 constexpr uint16_t ViewOptionTexts[ViewOptionCount] = {706, 707, 0,   708, 709, 710,
@@ -110,26 +96,49 @@ void DropdownUnder(const WindowRecord& w, WidgetIndex widget, int count, uint8_t
 }
 
 void FileMenuOpen(const WindowRecord& w) {
-    DropdownUnder(w, TopToolbarFileMenu, int(std::size(FileMenuRows)), ToolbarColour, FileMenuWidth);
-    for (int row = 0; row < int(std::size(FileMenuRows)); row++) {
-        DropdownRowSet(row, FileMenuRows[row].text);
-        if (FileMenuRows[row].action == FileAction::None) DropdownItems.disabled |= uint64_t{1} << row;
+    DropdownUnder(w, TopToolbarFileMenu, FileMenuRowCount, ToolbarColour, FileMenuWidth);
+    for (int row = 0; row < FileMenuRowCount; row++)
+        DropdownRowSet(row, FileMenuRowTexts[row]);
+}
+
+// The design saved is that of the ride whose window the player looked at last.
+void TopmostRideDesignSave() {
+    for (WindowRecord* w = WindowEnd; w != WindowArray;) {
+        --w;
+        if (w->windowClass == WindowClassRide) {
+            TrackDesignSaveAsk(uint8_t(w->number));
+            return;
+        }
     }
 }
 
-void FileMenuChoose(int16_t row) {
-    if (row < 0 || row >= int(std::size(FileMenuRows))) return;
-    switch (FileMenuRows[row].action) {
-    case FileAction::Screenshot:
+void FileMenuChoose(int row) {
+    switch (row) {
+    case FileMenuLoadGame:
+        LeaveGameSend(LeaveGameLoad);
+        break;
+    case FileMenuSaveGame:
+        SaveGameAsk();
+        break;
+    case FileMenuSaveTrackDesign:
+        TopmostRideDesignSave();
+        break;
+    case FileMenuNewGame:
+        LeaveGameSend(LeaveGameTitle);
+        break;
+    case FileMenuScreenshot:
         ScreenshotCountdown = ScreenshotDelayFrames;
         break;
-    case FileAction::Options:
+    case FileMenuOptions:
         OptionsWindowOpen();
         break;
-    case FileAction::Quit:
+    case FileMenuAbout:
+        AboutWindowOpen();
+        break;
+    case FileMenuQuitGame:
         LeaveGameSend(LeaveGameQuit);
         break;
-    case FileAction::None:
+    default:
         break;
     }
 }
@@ -207,7 +216,7 @@ void OnMouseDown(WindowRecord& w, WidgetIndex widget) {
 }
 
 void OnDropdown(WindowRecord&, int16_t item, WidgetIndex owner) {
-    if (owner == TopToolbarFileMenu) FileMenuChoose(item);
+    if (owner == TopToolbarFileMenu && item >= 0) FileMenuChoose(item);
     if (owner == TopToolbarViewOptions && item >= 0) ViewOptionToggle(item);
 }
 

@@ -16,6 +16,7 @@
 #include "core/walls.h"
 #include "core/water.h"
 #include "park/finance.h"
+#include "park/leave_game.h"
 #include "park/pause.h"
 #include "people/guest.h"
 #include "people/staff.h"
@@ -329,8 +330,9 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
         {"land height", GameCommand::SetLandHeightCommand,
          [] { return TileArgs(PondX, PathRow - 3, Land + LandStep, 0); }},
         {"pause", GameCommand::PauseToggle, [] { return GameCommandArgs{}; }, false, false},
-        // Only a quit leaves at once; loading leaves nothing to see yet.
-        {"leave to load", GameCommand::LeaveGameCommand, [] { return GameCommandArgs{}; }, false, false},
+        // Leaving opens dialogs or ends the frame; closing the unsaved-game prompt stays in the game.
+        {"stay in the game", GameCommand::LeaveGameCommand,
+         [] { return GameCommandArgsAt(0, 0, 0, LeaveGameLoad, LeaveGamePromptClose); }, false, false},
         {"track piece", GameCommand::TrackPiecePlace,
          [] {
              return TrackPiecePlaceArgs(World(BrakesX), World(BrakesY + 2), TrackZ, BrakesRide,
@@ -444,6 +446,13 @@ TEST(GameCommand, TestPassChangesNothingAndApplyCostsWhatTheTestSaid) {
              constexpr uint8_t MazeRide = 2;
              ride_fixture::RideAdd(MazeRide, RideTypeHedgeMaze, false);
              return MazeTrackFillArgs(World(30), World(22), Land * HeightUnitWorldZ, MazeRide, 0x2301);
+         }},
+        {"maze quarter carved", GameCommand::MazeTrackSet,
+         [] {
+             constexpr uint8_t MazeRide = 2;
+             ride_fixture::RideAdd(MazeRide, RideTypeHedgeMaze, false);
+             return MazeTrackSetArgs(World(30) + 16, World(22), Land * HeightUnitWorldZ, MazeRide,
+                                     MazeOperationBuild, MazeDirectionNone);
          }},
         {"orders", GameCommand::StaffSetOrdersCommand,
          [] {

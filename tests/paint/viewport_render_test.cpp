@@ -11,6 +11,7 @@
 #include "core/map.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
+#include "ui/map_selection.h"
 
 namespace {
 
@@ -175,6 +176,57 @@ TEST_F(ViewportRenderTest, EntitiesArePaintedBelowZoom2Only) {
             EXPECT_EQ(EntitiesPainted, 0);
     }
     EntityPaintTable[EntityTypePerson] = saved;
+}
+
+// The arrow lies on the tile that holds its position, turned by the view: bits 0-1 of its byte
+// are the direction, the rest picks the set (8: diagonal).
+TEST_F(ViewportRenderTest, TheArrowMarkerStandsOnItsTileTurnedByTheView) {
+    SpriteFixture fixture;
+    for (uint32_t image = MapArrowImage; image < MapArrowImage + 12; image++)
+        fixture.Put(image, DiamondPixels(), 64, 32, SpriteFlagTransparent, -32, 0);
+    ASSERT_TRUE(fixture.Install());
+    struct Case {
+        uint8_t direction;
+        uint8_t rotation;
+        uint32_t image;
+    };
+    const Case cases[] = {
+        {0, 0, MapArrowImage},     {3, 1, MapArrowImage},      {2, 3, MapArrowImage + 1},
+        {8, 0, MapArrowImage + 8}, {11, 2, MapArrowImage + 9}, {9, 3, MapArrowImage + 8},
+    };
+    constexpr int32_t TileX = 2048, TileY = 1024, Z = 112;
+    for (const Case& c : cases) {
+        CurrentRotation = c.rotation;
+        MapArrow = {TileX + 5, TileY + 27, Z, c.direction}; // anywhere on the tile
+        const int32_t ox = TileX + (c.rotation == 1 || c.rotation == 2 ? 32 : 0);
+        const int32_t oy = TileY + (c.rotation >= 2 ? 32 : 0);
+        const ViewPoint point = MapPointToView(ox, oy, Z, c.rotation);
+        const ViewportRecord viewport =
+            ViewportMake(0, 0, 256, 256, int16_t(point.x - 128), int16_t(point.y - 128), 0);
+        const DrawTarget screen = Screen(viewport);
+        for (const bool shown : {true, false}) {
+            MapSelectionFlags = shown ? MapSelectionFlagArrow : 0;
+            DrawRecorder recorder;
+            ViewportRender(viewport, screen);
+            std::vector<RecordedDraw> arrows;
+            for (const RecordedDraw& d : RecordedDraws())
+                if (d.image >= MapArrowImage && d.image < MapArrowImage + 12) arrows.push_back(d);
+            if (!shown) {
+                EXPECT_TRUE(arrows.empty()) << "hidden";
+                continue;
+            }
+            // Once in each strip it reaches, always the same image at the same point.
+            ASSERT_FALSE(arrows.empty())
+                << "direction " << int(c.direction) << " rotation " << int(c.rotation);
+            for (const RecordedDraw& arrow : arrows) {
+                EXPECT_EQ(arrow.image, c.image)
+                    << "direction " << int(c.direction) << " rotation " << int(c.rotation);
+                EXPECT_EQ(arrow.x, point.x);
+                EXPECT_EQ(arrow.y, point.y);
+            }
+        }
+    }
+    MapSelectionFlags = 0;
 }
 
 } // namespace

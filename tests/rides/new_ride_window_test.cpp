@@ -99,7 +99,7 @@ TEST_F(NewRideWindowTest, EachTabShowsOnlyInventedTypesInDisplayOrder) {
     };
     const Case cases[] = {
         {NewRideCategoryTransport, {}},
-        {NewRideCategoryGentle, {RideTypeMerryGoRound}},
+        {NewRideCategoryGentle, {RideTypeHedgeMaze, RideTypeMerryGoRound}},
         {NewRideCategoryRollerCoaster,
          {RideTypeWoodenRollerCoaster, RideTypeSteelMiniRollerCoaster, RideTypeSteelRollerCoaster}},
         {NewRideCategoryShop, {RideTypeFriesStall, RideTypeDrinkStall, RideTypeBathroom}},
@@ -139,7 +139,7 @@ TEST_F(NewRideWindowTest, ATypeInventedWhileOpenAppearsAndItsNewsSelectsIt) {
     game.RunFrames(1);
     PictureClick(0);
     EXPECT_EQ(Remembered(NewRideCategoryGentle), RideTypeFerrisWheel);
-    PictureClick(1);
+    PictureClick(2);
     EXPECT_EQ(Remembered(NewRideCategoryGentle), RideTypeMerryGoRound);
 
     Click(TabFirst + NewRideCategoryShop);

@@ -5,6 +5,8 @@
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "gfx/interface_images.h"
+#include "paint/paint_run.h"
+#include "paint/viewport_render.h"
 #include "park/saved_game.h"
 #include "rides/ride.h"
 #include "rides/ride_construction.h"
@@ -14,9 +16,10 @@
 #include "rides/ride_window.h"
 #include "rides/track.h"
 #include "rides/track_pieces.h"
+#include "construction_game_fixture.h"
 #include "support/park_builder.h"
 #include "ui/input.h"
-#include "ui/park_game_fixture.h"
+#include "ui/map_selection.h"
 #include "ui/viewport_manager.h"
 #include "ui/window_manager.h"
 
@@ -32,6 +35,7 @@ enum : int16_t {
     BankRight = 22,
     EntranceButton = 29,
     SmallLeft = 7,
+    LargeLeft = 25,
     Straight = 9,
     Down = 15,
     Level = 16,
@@ -47,31 +51,10 @@ enum : int16_t {
 };
 
 constexpr Tile Start = {22, 25};
-constexpr int32_t LandZ = 64; // the flat park's land, world z
+constexpr uint8_t ArrowColour = 55; // the middle of the stand-in arrow
 
-class RideConstructionTest : public ParkGame {
+class RideConstructionTest : public ConstructionGame {
   protected:
-    void SetUp() override {
-        ParkGame::SetUp();
-        FlatParkLay({});
-        RidesAndNamesClear();
-        CashSet(1000000);
-        game.RunFrames(1);
-    }
-    WindowRecord* Window() { return WindowFind(WindowClassRideConstruction); }
-    void Press(int16_t widget) {
-        ASSERT_TRUE(game.ClickWidget(WindowClassRideConstruction, ride, widget)) << "widget " << widget;
-        game.RunFrames(1);
-    }
-    void ClickOnTile(Tile tile) {
-        WindowScrollToLocation(Main(), World(tile.x) + 16, World(tile.y) + 16, LandZ);
-        const ViewportRecord& v = *Main().viewport;
-        for (int frame = 0; frame < 200 && v.viewX != Main().viewTargetX; frame++)
-            game.RunFrames(1);
-        game.Hover(v.screenX + v.width / 2, v.screenY + v.height / 2, 1);
-        game.Click(v.screenX + v.width / 2, v.screenY + v.height / 2);
-        game.RunFrames(1);
-    }
     // A new ride of the type, its construction window open with the first-piece tool.
     void NewRide(uint8_t type = TrackRideType()) {
         ASSERT_TRUE(RideCreateAndOpenWindow(type));
@@ -108,7 +91,6 @@ class RideConstructionTest : public ParkGame {
     bool shownEntranceButtons() {
         return Window()->widgets[EntranceButton].type != WidgetType::Empty;
     }
-    uint8_t ride = 0;
 };
 
 TEST_F(RideConstructionTest, ThePlayerBuildsACircuitWithTheButtonsThatOpensAndRunsLaps) {
@@ -167,6 +149,16 @@ TEST_F(RideConstructionTest, ThePlayerBuildsACircuitWithTheButtonsThatOpensAndRu
     EXPECT_FALSE(record.lifecycleFlags & RideLifecycleCrashed);
 }
 
+// The build area is no empty button while the tool waits for the first piece's place: it shows the
+// piece the tool will lay.
+TEST_F(RideConstructionTest, TheFirstPieceToolShowsThePieceItWillLay) {
+    NewRide();
+    RideConstruction.previewPiece = 0xff;
+    WindowInvalidate(Window());
+    game.PixelAt(0, 0); // a painted frame
+    EXPECT_EQ(RideConstruction.previewPiece, TrackPieceStationEnd);
+}
+
 TEST_F(RideConstructionTest, RemovingTheLastPieceReturnsToTheToolAndClosingThenDemolishesTheRide) {
     NewRide();
     ClickOnTile(Start);
@@ -215,6 +207,61 @@ TEST_F(RideConstructionTest, TheGhostStandsSixFramesInTwelveAndShowsWhatTheBuild
     for (int frame = 0; frame < 24; frame++)
         game.RunFrames(1);
     EXPECT_EQ(Pieces(), 2);
+}
+
+// The arrow takes the ghost's turns on the map: shown while no ghost stands, on the tile where the
+// next piece goes, pointing the way the track runs; diagonal track takes the diagonal arrows, and
+// building backwards turns the arrow round.
+TEST_F(RideConstructionTest, TheArrowOnTheMapShowsWhereTheNextPieceGoesInTurnWithTheGhost) {
+    NewRide();
+    ClickOnTile(Start);
+    ASSERT_EQ(RideConstruction.mode, ConstructionModeForwards);
+    const auto arrowShown = [] { return (MapSelectionFlags & MapSelectionFlagArrow) != 0; };
+    // The arrow's colour in the middle of its tile, as the main view shows it.
+    const auto arrowPixel = [&] {
+        const ViewportRecord& v = *Main().viewport;
+        const ViewPoint at =
+            MapPointToView(MapArrow.x / 32 * 32 + 16, MapArrow.y / 32 * 32 + 16, MapArrow.z, CurrentRotation);
+        return game.PixelAt(((at.x - v.viewX) >> v.zoom) + v.screenX,
+                            ((at.y - v.viewY) >> v.zoom) + v.screenY);
+    };
+    int shownFrames = 0;
+    for (int frame = 0; frame < 24; frame++) {
+        game.RunFrames(1);
+        EXPECT_NE(arrowShown(), Ghosts() > 0) << "frame " << frame;
+        if (!arrowShown()) continue;
+        shownFrames++;
+        EXPECT_EQ(MapArrow.x, RideConstruction.position.x);
+        EXPECT_EQ(MapArrow.y, RideConstruction.position.y);
+        EXPECT_EQ(MapArrow.z, RideConstruction.position.z);
+        EXPECT_EQ(MapArrow.direction, RideConstruction.position.direction);
+    }
+    EXPECT_EQ(shownFrames, 12);
+    const auto nextArrow = [&] {
+        while (!arrowShown() || RideConstruction.blinkCountdown < 2)
+            game.RunFrames(1);
+    };
+    nextArrow();
+    EXPECT_EQ(arrowPixel(), ArrowColour);
+
+    Press(LargeLeft);
+    Press(BuildArea);
+    ASSERT_EQ(Pieces(), 2) << GameCommandErrorText;
+    ASSERT_GE(RideConstruction.position.direction, 4) << "the large curve ends on a diagonal";
+    nextArrow();
+    EXPECT_EQ(MapArrow.direction, RideConstruction.position.direction + 4) << "the diagonal arrows";
+    EXPECT_EQ(arrowPixel(), ArrowColour);
+
+    // Back to the track's first piece, then before it: the arrow points away from the platform.
+    Press(PreviousPiece);
+    Press(PreviousPiece);
+    Press(PreviousPiece);
+    ASSERT_EQ(RideConstruction.mode, ConstructionModeBackwards);
+    nextArrow();
+    EXPECT_EQ(MapArrow.direction, RideConstruction.position.direction ^ 2);
+
+    Press(CloseBox);
+    EXPECT_FALSE(arrowShown()) << "closing takes the arrow away";
 }
 
 // Which buttons show, which are greyed and which pressed, by the ride type's groups and the state.
@@ -325,6 +372,44 @@ TEST_F(RideConstructionTest, AStallGoesDownByOneClick) {
     EXPECT_EQ(Pieces(), 1) << GameCommandErrorText;
     EXPECT_EQ(Window(), nullptr);
     EXPECT_NE(RideGet(ride), nullptr);
+}
+
+// A flat ride is one piece: a right click on any of its tiles selects the whole piece, with no next
+// or previous to move to, and remove takes it all.
+TEST_F(RideConstructionTest, ARightClickOnAFlatRidesCornerSelectsItsWholePiece) {
+    NewRide(RideTypeMerryGoRound);
+    const uint8_t piece = RideTypeFirstPiece(RideTypeMerryGoRound);
+    ClickOnTile(Start);
+    ASSERT_EQ(Pieces(), 1) << GameCommandErrorText;
+    if (Window() != nullptr) Press(CloseBox);
+    ASSERT_EQ(Window(), nullptr);
+    WindowCloseByClass(WindowClassRide);
+    // The piece's origin, and a tile of it that is not its first block.
+    TrackPieceOrigin origin{};
+    Tile corner{0, 0};
+    for (int dy = -2; dy <= 2; dy++)
+        for (int dx = -2; dx <= 2; dx++) {
+            const Tile tile{Start.x + dx, Start.y + dy};
+            const MapElement* block = TrackAt(tile, piece);
+            if (block == nullptr) continue;
+            if (block->TrackSequence() == 0)
+                ASSERT_TRUE(TrackPieceOriginOf(World(tile.x), World(tile.y), *block, origin));
+            else if (corner.x == 0 || std::abs(dx) + std::abs(dy) == 2)
+                corner = tile;
+        }
+    ASSERT_NE(corner.x, 0);
+    const MapElement* block = TrackAt(corner, piece);
+    RideConstructionStart(World(corner.x), World(corner.y), *block);
+    game.RunFrames(1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(RideConstruction.mode, ConstructionModeSelected);
+    EXPECT_EQ(RideConstruction.position.x, origin.x);
+    EXPECT_EQ(RideConstruction.position.y, origin.y);
+    EXPECT_EQ(RideConstruction.selectedPiece, piece);
+    EXPECT_EQ(Window()->widgets[NextPiece].type, WidgetType::Empty);
+    EXPECT_EQ(Window()->widgets[PreviousPiece].type, WidgetType::Empty);
+    Press(Remove);
+    EXPECT_EQ(Pieces(), 0);
 }
 
 // Looking at a rated ride with the window open changes nothing of its ratings, stations or

@@ -20,5 +20,20 @@ struct InputScriptWriter {
     }
     void Click(ScriptPoint at) { Press(at, "left-down", "left-up"); }
     void RightClick(ScriptPoint at) { Press(at, "right-down", "right-up"); }
+    // Holds the right button from `from` to `to`, moving in `steps` equal steps, one a frame.
+    void RightDrag(ScriptPoint from, ScriptPoint to, int steps) {
+        text << frame << " move " << from.x << ' ' << from.y << '\n';
+        text << frame + 1 << " right-down " << from.x << ' ' << from.y << '\n';
+        frame += 2;
+        for (int step = 1; step <= steps; step++)
+            text << frame++ << " move " << from.x + (to.x - from.x) * step / steps << ' '
+                 << from.y + (to.y - from.y) * step / steps << '\n';
+        text << frame << " right-up " << to.x << ' ' << to.y << '\n';
+        frame += 2;
+    }
+    void Move(ScriptPoint at) {
+        text << frame << " move " << at.x << ' ' << at.y << '\n';
+        frame += 2;
+    }
     void Wait(int frames) { frame += frames; }
 };

@@ -7,18 +7,21 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "core/game_tick.h"
 #include "core/intro.h"
 #include "core/land_tool.h"
 #include "core/map.h"
 #include "gfx/graphics.h"
+#include "park/file_menu.h"
 #include "park/install_files.h"
 #include "park/saved_game.h"
 #include "park/saved_game_fixture.h"
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
 #include "park/startup_paths.h"
+#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/input_events.h"
@@ -138,4 +141,42 @@ TEST_F(RealWindowGame, TheLandButtonAndADragRaiseTheLandAndTheSavedGameKeepsIt) 
     for (int i = 0; i < MapTileCount; i++)
         kept += MapSurfaceAt((i % MapSize) * 32, (i / MapSize) * 32)->baseHeight > heights[i];
     EXPECT_EQ(kept, raised);
+}
+
+TEST_F(RealWindowGame, SaveGameFromTheFileMenuWritesTheNameTypedInTheDialog) {
+    ParkStart();
+    if (HasFatalFailure()) return;
+    mkdir(folder_.File("Saved Games").c_str(), 0755);
+    CurrentSaveName = folder_.File("Saved Games/Willow Meadow.SV4");
+    // The file menu opens on the press; the release over "Save Game" chooses it.
+    ASSERT_TRUE(server_.Xdotool("mousemove " + ButtonAt(TopToolbarFileMenu) + " mousedown 1"));
+    const WindowRecord* list = nullptr;
+    for (int wait = 0; wait < 50 && list == nullptr; wait++) {
+        Frames(1);
+        usleep(20000);
+        list = WindowFind(WindowClassDropdown);
+    }
+    ASSERT_NE(list, nullptr) << "the file menu did not open";
+    const std::string row = std::to_string(WindowDefaultX + list->x + 20) + " " +
+                            std::to_string(WindowDefaultY + list->y + 6 + 10 * FileMenuSaveGame + 4);
+    ASSERT_TRUE(server_.Xdotool("mousemove " + row));
+    Frames(3);
+    // The dialog waits for its answer inside the frame that opened it: the player types once it shows.
+    // The dialog offers the park's own name: the player erases it first.
+    std::thread player([this] {
+        for (int wait = 0; wait < 500 && DialogOpenKind() != DialogKind::FileSave; wait++)
+            usleep(20000);
+        server_.Xdotool("sleep 0.3 key --repeat 20 --delay 20 BackSpace type --delay 30 picnic");
+        server_.Xdotool("key Return");
+    });
+    ASSERT_TRUE(server_.Xdotool("mouseup 1"));
+    const std::string saved = folder_.File("Saved Games/picnic.SV4");
+    for (int wait = 0; wait < 150 && access(saved.c_str(), F_OK) != 0; wait++) {
+        Frames(1);
+        usleep(20000);
+    }
+    player.join();
+    EXPECT_EQ(access(saved.c_str(), F_OK), 0) << "no picnic.SV4";
+    EXPECT_EQ(CurrentSaveName, saved);
+    EXPECT_LT(StepsSinceReset, 200) << "the save counts as the last one";
 }

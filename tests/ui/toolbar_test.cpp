@@ -8,6 +8,7 @@
 #include "paint/screen_pick.h"
 #include "park/news.h"
 #include "platform/host/headless/headless_host.h"
+#include "rides/ride.h"
 #include "park/pause.h"
 #include "support/window_readers.h"
 #include "ui/input.h"
@@ -126,43 +127,36 @@ TEST_F(ParkGame, GridlinesOnLandIsSavedAtOnce) {
     }
 }
 
-TEST_F(ParkGame, InAPausedParkTheButtonsOfWindowsStillToComeChangeNothing) {
+// The ride list opens from its button and from its key, in a paused park too, and looking at it
+// changes nothing in the game.
+TEST_F(ParkGame, TheRideListOpensFromItsButtonAndKeyAndChangesNothingInAPausedPark) {
     Button(TopToolbarPause);
     ASSERT_TRUE(GamePausedNow());
-    const WindowRecord* bottom = WindowFind(WindowClassBottomToolbar);
-    ASSERT_NE(bottom, nullptr);
     auto before = std::make_unique<GameStateImage>(GameState);
-    const size_t windows = WindowsInZOrder().size();
-    auto press = [&](WindowClass windowClass, int widget) {
-        ASSERT_TRUE(game.ClickWidget(windowClass, 0, int16_t(widget)));
-        game.RunFrames(2);
-        before->frameCounter = GameState.frameCounter;
-        EXPECT_EQ(std::memcmp(before.get(), &GameState, sizeof GameState), 0)
-            << "class " << int(windowClass) << " widget " << widget;
-        EXPECT_EQ(WindowsInZOrder().size(), windows);
-    };
-    // Every toolbar button but the ride list's opens its window now.
-    press(WindowClassTopToolbar, TopToolbarRideList);
+    Button(TopToolbarRideList);
+    game.RunFrames(2);
+    EXPECT_NE(WindowFind(WindowClassRideList), nullptr);
+    before->frameCounter = GameState.frameCounter;
+    // The list takes the rides' status refresh flags, which only tell windows to redraw.
+    for (RideRecord& ride : before->rideArray)
+        ride.windowInvalidateFlags &= uint8_t(~RideWindowStatus);
+    EXPECT_EQ(std::memcmp(before.get(), &GameState, sizeof GameState), 0);
     EXPECT_TRUE(GamePausedNow());
+    WindowCloseByClass(WindowClassRideList);
+    game.Key('R');
+    game.RunFrames(1);
+    EXPECT_NE(WindowFind(WindowClassRideList), nullptr);
 }
 
-TEST_F(ParkGame, TheFileMenuOffersOnlyWhatWorksAndQuitEndsTheGame) {
+TEST_F(ParkGame, TheFileMenuOffersAllEightRowsAndQuitEndsAFreshGame) {
     Button(TopToolbarFileMenu);
     const std::vector<DropdownRowSeen> rows = DropdownRowsRead();
     ASSERT_EQ(rows.size(), 8u);
-    const bool enabled[8] = {false, false, false, false, true, true, false, true};
     for (int row = 0; row < 8; row++)
-        EXPECT_EQ(!rows[row].disabled, enabled[row]) << "row " << row;
+        EXPECT_FALSE(rows[row].disabled) << "row " << row;
     const WindowRecord* list = WindowFind(WindowClassDropdown);
     ASSERT_NE(list, nullptr);
-    // A disabled row chooses nothing.
-    game.Click(list->x + 20, list->y + 6 + 10 * 0 + 4);
-    game.RunFrames(2);
-    EXPECT_EQ(WindowFind(WindowClassDropdown), nullptr);
-    EXPECT_TRUE(game.running());
-    Button(TopToolbarFileMenu);
-    list = WindowFind(WindowClassDropdown);
-    ASSERT_NE(list, nullptr);
+    // A game just started has nothing unsaved to ask about.
     game.Click(list->x + 20, list->y + 6 + 10 * 7 + 4);
     game.RunFrames(2);
     EXPECT_FALSE(game.running());

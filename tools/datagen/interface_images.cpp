@@ -1177,6 +1177,40 @@ void DrawChainLift(Sketch& s, int) {
     s.Fill(links - Line(2, 22, 22, 2, 1), RampGrey, 9);
 }
 
+// --- Maze construction window ----------------------------------------------------------------------------
+
+// A hedge maze seen from above: sand paths between dark green hedges, its way in at the bottom.
+void MazeFromAbove(Sketch& s) {
+    s.Fill(Rect(2, 2, 22, 22), RampSand, 8, Finish::Flat);
+    s.Fill(Rect(2, 2, 22, 5) | Rect(2, 2, 5, 22) | Rect(19, 2, 22, 22) | Rect(2, 19, 10, 22) | Rect(14, 19, 22, 22) |
+               Rect(8, 8, 16, 11) | Rect(8, 11, 11, 16),
+           RampDarkGreen, 7);
+}
+
+// The maze and a spade that cuts a path through it.
+void DrawMazeBuildMode(Sketch& s, int) {
+    MazeFromAbove(s);
+    s.Fill(Line(14, 15, 21, 4, 1.8f), RampBrown, 6);
+    s.Fill(Polygon({{11, 15}, {15, 13}, {17, 17}, {13, 21}, {10, 19}}), RampGrey, 9);
+}
+
+// The maze and a cross of four arrows: the cursor moves, nothing is cut or planted.
+void DrawMazeMoveMode(Sketch& s, int) {
+    MazeFromAbove(s);
+    const Shape bars = Line(12, 5, 12, 19, 2.4f) | Line(5, 12, 19, 12, 2.4f);
+    const Shape heads = Polygon({{12, 2}, {16, 7}, {8, 7}}) | Polygon({{12, 22}, {16, 17}, {8, 17}}) |
+                        Polygon({{2, 12}, {7, 8}, {7, 16}}) | Polygon({{22, 12}, {17, 8}, {17, 16}});
+    s.Fill(bars | heads, RampYellow, 8);
+}
+
+// The maze and a young hedge planted on its path.
+void DrawMazeFillMode(Sketch& s, int) {
+    MazeFromAbove(s);
+    s.Fill(Rect(12, 13, 14, 20), RampBrown, 5);
+    s.Fill(Circle(13, 11, 4.5f), RampGreen, 7);
+    s.Fill(Rect(17, 4, 19, 12) | Rect(14, 7, 22, 9), RampYellow, 9);
+}
+
 // --- Guest and staff windows ------------------------------------------------------------------------------
 
 // A face: its colour and mouth tell the mood; param 0..33 the large faces, 34..46 the small ones,
@@ -1476,6 +1510,36 @@ void DrawMegaphone(Sketch& s, int) {
     s.Fill(Arc(19, 12, 3, 4.2f, -50, 50), RampGrey, 4, Finish::Flat, false);
 }
 
+// --- Ride list window ----------------------------------------------------------------------------------
+
+// Three signal lamps, one behind the other: the front one what the button does, the two behind
+// what the park's rides show now.
+void DrawAllRidesLights(Sketch& s, int param) {
+    const bool opening = param >= 2, settled = (param & 1) != 0;
+    const int wanted = opening ? RampGreen : RampRed, other = opening ? RampRed : RampGreen;
+    const int behind = settled ? wanted : other;
+    const auto lamp = [&](float x, float y, int ramp) {
+        s.Fill(Rect(x, y, x + 10, y + 10), RampGrey, 2, Finish::Flat);
+        s.Fill(Circle(x + 5, y + 5, 3.6f), ramp, 8);
+    };
+    lamp(1, 1, behind);
+    lamp(7, 7, behind);
+    lamp(13, 13, wanted);
+}
+
+// A list of rides, a car running along the rail beneath it.
+void DrawRideListTab(Sketch& s, int frame) {
+    s.Fill(Rect(4, 1, 20, 16), RampCream, 9);
+    for (int row = 0; row < 3; row++) {
+        const float y = 4 + row * 4;
+        s.Fill(Rect(6, y, 8, y + 2), RampRed, 6, Finish::Flat, false);
+        s.Fill(Rect(10, y, 18, y + 1.4f), RampGrey, 3, Finish::Flat, false);
+    }
+    s.Fill(Rect(0, 22, 24, 23.5f), RampGrey, 5, Finish::Flat);
+    const float x = float(frame) * 1.25f;
+    s.Fill(Rect(x, 18, x + 5, 21.5f), RampRed, 6);
+}
+
 constexpr Draw Drawings[] = {
     DrawPause,         DrawDisk,         DrawSpeaker,      DrawSpeakerCrossed, DrawMagnifierMinus,
     DrawMagnifierPlus, DrawTurningArrow, DrawEye,          DrawFoldedMap,      DrawShovelOnSlope,
@@ -1494,12 +1558,14 @@ constexpr Draw Drawings[] = {
     DrawNewRideTab, DrawRidePreview,
     DrawTrackCurve,     DrawTrackSlope,        DrawTrackBank,  DrawTrackStyle,    DrawPieceStep,
     DrawChainLift,
+    DrawMazeBuildMode, DrawMazeMoveMode,      DrawMazeFillMode,
     DrawMood,          DrawViewTab,      DrawHistoryTab,   DrawMoneyTab,       DrawThoughtsTab,
     DrawBag,           DrawBinoculars,   DrawNameTag,      DrawPickUpHand,     DrawPatrolArea,
     DrawSackNote,      DrawSoundMark,    DrawHandymanOrder, DrawMechanicOrder, DrawCostume,
     DrawOrdersTab,     DrawShopItem,     DrawGroupsTab,
     DrawTicket,        DrawTarget,       DrawTrophy,       DrawLandForSale,    DrawRightsDeed,
     DrawMegaphone,
+    DrawAllRidesLights, DrawRideListTab,
 };
 static_assert(std::size(Drawings) == size_t(Pictogram::Count));
 

@@ -639,6 +639,7 @@ void CoasterParkBuild() {
                       {{Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
                         {ResearchItemVehicle(RideTypeWoodenRollerCoaster, 0), ResearchCategoryRollerCoaster},
                         Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                        Ride(RideTypeHedgeMaze, ResearchCategoryGentleRide),
                         Ride(RideTypeFriesStall, ResearchCategoryShop),
                         Ride(RideTypeDrinkStall, ResearchCategoryShop),
                         Ride(RideTypeBathroom, ResearchCategoryShop)},

@@ -110,6 +110,32 @@ void PutOverlay(ImageWriter& writer, uint32_t image, int index) {
     });
 }
 
+// The construction arrow flat on the ground: a shaft and a head pointing from the tile's middle
+// along one world direction (0 -x, 1 +y, 2 +x, 3 -y; 4 + d diagonally between d and d + 1), with a
+// dark rim so it reads on grass and on track alike.
+void PutMapArrow(ImageWriter& writer, uint32_t image, int index) {
+    constexpr float Towards[8][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    const bool diagonal = index >= 8;
+    const float* towards = Towards[(index & 3) + (diagonal ? 4 : 0)];
+    const float length = diagonal ? std::sqrt(2.f) : 1.f;
+    const float fx = towards[0] / length, fy = towards[1] / length;
+    const float tip = diagonal ? 18 : 14, tail = diagonal ? -14 : -12;
+    constexpr float HeadBase = 2, HeadHalfWidth = 10, ShaftHalfWidth = 4;
+    const auto inside = [=](float a, float b, float shrink) {
+        b = std::abs(b);
+        if (a >= HeadBase && a <= tip - shrink)
+            return b <= (HeadHalfWidth - shrink) * (tip - shrink - a) / (tip - shrink - HeadBase);
+        return a >= tail + shrink && a < HeadBase + shrink && b <= ShaftHalfWidth - shrink;
+    };
+    PutSurface(writer, image, HeightsOfSlope(0), 0, 0, 32, 32,
+               [=](float wx, float wy, float, float) -> uint8_t {
+                   const float dx = wx - 16, dy = wy - 16;
+                   const float a = dx * fx + dy * fy, b = dx * fy - dy * fx;
+                   if (!inside(a, b, 0)) return 0;
+                   return inside(a, b, 1.5f) ? Ramp(RampYellow, 9) : Ramp(RampOrange, 2);
+               });
+}
+
 void PutWater(ImageWriter& writer, uint32_t image, int index, bool glass) {
     const CornerHeights heights = HeightsOfSlope(WaterSlopeOfImageIndex[index]);
     PutSurface(writer, image, heights, 0, 0, 32, 32, [=](float wx, float wy, float, float) -> uint8_t {
@@ -212,6 +238,7 @@ void WriteTerrainImages(ImageWriter& writer) {
             case ImageKind::Surface: PutSurfaceImage(writer, image, index, range.param / 4, range.param % 4); break;
             case ImageKind::Grass: PutGrass(writer, image, index); break;
             case ImageKind::SurfaceOverlay: PutOverlay(writer, image, index); break;
+            case ImageKind::MapArrow: PutMapArrow(writer, image, index); break;
             case ImageKind::FaceSet: PutFaceSetImage(writer, image, index, range.param); break;
             case ImageKind::Water: PutWater(writer, image, index, range.param == 1); break;
             case ImageKind::Path: WritePathImage(writer, image, index, range.param / 2, range.param % 2); break;
