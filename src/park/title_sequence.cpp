@@ -78,6 +78,9 @@ constexpr uint16_t StalledWait = 15 * TitleWaitSteps;
 
 uint8_t Next;
 uint16_t Wait;
+// The scenario number of the park the script loaded last (none: the title world it began over). A
+// world with another number is not the script's to change.
+uint16_t Loaded = ScenarioNumberNone;
 
 // The title world becomes the scenario's park; false, and the world as it was, when the file does
 // not load or is not the scenario its slot names.
@@ -95,6 +98,7 @@ bool ScenarioLoadForTitle(uint8_t description) {
     NewsReset();
     ScreenInvalidateAll();
     StepsSinceReset = 0;
+    Loaded = GameState.scenarioNumber;
     return true;
 }
 
@@ -110,11 +114,16 @@ void SceneSkip() {
 void TitleSequenceReset() {
     Next = 0;
     Wait = 0;
+    Loaded = GameState.scenarioNumber;
     TitleSequenceStep();
 }
 
+bool TitleSequenceShowing() {
+    return TitleModeActive() && GameState.scenarioNumber == Loaded;
+}
+
 void TitleSequenceStep() {
-    if (!TitleModeActive()) return;
+    if (!TitleSequenceShowing()) return;
     if (Wait != 0) {
         Wait--;
         return;

@@ -21,7 +21,10 @@ inline constexpr uint16_t TitleWaitSteps = 32;
 
 // Starts the script from its first command and runs its first step.
 void TitleSequenceReset();
-// One game step of the script, in title mode only.
+// Whether the title screen shows the title world or a park the script loaded: no player's park,
+// so nothing to save, and the script's to change.
+bool TitleSequenceShowing();
+// One game step of the script, only while it is showing its own world.
 void TitleSequenceStep();
 // Where the script is: the index of its next command and the steps left to wait.
 struct TitleSequencePosition {
