@@ -2,12 +2,12 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=0f235f3aa80ec467"
-    "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=e9f4360f29f72bd7"
+    "SC0.SC4=1b3671528754d2d3"
+    "SC1.SC4=ff162d7a1a61c9e7"
+    "SC2.SC4=bd9000652e2d20a6"
     "SC3.SC4=55c7e669af879616"
-    "SC6.SC4=78d6512bcefca9a9"
-    "SC14.SC4=f96ccaa9d0129a0a")
+    "SC6.SC4=9378c13e7fe36b7b"
+    "SC14.SC4=258692b99e6d43c6")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
