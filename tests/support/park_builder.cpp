@@ -12,7 +12,6 @@
 #include "park/finance.h"
 #include "park/park.h"
 #include "park/pause.h"
-#include "park/saved_game.h"
 #include "people/staff.h"
 #include "rides/ride.h"
 #include "rides/ride_commands.h"
@@ -58,8 +57,6 @@ void FlatParkLay(const ParkLand& land) {
     GameState.mapTileStepCursor = 0;
     GameState.mapCompactCursor = 0;
 
-    // The test's park is no scenario, so no longer the title screen's park either.
-    ScenarioIdentityReset();
     EntityStoreReset();
     StaffReset();
     FinanceReset();
