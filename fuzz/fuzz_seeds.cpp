@@ -313,14 +313,17 @@ bool FileReaderSeeds(const std::string& install, const std::string& folder) {
     InstallDirectorySet(install);
     const Bytes effects = FileRead(DataFilePath(DataFileSoundEffects));
     const Bytes crowd = FileRead(DataFilePath(DataFileCrowd));
-    return HeadSeed(corpus("sound_file"), "effects", effects) && HeadSeed(corpus("wave_file"), "crowd", crowd) &&
-           SeedWrite(corpus("wave_file"), "crowd", crowd) &&
+    const Bytes tutorial = FileRead(DataFilePath(DataFileTutorial));
+    return HeadSeed(corpus("sound_file"), "effects", effects) &&
+           HeadSeed(corpus("wave_file"), "crowd", crowd) && SeedWrite(corpus("wave_file"), "crowd", crowd) &&
            ScenarioIndexSeeds(install, corpus("scenario_index")) &&
            SettingsSeeds(settingsInstall, corpus("settings")) &&
            SeedWrite(corpus("bitmap_file"), "bottom_up", Bitmap(5, 3)) &&
            SeedWrite(corpus("bitmap_file"), "top_down", Bitmap(8, -2)) &&
            SeedWrite(corpus("ini_file"), "setup_values", setupSeed) &&
-           FileCodecSeeds(install, corpus("file_codec"));
+           FileCodecSeeds(install, corpus("file_codec")) && !tutorial.empty() &&
+           SeedWrite(corpus("recording"), "tutorial", tutorial) &&
+           HeadSeed(corpus("recording"), "tutorial", tutorial);
 }
 
 } // namespace

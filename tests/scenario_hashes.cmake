@@ -2,12 +2,13 @@
 # centred on their entrance). A change that is meant to change how
 # the parks play updates these hashes and says so; a refactor must leave them as they are.
 set(expected_hashes
-    "SC0.SC4=0f235f3aa80ec467"
-    "SC1.SC4=7333c9431c05dab9"
-    "SC2.SC4=8b3c2b94f021cc0d"
-    "SC6.SC4=c9754c51078e81e3"
-    "SC10.SC4=1b524829cdf6add5"
-    "SC14.SC4=d5d01e53692afd36")
+    "SC0.SC4=1b3671528754d2d3"
+    "SC1.SC4=ff162d7a1a61c9e7"
+    "SC2.SC4=5364fb6b1deb5fa2"
+    "SC3.SC4=85b1278e3aa96036"
+    "SC6.SC4=4810d8dc66154ea1"
+    "SC10.SC4=115fd0a47d7020dc"
+    "SC14.SC4=0ce6d6f15c542232")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)

@@ -10,6 +10,7 @@
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "gfx/screenshot.h"
+#include "park/input_playback.h"
 #include "park/install_files.h"
 #include "park/saved_game.h"
 #include "park/scenario_start.h"
@@ -36,6 +37,8 @@ struct HostOptions {
     const char* input = nullptr;
     const char* wav = nullptr;
     const char* windows = nullptr;
+    const char* record = nullptr;
+    const char* play = nullptr;
     int display = -1;
     bool traceMessages = false;
     bool hold = false;
@@ -47,7 +50,7 @@ void Usage(FILE* out) {
         out,
         "usage: gyrovale [--headless] [--frames N] [--state-hash] [--scenario PATH] [--save PATH]\n"
         "                [--screenshot PATH] [--input FILE] [--wav PATH] [--display N] [--trace-messages]\n"
-        "                [--windows PATH] [--hold] [FILE]\n"
+        "                [--windows PATH] [--record PATH] [--play PATH] [--hold] [FILE]\n"
         "  --headless         run without a window, on a virtual clock\n"
         "  --frames N         stop after N frames\n"
         "  --state-hash       print a hash of the game state at exit\n"
@@ -57,6 +60,8 @@ void Usage(FILE* out) {
         "  --input FILE       headless: mouse, key and dialog events from a script\n"
         "  --wav PATH         headless: write the mixed sound as a WAV file\n"
         "  --windows PATH     write the open windows, their widgets and the tool at exit\n"
+        "  --record PATH      record the mouse into PATH, in the tutorial's park, until exit\n"
+        "  --play PATH        play the recording at PATH back into the tutorial's park\n"
         "  --display N        display setting N: 0 a window, 1 to 3 full screen 640x480 to 1024x768\n"
         "  --trace-messages   write every window message to stderr\n"
         "  --hold             after --frames, write --screenshot and keep showing the frame until\n"
@@ -100,7 +105,8 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
             i++;
         } else if (std::strcmp(arg, "--scenario") == 0 || std::strcmp(arg, "--save") == 0 ||
                    std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--input") == 0 ||
-                   std::strcmp(arg, "--wav") == 0 || std::strcmp(arg, "--windows") == 0) {
+                   std::strcmp(arg, "--wav") == 0 || std::strcmp(arg, "--windows") == 0 ||
+                   std::strcmp(arg, "--record") == 0 || std::strcmp(arg, "--play") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) {
                 std::fprintf(stderr, "gyrovale: %s needs a file path\n", arg);
                 return 2;
@@ -110,6 +116,8 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
                                   : std::strcmp(arg, "--input") == 0    ? options->input
                                   : std::strcmp(arg, "--wav") == 0      ? options->wav
                                   : std::strcmp(arg, "--windows") == 0  ? options->windows
+                                  : std::strcmp(arg, "--record") == 0   ? options->record
+                                  : std::strcmp(arg, "--play") == 0     ? options->play
                                                                         : options->screenshot;
             target = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0) {
@@ -131,6 +139,12 @@ int ParseOptions(int argc, char** argv, HostOptions* options) {
     }
     if (options->scenario != nullptr && options->path != nullptr) {
         std::fprintf(stderr, "gyrovale: give a scenario or a file, not both\n");
+        return 2;
+    }
+    const int parks = (options->scenario != nullptr) + (options->path != nullptr) +
+                      (options->record != nullptr) + (options->play != nullptr);
+    if (parks > 1) {
+        std::fprintf(stderr, "gyrovale: give one of a scenario, a file, --record and --play\n");
         return 2;
     }
     if (options->input != nullptr && !options->headless) {
@@ -194,6 +208,14 @@ void Hold(const HostOptions& options) {
 // A scenario or file given at start-up is taken in the first frame, which is not one of --frames.
 // False, with the reason on stderr, when it did not load (or install).
 bool StartupFileLoad(const HostOptions& options) {
+    const char* recording = options.record != nullptr ? options.record : options.play;
+    if (recording != nullptr) {
+        RunMainLoop(1);
+        if (ErrorReportPending || InputRecordMode != InputRecordOff) return true;
+        std::fprintf(stderr, "gyrovale: %s: the %s did not start\n", recording,
+                     options.record != nullptr ? "recording" : "playback");
+        return false;
+    }
     const char* file = options.scenario != nullptr ? options.scenario : options.path;
     if (file == nullptr) return true;
     RunMainLoop(1);
@@ -243,6 +265,8 @@ int main(int argc, char** argv) {
     MessageTraceSwitch = options.traceMessages ? 1 : 0;
     if (options.display >= 0) DisplaySettingRequested = uint8_t(options.display);
     if (options.scenario != nullptr) ScenarioStartRequest(options.scenario);
+    if (options.record != nullptr) InputRecordRequest(options.record, InputRecordRecording);
+    if (options.play != nullptr) InputRecordRequest(options.play, InputRecordPlayback);
 
     const bool started = StartupFileLoad(options);
     exitCode = started ? 0 : 1;
@@ -262,6 +286,11 @@ int main(int argc, char** argv) {
     }
     if (options.windows != nullptr && !WindowListWrite(options.windows)) {
         std::fprintf(stderr, "gyrovale: cannot write the windows to %s\n", options.windows);
+        if (exitCode == 0) exitCode = 1;
+    }
+    // A recording is only kept whole: one cut short never reaches its path.
+    if (options.record != nullptr && (!InputRecordStop() || !InputRecordWrittenWhole()) && started) {
+        std::fprintf(stderr, "gyrovale: the recording could not be written to %s\n", options.record);
         if (exitCode == 0) exitCode = 1;
     }
     if (options.hold && !ErrorReportPending) Hold(options);

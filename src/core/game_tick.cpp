@@ -24,6 +24,7 @@
 #include "park/scenario_index.h"
 #include "park/settings.h"
 #include "park/startup_paths.h"
+#include "park/title_sequence.h"
 #include "people/guest.h"
 #include "people/staff.h"
 #include "platform/display.h"
@@ -180,6 +181,7 @@ void FrameBody() {
 
     RemoveOverlay();
     InstallNewFiles();
+    InputRecordRequested();
     if (CloseRequestFlag == 1) {
         CloseRequestFlag = 0;
         InputEventFlags |= InputEventCloseRequested;

@@ -57,6 +57,13 @@ void NextPage(uint8_t state, uint32_t palette) {
     IntroState = state;
 }
 
+void GameRunsAfterIntro() {
+    IntroState = IntroGameRuns;
+    LoadPalette();
+    FullRedrawFlag = 0;
+    ScreenInvalidateAll();
+}
+
 } // namespace
 
 bool IntroRunning() {
@@ -141,10 +148,14 @@ void IntroSequence() {
         IntroState = IntroDone;
         break;
     default: // IntroDone, and any unknown state, end the intro
-        IntroState = IntroGameRuns;
-        LoadPalette();
-        FullRedrawFlag = 0;
-        ScreenInvalidateAll();
+        GameRunsAfterIntro();
         break;
     }
+}
+
+void IntroFinish() {
+    if (IntroState == IntroGameRuns) return;
+    IntroSampleRelease();
+    IntroCounter = 0;
+    GameRunsAfterIntro();
 }

@@ -18,3 +18,5 @@ void IntroSequence();
 bool IntroRunning();
 // A key or a click during the intro: skips the notice, or ends the intro.
 void IntroSkip();
+// Ends the intro at once, as its last frames would: the game runs from the next frame on.
+void IntroFinish();

@@ -129,6 +129,16 @@ bool SelectDisplayMode(uint8_t setting) {
     return SetDisplayMode(SettingDisplayMode[1]) != 0;
 }
 
+void DisplayModeChange(uint8_t setting) {
+    TextPromptClose();
+    SoundShutdown();
+    SelectDisplayMode(setting);
+    ResetScreenTarget();
+    LoadPalette();
+    SoundDeviceSelect();
+    ScreenInvalidateAll();
+}
+
 void LoadGameCursors() {
     for (int i = 0; i < GameCursorCount; i++)
         GameCursorTable[i] = LoadCursorResource(GameCursorIds[i]);

@@ -29,6 +29,8 @@ void InitGraphics();
 // Shows the display mode of a setting (0..3), falling back to smaller ones, and saves the setting
 // that worked. False when no mode could be shown.
 bool SelectDisplayMode(uint8_t setting);
+// Changes the display while the game runs: the prompt closed and sound reopened around the change.
+void DisplayModeChange(uint8_t setting);
 void LoadGameCursors();
 // Points the screen target at the platform's screen buffer; first thing every frame.
 void ResetScreenTarget();

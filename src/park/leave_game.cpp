@@ -67,7 +67,8 @@ int32_t LeaveGame(uint16_t flags, GameCommandArgs& args) {
             return 0;
         }
         // A recording or its playback ends before the game it belongs to.
-        InputRecordMode = 0;
+        InputPlaybackStop();
+        InputRecordStop();
         LeaveCarryOut();
         break;
     case LeaveGamePromptClose:

@@ -18,6 +18,7 @@
 #include "park/file_codec.h"
 #include "park/park.h"
 #include "park/saved_game_validate.h"
+#include "park/title_sequence.h"
 #include "people/guest.h"
 #include "platform/files.h"
 #include "platform/main_loop.h"
@@ -153,7 +154,7 @@ void SaveInfoFill() {
 FileResult SaveGame() {
     // No ghost or highlighted piece may reach a file, nor stay over a new world.
     ConstructionWindowsClose();
-    if (GameState.scenarioNumber == ScenarioNumberNone) return FileResult::NothingToSave;
+    if (GameState.scenarioNumber == ScenarioNumberNone || TitleSequenceShowing()) return FileResult::NothingToSave;
     return GameWrite(ChecksumModeSavedGame);
 }
 

@@ -8,6 +8,12 @@ inline constexpr int ScenarioOrderTableSize = 22;
 // The description of slot n is text 2800 + ScenarioOrderTable[n].
 inline constexpr uint8_t ScenarioOrderTable[ScenarioOrderTableSize] = {
     2, 7, 0, 5, 1, 4, 11, 6, 8, 14, 15, 9, 16, 3, 13, 17, 10, 19, 12, 18, 20, 21};
+// The slot whose description number is `description`, or -1.
+constexpr int ScenarioSlotOfDescription(uint8_t description) {
+    for (int slot = 0; slot < ScenarioOrderTableSize; slot++)
+        if (ScenarioOrderTable[slot] == description) return slot;
+    return -1;
+}
 inline constexpr uint16_t ScenarioDescriptionFirstText = 2800;
 inline constexpr uint16_t TextScenarioLocked = 2830;
 

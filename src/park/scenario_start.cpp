@@ -5,6 +5,7 @@
 
 #include "core/game_state_image.h"
 #include "core/game_tick.h"
+#include "park/input_playback.h"
 #include "park/news.h"
 #include "park/park.h"
 #include "park/park_window.h"
@@ -28,7 +29,8 @@ FileResult ScenarioBegin(const char* path, uint16_t requiredNumber) {
     if (result != FileResult::Done) return result;
     LoadedGameRebuild();
     DefaultSaveName();
-    GameState.randomState = prepared;
+    // A recording needs the same game every time it is made or played: the file's own random state.
+    if (InputRecordMode == InputRecordOff) GameState.randomState = prepared;
     ResearchInit();
     NewsReset();
     if (GameState.parkRecord.objectiveType != ObjectiveNone) ParkWindowOpenObjectivePage();

@@ -1,4 +1,8 @@
 #include "park/tutorial.h"
 
-// Playback of the recordings comes with the tutorial.
-void TutorialStart() {}
+#include "park/input_playback.h"
+#include "park/startup_paths.h"
+
+void TutorialStart() {
+    InputPlaybackStart(DataFilePath(DataFileTutorial).c_str());
+}

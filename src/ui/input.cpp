@@ -1,14 +1,17 @@
 #include "ui/input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/game_tick.h"
 #include "core/intro.h"
 #include "gfx/graphics.h"
+#include "paint/paint_run.h"
+#include "park/input_playback.h"
 #include "park/leave_game.h"
 #include "park/pause.h"
-#include "paint/paint_run.h"
 #include "platform/input_events.h"
+#include "platform/main_window.h"
 #include "rides/ride_construction.h"
 #include "rides/ride_window.h"
 #include "rides/vehicle.h"
@@ -53,6 +56,56 @@ PointerEvent FromPlatform(uint32_t type) {
     default:
         return PointerEvent::RightRelease;
     }
+}
+
+int32_t ClampX(int32_t x) {
+    return std::clamp(x, 0, std::max(0, ScreenWidth - 1));
+}
+
+int32_t ClampY(int32_t y) {
+    return std::clamp(y, 0, std::max(0, ScreenHeight - 1));
+}
+
+// The pointer's position for this frame: the platform's, or the recording's while one plays back
+// (the real pointer is moved there); while recording it is written down.
+void CursorPositionRead() {
+    RecordedPointer at{};
+    if (InputRecordMode == InputRecordPlayback && InputPlaybackCursorRead(&at)) {
+        CursorPosition = {at.x, at.y};
+        SetCursorPosition(WindowPositionX + at.x, WindowPositionY + at.y);
+        return;
+    }
+    if (InputRecordMode == InputRecordRecording)
+        InputRecordCursorWrite({ClampX(CursorPosition.x), ClampY(CursorPosition.y)});
+}
+
+struct ReadEvent {
+    PointerEvent event;
+    int32_t x;
+    int32_t y;
+};
+
+// The next button event of this frame, or none. During playback the recording supplies them, and
+// a button the player presses ends playback and is used; while recording each one is written down,
+// and the end of the frame's events too.
+std::optional<ReadEvent> MouseEventRead() {
+    const MouseEvent* real = PopMouseEvent();
+    if (real != nullptr) InputPlaybackStop();
+    if (real == nullptr && InputRecordMode == InputRecordPlayback) {
+        uint8_t kind = 0;
+        RecordedPointer at{};
+        if (InputPlaybackEventRead(&kind, &at)) return ReadEvent{PointerEvent(kind), at.x, at.y};
+        if (InputRecordMode == InputRecordPlayback) return std::nullopt;
+        // The recording ended: the platform's events again, from this call on.
+        real = PopMouseEvent();
+    }
+    if (real == nullptr) {
+        InputRecordEventWrite(0, {});
+        return std::nullopt;
+    }
+    const ReadEvent read{FromPlatform(real->type), ClampX(real->x), ClampY(real->y)};
+    InputRecordEventWrite(uint8_t(read.event), {read.x, read.y});
+    return read;
 }
 
 bool WidgetEnabled(const WindowRecord& w, WidgetIndex i) {
@@ -541,10 +594,9 @@ void InputProcess() {
         if (WindowArray + i < WindowEnd) WindowSendRefresh(WindowArray[i]);
     }
     if (GamePausedNow()) WindowFrameCounter++;
-    auto clampX = [](int32_t x) { return std::clamp(x, 0, std::max(0, ScreenWidth - 1)); };
-    auto clampY = [](int32_t y) { return std::clamp(y, 0, std::max(0, ScreenHeight - 1)); };
-    while (MouseEvent* event = PopMouseEvent()) {
-        const PointerEvent pointer = FromPlatform(event->type);
+    CursorPositionRead();
+    while (const std::optional<ReadEvent> read = MouseEventRead()) {
+        const PointerEvent pointer = read->event;
         // A left press while the intro runs ends it and goes no further.
         if (IntroRunning()) {
             if (pointer == PointerEvent::LeftPress) {
@@ -554,12 +606,12 @@ void InputProcess() {
         }
         if (InputFlags & InputFlagRelativeCapture) {
             if (pointer != PointerEvent::RightRelease) continue;
-            InputStateMachine(event->x - CaptureLast.x, event->y - CaptureLast.y, PointerEvent::Move);
-            CaptureLast = {event->x, event->y};
+            InputStateMachine(read->x - CaptureLast.x, read->y - CaptureLast.y, PointerEvent::Move);
+            CaptureLast = {read->x, read->y};
             InputStateMachine(0, 0, PointerEvent::RightRelease);
             continue;
         }
-        InputStateMachine(clampX(event->x), clampY(event->y), pointer);
+        InputStateMachine(read->x, read->y, pointer);
     }
     if (InputFlags & InputFlagRelativeCapture) {
         // Headless and windowed alike: the movement is the difference of the pointer positions.
@@ -568,7 +620,7 @@ void InputProcess() {
         CaptureLast = CursorPosition;
         return;
     }
-    const int32_t x = clampX(CursorPosition.x), y = clampY(CursorPosition.y);
+    const int32_t x = ClampX(CursorPosition.x), y = ClampY(CursorPosition.y);
     InputStateMachine(x, y, PointerEvent::Move);
     CursorUpdate(x, y);
     ToolUpdateSend(x, y);

@@ -4,6 +4,7 @@
 #include "core/land_rights.h"
 #include "core/water.h"
 #include "gfx/graphics.h"
+#include "paint/land_height.h"
 #include "paint/paint_run.h"
 #include "paint/viewport_render.h"
 #include "park/settings.h"
@@ -12,6 +13,7 @@
 #include "ui/viewport_manager.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
+#include "ui/window_system.h"
 
 namespace {
 
@@ -39,6 +41,12 @@ constexpr WindowDefinition Definition{.windowClass = WindowClassMainView,
                                       .creationFlags = WindowCreateStickToBack,
                                       .draw = Draw};
 
+void SavedCentreRestore(WindowRecord& w, const SavedViewCentreRecord& saved) {
+    ViewportSavedCentreRestore(*w.viewport, saved);
+    w.viewTargetX = w.viewport->viewX;
+    w.viewTargetY = w.viewport->viewY;
+}
+
 } // namespace
 
 void MainWindowsCreate() {
@@ -63,11 +71,7 @@ void MainWindowsCreate() {
     GridlinesShowCount = 0;
     LandOwnershipShowCount = 0;
     ConstructionRightsShowCount = 0;
-    if (v != nullptr && restore) {
-        ViewportSavedCentreRestore(*v, saved);
-        w->viewTargetX = v->viewX;
-        w->viewTargetY = v->viewY;
-    }
+    if (v != nullptr && restore) SavedCentreRestore(*w, saved);
     if (title) {
         TitleWindowsOpen();
     } else {
@@ -100,4 +104,22 @@ SavedViewCentreRecord MainViewSavedCentre() {
     const WindowRecord* w = MainWindowGet();
     if (w == nullptr || w->viewport == nullptr) return {0, 0, 0, 0};
     return ViewportSavedCentre(*w->viewport);
+}
+
+void MainViewSavedCentreRestore() {
+    WindowRecord* w = MainWindowGet();
+    if (w == nullptr || w->viewport == nullptr) return;
+    CurrentRotation = uint8_t(GameState.savedViewCentre.rotation & 3);
+    SavedCentreRestore(*w, GameState.savedViewCentre);
+    ViewportUpdate(*w);
+    WindowInvalidate(w);
+}
+
+void MainViewCentreOnTile(int32_t tileX, int32_t tileY) {
+    WindowRecord* w = MainWindowGet();
+    if (w == nullptr) return;
+    const int32_t x = tileX * 32 + 16, y = tileY * 32 + 16;
+    WindowScrollToLocation(*w, x, y, LandHeightAt(x, y).z);
+    w->flags &= uint16_t(~WindowFlagSmoothScroll);
+    ViewportUpdate(*w);
 }

@@ -137,16 +137,6 @@ int SoundDeviceRows() {
     return std::clamp<int>(SoundDeviceCount, 0, DropdownItemCapacity);
 }
 
-void DisplayModeChange(uint8_t mode) {
-    TextPromptClose();
-    SoundShutdown();
-    SelectDisplayMode(mode);
-    ResetScreenTarget();
-    LoadPalette();
-    SoundDeviceSelect();
-    ScreenInvalidateAll();
-}
-
 void SettingChange(int setting, uint8_t value) {
     switch (setting) {
     case SettingSoundDevice:

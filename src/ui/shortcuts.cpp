@@ -223,7 +223,11 @@ void KeyPressed(uint32_t key) {
         KeyAssign(uint8_t(key));
         return;
     }
-    if (InputRecordMode != 0) return;
+    // A key takes control back from a playing recording; keys are never recorded.
+    if (InputRecordMode != InputRecordOff) {
+        InputPlaybackStop();
+        return;
+    }
     if (TitleModeActive()) {
         if (!IntroRunning()) return;
         const bool noticeWaits = IntroState == IntroNoticeWait;

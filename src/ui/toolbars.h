@@ -83,8 +83,7 @@ void ToolbarsResize();
 // Flips the main view's flag of a view options item and redraws it; the gridlines item is also
 // saved as a setting.
 void ViewOptionToggle(int item);
-// The top toolbar's zoom and rotation, on the main view.
+// The top toolbar's zoom, on the main view (its rotation is MainWindowRotate).
 void MainWindowZoom(int step);
-void MainWindowRotate();
 // Every open window is told the view turned, the last one first.
 void WindowsNotifyRotation();

@@ -33,6 +33,7 @@
 #include "ui/tooltip.h"
 #include "ui/widget_draw.h"
 #include "ui/window_manager.h"
+#include "ui/window_system.h"
 
 uint8_t ScreenshotCountdown;
 

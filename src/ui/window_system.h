@@ -17,6 +17,12 @@ void WindowsCloseFloating();
 void MainWindowsCreate();
 // Fits the main view and the windows beside it to the screen size.
 void MainWindowResize();
+// The main view put back where the game state's saved view centre says, in its rotation.
+void MainViewSavedCentreRestore();
+// Centres the main view on the middle of a tile at its land height, at once.
+void MainViewCentreOnTile(int32_t tileX, int32_t tileY);
+// Turns the main view a quarter turn on.
+void MainWindowRotate();
 // The main view's centre for a saved game; all 0 without a main view.
 SavedViewCentreRecord MainViewSavedCentre();
 

@@ -461,7 +461,11 @@ TEST(EntityTable, TheRunningGameKeepsAValidStore) {
     game.RunUntilTitle();
     game.RunFrames(20);
     EXPECT_TRUE(EntityTableValidate(GameState));
-    EXPECT_EQ(EntityFreeSlotsUnreserved(), EntityCount - EntityEffectReserve);
+    // The title screen shows a park: its entities in use, every other record free.
+    int used = 0;
+    for (uint16_t i = 0; i < EntityCount; i++)
+        used += At(i).type != EntityTypeFree;
+    EXPECT_EQ(EntityFreeSlotsUnreserved(), EntityCount - EntityEffectReserve - used);
 }
 
 } // namespace

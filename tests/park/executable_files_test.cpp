@@ -177,7 +177,8 @@ TEST(ExecutableFiles, PathsAreTakenWhole) {
 
     const ProgramOutput withBlank =
         ProgramRunCaptured(RunWith({"--save", " y.SV4", " x.SV4"}), folder.File(""));
-    const ProgramOutput whole = ProgramRunCaptured(RunWith({blank}));
+    // Saving tidies the image (its map elements packed, its view centre kept), so both runs save.
+    const ProgramOutput whole = ProgramRunCaptured(RunWith({"--save", folder.File("w.SV4"), blank}));
     const ProgramOutput other = ProgramRunCaptured(RunWith({"x.SV4"}), folder.File(""));
     ASSERT_EQ(withBlank.exitCode, 0) << withBlank.errors;
     ASSERT_EQ(whole.exitCode, 0) << whole.errors;

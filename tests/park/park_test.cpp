@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "gfx/text_format.h"
 #include "park/finance.h"
+#include "park/park.h"
 #include "park/scenario_index.h"
 #include "park_fixture.h"
 #include "rides/ride_type.h"
@@ -476,6 +477,8 @@ TEST(EntranceFeeAdvice, ComparesTheFeeWithTheRideValueSurplus) {
 TEST(ParkReset, ANewGameHasAnUnnamedParkWithEmptyHistories) {
     GameHarness game;
     game.RunUntilTitle();
+    // The title screen shows a park of its own by now: the reset is what a world starts from.
+    ParkReset();
     const ParkRecord& park = Park();
     FormatTextToBuffer(park.nameTextId);
     EXPECT_STREQ(TextBuffer, "Unnamed Park");

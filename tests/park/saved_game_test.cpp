@@ -27,6 +27,7 @@
 #include "park/saved_game_validate.h"
 #include "park/scenario_index.h"
 #include "park/scenario_start.h"
+#include "park/title_sequence.h"
 #include "people/guest_fixture.h"
 #include "people/staff.h"
 #include "rides/breakdowns.h"
@@ -165,12 +166,16 @@ TEST(SavedGames, TheNewsQueueAndArchiveComeBack) {
     EXPECT_EQ(GameState.newsItemQueue[2].type, NewsTypeNone);
 }
 
+// Neither the title screen's park nor a world of no scenario is the player's game.
 TEST(SavedGames, SavingWithoutAScenarioFailsAndMakesNoFile) {
     ScratchFolder folder;
     GameHarness game;
     game.RunUntilTitle();
-    EXPECT_EQ(GameState.scenarioNumber, ScenarioNumberNone);
+    ASSERT_TRUE(TitleSequenceShowing());
     const std::string path = folder.File("title.SV4");
+    EXPECT_FALSE(SaveTo(path));
+    EXPECT_EQ(FileOpenRead(path.c_str()), FileFailed);
+    GameState.scenarioNumber = ScenarioNumberNone;
     EXPECT_FALSE(SaveTo(path));
     EXPECT_EQ(FileOpenRead(path.c_str()), FileFailed);
     EXPECT_FALSE(FileNameBufferSet(std::string(FileNameBufferSize, 'a').c_str()));

@@ -50,6 +50,7 @@ const StandInScenario StandInScenarios[] = {
     {"SC0.SC4", 0, "Willow Meadow"},
     {"SC1.SC4", 1, "Heron Lake Hills"},
     {"SC2.SC4", 2, "Gyro Gulch"},
+    {"SC3.SC4", 3, "Maple Shore"},
     {"SC6.SC4", 6, "Cinder Fair", 0}, // the fair is free to enter
     {"SC10.SC4", 10, "Rattlebrook Rails"},
     {"SC14.SC4", 14, "Whirligig Green"},

@@ -30,7 +30,7 @@
 
 namespace {
 
-const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC6.SC4", "SC10.SC4", "SC14.SC4"};
+const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC3.SC4", "SC6.SC4", "SC10.SC4", "SC14.SC4"};
 // The parks that open to guests from the start.
 const char* const OpenParkFiles[] = {"SC2.SC4", "SC6.SC4", "SC14.SC4"};
 constexpr int LongestWalk = 300;

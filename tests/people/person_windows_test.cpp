@@ -9,6 +9,7 @@
 #include "core/land_rights.h"
 #include "gfx/interface_images.h"
 #include "gfx/user_strings.h"
+#include "park/pause.h"
 #include "people/guest.h"
 #include "people/guest_list_window.h"
 #include "people/person.h"
@@ -444,6 +445,8 @@ TEST_F(GuestListTest, The241stDistinctThoughtIsLeftOut) {
         PersonInsertThought(guest, ThoughtWasGreat, ride);
         PersonOf(guest).thoughts[0].freshness = 1;
     }
+    // Paused, so that no guest thinks anything else (being crowded) while the groups are counted.
+    PauseToggle();
     GuestListWindowOpen();
     game.RunFrames(1);
     GuestListState.summaryKind = GuestListFilterThought;

@@ -27,43 +27,19 @@
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
 #include "support/bare_land.h"
-#include "support/xvfb.h"
+#include "support/real_window_game.h"
 #include "ui/toolbars.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class RealWindowGame : public testing::Test {
+class RealWindowGame : public RealWindowGameTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.running()) << "Xvfb could not be started";
-        // The single-instance lock of a game of its own: the tests run side by side.
-        const std::string runtime = folder_.File("runtime");
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        std::string error;
-        ASSERT_TRUE(SdlHostStart(&error)) << error;
-        Host = SdlHost();
-        PlatformStartup("");
-        DisplaySettingRequested = 0; // a window of 640 x 480 at its default place
-    }
-    void TearDown() override {
-        ReleaseDisplay();
-        SdlHostStop();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count && PumpMessages() != 0; i++) {
-            GameTick();
-            if (ScreenAccessed) PresentDirtyBlocks();
-        }
-    }
+    // A window of 640 x 480 at its default place.
+    RealWindowGame() : RealWindowGameTest(1024, 768, 0) {}
     // As a player: a key skips the intro, then the scenario starts.
     void ParkStart() {
-        Frames(1);
-        for (int frame = 0; frame < 2000 && IntroState != IntroGameRuns; frame++) {
-            Frames(1);
-            if (frame % 25 == 24 && IntroRunning()) server_.Xdotool("key space");
-        }
+        IntroSkipByKeys();
         ASSERT_EQ(IntroState, IntroGameRuns);
         ScenarioStartRequest(ScenarioFolderPath("SC0.SC4").c_str());
         Frames(3);
@@ -97,9 +73,6 @@ class RealWindowGame : public testing::Test {
             }
         return wrong;
     }
-
-    XvfbServer server_{1024, 768};
-    saved_game_fixture::ScratchFolder folder_;
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "gfx/graphics.h"
 #include "park/input_playback.h"
 #include "park/pause.h"
+#include "park/saved_game_fixture.h"
+#include "support/program_run.h"
 #include "support/window_readers.h"
 #include "ui/error_window.h"
 #include "ui/input.h"
@@ -127,16 +129,31 @@ TEST_F(ParkGame, EdgeScrollingWorksOnlyInFullScreen) {
     Settings.edgeScrolling = 1;
     struct Case {
         uint8_t displayMode;
-        uint8_t recordMode;
         bool scrolls;
     };
-    for (const Case c : {Case{1, 0, true}, Case{0, 0, false}, Case{1, 1, false}}) {
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
         Settings.displayMode = c.displayMode;
-        InputRecordMode = c.recordMode;
         game.Hover(300, 200, 1);
         const int16_t before = Main().viewTargetX;
         game.Hover(0, 200, 3);
-        EXPECT_EQ(Main().viewTargetX < before, c.scrolls) << int(c.displayMode) << " " << int(c.recordMode);
-        InputRecordMode = 0;
+        EXPECT_EQ(Main().viewTargetX < before, c.scrolls) << int(c.displayMode);
     }
+    // Nor while a recording plays back with its pointer at the screen's edge (into the park of the
+    // build's own scenarios).
+    ASSERT_EQ(symlink(BesideTests("Scenarios").c_str(), folder.File("Scenarios").c_str()), 0);
+    const std::string recording = folder.File("edge.dat");
+    saved_game_fixture::Bytes words;
+    for (int frame = 0; frame < 10; frame++)
+        for (uint16_t word : {uint16_t(0), uint16_t(200), uint16_t(0)})
+            words.insert(words.end(), {uint8_t(word), uint8_t(word >> 8)});
+    saved_game_fixture::FileBytesWrite(recording, words);
+    InputRecordRequest(recording.c_str(), InputRecordPlayback);
+    game.RunFrames(2);
+    ASSERT_EQ(InputRecordMode, InputRecordPlayback);
+    Settings.edgeScrolling = 1;
+    const int16_t before = Main().viewTargetX;
+    game.RunFrames(3);
+    EXPECT_EQ(InputRecordMode, InputRecordPlayback);
+    EXPECT_EQ(Main().viewTargetX, before);
+    InputPlaybackStop();
 }

@@ -30,19 +30,15 @@ void WriteOrDie(const std::string& directory, uint8_t dataFile, const void* byte
     }
 }
 
-// A short tutorial recording: the cursor drifting across the title screen, no clicks.
-std::vector<uint8_t> TutorialRecording() {
-    std::vector<uint8_t> words;
-    const auto put = [&](uint16_t word) {
-        words.push_back(static_cast<uint8_t>(word));
-        words.push_back(static_cast<uint8_t>(word >> 8));
-    };
-    for (int frame = 0; frame < 200; frame++) {
-        put(static_cast<uint16_t>(100 + frame * 2));
-        put(static_cast<uint16_t>(120 + frame));
-        put(0);
+// The game needs every data file to start, the tutorial too; the build records the real one with
+// the game once the rest is written, so an empty one stands in until then.
+bool TutorialPlaceholderWrite(const std::string& directory) {
+    const std::string path = directory + "/" + NameOf(DataFileTutorial);
+    if (FILE* existing = std::fopen(path.c_str(), "rb")) {
+        std::fclose(existing);
+        return true;
     }
-    return words;
+    return WriteFile(path, "", 0);
 }
 
 } // namespace
@@ -66,8 +62,10 @@ int main(int argc, char** argv) {
     WriteRideImages(writer);
 
     WriteSoundFiles(directory);
-    const std::vector<uint8_t> tutorial = TutorialRecording();
-    WriteOrDie(directory, DataFileTutorial, tutorial.data(), tutorial.size());
+    if (!TutorialPlaceholderWrite(directory)) {
+        std::fprintf(stderr, "datagen: cannot write the tutorial's stand-in\n");
+        return 1;
+    }
     // Checked for by the game, never read.
     static const char kanji[] = "GYROVALE KANJI PLACEHOLDER\n";
     WriteOrDie(directory, 20, kanji, sizeof kanji - 1);

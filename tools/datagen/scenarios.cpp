@@ -721,6 +721,43 @@ uint8_t Stall(const Builder& build, uint8_t type, int tileX, uint8_t land, uint1
     return StallBeside(build, type, tileX, CrossRowY + 1, TowardsMinusY, land, price);
 }
 
+// Park 3, the first park the title screen shows, looked at from its lake shore at tile (47, 99): a
+// Ferris wheel by the water, a carousel beyond, a drinks stall on the walk and trees all round.
+void MapleShoreBuild() {
+    const Builder build{"Maple Shore"};
+    const uint8_t land = ParkBase(build, 0x6d61706c, 28);
+    constexpr TileBox Lake{42, 92, 49, 99};
+    for (int step = 0; step < 2; step++)
+        build.Run(GameCommand::LandLower,
+                  AreaArgs(Lake.x1 + step, Lake.y1 + step, Lake.x2 - step, Lake.y2 - step, LandModeWholeTile),
+                  "digging the lake");
+    for (int step = 0; step < 2; step++)
+        build.Run(GameCommand::WaterRaise, AreaArgs(Lake.x1, Lake.y1, Lake.x2, Lake.y2), "filling the lake");
+    const uint8_t wheel = FlatRide(build, RideTypeFerrisWheel, 52, 102, land);
+    RideName(build, wheel, "Shore Wheel");
+    RideOpen(build, wheel);
+    const uint8_t carousel = FlatRide(build, RideTypeMerryGoRound, 70, 102, land);
+    RideName(build, carousel, "Maple Carousel");
+    RideOpen(build, carousel);
+    Stall(build, RideTypeDrinkStall, 60, land, 0);
+    Trees(build, TileBox{LandForSale.x1, LandForSale.y1, OwnedLand.x2, OwnedLand.y2}, 4, 4,
+          TileBox{Lake.x1 - 1, Lake.y1 - 1, Lake.x2 + 1, Lake.y2 + 1});
+    LandFrameFinish(build);
+    ParkSettings(build, "Maple Shore", {ObjectiveGuestsAndRating, 3, 500, 0}, 250);
+    ResearchListWrite(build.scenario, {{Ride(RideTypeFerrisWheel, ResearchCategoryGentleRide),
+                                        Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
+                                        Ride(RideTypeDrinkStall, ResearchCategoryShop)},
+                                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                                        Ride(RideTypeBoatHire, ResearchCategoryGentleRide),
+                                        {ResearchItemScenerySet(6), ResearchCategoryScenery},
+                                        Ride(RideTypeSwingingShip, ResearchCategoryThrillRide),
+                                        Ride(RideTypeWoodenRollerCoaster, ResearchCategoryRollerCoaster),
+                                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                                         ResearchCategoryRideImprovements}},
+                                       {Ride(RideTypeIceCreamStall, ResearchCategoryShop),
+                                        Ride(RideTypeBoatHire, ResearchCategoryGentleRide)}});
+}
+
 // Staff hired as the player hires them, each set down on a walk: a handyman who keeps to the blocks
 // the walks cross and a mechanic, and with `everyKind` a security guard and an entertainer too.
 void StaffHire(const Builder& build, uint8_t land, bool everyKind) {
@@ -1167,6 +1204,8 @@ constexpr ScenarioPlan ScenarioPlans[] = {
     {"SC0.SC4", 0, "Willow Meadow", MeadowBuild},
     {"SC1.SC4", 1, "Heron Lake Hills", HillsAndLakeBuild},
     {"SC2.SC4", 2, "Gyro Gulch", CoasterParkBuild},
+    // The title sequence's first park: slot 3, description number 5.
+    {"SC3.SC4", 3, "Maple Shore", MapleShoreBuild},
     // Numbered clear of the scenarios renamed on loading.
     {"SC6.SC4", 6, "Cinder Fair", FairgroundBuild},
     {"SC14.SC4", 14, "Whirligig Green", FlatRideFairBuild},
