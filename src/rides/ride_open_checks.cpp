@@ -304,8 +304,11 @@ bool RideOpenFailureSiteFind(uint8_t number, uint16_t text, RideOpenFailureSite&
             if (start == RideStationNone || (ride->stationEntrance[station] != RideStationNone &&
                                              ride->stationExit[station] != RideStationNone))
                 continue;
-            site.x = (start & 0xff) * TileSize + TileSize / 2;
-            site.y = (start >> 8) * TileSize + TileSize / 2;
+            // A maze's station start is tile 0 only to count as a station; it stands at its overview tile.
+            const uint16_t at = ride->type == RideTypeHedgeMaze ? ride->overviewTile : start;
+            if (at == RideStationNone) continue;
+            site.x = (at & 0xff) * TileSize + TileSize / 2;
+            site.y = (at >> 8) * TileSize + TileSize / 2;
             site.z = ride->stationHeight[station] * HeightUnitWorldZ;
             site.button = ride->stationEntrance[station] == RideStationNone ? RideOpenFailureEntranceButton
                                                                             : RideOpenFailureExitButton;
