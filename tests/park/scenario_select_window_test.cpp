@@ -58,14 +58,16 @@ TEST_F(ScenarioList, OpensCentredWithARowPerScenarioInSlotOrder) {
     EXPECT_EQ(w->y, std::max(30, ScreenHeight / 2 - 100));
     EXPECT_EQ(w->width, 400);
     EXPECT_EQ(w->height, 200);
-    EXPECT_EQ(w->scrolls[0].contentHeight, 7 * ScenarioSelectRowHeight);
+    EXPECT_EQ(w->scrolls[0].contentHeight, 9 * ScenarioSelectRowHeight);
     EXPECT_EQ(ScenarioSelectSlotOfRow(0), 0);
     EXPECT_EQ(ScenarioSelectSlotOfRow(2), 2);
     EXPECT_EQ(ScenarioSelectSlotOfRow(3), 3);
     EXPECT_EQ(ScenarioSelectSlotOfRow(4), 6);
     EXPECT_EQ(ScenarioSelectSlotOfRow(5), 10);
-    EXPECT_EQ(ScenarioSelectSlotOfRow(6), 14);
-    EXPECT_EQ(ScenarioSelectSlotOfRow(7), -1);
+    EXPECT_EQ(ScenarioSelectSlotOfRow(6), 12);
+    EXPECT_EQ(ScenarioSelectSlotOfRow(7), 14);
+    EXPECT_EQ(ScenarioSelectSlotOfRow(8), 19);
+    EXPECT_EQ(ScenarioSelectSlotOfRow(9), -1);
     // Opening it again opens no second list.
     ScenarioSelectWindowOpen();
     int lists = 0;

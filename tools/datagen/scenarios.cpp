@@ -1191,6 +1191,98 @@ void CoasterShowcaseBuild() {
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
+// Two showcases share the coaster showcase's walks: the cross walk on row 108 across the land for
+// sale and the main walk from the entrance up to row 88. Each group of rides keeps to its own plot.
+void ShowcaseWalks(const Builder& build, uint8_t land) {
+    for (int x = LandForSale.x1; x <= LandForSale.x2; x++)
+        if (x < OwnedLand.x1 + 3 || x > OwnedLand.x2 - 3) Path(build, x, CrossRowY, land);
+    for (int y = WalkEndTileY - 1; y >= 88; y--)
+        Path(build, EntranceTileX, y, land);
+}
+
+// Cable Creek: the chairlift and the karts on the plot above the cross walk west of the main walk
+// (tiles 42..62 x 86..106).
+void CableCreekLiftAndKartsBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+}
+
+// Cable Creek: the log flume and the rapids on the plot above the cross walk east of the main walk
+// (tiles 64..85 x 86..106).
+void CableCreekWaterRidesBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+}
+
+// Cable Creek: the stand-up, corkscrew, suspended, inverted and reverse whoa belly coasters below the
+// cross walk (tiles 42..85 x 109..126, either side of the main walk on column 63).
+void CableCreekCoastersBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+}
+
+void CableCreekBuild() {
+    const Builder build{"Cable Creek"};
+    const uint8_t land = ParkBase(build, 0x6361626c, 28);
+    ClimateReset(ClimateDry);
+    ShowcaseWalks(build, land);
+    CableCreekLiftAndKartsBuild(build, land);
+    CableCreekWaterRidesBuild(build, land);
+    CableCreekCoastersBuild(build, land);
+    LandFrameFinish(build, ShowcaseOwnedLand);
+    ParkSettings(build, "Cable Creek", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeChairlift, ResearchCategoryGentleRide),
+                        Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
+                        Ride(RideTypeLogFlume, ResearchCategoryThrillRide),
+                        Ride(RideTypeRiverRapids, ResearchCategoryThrillRide),
+                        Ride(RideTypeStandUpRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSteelCorkscrewRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSuspendedRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeInvertedRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeReverseWhoaBellyRollerCoaster, ResearchCategoryRollerCoaster)},
+                       {Ride(RideTypeDrinkStall, ResearchCategoryShop),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery}},
+                       {}});
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+}
+
+// Lantern Junction: the vertical, steel mini and suspended single-rail coasters below the cross walk
+// (tiles 42..85 x 109..117, either side of the main walk on column 63).
+void LanternJunctionCoastersBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+}
+
+// Lantern Junction: the miniature railroad, the monorail and the boat hire on the plot above the
+// cross walk (tiles 42..85 x 86..106, either side of the main walk on column 63).
+void LanternJunctionTransportBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+}
+
+// Lantern Junction: the scrambled eggs, the haunted house and the pizza and popcorn stalls near the
+// entrance (tiles 42..85 x 118..121, either side of the main walk on column 63).
+void LanternJunctionFlatRidesBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+}
+
+void LanternJunctionBuild() {
+    const Builder build{"Lantern Junction"};
+    const uint8_t land = ParkBase(build, 0x6c616e74, 28);
+    ClimateReset(ClimateDry);
+    ShowcaseWalks(build, land);
+    LanternJunctionCoastersBuild(build, land);
+    LanternJunctionTransportBuild(build, land);
+    LanternJunctionFlatRidesBuild(build, land);
+    LandFrameFinish(build, ShowcaseOwnedLand);
+    ParkSettings(build, "Lantern Junction", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    ResearchListWrite(build.scenario,
+                      {{Ride(RideTypeVerticalRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSteelMiniRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeSuspendedSingleRailRollerCoaster, ResearchCategoryRollerCoaster),
+                        Ride(RideTypeMiniatureRailroad, ResearchCategoryGentleRide),
+                        Ride(RideTypeMonorail, ResearchCategoryGentleRide),
+                        Ride(RideTypeBoatHire, ResearchCategoryThrillRide),
+                        Ride(RideTypeScrambledEggs, ResearchCategoryGentleRide),
+                        Ride(RideTypeHauntedHouse, ResearchCategoryGentleRide),
+                        Ride(RideTypePizzaStall, ResearchCategoryShop),
+                        Ride(RideTypePopcornStall, ResearchCategoryShop)},
+                       {Ride(RideTypeDrinkStall, ResearchCategoryShop),
+                        {ResearchItemScenerySet(6), ResearchCategoryScenery}},
+                       {}});
+    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+}
+
 struct ScenarioPlan {
     const char* fileName;
     uint16_t number;
@@ -1210,6 +1302,8 @@ constexpr ScenarioPlan ScenarioPlans[] = {
     {"SC6.SC4", 6, "Cinder Fair", FairgroundBuild},
     {"SC14.SC4", 14, "Whirligig Green", FlatRideFairBuild},
     {"SC10.SC4", 10, "Rattlebrook Rails", CoasterShowcaseBuild, {EntranceTileX, CrossRowY, 1}},
+    {"SC12.SC4", 12, "Cable Creek", CableCreekBuild, {EntranceTileX, CrossRowY, 1}},
+    {"SC19.SC4", 19, "Lantern Junction", LanternJunctionBuild, {EntranceTileX, CrossRowY, 1}},
 };
 constexpr uint16_t BonusScenarioNumber = 21;
 
