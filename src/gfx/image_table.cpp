@@ -270,8 +270,13 @@ std::span<const ImageRange> ImageTable() {
     return Ranges;
 }
 
+// A module's own range lies inside the numbers reserved for the ride modules and is the one that counts.
 const ImageRange* ImageRangeOf(uint32_t image) {
-    for (const ImageRange& range : Ranges)
-        if (image >= range.first && image < range.first + range.count) return &range;
-    return nullptr;
+    const ImageRange* reserved = nullptr;
+    for (const ImageRange& range : Ranges) {
+        if (image < range.first || image >= range.first + range.count) continue;
+        if (range.kind != ImageKind::RideModule) return &range;
+        if (reserved == nullptr) reserved = &range;
+    }
+    return reserved;
 }

@@ -35,7 +35,8 @@ enum class ImageKind : uint8_t {
     FlatRideStructure, // param 0 merry-go-round, 1 its riders, 2 cinema
     StandInTrack,
     PersonSet,    // walking people by sprite type, then each figure's action animations
-    RideModule,   // numbers a ride type's own module takes; until it comes, a plain shape
+    RideModule,   // numbers reserved for the ride types' own modules; a module's own range inside
+                  // one is the range that counts; until it comes, a plain shape
     CoasterTrack, // a ride type's own track pieces; param = the ride type
     FlatRidePart, // a flat ride's or stall's own image; param = FlatRidePartKind
     PathTrack,    // track drawn along its cars' line (ridepaint/path_track.h); param = the ride type

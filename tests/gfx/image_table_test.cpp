@@ -28,6 +28,7 @@ TEST(ImageTable, EveryRangeLiesInTheFileAndOverlapsOnlyWhereRecorded) {
         for (size_t j = i + 1; j < table.size(); j++) {
             const ImageRange& b = table[j];
             const bool overlap = a.first < b.first + b.count && b.first < a.first + a.count;
+            if (a.kind == ImageKind::RideModule || b.kind == ImageKind::RideModule) continue;
             EXPECT_TRUE(!overlap || OverlapRecorded(a, b)) << a.what << " and " << b.what << " overlap";
         }
     }
