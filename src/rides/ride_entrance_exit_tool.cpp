@@ -30,12 +30,14 @@ RideEntranceExitToolState& Tool() {
 }
 
 // The ride's track record on the tile at world x, y for which `match` holds. A tile off the map,
-// on either side of it, is never read.
+// on either side of it, is never read. A maze tile's hedges fill the byte where other pieces keep
+// their block number.
 template <typename Match> const MapElement* RideTrackAt(int32_t x, int32_t y, uint8_t ride, Match match) {
     if (!WorldInMap(x, y)) return nullptr;
     return TileRecordFind(x, y, [&](const MapElement& e) {
         return e.Type() == MapElementTypeTrack && !e.IsGhost() && e.TrackRide() == ride &&
-               TrackPieceValid(e.TrackType()) && e.TrackSequence() < TrackPieceBlockCount(e.TrackType()) &&
+               TrackPieceValid(e.TrackType()) &&
+               (e.TrackType() == TrackPieceMaze || e.TrackSequence() < TrackPieceBlockCount(e.TrackType())) &&
                match(e);
     });
 }

@@ -27,7 +27,9 @@ struct MazeTile {
 
 struct SavedMaze {
     const RideRecord* ride = nullptr;
+    uint8_t rideIndex = 0;
     std::vector<MazeTile> tiles;
+    int entrances = 0, exits = 0; // the maze's entrance and exit records on the map
 };
 
 SavedMaze Load(const std::string& path) {
@@ -41,13 +43,18 @@ SavedMaze Load(const std::string& path) {
     SavedMaze saved;
     for (int ride = 0; ride < RideCount; ride++)
         if (const RideRecord* record = RideGet(uint8_t(ride));
-            record != nullptr && record->type == RideTypeHedgeMaze)
+            record != nullptr && record->type == RideTypeHedgeMaze) {
             saved.ride = record;
+            saved.rideIndex = uint8_t(ride);
+        }
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)
             for (const MapElement* e = MapTileFirst(x, y);; e++) {
                 if (e->Type() == MapElementTypeTrack && e->TrackType() == TrackPieceMaze)
                     saved.tiles.push_back({x, y, e->MazeHedgeMask()});
+                if (e->Type() == MapElementTypeEntrance && saved.ride != nullptr &&
+                    e->EntranceRide() == saved.rideIndex)
+                    (e->EntranceKindOf() == EntranceKindRideExit ? saved.exits : saved.entrances)++;
                 if (e->IsLastForTile()) break;
             }
     return saved;
@@ -86,4 +93,38 @@ TEST(MazeConstructionExecutable, ThreeTilesFromTheToolbarWithAPathCarvedReachThe
         EXPECT_EQ(saved.tiles[k].y, expected[k].y);
         EXPECT_EQ(saved.tiles[k].hedges, expected[k].hedges) << "tile " << k;
     }
+}
+
+// The same maze finished as a player finishes it: the maze window's "Entrance" button and a click
+// beside the first tile, the exit tool that follows and a click beside the last, then the ride list
+// from the toolbar and its "Open All". The saved game holds the maze open with both.
+TEST(MazeConstructionExecutable, ItsEntranceAndExitFromTheToolAndOpenAllFromTheRideListOpenIt) {
+    saved_game_fixture::ScratchFolder scratch;
+    InputScriptWriter script;
+    script.Click({222, 39});
+    script.Click({402, 15});
+    script.Click({49, 62});
+    script.Click({64, 139});
+    script.Click({375, 368});
+    script.Click({353, 85});
+    for (int press = 0; press < 4; press++)
+        script.Click({107, 171});
+    script.Click({45, 215});  // the maze window's "Entrance"
+    script.Click({321, 101}); // beside the first tile, towards -x
+    script.Click({385, 133}); // beside the last tile, towards +x: the exit
+    script.Click({503, 15});  // the ride list
+    script.Click({626, 129}); // "Open All Rides/Attractions"
+    std::ofstream(scratch.File("maze.txt")) << script.text.str();
+    const ProgramOutput run =
+        ProgramRunCaptured({BesideTests("gyrovale"), "--headless", "--scenario",
+                            BesideTests("Scenarios/SC2.SC4"), "--frames", std::to_string(script.frame + 4),
+                            "--input", scratch.File("maze.txt"), "--save", scratch.File("maze.SV4"),
+                            "--screenshot", scratch.File("maze.pcx")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const SavedMaze saved = Load(scratch.File("maze.SV4"));
+    ASSERT_NE(saved.ride, nullptr);
+    EXPECT_EQ(saved.tiles.size(), 3u);
+    EXPECT_EQ(saved.entrances, 1);
+    EXPECT_EQ(saved.exits, 1);
+    EXPECT_EQ(saved.ride->status, RideStatusOpen);
 }
