@@ -289,6 +289,8 @@ int StationFaced(int32_t x, int32_t y, const MapElement& entrance, uint8_t ride)
                 element.baseHeight != entrance.baseHeight)
                 return false;
             const uint8_t piece = element.TrackType();
+            // A maze tile's hedges fill the byte of the block number; an entrance may face any side.
+            if (piece == TrackPieceMaze) return true;
             if (!TrackPieceValid(piece) || element.TrackSequence() >= TrackPieceBlockCount(piece))
                 return false;
             const uint8_t side = uint8_t((direction - element.Direction() + 2) & 3);

@@ -275,4 +275,10 @@ TEST(MazeCommands, AMazeWithItsEntranceAndExitOpens) {
     ASSERT_NE(RideSetStatusSend(TestRide, RideStatusOpen), GameCommandFailure) << GameCommandErrorText;
     EXPECT_EQ(ride.status, RideStatusOpen);
     EXPECT_EQ(Hedges(Row, Row) & 0x2001, 0) << "the hedges in front of the entrance open";
+    // The stations are counted again whenever a tile goes; the tiles' hedges are no block number
+    // that could make the entrance and exit look as if they faced nothing.
+    ASSERT_NE(Hedges(Row, Row) & 0x0f, 0);
+    RideStationsReassign(TestRide);
+    EXPECT_EQ(ride.stationEntrance[0], uint16_t(Row | (Row - 1) << 8));
+    EXPECT_EQ(ride.stationExit[0], uint16_t(Row | (Row + 2) << 8));
 }
