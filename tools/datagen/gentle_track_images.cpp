@@ -21,20 +21,37 @@ constexpr float LaneHalfWidth = 11;
 
 PathTrackPoint Points[PathTrackPointsMax];
 
-// The points of the line from `from` on, a quarter of the way from one to the next at a time, so
-// that what is drawn across the line leaves no gaps on the outside of a turn.
+// The points of the line from `from` on, an eighth of the way from one to the next at a time, so
+// that what is drawn across the line leaves no gaps on the outside of a turn; the line runs on a unit
+// past its last point and before its first, to meet the next tile's.
 template <typename Draw> void AlongLine(int count, int from, Draw draw) {
+    if (count <= from) return;
+    const auto beyond = [&](const PathTrackPoint& end, float reach, int index) {
+        for (float t = 0.25f; t <= 1.0f; t += 0.25f) {
+            PathTrackPoint p = end;
+            p.x += end.alongX * t * reach;
+            p.y += end.alongY * t * reach;
+            p.z += end.alongZ * t * reach;
+            draw(p, index);
+        }
+    };
+    beyond(Points[from], -1, from);
     for (int i = from; i < count; i++) {
         const PathTrackPoint& a = Points[i];
         const PathTrackPoint& b = Points[i + 1 < count ? i + 1 : i];
-        for (float t = 0; t < (i + 1 < count ? 1.0f : 0.25f); t += 0.25f) {
+        for (float t = 0; t < (i + 1 < count ? 1.0f : 0.125f); t += 0.125f) {
             PathTrackPoint p = a;
             p.x += (b.x - a.x) * t;
             p.y += (b.y - a.y) * t;
             p.z += (b.z - a.z) * t;
+            // The way along turns smoothly too: on the outside of a turn a jump would leave gaps.
+            p.alongX += (b.alongX - a.alongX) * t;
+            p.alongY += (b.alongY - a.alongY) * t;
+            p.alongZ += (b.alongZ - a.alongZ) * t;
             draw(p, i);
         }
     }
+    beyond(Points[count - 1], 1, count - 1);
 }
 
 // The way across the line at a point, level and to its right.

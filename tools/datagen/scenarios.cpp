@@ -1234,20 +1234,18 @@ void CableCreekChairliftBuild(const Builder& build, uint8_t land) {
     RideOpen(build, ride);
 }
 
-// The go-kart circuit north of the chairlift: its station on x = 61 heading -y, its doors on the
-// main walk's side; a hill on the straight beyond the grid, four right-hand corners.
+// The go-kart circuit west of the chairlift: its grid on row 105 heading -x with its doors facing the
+// cross walk, a hill on the back straight up x = 44, four left-hand corners.
 void CableCreekGoKartsBuild(const Builder& build, uint8_t land) {
     const uint8_t ride =
         uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeGoKarts), "creating the karts"));
     constexpr RunPiece Pieces[] = {
-        {Station}, {Station},          {Level},           {LevelToUp}, {UpToLevel},        {OneTileRightTurn},
-        {LevelToDown}, {DownToLevel},  {Level},           {OneTileRightTurn}, {Level},     {Level},
-        {Level},   {Level},            {Level},           {OneTileRightTurn}, {Level},     {Level},
-        {Level},   {OneTileRightTurn},
+        {Station}, {Station},     {Level},       {OneTileLeftTurn}, {Level}, {LevelToUp}, {UpToLevel}, {LevelToDown},
+        {DownToLevel}, {Level},   {OneTileLeftTurn}, {Level},       {Level}, {Level},     {OneTileLeftTurn},
+        {Level},   {Level},       {Level},       {Level},           {Level}, {Level},     {OneTileLeftTurn},
     };
-    TrackRun(build, ride, 61, 94, land, TowardsMinusY, Pieces);
-    Door(build, ride, 0, 62, 94, false, TowardsMinusX);
-    Door(build, ride, 0, 62, 93, true, TowardsMinusX);
+    TrackRun(build, ride, 47, 105, land, TowardsMinusX, Pieces);
+    DoorsBeside(build, ride, 47, 46, 106, TowardsMinusY, land);
     build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 4), "setting the karts");
     RideName(build, ride, "Creekside Karts");
     RideOpen(build, ride);
