@@ -26,22 +26,19 @@ constexpr uint8_t StationClearance = 32;
 
 // A box given for even view directions, turned for odd ones, and its image drawn at the tile origin.
 void BoxAdd(ImageId image, uint8_t v, int16_t x, int16_t y, int32_t z, int16_t lengthX, int16_t lengthY,
-            int32_t boxZ, int8_t height, bool chained = false) {
+            int32_t boxZ, int8_t height) {
     if (v & 1) {
         std::swap(x, y);
         std::swap(lengthX, lengthY);
     }
     PaintBoxOffset = {x, y, int16_t(boxZ)};
-    if (chained) {
-        PaintAddImageChained(image, 0, 0, int16_t(z), lengthX, lengthY, height);
-    } else {
-        PaintAddImageBox(image, 0, 0, int16_t(z), lengthX, lengthY, height);
-    }
+    PaintAddImageBox(image, 0, 0, int16_t(z), lengthX, lengthY, height);
 }
 
 // The towers stand where the cable bends and reach up to its underside: the column from the
 // ground to the track's base, then on to the cable over the segment. A second call at the same
-// segment finds it taken and stands a second leg beside it, hung from a crossbeam `Drop` lower.
+// segment finds it taken and stands a second leg beside it, hung from a crossbeam the kind's drop
+// lower (none where the track stands on the ground).
 struct TowerHeight {
     SlopeShape shape;
     uint8_t extra;
@@ -51,7 +48,7 @@ constexpr TowerHeight TowerHeights[] = {
     {SlopeShape::LevelTo25, CableRise + 2},   // the line is 2 up over the tile's middle
     {SlopeShape::Up25ToLevel, CableRise + 6}, // and 6 up here
 };
-constexpr int32_t SecondLegDrop = 4; // the kind's crossbeam drop
+constexpr int32_t SecondLegDrop = 4;
 
 constexpr uint8_t TowerExtraHeight(SlopeShape shape) {
     for (const TowerHeight& tower : TowerHeights)
@@ -191,12 +188,6 @@ void StationPaint(const TrackPaintInput& input) {
     GeneralSupportHeightRaise(uint16_t(z + StationClearance), SupportSlopeFlatTop);
 }
 
-constexpr DirectionPaintTable StraightDirections = EachDirection(StraightPaint);
-constexpr DirectionPaintTable TurnDirections = EachDirection(TurnPaint);
-constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
-
-constexpr GentleTrackPieces Pieces = GentleTrackPiecesMake(&StraightDirections, &StationDirections, &TurnDirections);
-
 } // namespace
 
-constexpr TrackElementPaintTable ChairliftModule{Pieces.data(), uint8_t(Pieces.size())};
+constexpr TrackElementPaintTable ChairliftModule = GentleTrackTables<StraightPaint, StationPaint, TurnPaint>::table;

@@ -24,6 +24,16 @@ constexpr GentleTrackPieces GentleTrackPiecesMake(const DirectionPaintTable* str
     return pieces;
 }
 
+// A module's tables from its three routines: straight pieces, stations and one-tile turns.
+template <TrackPieceRoutine Straight, TrackPieceRoutine Station, TrackPieceRoutine Turn>
+struct GentleTrackTables {
+    static constexpr DirectionPaintTable straight = EachDirection(Straight);
+    static constexpr DirectionPaintTable station = EachDirection(Station);
+    static constexpr DirectionPaintTable turn = EachDirection(Turn);
+    static constexpr GentleTrackPieces pieces = GentleTrackPiecesMake(&straight, &station, &turn);
+    static constexpr TrackElementPaintTable table{pieces.data(), GentleTrackTableLength};
+};
+
 // The view direction of the left turn whose arc a one-tile turn runs over: a right turn is the left
 // turn's arc run the other way, a quarter back.
 constexpr uint8_t OneTileTurnArc(uint8_t piece, uint8_t viewDirection) {

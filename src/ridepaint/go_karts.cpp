@@ -82,12 +82,6 @@ void TurnPaint(const TrackPaintInput& input) {
     UnderPaint(input, SlopeShape::Level, v, false);
 }
 
-constexpr DirectionPaintTable StraightDirections = EachDirection(StraightPaint);
-constexpr DirectionPaintTable TurnDirections = EachDirection(TurnPaint);
-constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
-
-constexpr GentleTrackPieces Pieces = GentleTrackPiecesMake(&StraightDirections, &StationDirections, &TurnDirections);
-
 } // namespace
 
-constexpr TrackElementPaintTable GoKartsModule{Pieces.data(), uint8_t(Pieces.size())};
+constexpr TrackElementPaintTable GoKartsModule = GentleTrackTables<StraightPaint, StationPaint, TurnPaint>::table;
