@@ -297,6 +297,40 @@ constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
     return PathTrackImageBlocks[0];
 }
 
+// --- Chairlift (its module's numbers) ------------------------------------------------------------------
+// The cable by v & 1; a terminal's cable from the wheel to the tile's edge by the view direction it
+// runs in; the station's corner post; the cable over 25 up, level to 25 up and 25 up to level by
+// view direction, then over the one-tile left turn; the wheel by frame (a quarter of its spokes' turn
+// each) and its front half.
+inline constexpr uint32_t ChairliftCableImage = 0x876C;
+inline constexpr uint32_t ChairliftCableToWheelImage = 0x876E;
+inline constexpr uint32_t ChairliftPostImage = 0x8772;
+inline constexpr uint32_t ChairliftSlopeCableImage = 0x877C;
+inline constexpr uint32_t ChairliftTurnCableImage = 0x8788;
+inline constexpr uint32_t ChairliftWheelImage = 0x8794;
+inline constexpr uint32_t ChairliftWheelFrontImage = 0x8798;
+inline constexpr uint32_t ChairliftWheelFrames = 4;
+// The stations stand on the Whoa Belly base's floor; their fences along the view's x, and along its
+// y on the tile's -x side (the Whoa Belly's) and +x side.
+inline constexpr uint32_t ChairliftStationFloorImage = WhoaBellyTowerImages.floor;
+inline constexpr uint32_t ChairliftFenceAlongXImage = 0x7C27;
+inline constexpr uint32_t ChairliftFenceAlongYImages[2] = {WhoaBellyTowerImages.fenceAlongY, 0x7C28};
+
+// --- Go Karts (its module's numbers) ----------------------------------------------------------------
+// Each piece shows the lane with its far kerb, then the near kerb chained: level by v & 1; the
+// one-tile left turn by view direction; 25 up, level to 25 up and 25 up to level by view direction,
+// their kerbs 0x10 on. Stations add the start gantry: the first direction's is the named number, the
+// others take free numbers.
+inline constexpr uint32_t GoKartsLevelImage = 0x8868;
+inline constexpr uint32_t GoKartsLevelKerbImage = 0x886A;
+inline constexpr uint32_t GoKartsStationImage = 0x886C;
+inline constexpr uint32_t GoKartsStationKerbImage = 0x887C;
+inline constexpr uint32_t GoKartsStationGantryImages[4] = {0x88FC, 0x401, 0x402, 0x403};
+inline constexpr uint32_t GoKartsTurnImage = 0x8870;
+inline constexpr uint32_t GoKartsTurnKerbImage = 0x8874;
+inline constexpr uint32_t GoKartsSlopeImage = 0x8884;
+inline constexpr uint32_t GoKartsSlopeKerbStep = 0x10;
+
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its
 // four rises (8, 16, 32, 64 world units over the tile); the whole set again with a chain lift.

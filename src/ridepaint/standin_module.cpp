@@ -265,6 +265,8 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
+    table[RideTypeChairlift] = &ChairliftModule;
+    table[RideTypeGoKarts] = &GoKartsModule;
     return table;
 }
 

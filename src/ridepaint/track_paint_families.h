@@ -79,3 +79,47 @@ constexpr uint8_t WoodenKindOf(WoodenStyle style, WoodenRole role) {
 constexpr uint8_t WoodenKindAlong(WoodenStyle style, uint8_t viewDirection) {
     return WoodenKindOf(style, (viewDirection & 1) ? WoodenRole::AlongY : WoodenRole::AlongX);
 }
+
+// The tunnel a one-tile straight piece cuts, by its shape and view direction: seen from its start in
+// view directions 0 and 1, from its end in 2 and 3, 8 higher at the high end of a 25-degree slope.
+struct SlopeTunnel {
+    uint8_t kind;
+    int8_t z;
+};
+constexpr SlopeTunnel SlopeTunnelOf(TunnelFamily family, SlopeShape shape, uint8_t viewDirection) {
+    const bool startsLevel =
+        shape == SlopeShape::Level || shape == SlopeShape::LevelTo25 || shape == SlopeShape::LevelTo60;
+    const bool endsLevel =
+        shape == SlopeShape::Level || shape == SlopeShape::Up25ToLevel || shape == SlopeShape::Up60ToLevel;
+    if ((viewDirection & 3) < 2) return {TunnelKindOf(family, startsLevel ? TunnelEnd::Level : TunnelEnd::Low), 0};
+    return {TunnelKindOf(family, endsLevel ? TunnelEnd::Level : TunnelEnd::High),
+            int8_t(shape == SlopeShape::Up25 ? 8 : 0)};
+}
+
+// How far a one-tile piece of each shape climbs over its tile, in world units.
+inline constexpr uint8_t SlopeRises[uint8_t(SlopeShape::Count)] = {0, 8, 8, 16, 32, 32, 64, 0, 0};
+
+// The one-tile straight pieces 0 and 4..15 by shape; a down piece is its up partner seen from the
+// other end.
+struct StraightPieceShape {
+    bool straight;
+    SlopeShape shape;
+    bool down;
+};
+constexpr StraightPieceShape StraightPieceShapeOf(uint8_t piece) {
+    // 4..9 climb; 10..15 are 25 down, 60 down, level to 25 down, 25 to 60 down, 60 to 25 down and 25
+    // down to level, each the up piece of the mirrored shape run backwards.
+    constexpr SlopeShape Up[6] = {SlopeShape::Up25,    SlopeShape::Up60,    SlopeShape::LevelTo25,
+                                  SlopeShape::Up25To60, SlopeShape::Up60To25, SlopeShape::Up25ToLevel};
+    constexpr SlopeShape Down[6] = {SlopeShape::Up25,     SlopeShape::Up60,     SlopeShape::Up25ToLevel,
+                                    SlopeShape::Up60To25, SlopeShape::Up25To60, SlopeShape::LevelTo25};
+    if (piece == 0) return {true, SlopeShape::Level, false};
+    if (piece >= 4 && piece <= 9) return {true, Up[piece - 4], false};
+    if (piece >= 10 && piece <= 15) return {true, Down[piece - 10], true};
+    return {false, SlopeShape::Level, false};
+}
+// The gentle slopes' place in the runs of images the gentle rides keep by view direction: 25 up,
+// level to 25 up, 25 up to level.
+constexpr uint8_t GentleSlopeSlot(SlopeShape shape) {
+    return shape == SlopeShape::LevelTo25 ? 1 : shape == SlopeShape::Up25ToLevel ? 2 : 0;
+}

@@ -74,7 +74,9 @@ TrackCheck TrackCircuitCheck(const RideRecord& ride, const PieceAt& start, int l
     if (ride.type == RideTypeHedgeMaze) return {false, start};
     PieceAt piece = start;
     PieceAt first{nullptr, 0, 0};
-    for (int step = 0; step < limit; step++) {
+    // The walk comes back to the first piece it reached one step after passing every record: a
+    // circuit of one-tile pieces takes as many steps as it has records, and one more.
+    for (int step = 0; step <= limit; step++) {
         const TrackElementDefinition& end = Definition(piece);
         const PieceAt next = Next(piece);
         if (next.element == nullptr) return {false, piece};

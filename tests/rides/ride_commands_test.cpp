@@ -77,6 +77,19 @@ TEST(RideSetStatus, AnOvalBuiltThroughTheCommandsOpens) {
     EXPECT_EQ(SetStatus(ride, RideStatusClosed), 0);
 }
 
+// The walk round the circuit comes back to its first piece only after passing every record: with
+// no piece of more than one tile it takes one step more than there are records.
+TEST(RideSetStatus, ACircuitOfOneTilePiecesOnlyOpens) {
+    EmptyPark();
+    const uint8_t ride = NewRide(RideTypeGoKarts);
+    const std::vector<uint8_t> pieces = {TrackPieceStationEnd, TrackPieceStationEnd, 50, 50, TrackPieceFlat,
+                                         TrackPieceFlat,       50,                   50};
+    ASSERT_NE(BuildOval(ride, pieces), GameCommandFailure) << GameCommandErrorText;
+    OvalEntranceAndExit(ride);
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    EXPECT_EQ(GameState.rideArray[ride].status, RideStatusOpen);
+}
+
 TEST(RideSetStatus, TestingDoesNotCountAsOpened) {
     const uint8_t ride = ClosedOval();
     EXPECT_EQ(SetStatus(ride, RideStatusTesting), 0);

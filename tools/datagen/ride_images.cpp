@@ -6,6 +6,7 @@
 #include "datagen.h"
 #include "gfx/image_table.h"
 #include "picture.h"
+#include "rides/ride_type.h"
 
 namespace {
 
@@ -577,6 +578,10 @@ void WriteRideImages(ImageWriter& writer) {
             break;
         case ImageKind::CoasterTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
+                if (range.param == RideTypeChairlift || range.param == RideTypeGoKarts) {
+                    WriteGentleTrackImage(writer, picture, range, image);
+                    continue;
+                }
                 WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }

@@ -1200,9 +1200,62 @@ void ShowcaseWalks(const Builder& build, uint8_t land) {
         Path(build, EntranceTileX, y, land);
 }
 
+// The one-tile turns the chairlift and the karts go round corners with.
+constexpr uint8_t OneTileLeftTurn = 50, OneTileRightTurn = 51;
+
+// A door of a ride's station at (tileX, tileY) facing `facing`, towards the station.
+void Door(const Builder& build, uint8_t ride, uint8_t station, int tileX, int tileY, bool exit, uint8_t facing) {
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(tileX * TileSize, tileY * TileSize, ride, exit ? 1 : 0, station, facing),
+              exit ? "placing a ride's exit" : "placing a ride's entrance");
+}
+
+// The chairlift: from its station by the cross walk (row 105, x 61..59) west, over a hill and round
+// a turn north at x = 53, down to its far station (x = 53, rows 99..97). The far station's entrance
+// and exit on its west side lead back to the walk by a queue on x = 51 and a path round to x = 49.
+void CableCreekChairliftBuild(const Builder& build, uint8_t land) {
+    const uint8_t ride = uint8_t(
+        build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeChairlift), "creating the chairlift"));
+    constexpr RunPiece Pieces[] = {{Station},    {Station},     {Station},          {Level}, {LevelToUp},
+                                   {Up},         {UpToLevel},   {Level},            {OneTileLeftTurn},
+                                   {Level},      {LevelToDown}, {Down},             {DownToLevel},
+                                   {Level},      {Station},     {Station},          {Station}};
+    TrackRun(build, ride, 61, 105, land, TowardsMinusX, Pieces);
+    DoorsBeside(build, ride, 61, 59, 106, TowardsMinusY, land);
+    Door(build, ride, 1, 52, 99, false, TowardsPlusX);
+    Door(build, ride, 1, 52, 97, true, TowardsPlusX);
+    for (int y = 99; y < CrossRowY; y++)
+        Path(build, 51, y, land, FootpathTypeQueue);
+    for (int x = 51; x >= 49; x--)
+        Path(build, x, 97, land);
+    for (int y = 98; y < CrossRowY; y++)
+        Path(build, 49, y, land);
+    RideName(build, ride, "Cable Creek Lift");
+    RideOpen(build, ride);
+}
+
+// The go-kart circuit west of the chairlift: its grid on row 105 heading -x with its doors facing the
+// cross walk, a hill on the back straight up x = 44, four left-hand corners.
+void CableCreekGoKartsBuild(const Builder& build, uint8_t land) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeGoKarts), "creating the karts"));
+    constexpr RunPiece Pieces[] = {
+        {Station}, {Station},     {Level},       {OneTileLeftTurn}, {Level}, {LevelToUp}, {UpToLevel}, {LevelToDown},
+        {DownToLevel}, {Level},   {OneTileLeftTurn}, {Level},       {Level}, {Level},     {OneTileLeftTurn},
+        {Level},   {Level},       {Level},       {Level},           {Level}, {Level},     {OneTileLeftTurn},
+    };
+    TrackRun(build, ride, 47, 105, land, TowardsMinusX, Pieces);
+    DoorsBeside(build, ride, 47, 46, 106, TowardsMinusY, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 4), "setting the karts");
+    RideName(build, ride, "Creekside Karts");
+    RideOpen(build, ride);
+}
+
 // Cable Creek: the chairlift and the karts on the plot above the cross walk west of the main walk
 // (tiles 42..62 x 86..106).
-void CableCreekLiftAndKartsBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+void CableCreekLiftAndKartsBuild(const Builder& build, uint8_t land) {
+    CableCreekChairliftBuild(build, land);
+    CableCreekGoKartsBuild(build, land);
 }
 
 // Cable Creek: the log flume and the rapids on the plot above the cross walk east of the main walk
