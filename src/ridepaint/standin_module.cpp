@@ -265,6 +265,9 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
+    table[RideTypeVerticalRollerCoaster] = &VerticalRollerCoasterModule;
+    table[RideTypeSteelMiniRollerCoaster] = &SteelMiniRollerCoasterModule;
+    table[RideTypeSuspendedSingleRailRollerCoaster] = &SuspendedSingleRailRollerCoasterModule;
     return table;
 }
 

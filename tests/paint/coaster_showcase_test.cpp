@@ -176,8 +176,10 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                 }
             }
             if (zoom == 2) {
-                EXPECT_EQ(typesDrawn.size(), PathTrackModules().size())
-                    << "each coaster type drew its own track";
+                size_t pathTypes = 0;
+                for (uint8_t type : ShowcaseTypes)
+                    pathTypes += PathTrackModuleOf(type) != nullptr;
+                EXPECT_EQ(typesDrawn.size(), pathTypes) << "each coaster type drew its own track";
             }
             if (keep != nullptr) {
                 // The recorder drew nothing: draw again for the picture.
