@@ -194,6 +194,15 @@ constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
     return pieces;
 }
 
+// A module's pieces drawn by a routine of its own, its stations by another.
+constexpr PathTrackPieces PathTrackPiecesWith(const PathTrackModule& module, const DirectionPaintTable* track,
+                                              const DirectionPaintTable* station) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module);
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = piece >= 1 && piece <= 3 ? station : track;
+    return pieces;
+}
+
 // The modules drawn along the line.
 extern const PathTrackModule WoodenRollerCoasterPath;
 extern const PathTrackModule WoodenCrazyRodentRollerCoasterPath;

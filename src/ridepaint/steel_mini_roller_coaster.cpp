@@ -48,15 +48,7 @@ void StationPaint(const TrackPaintInput& input) {
 constexpr DirectionPaintTable TrackDirections = EachDirection(TrackPaint);
 constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
 
-constexpr PathTrackPieces PiecesMake() {
-    PathTrackPieces pieces = PathTrackPiecesMake(SteelMiniRollerCoasterPath);
-    for (int piece = 0; piece < TrackPieceCount; piece++)
-        if (SteelMiniRollerCoasterPath.painted[size_t(piece)]) pieces[size_t(piece)] = &TrackDirections;
-    for (int piece = 1; piece <= 3; piece++)
-        pieces[size_t(piece)] = &StationDirections;
-    return pieces;
-}
-constexpr PathTrackPieces Table = PiecesMake();
+constexpr PathTrackPieces Table = PathTrackPiecesWith(SteelMiniRollerCoasterPath, &TrackDirections, &StationDirections);
 
 } // namespace
 

@@ -59,15 +59,7 @@ void StationPaint(const TrackPaintInput& input) {
 constexpr DirectionPaintTable TrackDirections = EachDirection(TrackPaint);
 constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
 
-constexpr PathTrackPieces PiecesMake() {
-    PathTrackPieces pieces = PathTrackPiecesMake(SuspendedSingleRailRollerCoasterPath);
-    for (int piece = 0; piece < TrackPieceCount; piece++)
-        if (SuspendedSingleRailRollerCoasterPath.painted[size_t(piece)]) pieces[size_t(piece)] = &TrackDirections;
-    for (int piece = 1; piece <= 3; piece++)
-        pieces[size_t(piece)] = &StationDirections;
-    return pieces;
-}
-constexpr PathTrackPieces Table = PiecesMake();
+constexpr PathTrackPieces Table = PathTrackPiecesWith(SuspendedSingleRailRollerCoasterPath, &TrackDirections, &StationDirections);
 
 } // namespace
 

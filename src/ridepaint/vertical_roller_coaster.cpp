@@ -98,9 +98,7 @@ constexpr DirectionPaintTable HoldingBrakeDirections = EachDirection(HoldingBrak
 constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
 
 constexpr PathTrackPieces PiecesMake() {
-    PathTrackPieces pieces = PathTrackPiecesMake(VerticalRollerCoasterPath);
-    for (int piece = 1; piece <= 3; piece++)
-        pieces[size_t(piece)] = &StationDirections;
+    PathTrackPieces pieces = PathTrackPiecesWith(VerticalRollerCoasterPath, &PathTrackDirections, &StationDirections);
     for (int piece = 142; piece <= 169; piece++)
         if (piece <= 157 || piece >= 162) pieces[size_t(piece)] = &DiagonalSlopeDirections;
     for (int piece = PieceVerticalUp; piece <= 131; piece++)
