@@ -42,6 +42,13 @@ namespace {
 
 constexpr uint8_t SupportType = 3;
 
+// The 25-degree pieces clear 56 above their base.
+void Slope25Paint(const TrackPaintInput& input) {
+    PathTileStyle style = PathTileStyleOf(VerticalRollerCoasterPath);
+    style.clearance = 56;
+    PathTrackStyledPaint(input, VerticalRollerCoasterPath, style);
+}
+
 // The diagonal slopes stand on half-tile crossbeams; the steep transitions clear 64 above their base.
 void DiagonalSlopePaint(const TrackPaintInput& input) {
     PathTileStyle style = PathTileStyleOf(VerticalRollerCoasterPath);
@@ -92,6 +99,7 @@ void StationPaint(const TrackPaintInput& input) {
     PathPlateStationPaint(input, VerticalRollerCoasterPath, {0x91CA, SupportType, 0x91C8, 2});
 }
 
+constexpr DirectionPaintTable Slope25Directions = EachDirection(Slope25Paint);
 constexpr DirectionPaintTable DiagonalSlopeDirections = EachDirection(DiagonalSlopePaint);
 constexpr DirectionPaintTable VerticalDirections = EachDirection(VerticalPaint);
 constexpr DirectionPaintTable HoldingBrakeDirections = EachDirection(HoldingBrakePaint);
@@ -104,6 +112,7 @@ constexpr PathTrackPieces PiecesMake() {
     for (int piece = PieceVerticalUp; piece <= 131; piece++)
         pieces[size_t(piece)] = &VerticalDirections;
     pieces[PieceHoldingBrake] = &HoldingBrakeDirections;
+    pieces[4] = pieces[10] = &Slope25Directions;
     return pieces;
 }
 constexpr PathTrackPieces Table = PiecesMake();

@@ -874,6 +874,9 @@ TEST_F(LanternCoasterPaintTest, NamedSlopesAndTheDiagonalTransitionShowTheirNumb
                                         << int(row.direction) << (row.chain ? " chain" : ""));
         EXPECT_TRUE(Shows(Paint(row.type, row.piece, row.direction, row.chain, row.sequence), row.image));
     }
+    // The Vertical's 25-degree pieces clear 56 above their base.
+    EXPECT_EQ(Paint(44, 4, 1).general, CoasterZ + 56);
+    EXPECT_EQ(Paint(44, 10, 2).general, CoasterZ + 56);
     // The diagonal level to 60 up is drawn whole from one of its tiles: 0x8416 + v, chain 0x46 on.
     for (uint8_t v = 0; v < 4; v++)
         for (bool chain : {false, true}) {
