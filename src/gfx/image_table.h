@@ -291,7 +291,8 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {16, 0x3D64 + 648, 360},  // Water Slide
     {17, 0x3D64 + 1008, 1128}, // Mine Train Roller Coaster
     // The Vertical, Steel Mini and Suspended Single-Rail coasters fill the gaps between the numbers
-    // their Part names first, then free numbers; each piece goes to the first block with room.
+    // their Part names first, then free numbers (the Vertical's between the windows' images); each
+    // piece goes to the first block with room.
     {44, 0x8248, 48},  // Vertical Roller Coaster
     {44, 0x827C, 268},
     {44, 0x8396, 4},
@@ -300,7 +301,12 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {44, 0x83B8, 92},
     {44, 0x841A, 64},
     {44, 0x8460, 4},
-    {44, 0x5E71, 704},
+    {44, 0x6161, 260}, // between the windows' images
+    {44, 0x6280, 128},
+    {44, 0x5FBA, 108},
+    {44, 0x6099, 100},
+    {44, 0x5F41, 96},
+    {44, 0x5ED3, 12},
     {4, 0x79AE, 88},   // Steel Mini Roller Coaster
     {4, 0x7A18, 52},
     {4, 0x7A5D, 160},
