@@ -547,8 +547,9 @@ bool OwnTrackImage(uint8_t type, uint32_t number) {
 } // namespace
 
 // For each type drawn along the line: every piece it paints shows, over its tiles and in every view
-// direction, images of the type's own block (or the wooden coaster's telling numbers), supports and
-// the shared platforms only; the pieces it has no use for paint nothing on any tile.
+// direction, images of the type's own blocks or named numbers (or the wooden coaster's telling
+// numbers), supports and the shared platforms only; the pieces it has no use for paint nothing on any
+// tile.
 TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
     for (const PathTrackModule* module : PathTrackModules()) {
         const TrackPieceRoutine noRoutine = nullptr;
