@@ -124,6 +124,15 @@ void BM_CoasterShowcaseView(benchmark::State& state) {
 }
 BENCHMARK(BM_CoasterShowcaseView)->Unit(benchmark::kMillisecond);
 
+// Lantern Junction's rides around the crossing of its walks, its vertical, mini and single-rail
+// coasters below the cross walk, played on until their trains run: target 2 ms.
+void BM_LanternJunctionView(benchmark::State& state) {
+    if (!ParkStarted("SC19.SC4")) return state.SkipWithError("Lantern Junction did not start");
+    PlayOn(3000);
+    ViewAtZoomZeroRender(state, 63, 108);
+}
+BENCHMARK(BM_LanternJunctionView)->Unit(benchmark::kMillisecond);
+
 // A band across the middle of a 1024 x 768 screen, a tenth of it, marked dirty and redrawn by the
 // windows that own its blocks, as the window manager redraws what changed in a frame: the main
 // window's view of the park here.

@@ -290,6 +290,33 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {13, 0x3D64, 648},        // Bobsled Roller Coaster
     {16, 0x3D64 + 648, 360},  // Water Slide
     {17, 0x3D64 + 1008, 1128}, // Mine Train Roller Coaster
+    // The Vertical, Steel Mini and Suspended Single-Rail coasters fill the gaps between the numbers
+    // their Part names first, then free numbers (the Vertical's between the windows' images); each
+    // piece goes to the first block with room.
+    {44, 0x8248, 48},  // Vertical Roller Coaster
+    {44, 0x827C, 268},
+    {44, 0x8396, 4},
+    {44, 0x839E, 16},
+    {44, 0x83B0, 4},
+    {44, 0x83B8, 92},
+    {44, 0x841A, 64},
+    {44, 0x8460, 4},
+    {44, 0x6161, 260}, // between the windows' images
+    {44, 0x6280, 128},
+    {44, 0x5FBA, 108},
+    {44, 0x6099, 100},
+    {44, 0x5F41, 96},
+    {44, 0x5ED3, 12},
+    {4, 0x79AE, 88},   // Steel Mini Roller Coaster
+    {4, 0x7A18, 52},
+    {4, 0x7A5D, 160},
+    {4, 0x79A4, 4},
+    {4, 0x7A0E, 4},
+    {4, 0x7A51, 8},
+    {4, 0x1298, 212},
+    {7, 0x7B06, 32},   // Suspended Single-Rail Roller Coaster
+    {7, 0x7B38, 16},
+    {7, 0x136C, 104},
 };
 constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
     for (const PathTrackImageBlock& block : PathTrackImageBlocks)

@@ -4,6 +4,7 @@
 #include "ridepaint/path_track.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/map_element.h"
@@ -173,6 +174,18 @@ const PathTrackTile& PathTrackTileOf(uint8_t piece, uint8_t direction, uint8_t s
     return Tiles.tiles[piece][direction & 3][sequence];
 }
 
+namespace {
+
+uint32_t NamedImageOf(const PathTrackModule& module, uint8_t piece, uint8_t direction, uint32_t tile, bool chain) {
+    for (const PathNamedImage& named : module.named)
+        if (named.piece == piece && ((named.directions >> direction) & 1) && named.sequence == tile &&
+            named.chain == chain)
+            return named.image;
+    return 0;
+}
+
+} // namespace
+
 uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint8_t direction, uint8_t sequence,
                               bool chain) {
     if (piece >= TrackPieceCount || !module.painted[piece]) return 0;
@@ -186,12 +199,25 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
     } else if (!PathTrackTileOf(owner.piece, v, sequence).crossed) {
         return 0;
     }
+    // A number the type's Part names for the piece itself, then for the piece whose images it shows.
+    if (const uint32_t named = NamedImageOf(module, piece, direction & 3, tile, chain)) return named;
+    if (const uint32_t named = NamedImageOf(module, owner.piece, v, tile, chain)) return named;
     const uint32_t tiles = PathDrawnWhole(owner.piece) ? 1 : shape.blockCount;
     const uint32_t chainStep = chain && PathHasChainForm(owner.piece) ? tiles * 4 : 0;
     return module.firstImage + module.imageOffsets[piece] + chainStep + tile * 4 + v;
 }
 
 bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown) {
+    for (const PathNamedImage& named : module.named) {
+        if (named.image != image) continue;
+        shown.piece = named.piece;
+        shown.direction = uint8_t(std::countr_zero(unsigned(named.directions)) & 3);
+        shown.sequence = PathDrawnWhole(named.piece)
+                             ? uint8_t(WholeDrawingTile(TrackPieceShapeTable.shapes[named.piece], shown.direction))
+                             : named.sequence;
+        shown.chain = named.chain;
+        return true;
+    }
     if (image < module.firstImage) return false;
     const uint32_t at = image - module.firstImage;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
@@ -232,37 +258,73 @@ void PathTunnelsPaint(uint8_t family, const TrackPaintInput& input, const TrackP
     }
 }
 
-// One tile of a piece, its tunnels of the family given.
-void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, uint8_t tunnelFamily) {
+} // namespace
+
+PathTileStyle PathTileStyleOf(const PathTrackModule& module) {
+    return {.tunnelFamily = module.tunnelFamily};
+}
+
+// One tile of a piece in a style.
+void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& module, const PathTileStyle& style) {
     const uint8_t piece = input.element.TrackType();
-    if (module == nullptr || piece >= TrackPieceCount) return;
+    if (piece >= TrackPieceCount) return;
     const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
     if (input.sequence >= shape.blockCount) return;
     const uint8_t v = input.direction & 3;
     const PathTrackTile& tile = PathTrackTileOf(piece, v, input.sequence);
     const int32_t z = input.z;
-    const uint32_t image =
-        PathTrackImageNumber(*module, piece, v, input.sequence, input.element.TrackHasChainLift());
-    if (image != 0) {
+    const uint32_t image = style.image != 0 ? style.image
+                                            : PathTrackImageNumber(module, piece, v, input.sequence,
+                                                                   input.element.TrackHasChainLift());
+    if (style.plate != 0) {
+        PaintBoxOffset = {0, 0, int16_t(z)};
+        PaintAddImageBox(style.plate | SupportImageColourFlags, 0, 0, int16_t(z), (v & 1) ? 28 : 32, (v & 1) ? 32 : 28, 1);
+        if (image != 0)
+            PaintAddImageChained(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), (v & 1) ? 20 : 32,
+                                 (v & 1) ? 32 : 20, 1);
+    } else if (image != 0) {
         // A piece drawn whole takes its box over the whole line; the others over the tile's part.
         const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
         const PathTrackBox& box = whole ? tile.whole : tile.box;
         PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
+        const int8_t height = int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127));
         PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), box.lengthX,
-                         box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
+                         box.lengthY, height);
+        if (style.chainedImage != 0)
+            PaintAddImageChained(style.chainedImage | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z),
+                                 box.lengthX, box.lengthY, height);
     }
-    if (tile.crossed && tile.upright) {
-        if (module->support == PathTrackSupport::Wooden) {
-            WoodenSupportsPaint(uint8_t(module->supportType + tile.woodenRole), z + tile.lowZ, 0,
-                                SupportImageColourFlags);
-        } else if (module->support == PathTrackSupport::Metal) {
-            MetalSupportsPaint(tile.supportSegment, module->supportType, z + tile.lowZ, 0,
-                               SupportImageColourFlags);
+    if (tile.crossed && tile.upright && style.supports) {
+        const uint8_t type = style.supportType != 0xff ? style.supportType : module.supportType;
+        if (module.support == PathTrackSupport::Wooden) {
+            WoodenSupportsPaint(uint8_t(type + tile.woodenRole), z + tile.lowZ, 0, SupportImageColourFlags);
+        } else if (module.support == PathTrackSupport::Metal) {
+            const uint16_t segments = style.supportSegments != 0 ? style.supportSegments : uint16_t(1u << tile.supportSegment);
+            for (uint8_t segment = 0; segment < SupportSegmentCount; segment++) {
+                if (!((segments >> segment) & 1)) continue;
+                if (style.metalB)
+                    MetalSupportsPaintB(segment, type, z + tile.lowZ, style.supportExtra, SupportImageColourFlags);
+                else
+                    MetalSupportsPaint(segment, type, z + tile.lowZ, style.supportExtra, SupportImageColourFlags);
+            }
         }
     }
-    PathTunnelsPaint(tunnelFamily, input, shape);
-    if (tile.segments != 0) SupportSegmentsSet(tile.segments, SupportHeightBlocked, 0);
-    GeneralSupportHeightRaise(uint16_t(z + std::max<int>(tile.highZ, 0) + 32), SupportSlopeFlatTop);
+    if (style.pathTunnels) PathTunnelsPaint(style.tunnelFamily, input, shape);
+    const uint16_t blocked = style.blockedSegments != 0 ? style.blockedSegments : tile.segments;
+    if (blocked != 0) SupportSegmentsSet(blocked, SupportHeightBlocked, 0);
+    GeneralSupportHeightRaise(
+        uint16_t(z + (style.clearance != 0 ? style.clearance : std::max<int>(tile.highZ, 0) + 32)),
+        SupportSlopeFlatTop);
+}
+
+namespace {
+
+// One tile of a piece, its tunnels of the family given.
+void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, uint8_t tunnelFamily) {
+    if (module == nullptr) return;
+    PathTileStyle style = PathTileStyleOf(*module);
+    style.tunnelFamily = tunnelFamily;
+    PathTrackStyledPaint(input, *module, style);
 }
 
 } // namespace
@@ -284,12 +346,34 @@ void PathStationPaint(const TrackPaintInput& input) {
     StationPlatformsPaint(input, platforms);
 }
 
+void PathPlateStationPaint(const TrackPaintInput& input, const PathTrackModule& module, const PathPlateStation& station) {
+    if (input.sequence != 0) return;
+    const uint8_t v = input.direction & 3;
+    constexpr uint16_t AlongX = (1u << 5) | (1u << 8), AlongY = (1u << 6) | (1u << 7);
+    PathTileStyle style = PathTileStyleOf(module);
+    style.tunnelFamily = uint8_t(TunnelFamily::Square);
+    style.supportType = station.supportType;
+    style.supportSegments = (v & 1) ? AlongY : AlongX;
+    style.blockedSegments = SupportSegmentsAll;
+    style.clearance = 32;
+    // The three station pieces show one station track, which has no chain-lift form.
+    constexpr uint8_t StationPiece = 1;
+    style.image = PathTrackImageNumber(module, StationPiece, v, 0, false);
+    style.plate = station.plates + (v & 1);
+    PathTrackStyledPaint(input, module, style);
+    const StationImages platforms{station.platform != 0 ? station.platform : StationPlatformOpenImages[v] - (v & 1),
+                                  StationFenceImage,
+                                  station.platform != 0 ? station.loweredStep : uint8_t((v & 1) ? 2 : 8), 5};
+    StationPlatformsPaint(input, platforms);
+}
+
 namespace {
 void PathEmptyPaint(const TrackPaintInput&) {}
 constexpr const PathTrackModule* Modules[] = {
     &WoodenRollerCoasterPath, &WoodenCrazyRodentRollerCoasterPath, &SingleRailRollerCoasterPath,
     &CarRidePath,             &BobsledRollerCoasterPath,           &SteelRollerCoasterPath,
     &WaterSlidePath,          &MineTrainRollerCoasterPath,
+    &VerticalRollerCoasterPath, &SteelMiniRollerCoasterPath, &SuspendedSingleRailRollerCoasterPath,
 };
 } // namespace
 

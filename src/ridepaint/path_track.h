@@ -51,6 +51,9 @@ enum class PathTrackStyle : uint8_t {
     CarRide,    // a lane between two low kerbs
     Trough,     // an open trough
     Slide,      // a trough with its water
+    VerticalSteel, // four tubes on wide ties, open below
+    MiniSteel,     // two thin tubes on flat ties
+    HangingRail,   // one rail above the cars, on hangers
 };
 
 // The supports a type's track stands on.
@@ -58,6 +61,17 @@ enum class PathTrackSupport : uint8_t {
     None,
     Wooden, // the wooden kinds of `woodenStyle` by role
     Metal,  // `metalType` at the segment under the line's middle
+};
+
+// An image a type's Part names for a piece, shown in place of the one in the module's block: in the
+// view directions of `directions` (bit v), on tile `sequence` (0 for a piece drawn whole), with the
+// chain or without.
+struct PathNamedImage {
+    uint32_t image;
+    uint8_t piece;
+    uint8_t directions;
+    uint8_t sequence;
+    bool chain;
 };
 
 // A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
@@ -72,6 +86,7 @@ struct PathTrackModule {
     uint32_t firstImage;
     std::array<bool, TrackPieceCount> painted;
     std::array<uint16_t, TrackPieceCount> imageOffsets; // of the piece whose images it shows
+    std::span<const PathNamedImage> named{};
 };
 
 // The piece whose images a piece shows: stations, brakes, booster and photo section show level track;
@@ -118,7 +133,7 @@ template <size_t N>
 constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
                                               uint8_t supportType, uint8_t tunnelFamily, uint32_t firstImage,
                                               const uint8_t (&ranges)[N]) {
-    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}};
+    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}, {}};
     for (size_t i = 0; i + 1 < N; i += 2)
         for (int piece = ranges[i]; piece <= ranges[i + 1]; piece++)
             module.painted[size_t(piece)] = true;
@@ -179,6 +194,15 @@ constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
     return pieces;
 }
 
+// A module's pieces drawn by a routine of its own, its stations by another.
+constexpr PathTrackPieces PathTrackPiecesWith(const PathTrackModule& module, const DirectionPaintTable* track,
+                                              const DirectionPaintTable* station) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module);
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = piece >= 1 && piece <= 3 ? station : track;
+    return pieces;
+}
+
 // The modules drawn along the line.
 extern const PathTrackModule WoodenRollerCoasterPath;
 extern const PathTrackModule WoodenCrazyRodentRollerCoasterPath;
@@ -188,3 +212,78 @@ extern const PathTrackModule BobsledRollerCoasterPath;
 extern const PathTrackModule SteelRollerCoasterPath;
 extern const PathTrackModule WaterSlidePath;
 extern const PathTrackModule MineTrainRollerCoasterPath;
+extern const PathTrackModule VerticalRollerCoasterPath;
+extern const PathTrackModule SteelMiniRollerCoasterPath;
+extern const PathTrackModule SuspendedSingleRailRollerCoasterPath;
+
+// A module whose images fill its type's blocks of PathTrackImageBlocks in turn, each piece in the
+// first block with room left, so that a type's images may use the gaps between the numbers its Part
+// names; imageOffsets then hold image numbers. A piece that fits nowhere leaves the blocks unfilled,
+// which the module's check on PathTrackBlocksFilled catches.
+template <size_t N>
+constexpr PathTrackModule PathTrackModuleInBlocks(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
+                                                  uint8_t supportType, uint8_t tunnelFamily, const uint8_t (&ranges)[N],
+                                                  std::span<const PathNamedImage> named) {
+    PathTrackModule module = PathTrackModuleMake(rideType, style, support, supportType, tunnelFamily, 0, ranges);
+    module.named = named;
+    uint32_t used[std::size(PathTrackImageBlocks)] = {};
+    for (int piece = 0; piece < TrackPieceCount; piece++) {
+        if (!module.painted[size_t(piece)] || PathImageOwnerOf(uint8_t(piece)).piece != piece) continue;
+        const uint32_t count = PathImageCount(uint8_t(piece));
+        for (size_t block = 0; block < std::size(PathTrackImageBlocks); block++) {
+            if (PathTrackImageBlocks[block].rideType != rideType ||
+                used[block] + count > PathTrackImageBlocks[block].count)
+                continue;
+            module.imageOffsets[size_t(piece)] = uint16_t(PathTrackImageBlocks[block].first + used[block]);
+            used[block] += count;
+            break;
+        }
+    }
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        module.imageOffsets[size_t(piece)] = module.imageOffsets[PathImageOwnerOf(uint8_t(piece)).piece];
+    return module;
+}
+// Whether a module made in blocks fills each of its type's blocks exactly.
+constexpr bool PathTrackBlocksFilled(const PathTrackModule& module) {
+    for (const PathTrackImageBlock& block : PathTrackImageBlocks) {
+        if (block.rideType != module.rideType) continue;
+        uint32_t used = 0;
+        for (int piece = 0; piece < TrackPieceCount; piece++) {
+            const uint32_t at = module.imageOffsets[size_t(piece)];
+            if (module.painted[size_t(piece)] && PathImageOwnerOf(uint8_t(piece)).piece == piece && at >= block.first &&
+                at < block.first + block.count)
+                used += PathImageCount(uint8_t(piece));
+        }
+        if (used != block.count) return false;
+    }
+    return true;
+}
+
+// How one tile is painted along its line where a type's Part says more than its module's record.
+struct PathTileStyle {
+    uint8_t tunnelFamily;
+    bool pathTunnels = true;         // the tunnels at the piece's ends; false: the caller's own
+    bool supports = true;            // false: no support at all
+    bool metalB = false;             // the metal columns with half-tile crossbeams only
+    uint8_t supportType = 0xff;      // in place of the module's
+    uint16_t supportSegments = 0;    // columns at each of these in place of the one under the line's middle
+    int8_t supportExtra = 0;         // the columns reach this much higher
+    uint16_t blockedSegments = 0;    // in place of those the line passes over
+    uint16_t clearance = 0;          // the general support this far above the base in place of the line's
+    uint32_t image = 0;              // in place of the piece's own
+    uint32_t chainedImage = 0;       // drawn in the same box after it
+    uint32_t plate = 0;              // a station plate by v & 1 under the track, which is chained to it
+};
+void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& module, const PathTileStyle& style);
+// The style a module's own record gives a tile.
+PathTileStyle PathTileStyleOf(const PathTrackModule& module);
+
+// A station on its plate: the plate with the station track chained to it, columns of `supportType`
+// at the tile's two sides, the square tunnel, every segment blocked; then the platforms.
+struct PathPlateStation {
+    uint32_t plates;   // + (v & 1)
+    uint8_t supportType;
+    uint32_t platform; // the near half along x (+ 1 along y); 0: the shared ones by view direction
+    uint8_t loweredStep;
+};
+void PathPlateStationPaint(const TrackPaintInput& input, const PathTrackModule& module, const PathPlateStation& station);

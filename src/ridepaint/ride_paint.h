@@ -55,6 +55,9 @@ extern const TrackElementPaintTable BobsledRollerCoasterModule;
 extern const TrackElementPaintTable SteelRollerCoasterModule;
 extern const TrackElementPaintTable WaterSlideModule;
 extern const TrackElementPaintTable MineTrainRollerCoasterModule;
+extern const TrackElementPaintTable VerticalRollerCoasterModule;
+extern const TrackElementPaintTable SteelMiniRollerCoasterModule;
+extern const TrackElementPaintTable SuspendedSingleRailRollerCoasterModule;
 extern const TrackElementPaintTable TowerRideModule; // the Whoa Belly and the Observation Tower
 // The flat rides and stalls: one piece type each.
 extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCarsModule, SwingingShipModule,

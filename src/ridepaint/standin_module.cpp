@@ -267,6 +267,9 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
     table[RideTypeChairlift] = &ChairliftModule;
     table[RideTypeGoKarts] = &GoKartsModule;
+    table[RideTypeVerticalRollerCoaster] = &VerticalRollerCoasterModule;
+    table[RideTypeSteelMiniRollerCoaster] = &SteelMiniRollerCoasterModule;
+    table[RideTypeSuspendedSingleRailRollerCoaster] = &SuspendedSingleRailRollerCoasterModule;
     return table;
 }
 

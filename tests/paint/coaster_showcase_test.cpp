@@ -1,4 +1,4 @@
-// The coaster showcase, one ride of each coaster and tower type built as a player builds them, as
+// The coaster showcases, one ride of each of their coaster and tower types built as a player builds them, as
 // the player sees it: drawn in every rotation at zoom 0 and 2 from the rides' own images only, never
 // the stand-in track, and a click on any tile of a ride's track finding that tile's element. The
 // pictures are kept for a look when GYROVALE_RENDER_DIR names a folder.
@@ -24,6 +24,7 @@
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
+#include "ride_paint_fixture.h"
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "platform/display.h"
@@ -37,30 +38,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char ShowcaseScenario[] = "SC10.SC4";
 constexpr int ViewWidth = 1024, ViewHeight = 768;
-// Where the main walk meets the cross walk, between the two rows of coasters.
-constexpr int CentreTileX = 63, CentreTileY = 105;
 
-constexpr uint8_t ShowcaseTypes[] = {
-    RideTypeWoodenRollerCoaster,
-    RideTypeWoodenCrazyRodentRollerCoaster,
-    RideTypeSingleRailRollerCoaster,
-    RideTypeCarRide,
-    RideTypeWhoaBelly,
-    RideTypeBobsledRollerCoaster,
-    RideTypeObservationTower,
-    RideTypeSteelRollerCoaster,
-    RideTypeWaterSlide,
-    RideTypeMineTrainRollerCoaster,
+// A showcase park: its file, the ride types it shows, and where the main walk meets the cross walk,
+// the view's centre.
+struct ShowcasePark {
+    const char* scenario;
+    std::vector<uint8_t> types;
+    int centreX, centreY;
+    const char* pictures; // the kept pictures' names begin so
 };
 
-class CoasterShowcase : public ::testing::Test {
+void PrintTo(const ShowcasePark& park, std::ostream* out) {
+    *out << park.scenario;
+}
+
+const ShowcasePark Parks[] = {
+    {"SC10.SC4",
+     {RideTypeWoodenRollerCoaster, RideTypeWoodenCrazyRodentRollerCoaster, RideTypeSingleRailRollerCoaster,
+      RideTypeCarRide, RideTypeWhoaBelly, RideTypeBobsledRollerCoaster, RideTypeObservationTower,
+      RideTypeSteelRollerCoaster, RideTypeWaterSlide, RideTypeMineTrainRollerCoaster},
+     63, 105, "showcase"},
+    // Lantern Junction's coasters below its cross walk; the rides on its other plots are drawn from
+    // their own images too, never the stand-in's.
+    {"SC19.SC4",
+     {RideTypeVerticalRollerCoaster, RideTypeSteelMiniRollerCoaster, RideTypeSuspendedSingleRailRollerCoaster},
+     63, 110, "lantern"},
+};
+
+class CoasterShowcase : public ::testing::TestWithParam<ShowcasePark> {
   protected:
     void SetUp() override {
         LoadGameDataForTest();
         LoadPalette();
-        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(ShowcaseScenario).c_str()));
+        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(GetParam().scenario).c_str()));
         ASSERT_EQ(ScenarioLoad(), FileResult::Done);
         TilePointersRebuild();
         EntitySpatialRebuild();
@@ -75,7 +86,7 @@ class CoasterShowcase : public ::testing::Test {
         CurrentRotation = rotation;
         EntitiesScreenBoundsRefresh();
         ViewportRecord& viewport = ViewportArray[0];
-        viewport = ViewportOnTile(ViewWidth, ViewHeight, CentreTileX, CentreTileY, zoom);
+        viewport = ViewportOnTile(ViewWidth, ViewHeight, GetParam().centreX, GetParam().centreY, zoom);
         return viewport;
     }
 };
@@ -86,37 +97,8 @@ const RideRecord* RideOfType(uint8_t type) {
     return nullptr;
 }
 
-// View points on a track tile to click at: along its cars' line for a coaster; up the middle for a
-// tower.
-std::vector<ViewPoint> PiecePoints(const MapElement& element, int32_t tileX, int32_t tileY,
-                                   uint8_t rotation) {
-    static constexpr int8_t Turns[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};
-    static constexpr int8_t Corners[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
-    const int32_t z = element.baseHeight * HeightUnitWorldZ;
-    std::vector<ViewPoint> points;
-    const PathTrackModule* module = PathTrackModuleOf(GameState.rideArray[element.TrackRide()].type);
-    if (module == nullptr) {
-        for (int32_t rise = 4; rise < 64; rise += 8)
-            points.push_back(MapPointToView(tileX + 16, tileY + 16, z + rise, rotation));
-        return points;
-    }
-    static std::vector<PathTrackPoint> line(PathTrackPointsMax);
-    const uint8_t direction = uint8_t((element.Direction() + rotation) & 3);
-    const int count = PathTrackPoints(element.TrackType(), direction, element.TrackSequence(),
-                                      PathDrawnWhole(element.TrackType()), line.data());
-    const int8_t* turn = Turns[rotation & 3];
-    const int32_t originX = tileX + Corners[rotation & 3][0], originY = tileY + Corners[rotation & 3][1];
-    for (int i = 0; i < count; i += 3) {
-        const PathTrackPoint& p = line[size_t(i)];
-        points.push_back(MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),
-                                        int32_t(originY + turn[2] * p.x + turn[3] * p.y),
-                                        int32_t(z + p.z + 1), rotation));
-    }
-    return points;
-}
-
-TEST_F(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
-    for (uint8_t type : ShowcaseTypes) {
+TEST_P(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
+    for (uint8_t type : GetParam().types) {
         SCOPED_TRACE(testing::Message() << "type " << int(type));
         const RideRecord* ride = RideOfType(type);
         ASSERT_NE(ride, nullptr);
@@ -129,7 +111,8 @@ TEST_F(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
 
 // Every view shows the rides' own track, never a stand-in's; a click on the line of any track tile on
 // the screen finds that piece.
-TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByAClickInEveryRotation) {
+TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByAClickInEveryRotation) {
+    const ShowcasePark& park = GetParam();
     const char* keep = std::getenv("GYROVALE_RENDER_DIR");
     std::vector<uint8_t> screen(size_t(ViewWidth) * ViewHeight);
     std::vector<MapElement*> track;
@@ -139,7 +122,7 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                 if (element->Type() == MapElementTypeTrack) track.push_back(element);
                 if (element->IsLastForTile()) break;
             }
-    ASSERT_GT(track.size(), 150u);
+    ASSERT_GT(track.size(), 100u);
     const auto tileOf = [](const MapElement* element) {
         for (int y = 0; y < MapSize; y++)
             for (int x = 0; x < MapSize; x++)
@@ -169,22 +152,20 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                 const ImageRange* range = ImageRangeOf(image);
                 if (range == nullptr) continue;
                 EXPECT_NE(range->kind, ImageKind::StandInTrack) << image << " is " << range->what;
-                for (const PathTrackModule* module : PathTrackModules()) {
-                    const PathTrackImageBlock& block = PathTrackImageBlockOf(module->rideType);
-                    if (image >= block.first && image < block.first + block.count)
-                        typesDrawn.insert(module->rideType);
-                }
+                if (range->kind == ImageKind::PathTrack) typesDrawn.insert(range->param);
             }
             if (zoom == 2) {
-                EXPECT_EQ(typesDrawn.size(), PathTrackModules().size())
-                    << "each coaster type drew its own track";
+                for (uint8_t type : park.types)
+                    if (PathTrackModuleOf(type) != nullptr) {
+                        EXPECT_TRUE(typesDrawn.count(type)) << "type " << int(type) << " drew its own track";
+                    }
             }
             if (keep != nullptr) {
                 // The recorder drew nothing: draw again for the picture.
                 std::fill(screen.begin(), screen.end(), uint8_t{0});
                 ViewportRender(viewport, {screen.data(), 0, 0, ViewWidth, ViewHeight, 0, 0});
                 const std::string name =
-                    "showcase_z" + std::to_string(zoom) + "_r" + std::to_string(rotation) + ".pcx";
+                    std::string(park.pictures) + "_z" + std::to_string(zoom) + "_r" + std::to_string(rotation) + ".pcx";
                 EXPECT_TRUE(PcxWrite((fs::path(keep) / name).string().c_str(),
                                      {screen.data(), ViewWidth, ViewHeight, ViewWidth, PaletteBuffer}));
             }
@@ -207,7 +188,7 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                                          x - offset.x, y - offset.y, element->baseHeight * 4 - block.z}];
                 // Zoomed out, a line one or two pixels wide may show only beside its own projection.
                 const int reach = zoom == 0 ? 0 : 1;
-                for (const ViewPoint& point : PiecePoints(*element, x, y, rotation))
+                for (const ViewPoint& point : ride_paint::PiecePoints(*element, x, y, rotation))
                     for (int dy = -reach; dy <= reach && !clicks.found; dy++)
                         for (int dx = -reach; dx <= reach && !clicks.found; dx++) {
                             const int32_t sx = ((point.x - viewport.viewX) >> zoom) + dx;
@@ -237,9 +218,18 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
             EXPECT_GT(onScreen, 50) << "pieces on the screen";
             // At zoom 2 the whole park is on the screen.
             if (zoom == 2) {
-                EXPECT_EQ(ridesFound.size(), std::size(ShowcaseTypes));
+                for (uint8_t type : park.types) {
+                    const RideRecord* ride = RideOfType(type);
+                    ASSERT_NE(ride, nullptr);
+                    EXPECT_TRUE(ridesFound.count(uint8_t(ride - GameState.rideArray))) << "type " << int(type);
+                }
             }
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parks, CoasterShowcase, ::testing::ValuesIn(Parks),
+                         [](const ::testing::TestParamInfo<ShowcasePark>& info) {
+                             return std::string(info.param.pictures);
+                         });
 
 } // namespace

@@ -44,6 +44,9 @@ const Showcase Showcases[] = {
     {RideTypeSteelRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
     {RideTypeWaterSlide, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
     {RideTypeMineTrainRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeVerticalRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeSteelMiniRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeSuspendedSingleRailRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
 };
 
 class CoasterTrackRender : public ::testing::Test {
@@ -74,7 +77,6 @@ TEST_F(CoasterTrackRender, EachTypeShowsItsOwnTrackInEveryRotation) {
         const park_builder::TrackPlacement start = {World(layout.stationX - 1), World(layout.stationY + 8),
                                                     layout.land.height * HeightUnitWorldZ, 0};
         park_builder::TrackRunBuild(park.ride, showcase.run, start);
-        const PathTrackImageBlock& block = PathTrackImageBlockOf(showcase.type);
         for (uint8_t rotation = 0; rotation < 4; rotation++) {
             CurrentRotation = rotation;
             std::vector<uint8_t> screen(size_t(Width) * Height, 0);
@@ -94,7 +96,7 @@ TEST_F(CoasterTrackRender, EachTypeShowsItsOwnTrackInEveryRotation) {
                 const ImageRange* range = ImageRangeOf(image);
                 ASSERT_NE(range, nullptr) << image;
                 EXPECT_NE(range->kind, ImageKind::StandInTrack) << int(showcase.type) << " " << range->what;
-                own += image >= block.first && image < block.first + block.count;
+                own += range->kind == ImageKind::PathTrack && range->param == showcase.type;
             }
             }
             EXPECT_GT(own, 20) << "type " << int(showcase.type) << " rotation " << int(rotation);

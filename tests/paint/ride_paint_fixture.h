@@ -1,6 +1,7 @@
 #pragma once
 // Painting track and cars on the generated images: a recording back end that keeps every image
-// added to the paint run, and the checks every image a painter names must pass.
+// added to the paint run, the checks every image a painter names must pass, and where to click on
+// a track tile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state_image.h"
+#include "core/map_element.h"
 #include "gfx/image_table.h"
 #include "gfx/sprite.h"
 #include "paint/paint_run.h"
 #include "paint_fixture.h"
+#include "ridepaint/path_track.h"
+#include "rides/ride.h"
 
 namespace ride_paint {
 
@@ -62,5 +67,36 @@ struct NamedImages {
         }
     }
 };
+
+// View points on a track tile to click at: along its cars' line for a coaster (and along the rail
+// above the cars for a hanging one; none for a tile the line does not cross); up the middle for a
+// ride drawn otherwise.
+inline std::vector<ViewPoint> PiecePoints(const MapElement& element, int32_t tileX, int32_t tileY,
+                                          uint8_t rotation) {
+    static constexpr int8_t Turns[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};
+    static constexpr int8_t Corners[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    const int32_t z = element.baseHeight * HeightUnitWorldZ;
+    std::vector<ViewPoint> points;
+    const PathTrackModule* module = PathTrackModuleOf(GameState.rideArray[element.TrackRide()].type);
+    if (module == nullptr) {
+        for (int32_t rise = 4; rise < 64; rise += 8)
+            points.push_back(MapPointToView(tileX + 16, tileY + 16, z + rise, rotation));
+        return points;
+    }
+    static std::vector<PathTrackPoint> line(PathTrackPointsMax);
+    const uint8_t direction = uint8_t((element.Direction() + rotation) & 3);
+    const int count = PathTrackPoints(element.TrackType(), direction, element.TrackSequence(),
+                                      PathDrawnWhole(element.TrackType()), line.data());
+    const int8_t* turn = Turns[rotation & 3];
+    const int32_t originX = tileX + Corners[rotation & 3][0], originY = tileY + Corners[rotation & 3][1];
+    const int32_t rise = module->style == PathTrackStyle::HangingRail ? 15 : 1;
+    for (int i = 0; i < count; i += 3) {
+        const PathTrackPoint& p = line[size_t(i)];
+        points.push_back(MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),
+                                        int32_t(originY + turn[2] * p.x + turn[3] * p.y),
+                                        int32_t(z + p.z + rise), rotation));
+    }
+    return points;
+}
 
 } // namespace ride_paint

@@ -21,6 +21,8 @@
 #include "rides/vehicle.h"
 #include "support/game_data.h"
 #include "support/park_builder.h"
+#include "ride_paint_fixture.h"
+#include "ridepaint/path_track.h"
 
 namespace {
 
@@ -134,6 +136,21 @@ TEST_F(RideParkViewTest, EachTrackTileCarAndTheCarouselPicksItselfInEveryRotatio
                     }
                     const bool flat = element.TrackRide() == carousel;
                     tracks++;
+                    const auto itself = [&](const PickResult& pick) { return pick.object.element == &element; };
+                    if (!flat && PathTrackModuleOf(GameState.rideArray[element.TrackRide()].type) != nullptr) {
+                        // Track drawn along its cars' line is found on that line; a tile it does not
+                        // cross shows nothing.
+                        const std::vector<ViewPoint> line =
+                            ride_paint::PiecePoints(element, World(tileX), World(tileY), rotation);
+                        bool found = line.empty();
+                        for (const ViewPoint& point : line)
+                            found = found || itself(ScreenPick(point.x - viewport.viewX, point.y - viewport.viewY,
+                                                               PickOnly(PickIgnoreKind(PaintKindRide))));
+                        EXPECT_TRUE(found) << "tile " << tileX << ", " << tileY << " piece "
+                                           << int(element.TrackType()) << " in rotation " << int(rotation);
+                        if (last) break;
+                        continue;
+                    }
                     EXPECT_TRUE(PicksSomewhere(
                         viewport, World(tileX) + 16, World(tileY) + 16,
                         element.baseHeight * HeightUnitWorldZ + (flat ? 1 : 2), PaintKindRide,

@@ -503,10 +503,10 @@ namespace {
 
 class PathTrackPaintTest : public TrackPaintTest {
   protected:
-    // Every tile of every piece each module paints, in every view direction.
+    // Every tile of every piece each module whose cars ride on top of its track paints.
     template <typename Visit> static void ForEachPaintedTile(Visit visit) {
         for (const PathTrackModule* module : PathTrackModules())
-            for (int piece = 0; piece < TrackPieceCount; piece++) {
+            for (int piece = 0; piece < TrackPieceCount && module->style != PathTrackStyle::HangingRail; piece++) {
                 if (!module->painted[size_t(piece)]) continue;
                 for (uint8_t v = 0; v < 4; v++)
                     for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[piece].blockCount; sequence++)
@@ -538,14 +538,20 @@ bool SharedPlatform(uint32_t number) {
     return number >= StationPlatformImagesFirst && number < StationPlatformImagesEnd;
 }
 
+// An image of the type's own track: in one of its blocks or at a number its Part names.
+bool OwnTrackImage(uint8_t type, uint32_t number) {
+    const ImageRange* range = ImageRangeOf(number);
+    return range != nullptr && range->kind == ImageKind::PathTrack && range->param == type;
+}
+
 } // namespace
 
 // For each type drawn along the line: every piece it paints shows, over its tiles and in every view
-// direction, images of the type's own block (or the wooden coaster's telling numbers), supports and
-// the shared platforms only; the pieces it has no use for paint nothing on any tile.
+// direction, images of the type's own blocks or named numbers (or the wooden coaster's telling
+// numbers), supports and the shared platforms only; the pieces it has no use for paint nothing on any
+// tile.
 TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
     for (const PathTrackModule* module : PathTrackModules()) {
-        const PathTrackImageBlock& block = PathTrackImageBlockOf(module->rideType);
         const TrackPieceRoutine noRoutine = nullptr;
         for (int piece = 0; piece < TrackPieceCount; piece++) {
             const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
@@ -562,7 +568,7 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                         ASSERT_NE(range, nullptr) << number;
                         EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
                         EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
-                        own += (number >= block.first && number < block.first + block.count) ||
+                        own += OwnTrackImage(module->rideType, number) ||
                                range->kind == ImageKind::CoasterTrack || SharedPlatform(number);
                         all++;
                     }
@@ -710,4 +716,225 @@ TEST_F(TrackPaintTest, TheTwoTowerRidesDifferOnlyInTheirImages) {
     // entrance stands on its -y side.
     const Seen corner = paint(RideTypeWhoaBelly, 66, 0, 7);
     EXPECT_EQ(std::count(corner.numbers.begin(), corner.numbers.end(), WhoaBellyTowerImages.fenceAlongX), 0);
+}
+
+// --- The Vertical, Steel Mini and Suspended Single-Rail coasters ----------------------------------
+
+namespace {
+
+// What a tile of one of the three types shows, cuts and leaves, with the metal kinds of the columns
+// it stands on (read from their feet) and the tile's vertical tunnel mark.
+struct CoasterTile {
+    std::vector<uint32_t> numbers;
+    std::vector<std::pair<int, int>> left, right;
+    std::set<int> supportKinds;
+    bool anySupport;
+    uint16_t blocked;
+    uint16_t general;
+    uint8_t vertical;
+};
+
+class LanternCoasterPaintTest : public TrackPaintTest {
+  protected:
+    CoasterTile Paint(uint8_t type, uint8_t piece, uint8_t direction, bool chain = false, uint8_t sequence = 0) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(type);
+        MapElement& element = TrackAdd(TileX, TileY, piece, direction, sequence, LandBase + 8, LandBase + 16);
+        element.SetTrackHasChainLift(chain);
+        CoasterTile tile{};
+        tile.numbers = ImageNumbers(TileImages());
+        tile.left = Tunnels(false);
+        tile.right = Tunnels(true);
+        for (uint32_t number : tile.numbers) {
+            const ImageRange* range = ImageRangeOf(number);
+            if (range == nullptr) continue;
+            tile.anySupport = tile.anySupport || range->kind == ImageKind::MetalColumn ||
+                              range->kind == ImageKind::MetalFoot || range->kind == ImageKind::MetalCrossbeam;
+            // The feet of the metal kinds 1, 2 and 3 lie in runs of their own.
+            constexpr std::pair<uint32_t, int> Feet[] = {{0x582A, 1}, {0x583D, 2}, {0x5861, 3}};
+            for (const auto& [first, kind] : Feet)
+                if (number >= first && number < first + 19) tile.supportKinds.insert(kind);
+        }
+        for (int s = 0; s < SupportSegmentCount; s++)
+            if (SegmentSupportHeights[s].height == SupportHeightBlocked) tile.blocked |= uint16_t(1u << s);
+        tile.general = GeneralSupportHeight.height;
+        tile.vertical = TunnelVertical;
+        return tile;
+    }
+    static bool Shows(const CoasterTile& tile, uint32_t number) {
+        return std::find(tile.numbers.begin(), tile.numbers.end(), number) != tile.numbers.end();
+    }
+};
+
+constexpr int32_t CoasterZ = (LandBase + 8) * HeightUnitWorldZ;
+constexpr uint16_t Segments(std::initializer_list<int> list) {
+    uint16_t bits = 0;
+    for (int s : list)
+        bits = uint16_t(bits | (1u << s));
+    return bits;
+}
+
+} // namespace
+
+// Level track and stations of each type in the four view directions, with the chain and without:
+// the image, the column kind, the tunnel and its face, the segments and the general support.
+TEST_F(LanternCoasterPaintTest, LevelAndStationPiecesInEachViewDirectionWithAndWithoutChain) {
+    struct Row {
+        uint8_t type, piece, direction;
+        bool chain;
+        uint32_t track;
+        int supportKind;
+        int tunnel;
+        uint16_t blocked; // 0: not checked
+        int general;
+    };
+    const uint16_t all = SupportSegmentsAll;
+    const Row rows[] = {
+        // Vertical: level 0x8242 / 0x8243, the chain forms 0x14c on for v = 0, 1 and 0x14e on for 2, 3.
+        {44, 0, 0, false, 0x8242, 3, 6, 0, 32},
+        {44, 0, 1, false, 0x8243, 3, 6, 0, 32},
+        {44, 0, 2, false, 0x8242, 3, 6, 0, 32},
+        {44, 0, 3, false, 0x8243, 3, 6, 0, 32},
+        {44, 0, 0, true, 0x838E, 3, 6, 0, 32},
+        {44, 0, 1, true, 0x838F, 3, 6, 0, 32},
+        {44, 0, 2, true, 0x8390, 3, 6, 0, 32},
+        {44, 0, 3, true, 0x8391, 3, 6, 0, 32},
+        // Its stations show their own track on the plate, with or without the chain.
+        {44, 1, 0, false, 0x8246, 3, 6, all, 32},
+        {44, 2, 1, false, 0x8247, 3, 6, all, 32},
+        {44, 3, 2, true, 0x8246, 3, 6, all, 32},
+        {44, 2, 3, true, 0x8247, 3, 6, all, 32},
+        {44, 99, 1, false, 0x8245, 3, 6, 0, 32},
+        // Steel Mini: kind 1 along the view's x, 2 along its y; the chain 0x6a on; stations on kind 3.
+        {4, 0, 0, false, 0x799D, 1, 0, 0, 32},
+        {4, 0, 1, false, 0x799E, 2, 0, 0, 32},
+        {4, 0, 2, false, 0x799D, 1, 0, 0, 32},
+        {4, 0, 3, false, 0x799E, 2, 0, 0, 32},
+        {4, 0, 0, true, 0x7A07, 1, 0, 0, 32},
+        {4, 0, 1, true, 0x7A08, 2, 0, 0, 32},
+        {4, 0, 2, true, 0x7A07, 1, 0, 0, 32},
+        {4, 0, 3, true, 0x7A08, 2, 0, 0, 32},
+        {4, 1, 0, false, 0x799D, 3, 6, all, 32},
+        {4, 2, 1, true, 0x799E, 3, 6, all, 32},
+        // Suspended Single-Rail: the chain 0x32 on; three segments blocked; stations on kind 3.
+        {7, 0, 0, false, 0x7AFD, 1, 0, Segments({4, 6, 7}), 48},
+        {7, 0, 1, false, 0x7AFE, 2, 0, Segments({4, 5, 8}), 48},
+        {7, 0, 2, false, 0x7AFD, 1, 0, Segments({4, 6, 7}), 48},
+        {7, 0, 3, false, 0x7AFE, 2, 0, Segments({4, 5, 8}), 48},
+        {7, 0, 0, true, 0x7B2F, 1, 0, Segments({4, 6, 7}), 48},
+        {7, 0, 3, true, 0x7B30, 2, 0, Segments({4, 5, 8}), 48},
+        {7, 3, 2, false, 0x7AFD, 3, 6, all, 32},
+        {7, 1, 1, true, 0x7AFE, 3, 6, all, 32},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " piece " << int(row.piece) << " v "
+                                        << int(row.direction) << (row.chain ? " chain" : ""));
+        const CoasterTile tile = Paint(row.type, row.piece, row.direction, row.chain);
+        EXPECT_TRUE(Shows(tile, row.track));
+        EXPECT_EQ(tile.supportKinds, std::set<int>{row.supportKind});
+        const std::vector<std::pair<int, int>> tunnel{{CoasterZ >> 4, row.tunnel}};
+        EXPECT_EQ(row.direction & 1 ? tile.right : tile.left, tunnel);
+        EXPECT_TRUE((row.direction & 1 ? tile.left : tile.right).empty());
+        if (row.blocked != 0) {
+            EXPECT_EQ(tile.blocked, row.blocked);
+        }
+        EXPECT_EQ(tile.general, CoasterZ + row.general);
+        for (uint32_t number : tile.numbers)
+            EXPECT_NE(ImageRangeOf(number)->kind, ImageKind::StandInTrack) << number;
+        if (row.piece >= 1 && row.piece <= 3) {
+            // The plate under the track, and platforms: the Vertical's own, the others' shared ones.
+            const uint32_t plates = row.type == 44 ? 0x91CA : row.type == 4 ? 0x91CC : 0x91CE;
+            EXPECT_TRUE(Shows(tile, plates + (row.direction & 1)));
+            if (row.type == 44) {
+                EXPECT_TRUE(Shows(tile, 0x91C8u + (row.direction & 1)));
+            }
+        }
+    }
+    // The Vertical's near platform drops 2 where no door stands beside it.
+    EXPECT_TRUE(Shows(Paint(44, 2, 0), 0x91C8 - 2));
+}
+
+// 25 up and the other named pieces: their numbers by view direction and chain; a down piece is its up
+// partner seen from the other end.
+TEST_F(LanternCoasterPaintTest, NamedSlopesAndTheDiagonalTransitionShowTheirNumbers) {
+    struct Row {
+        uint8_t type, piece, direction;
+        bool chain;
+        uint8_t sequence;
+        uint32_t image;
+    };
+    const Row rows[] = {
+        {44, 4, 0, false, 0, 0x8278}, {44, 4, 3, false, 0, 0x827B}, {44, 4, 1, true, 0, 0x8278 + 0x122 + 1},
+        {44, 10, 0, false, 0, 0x827A}, {44, 128, 1, false, 0, 0x83AF}, {44, 126, 0, false, 0, 0x83B6},
+        {4, 4, 0, false, 0, 0x799F},  {4, 4, 1, false, 0, 0x79AB},   {4, 4, 2, false, 0, 0x79A3},
+        {4, 4, 3, false, 0, 0x79AD},  {4, 4, 3, true, 0, 0x79AD + 0x6A}, {4, 62, 2, false, 0, 0x7A4F},
+        {4, 62, 0, true, 0, 0x7A4D + 12}, {7, 4, 0, false, 0, 0x7AFF}, {7, 4, 1, true, 0, 0x7B05 + 0x32},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " piece " << int(row.piece) << " v "
+                                        << int(row.direction) << (row.chain ? " chain" : ""));
+        EXPECT_TRUE(Shows(Paint(row.type, row.piece, row.direction, row.chain, row.sequence), row.image));
+    }
+    // The Vertical's 25-degree pieces clear 56 above their base.
+    EXPECT_EQ(Paint(44, 4, 1).general, CoasterZ + 56);
+    EXPECT_EQ(Paint(44, 10, 2).general, CoasterZ + 56);
+    // The diagonal level to 60 up is drawn whole from one of its tiles: 0x8416 + v, chain 0x46 on.
+    for (uint8_t v = 0; v < 4; v++)
+        for (bool chain : {false, true}) {
+            int shown = 0;
+            for (uint8_t sequence = 0; sequence < 4; sequence++)
+                shown += Shows(Paint(44, 154, v, chain, sequence), (chain ? 0x845Cu : 0x8416u) + v);
+            EXPECT_EQ(shown, 1) << "v " << int(v) << (chain ? " chain" : "");
+        }
+}
+
+// The vertical pieces stand on nothing; the straight vertical track and the pieces meeting it at
+// their top mark the vertical tunnel as towers do; the 60-degree ends cut the square tunnel.
+TEST_F(LanternCoasterPaintTest, VerticalPiecesDrawNoSupportAndMarkTheVerticalTunnel) {
+    struct Row {
+        uint8_t piece;
+        bool marks;
+        int tunnel; // -1 none
+        int general;
+    };
+    const Row rows[] = {
+        {126, true, -1, 32}, {127, true, -1, 32}, {128, true, 7, 56},
+        {129, true, -1, 56}, {130, false, -1, 56}, {131, false, 8, 56},
+    };
+    for (const Row& row : rows)
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "piece " << int(row.piece) << " v " << int(v));
+            const CoasterTile tile = Paint(44, row.piece, v);
+            EXPECT_FALSE(tile.numbers.empty());
+            EXPECT_FALSE(tile.anySupport);
+            EXPECT_EQ(tile.vertical, row.marks ? uint8_t((CoasterZ + 32) >> 4) : uint8_t(0xff));
+            const std::vector<std::pair<int, int>> tunnel =
+                row.tunnel < 0 ? std::vector<std::pair<int, int>>{}
+                               : std::vector<std::pair<int, int>>{{CoasterZ >> 4, row.tunnel}};
+            EXPECT_EQ(v & 1 ? tile.right : tile.left, tunnel);
+            EXPECT_TRUE((v & 1 ? tile.left : tile.right).empty());
+            EXPECT_EQ(tile.general, CoasterZ + row.general);
+        }
+}
+
+// The holding brake shows its two images, the first from 0x838a and never one of the level track's
+// chain forms 0x838e..0x8391 after them, on a kind 3 column.
+TEST_F(LanternCoasterPaintTest, TheHoldingBrakeStaysClearOfTheLevelTracksChainForms) {
+    for (uint8_t v = 0; v < 4; v++)
+        for (bool chain : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "v " << int(v) << (chain ? " chain" : ""));
+            const CoasterTile tile = Paint(44, 132, v, chain);
+            EXPECT_TRUE(Shows(tile, 0x838Au + v));
+            std::vector<uint32_t> track;
+            for (uint32_t number : tile.numbers)
+                if (ImageRangeOf(number)->kind == ImageKind::PathTrack) track.push_back(number);
+            EXPECT_EQ(track.size(), 2u);
+            for (uint32_t number : track)
+                EXPECT_FALSE(number >= 0x838E && number <= 0x8391) << number;
+            EXPECT_EQ(tile.supportKinds, std::set<int>{3});
+            EXPECT_EQ(tile.general, CoasterZ + 72);
+            const int kind = v < 2 ? 6 : 7;
+            ASSERT_EQ((v & 1 ? tile.right : tile.left).size(), 1u);
+            EXPECT_EQ((v & 1 ? tile.right : tile.left)[0].second, kind);
+        }
 }

@@ -57,6 +57,10 @@ float LiftOf(PathTrackStyle style) {
         return 6;
     case PathTrackStyle::CarRide:
         return 2;
+    case PathTrackStyle::VerticalSteel:
+        return 7;
+    case PathTrackStyle::HangingRail:
+        return 0;
     default:
         return 4;
     }
@@ -64,7 +68,7 @@ float LiftOf(PathTrackStyle style) {
 
 void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, bool chain) {
     // The keel under the track's middle runs down to the line itself, where the cars ride.
-    for (float h = 0; h <= LiftOf(style); h += 0.5f)
+    for (float h = 0; h <= LiftOf(style) && style != PathTrackStyle::HangingRail; h += 0.5f)
         f.Plot(picture, 0, h, RemapPaint.Shade(3));
     f.lift = LiftOf(style);
     const bool tie = index % 3 == 0;
@@ -118,6 +122,33 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
             for (float h = -3.5f; h <= -3; h += 0.5f)
                 f.Plot(picture, 0, h, Trim.Shade(6));
         break;
+    case PathTrackStyle::VerticalSteel:
+        // Four tubes on wide ties, the cars' seats hanging out either side.
+        for (float across : {-5.0f, -3.0f, 3.0f, 5.0f})
+            Tube(picture, f, across, -1, 0.8f, RemapPaint);
+        if (index % 3 == 0)
+            for (float w = -6; w <= 6; w += 0.5f)
+                f.Plot(picture, w, -2.5f, Trim.Shade(std::abs(w) > 5 ? 9 : 6));
+        for (float h = -6; h <= -2.5f; h += 0.5f)
+            f.Plot(picture, 0, h, Trim.Shade(5));
+        break;
+    case PathTrackStyle::MiniSteel:
+        Tube(picture, f, -3, -1, 0.7f, RemapPaint);
+        Tube(picture, f, 3, -1, 0.7f, RemapPaint);
+        if (index % 3 == 0)
+            for (float w = -3; w <= 3; w += 0.5f)
+                f.Plot(picture, w, -2.0f, Trim.Shade(6));
+        break;
+    case PathTrackStyle::HangingRail:
+        // The rail above the cars' roofs, a hanger down to each car's pivot every few steps.
+        for (float w = -1; w <= 1; w += 0.5f)
+            for (float h = 14; h <= 17; h += 0.5f)
+                f.Plot(picture, w, h, RemapPaint.Shade(h > 16.5f ? 10 : 7));
+        if (index % 4 == 0)
+            for (float h = 11; h < 14; h += 0.5f)
+                f.Plot(picture, 0, h, Trim.Shade(6));
+        if (chain && index % 2 == 0) f.Plot(picture, 0, 17.5f, Chain.Shade(3));
+        return;
     }
     if (chain && index % 2 == 0) f.Plot(picture, 0, -0.5f, Chain.Shade(3));
 }

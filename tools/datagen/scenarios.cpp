@@ -1294,9 +1294,41 @@ void CableCreekBuild() {
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
 }
 
+// The Vertical Roller Coaster's circuit: from the station a steep lift, a level crest, the holding
+// brake over the lip, straight down and out at the foot, back along the row below.
+void LanternVerticalBuild(const Builder& build, int stationX, int stationY, uint8_t land) {
+    const uint8_t ride = uint8_t(build.RunForOutput(
+        GameCommand::RideCreate, RideCommandArgs(RideTypeVerticalRollerCoaster), "creating the vertical coaster"));
+    enum : uint8_t {
+        Up25To60 = 7,
+        Up60 = 5,
+        Up60To25 = 8,
+        Down60To25 = 14,
+        VerticalDown = 127,
+        VerticalTo60Down = 129,
+        Down60ToVertical = 131,
+        HoldingBrake = 132,
+    };
+    const RunPiece pieces[] = {{Station}, {Station}, {Station}, {LevelToUp, true}, {Up, true}, {Up, true},
+                               {Up25To60, true}, {Up60, true}, {Up60To25, true}, {UpToLevel, true}, {Level},
+                               {HoldingBrake}, {Down60ToVertical}, {VerticalTo60Down}, {Down60To25},
+                               {DownToLevel}, {SmallRightTurn}, {SmallRightTurn}, {Level}, {Level}, {Level},
+                               {Level}, {Level}, {Level}, {Level}, {Level}, {Level}, {Level}, {Level}, {Level},
+                               {Level}, {Level}, {Level}, {Level}, {SmallRightTurn}, {SmallRightTurn}};
+    TrackRun(build, ride, stationX, stationY, land, TowardsMinusX, pieces);
+    DoorsBeside(build, ride, stationX, stationX - 2, stationY - 1, TowardsPlusY, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    RideName(build, ride, "Plummet");
+    RideOpen(build, ride);
+}
+
 // Lantern Junction: the vertical, steel mini and suspended single-rail coasters below the cross walk
 // (tiles 42..85 x 109..117, either side of the main walk on column 63).
-void LanternJunctionCoastersBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+void LanternJunctionCoastersBuild(const Builder& build, uint8_t land) {
+    ShowcaseCoasterBuild(build, RideTypeSteelMiniRollerCoaster, 49, CrossRowY + 3, false, land, "Little Zipper");
+    ShowcaseCoasterBuild(build, RideTypeSuspendedSingleRailRollerCoaster, 60, CrossRowY + 3, false, land,
+                         "Swinging Rail");
+    LanternVerticalBuild(build, 83, CrossRowY + 3, land);
 }
 
 // Lantern Junction: the miniature railroad, the monorail and the boat hire on the plot above the
