@@ -290,12 +290,26 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {13, 0x3D64, 648},        // Bobsled Roller Coaster
     {16, 0x3D64 + 648, 360},  // Water Slide
     {17, 0x3D64 + 1008, 1128}, // Mine Train Roller Coaster
+    {5, 0x4A4C, 260},          // Miniature Railroad
+    {6, 0x4A4C + 260, 260},    // Monorail
 };
 constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
     for (const PathTrackImageBlock& block : PathTrackImageBlocks)
         if (block.rideType == rideType) return block;
     return PathTrackImageBlocks[0];
 }
+
+// --- The transport rides' own numbers: level track by v & 1 (the railroad's rails chained to its
+// sleepers), the boats' water lanes two images each (level by v & 1, then the one-tile turns by the
+// corner they bend about), the boats' landing edge by v & 1.
+inline constexpr uint32_t MiniatureRailroadLevelImage = 0x718C;
+inline constexpr uint32_t MiniatureRailroadRailImages[2] = {0x798D, 0x798F};
+inline constexpr uint32_t MonorailLevelImage = 0x711E;
+inline constexpr uint32_t BoatHireLevelImage = 0x7B49;
+inline constexpr uint32_t BoatHireTurnImage = 0x7B4D;
+inline constexpr uint32_t BoatHireWaterImagesEnd = BoatHireTurnImage + 8;
+inline constexpr uint32_t BoatHireLandingImage = 0x91BE;
+inline constexpr uint32_t BoatHireEdgeImage = 0x91FE;
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

@@ -232,8 +232,8 @@ void PathTunnelsPaint(uint8_t family, const TrackPaintInput& input, const TrackP
     }
 }
 
-// One tile of a piece, its tunnels of the family given.
-void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, uint8_t tunnelFamily) {
+// One tile of a piece, dressed as given.
+void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, const PathTileDress& dress) {
     const uint8_t piece = input.element.TrackType();
     if (module == nullptr || piece >= TrackPieceCount) return;
     const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
@@ -241,8 +241,9 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
     const uint8_t v = input.direction & 3;
     const PathTrackTile& tile = PathTrackTileOf(piece, v, input.sequence);
     const int32_t z = input.z;
-    const uint32_t image =
-        PathTrackImageNumber(*module, piece, v, input.sequence, input.element.TrackHasChainLift());
+    const uint32_t image = dress.image != 0 ? dress.image
+                                            : PathTrackImageNumber(*module, piece, v, input.sequence,
+                                                                   input.element.TrackHasChainLift());
     if (image != 0) {
         // A piece drawn whole takes its box over the whole line; the others over the tile's part.
         const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
@@ -250,17 +251,20 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
         PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
         PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), box.lengthX,
                          box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
+        if (dress.chained != 0)
+            PaintAddImageChained(dress.chained | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z),
+                                 box.lengthX, box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
     }
     if (tile.crossed && tile.upright) {
         if (module->support == PathTrackSupport::Wooden) {
-            WoodenSupportsPaint(uint8_t(module->supportType + tile.woodenRole), z + tile.lowZ, 0,
+            WoodenSupportsPaint(uint8_t(module->supportType + tile.woodenRole), z + tile.lowZ, dress.specialTop,
                                 SupportImageColourFlags);
         } else if (module->support == PathTrackSupport::Metal) {
             MetalSupportsPaint(tile.supportSegment, module->supportType, z + tile.lowZ, 0,
                                SupportImageColourFlags);
         }
     }
-    PathTunnelsPaint(tunnelFamily, input, shape);
+    PathTunnelsPaint(dress.tunnelFamily, input, shape);
     if (tile.segments != 0) SupportSegmentsSet(tile.segments, SupportHeightBlocked, 0);
     GeneralSupportHeightRaise(uint16_t(z + std::max<int>(tile.highZ, 0) + 32), SupportSlopeFlatTop);
 }
@@ -269,14 +273,14 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
 
 void PathTrackPaint(const TrackPaintInput& input) {
     const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
-    if (module != nullptr) PathTilePaint(input, module, module->tunnelFamily);
+    if (module != nullptr) PathTilePaint(input, module, {module->tunnelFamily});
 }
 
 void PathStationPaint(const TrackPaintInput& input) {
     const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
     if (module == nullptr || input.sequence != 0) return;
     // Stations cut the square tunnel whatever the family.
-    PathTilePaint(input, module, uint8_t(TunnelFamily::Square));
+    PathTilePaint(input, module, {uint8_t(TunnelFamily::Square)});
     const uint8_t v = input.direction & 3;
     const bool wooden = module->support == PathTrackSupport::Wooden;
     const StationImages platforms{StationPlatformOpenImages[v] - (v & 1), StationFenceImage,
@@ -290,6 +294,7 @@ constexpr const PathTrackModule* Modules[] = {
     &WoodenRollerCoasterPath, &WoodenCrazyRodentRollerCoasterPath, &SingleRailRollerCoasterPath,
     &CarRidePath,             &BobsledRollerCoasterPath,           &SteelRollerCoasterPath,
     &WaterSlidePath,          &MineTrainRollerCoasterPath,
+    &MiniatureRailroadPath,   &MonorailPath,
 };
 } // namespace
 
@@ -305,4 +310,9 @@ const PathTrackModule* PathTrackModuleOf(uint8_t rideType) {
 
 std::span<const PathTrackModule* const> PathTrackModules() {
     return Modules;
+}
+
+void PathTrackPaintDressed(const TrackPaintInput& input, const PathTileDress& dress) {
+    const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
+    if (module != nullptr) PathTilePaint(input, module, dress);
 }

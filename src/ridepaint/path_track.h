@@ -51,6 +51,8 @@ enum class PathTrackStyle : uint8_t {
     CarRide,    // a lane between two low kerbs
     Trough,     // an open trough
     Slide,      // a trough with its water
+    Railway,    // two rails on sleepers
+    Monorail,   // a box beam the cars sit astride
 };
 
 // The supports a type's track stands on.
@@ -188,3 +190,16 @@ extern const PathTrackModule BobsledRollerCoasterPath;
 extern const PathTrackModule SteelRollerCoasterPath;
 extern const PathTrackModule WaterSlidePath;
 extern const PathTrackModule MineTrainRollerCoasterPath;
+extern const PathTrackModule MiniatureRailroadPath;
+extern const PathTrackModule MonorailPath;
+
+// How a module's own routine dresses a tile drawn along the line: the tunnel family at the piece's
+// ends, the wooden support's special top, and the image (0: the module's own for the tile) with a
+// second image chained to it (0: none).
+struct PathTileDress {
+    uint8_t tunnelFamily;
+    uint8_t specialTop = 0;
+    uint32_t image = 0;
+    uint32_t chained = 0;
+};
+void PathTrackPaintDressed(const TrackPaintInput& input, const PathTileDress& dress);

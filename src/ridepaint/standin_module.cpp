@@ -265,6 +265,9 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
+    table[RideTypeMiniatureRailroad] = &MiniatureRailroadModule;
+    table[RideTypeMonorail] = &MonorailModule;
+    table[RideTypeBoatHire] = &BoatHireModule;
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include "datagen.h"
 #include "gfx/image_table.h"
 #include "picture.h"
+#include "rides/ride_type.h"
 
 namespace {
 
@@ -577,6 +578,11 @@ void WriteRideImages(ImageWriter& writer) {
             break;
         case ImageKind::CoasterTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
+                if (range.param == RideTypeMiniatureRailroad || range.param == RideTypeMonorail ||
+                    range.param == RideTypeBoatHire) {
+                    WriteTransportTrackImage(writer, picture, range, image);
+                    continue;
+                }
                 WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }
