@@ -44,6 +44,8 @@ const Showcase Showcases[] = {
     {RideTypeSteelRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
     {RideTypeWaterSlide, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
     {RideTypeMineTrainRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeMiniatureRailroad, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeMonorail, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
 };
 
 class CoasterTrackRender : public ::testing::Test {
