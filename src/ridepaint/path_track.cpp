@@ -241,19 +241,35 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
     const uint8_t v = input.direction & 3;
     const PathTrackTile& tile = PathTrackTileOf(piece, v, input.sequence);
     const int32_t z = input.z;
-    const uint32_t image = dress.image != 0 ? dress.image
-                                            : PathTrackImageNumber(*module, piece, v, input.sequence,
-                                                                   input.element.TrackHasChainLift());
+    const bool chain = input.element.TrackHasChainLift();
+    const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
+    uint32_t image = dress.image != 0 ? dress.image : PathTrackImageNumber(*module, piece, v, input.sequence, chain);
+    // The view is painted in strips one tile wide, each from the tiles under it: every tile of a piece
+    // drawn whole draws its image, placed from the tile it is drawn for, so that each strip the image
+    // crosses finds it.
+    int8_t imageX = 0, imageY = 0;
+    int32_t imageZ = z;
+    if (image == 0 && whole && dress.image == 0) {
+        const uint8_t drawing = uint8_t(WholeDrawingTile(shape, v));
+        image = PathTrackImageNumber(*module, piece, v, drawing, chain);
+        const TrackShapeBlock& from = shape.blocks[drawing];
+        const TrackShapeBlock& here = shape.blocks[input.sequence];
+        const track_shape::TileStep a = track_shape::Rotate(from.tileX, from.tileY, v);
+        const track_shape::TileStep b = track_shape::Rotate(here.tileX, here.tileY, v);
+        imageX = int8_t((a.x - b.x) * TileSize);
+        imageY = int8_t((a.y - b.y) * TileSize);
+        imageZ = z + from.z - here.z;
+    }
     if (image != 0) {
         // A piece drawn whole takes its box over the whole line; the others over the tile's part.
-        const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
         const PathTrackBox& box = whole ? tile.whole : tile.box;
+        const int8_t height = int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127));
         PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
-        PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), box.lengthX,
-                         box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
+        PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, imageX, imageY, int16_t(imageZ),
+                         box.lengthX, box.lengthY, height);
         if (dress.chained != 0)
-            PaintAddImageChained(dress.chained | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z),
-                                 box.lengthX, box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
+            PaintAddImageChained(dress.chained | TrackImageColourFlags | ImageIdTwoRemaps, imageX, imageY,
+                                 int16_t(imageZ), box.lengthX, box.lengthY, height);
     }
     if (tile.crossed && tile.upright) {
         if (module->support == PathTrackSupport::Wooden) {

@@ -4,6 +4,7 @@
 // pictures are kept for a look when GYROVALE_RENDER_DIR names a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
+#include "ride_paint_fixture.h"
 #include "park/saved_game.h"
 #include "park/scenario_index.h"
 #include "platform/display.h"
@@ -84,35 +86,6 @@ const RideRecord* RideOfType(uint8_t type) {
     for (const RideRecord& ride : GameState.rideArray)
         if (ride.type == type) return &ride;
     return nullptr;
-}
-
-// View points on a track tile to click at: along its cars' line for a coaster; up the middle for a
-// tower.
-std::vector<ViewPoint> PiecePoints(const MapElement& element, int32_t tileX, int32_t tileY,
-                                   uint8_t rotation) {
-    static constexpr int8_t Turns[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};
-    static constexpr int8_t Corners[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
-    const int32_t z = element.baseHeight * HeightUnitWorldZ;
-    std::vector<ViewPoint> points;
-    const PathTrackModule* module = PathTrackModuleOf(GameState.rideArray[element.TrackRide()].type);
-    if (module == nullptr) {
-        for (int32_t rise = 4; rise < 64; rise += 8)
-            points.push_back(MapPointToView(tileX + 16, tileY + 16, z + rise, rotation));
-        return points;
-    }
-    static std::vector<PathTrackPoint> line(PathTrackPointsMax);
-    const uint8_t direction = uint8_t((element.Direction() + rotation) & 3);
-    const int count = PathTrackPoints(element.TrackType(), direction, element.TrackSequence(),
-                                      PathDrawnWhole(element.TrackType()), line.data());
-    const int8_t* turn = Turns[rotation & 3];
-    const int32_t originX = tileX + Corners[rotation & 3][0], originY = tileY + Corners[rotation & 3][1];
-    for (int i = 0; i < count; i += 3) {
-        const PathTrackPoint& p = line[size_t(i)];
-        points.push_back(MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),
-                                        int32_t(originY + turn[2] * p.x + turn[3] * p.y),
-                                        int32_t(z + p.z + 1), rotation));
-    }
-    return points;
 }
 
 TEST_F(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
@@ -176,7 +149,12 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                 }
             }
             if (zoom == 2) {
-                EXPECT_EQ(typesDrawn.size(), PathTrackModules().size())
+                const size_t showcased =
+                    size_t(std::count_if(PathTrackModules().begin(), PathTrackModules().end(), [](const PathTrackModule* m) {
+                        return std::find(std::begin(ShowcaseTypes), std::end(ShowcaseTypes), m->rideType) !=
+                               std::end(ShowcaseTypes);
+                    }));
+                EXPECT_EQ(typesDrawn.size(), showcased)
                     << "each coaster type drew its own track";
             }
             if (keep != nullptr) {
@@ -207,7 +185,8 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                                          x - offset.x, y - offset.y, element->baseHeight * 4 - block.z}];
                 // Zoomed out, a line one or two pixels wide may show only beside its own projection.
                 const int reach = zoom == 0 ? 0 : 1;
-                for (const ViewPoint& point : PiecePoints(*element, x, y, rotation))
+                const bool alongLine = PathTrackModuleOf(GameState.rideArray[element->TrackRide()].type) != nullptr;
+                for (const ViewPoint& point : TrackClickPoints(*element, x, y, rotation, alongLine))
                     for (int dy = -reach; dy <= reach && !clicks.found; dy++)
                         for (int dx = -reach; dx <= reach && !clicks.found; dx++) {
                             const int32_t sx = ((point.x - viewport.viewX) >> zoom) + dx;

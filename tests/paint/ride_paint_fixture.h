@@ -10,7 +10,9 @@
 
 #include "gfx/image_table.h"
 #include "gfx/sprite.h"
+#include "core/map_element.h"
 #include "paint/paint_run.h"
+#include "ridepaint/path_track.h"
 #include "paint_fixture.h"
 
 namespace ride_paint {
@@ -64,3 +66,31 @@ struct NamedImages {
 };
 
 } // namespace ride_paint
+
+// View points on a track tile (world x, y of its corner) to click at: along its cars' line, or up the
+// middle of the tile for a piece drawn without one (a tower).
+inline std::vector<ViewPoint> TrackClickPoints(const MapElement& element, int32_t tileX, int32_t tileY,
+                                               uint8_t rotation, bool alongLine) {
+    static constexpr int8_t Turns[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};
+    static constexpr int8_t Corners[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    const int32_t z = element.baseHeight * HeightUnitWorldZ;
+    std::vector<ViewPoint> points;
+    if (!alongLine) {
+        for (int32_t rise = 4; rise < 64; rise += 8)
+            points.push_back(MapPointToView(tileX + 16, tileY + 16, z + rise, rotation));
+        return points;
+    }
+    static std::vector<PathTrackPoint> line(PathTrackPointsMax);
+    const uint8_t direction = uint8_t((element.Direction() + rotation) & 3);
+    const int count = PathTrackPoints(element.TrackType(), direction, element.TrackSequence(),
+                                      PathDrawnWhole(element.TrackType()), line.data());
+    const int8_t* turn = Turns[rotation & 3];
+    const int32_t originX = tileX + Corners[rotation & 3][0], originY = tileY + Corners[rotation & 3][1];
+    for (int i = 0; i < count; i += 3) {
+        const PathTrackPoint& p = line[size_t(i)];
+        points.push_back(MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),
+                                        int32_t(originY + turn[2] * p.x + turn[3] * p.y),
+                                        int32_t(z + p.z + 1), rotation));
+    }
+    return points;
+}
