@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint8_t Pieces[] = {0, 4, 6, 6, 9, 10, 12, 12, 15, 17, 38, 39, 42, 43, 133, 136,
-                              141, 142, 144, 144, 147, 148, 150, 150, 153, 153};
 constexpr uint8_t PieceLevel = 0, PieceUp25 = 4, PieceLevelTo25 = 6, PieceUp25ToLevel = 9;
 constexpr uint8_t PieceDown25 = 10, PieceDown25ToLevel = 12, PieceLevelToDown25 = 15;
 
@@ -60,7 +58,7 @@ void StationPaint(const TrackPaintInput& input) {
 constexpr PathTrackModule MiniatureRailroadPath =
     PathTrackModuleMake(RideTypeMiniatureRailroad, PathTrackStyle::Railway, PathTrackSupport::Wooden,
                         uint8_t(WoodenStyle::Plain), Square, PathTrackImageBlockOf(RideTypeMiniatureRailroad).first,
-                        Pieces);
+                        TransportTrackPieces);
 static_assert(PathTrackImageCount(MiniatureRailroadPath) == PathTrackImageBlockOf(RideTypeMiniatureRailroad).count);
 
 namespace {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint8_t Pieces[] = {0, 4, 6, 6, 9, 10, 12, 12, 15, 17, 38, 39, 42, 43, 133, 136,
-                              141, 142, 144, 144, 147, 148, 150, 150, 153, 153};
 constexpr uint8_t PieceLevel = 0, PieceSBendLeft = 38, PieceSBendRight = 39;
 constexpr uint8_t MetalKind = 3;
 constexpr uint8_t Square = uint8_t(TunnelFamily::Square);
@@ -39,7 +37,7 @@ void StationPaint(const TrackPaintInput& input) {
 
 constexpr PathTrackModule MonorailPath =
     PathTrackModuleMake(RideTypeMonorail, PathTrackStyle::Monorail, PathTrackSupport::Metal, MetalKind, Square,
-                        PathTrackImageBlockOf(RideTypeMonorail).first, Pieces);
+                        PathTrackImageBlockOf(RideTypeMonorail).first, TransportTrackPieces);
 static_assert(PathTrackImageCount(MonorailPath) == PathTrackImageBlockOf(RideTypeMonorail).count);
 
 namespace {

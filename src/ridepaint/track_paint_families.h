@@ -79,3 +79,7 @@ constexpr uint8_t WoodenKindOf(WoodenStyle style, WoodenRole role) {
 constexpr uint8_t WoodenKindAlong(WoodenStyle style, uint8_t viewDirection) {
     return WoodenKindOf(style, (viewDirection & 1) ? WoodenRole::AlongY : WoodenRole::AlongX);
 }
+
+// The pieces the Miniature Railroad and the Monorail both paint, as ranges of piece types.
+inline constexpr uint8_t TransportTrackPieces[] = {0, 4, 6, 6, 9, 10, 12, 12, 15, 17, 38, 39, 42, 43, 133, 136,
+                                                    141, 142, 144, 144, 147, 148, 150, 150, 153, 153};

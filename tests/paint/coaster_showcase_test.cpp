@@ -57,20 +57,9 @@ constexpr uint8_t ShowcaseTypes[] = {
     RideTypeMineTrainRollerCoaster,
 };
 
-class CoasterShowcase : public ::testing::Test {
+class CoasterShowcase : public ride_paint::ShowcaseParkTest {
   protected:
-    void SetUp() override {
-        LoadGameDataForTest();
-        LoadPalette();
-        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(ShowcaseScenario).c_str()));
-        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
-        TilePointersRebuild();
-        EntitySpatialRebuild();
-    }
-    void TearDown() override {
-        ViewportArray[0] = {};
-        CurrentRotation = 0;
-    }
+    void SetUp() override { ShowcaseLoad(ShowcaseScenario); }
 
     // The main viewport over the whole screen, centred between the coasters.
     static ViewportRecord& View(uint8_t rotation, uint8_t zoom) {
@@ -82,22 +71,8 @@ class CoasterShowcase : public ::testing::Test {
     }
 };
 
-const RideRecord* RideOfType(uint8_t type) {
-    for (const RideRecord& ride : GameState.rideArray)
-        if (ride.type == type) return &ride;
-    return nullptr;
-}
-
 TEST_F(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
-    for (uint8_t type : ShowcaseTypes) {
-        SCOPED_TRACE(testing::Message() << "type " << int(type));
-        const RideRecord* ride = RideOfType(type);
-        ASSERT_NE(ride, nullptr);
-        EXPECT_EQ(ride->status, RideStatusOpen);
-        EXPECT_NE(ride->stationEntrance[0], TilePositionNone);
-        EXPECT_NE(ride->stationExit[0], TilePositionNone);
-        EXPECT_GT(ride->trainCount, 0);
-    }
+    ExpectOpenWithDoorsAndTrains(ShowcaseTypes);
 }
 
 // Every view shows the rides' own track, never a stand-in's; a click on the line of any track tile on

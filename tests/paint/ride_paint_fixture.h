@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "core/entity.h"
+#include "core/map.h"
+#include "core/map_element.h"
+#include "gfx/graphics.h"
 #include "gfx/image_table.h"
 #include "gfx/sprite.h"
-#include "core/map_element.h"
 #include "paint/paint_run.h"
-#include "ridepaint/path_track.h"
+#include "paint/viewport_record.h"
 #include "paint_fixture.h"
+#include "park/saved_game.h"
+#include "park/scenario_index.h"
+#include "ridepaint/path_track.h"
+#include "rides/ride.h"
+#include "support/game_data.h"
 
 namespace ride_paint {
 
@@ -61,6 +69,37 @@ struct NamedImages {
                 << what << ": image " << image << " is " << range->what;
             EXPECT_GT(ImagePixels(image), 0)
                 << what << ": image " << image << " (" << range->what << ") is empty";
+        }
+    }
+};
+
+// A generated park loaded as a player opens it; the view is put back after each test.
+class ShowcaseParkTest : public ::testing::Test {
+  protected:
+    static void ShowcaseLoad(const char* scenario) {
+        LoadGameDataForTest();
+        LoadPalette();
+        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(scenario).c_str()));
+        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
+        TilePointersRebuild();
+        EntitySpatialRebuild();
+    }
+    void TearDown() override {
+        ViewportArray[0] = {};
+        CurrentRotation = 0;
+    }
+    // Each type's first ride stands open with its entrance, exit and trains.
+    template <typename Types> static void ExpectOpenWithDoorsAndTrains(const Types& types) {
+        for (uint8_t type : types) {
+            SCOPED_TRACE(testing::Message() << "type " << int(type));
+            const RideRecord* ride = nullptr;
+            for (const RideRecord& record : GameState.rideArray)
+                if (record.type == type && ride == nullptr) ride = &record;
+            ASSERT_NE(ride, nullptr);
+            EXPECT_EQ(ride->status, RideStatusOpen);
+            EXPECT_NE(ride->stationEntrance[0], TilePositionNone);
+            EXPECT_NE(ride->stationExit[0], TilePositionNone);
+            EXPECT_GT(ride->trainCount, 0);
         }
     }
 };

@@ -42,20 +42,9 @@ bool IsTransport(uint8_t type) {
     return type == RideTypeMiniatureRailroad || type == RideTypeMonorail || type == RideTypeBoatHire;
 }
 
-class TransportShowcase : public ::testing::Test {
+class TransportShowcase : public ride_paint::ShowcaseParkTest {
   protected:
-    void SetUp() override {
-        LoadGameDataForTest();
-        LoadPalette();
-        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(Scenario).c_str()));
-        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
-        TilePointersRebuild();
-        EntitySpatialRebuild();
-    }
-    void TearDown() override {
-        ViewportArray[0] = {};
-        CurrentRotation = 0;
-    }
+    void SetUp() override { ShowcaseLoad(Scenario); }
 };
 
 struct TrackTile {
@@ -64,17 +53,7 @@ struct TrackTile {
 };
 
 TEST_F(TransportShowcase, EachRideStandsOpenWithItsDoorsAndTrains) {
-    for (uint8_t type : TransportTypes) {
-        SCOPED_TRACE(testing::Message() << "type " << int(type));
-        const RideRecord* found = nullptr;
-        for (const RideRecord& ride : GameState.rideArray)
-            if (ride.type == type) found = &ride;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->status, RideStatusOpen);
-        EXPECT_NE(found->stationEntrance[0], TilePositionNone);
-        EXPECT_NE(found->stationExit[0], TilePositionNone);
-        EXPECT_GT(found->trainCount, 0);
-    }
+    ExpectOpenWithDoorsAndTrains(TransportTypes);
 }
 
 // At zoom 1 the plot fills the screen: in each rotation the three rides draw their own numbers, never
