@@ -547,6 +547,10 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
     for (const PathTrackModule* module : PathTrackModules()) {
         const PathTrackImageBlock& block = PathTrackImageBlockOf(module->rideType);
         const TrackPieceRoutine noRoutine = nullptr;
+        // One element turned into each piece, direction and tile in turn: a park made once per type.
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(module->rideType);
+        MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
         for (int piece = 0; piece < TrackPieceCount; piece++) {
             const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
             const bool painted = TrackPieceRoutineOf(module->rideType, uint8_t(piece), 0) != noRoutine &&
@@ -556,8 +560,11 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                                                 << int(direction));
                 int own = 0, all = 0;
                 for (uint8_t sequence = 0; sequence < std::max<uint8_t>(shape.blockCount, 1); sequence++) {
-                    const Tile tile = Paint(module->rideType, uint8_t(piece), direction, sequence, piece % 2 == 0);
-                    for (uint32_t number : tile.numbers) {
+                    element.SetTrackType(uint8_t(piece));
+                    element.SetDirection(direction);
+                    element.SetTrackSequence(sequence);
+                    element.SetTrackHasChainLift(piece % 2 == 0);
+                    for (uint32_t number : ImageNumbers(TileImages())) {
                         const ImageRange* range = ImageRangeOf(number);
                         ASSERT_NE(range, nullptr) << number;
                         EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
@@ -608,13 +615,22 @@ TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
     struct Rect {
         int left, top, right, bottom;
     };
+    constexpr uint8_t Base = LandBase + 8;
+    // One element turned into each tile in turn: a park made once per type.
+    MapElement* element = nullptr;
+    uint8_t builtFor = RideTypeNone;
     ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
         SCOPED_TRACE(testing::Message() << "type " << int(module.rideType) << " piece " << int(piece) << " v "
                                         << int(v) << " tile " << int(sequence));
-        scenery_fixture::FlatOwnedPark();
-        RideOfType(module.rideType);
-        constexpr uint8_t Base = LandBase + 8;
-        TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+        if (builtFor != module.rideType) {
+            scenery_fixture::FlatOwnedPark();
+            RideOfType(module.rideType);
+            element = &TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+            builtFor = module.rideType;
+        }
+        element->SetTrackType(piece);
+        element->SetDirection(v);
+        element->SetTrackSequence(sequence);
         PaintOneTile(TileX, TileY);
         PaintSort();
         std::vector<Rect> rects;
