@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint8_t PieceLevel = 0, PieceUp25 = 4, PieceLevelTo25 = 6, PieceUp25ToLevel = 9;
-constexpr uint8_t PieceDown25 = 10, PieceDown25ToLevel = 12, PieceLevelToDown25 = 15;
+constexpr uint8_t PieceDown25 = 10, PieceLevelToDown25 = 12, PieceDown25ToLevel = 15;
 
 // The railroad's own trestle tops under its slopes by view direction, seen from the up end's start.
 struct SlopeTops {
