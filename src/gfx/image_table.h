@@ -317,6 +317,8 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {7, 0x7B06, 32},   // Suspended Single-Rail Roller Coaster
     {7, 0x7B38, 16},
     {7, 0x136C, 104},
+    {5, 0x4A4C, 260},          // Miniature Railroad
+    {6, 0x4A4C + 260, 260},    // Monorail
 };
 constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
     for (const PathTrackImageBlock& block : PathTrackImageBlocks)
@@ -357,6 +359,17 @@ inline constexpr uint32_t GoKartsTurnImage = 0x8870;
 inline constexpr uint32_t GoKartsTurnKerbImage = 0x8874;
 inline constexpr uint32_t GoKartsSlopeImage = 0x8884;
 inline constexpr uint32_t GoKartsSlopeKerbStep = 0x10;
+// --- The transport rides' own numbers: level track by v & 1 (the railroad's rails chained to its
+// sleepers), the boats' water lanes two images each (level by v & 1, then the one-tile turns by the
+// corner they bend about), the boats' landing edge by v & 1.
+inline constexpr uint32_t MiniatureRailroadLevelImage = 0x718C;
+inline constexpr uint32_t MiniatureRailroadRailImages[2] = {0x798D, 0x798F};
+inline constexpr uint32_t MonorailLevelImage = 0x711E;
+inline constexpr uint32_t BoatHireLevelImage = 0x7B49;
+inline constexpr uint32_t BoatHireTurnImage = 0x7B4D;
+inline constexpr uint32_t BoatHireWaterImagesEnd = BoatHireTurnImage + 8;
+inline constexpr uint32_t BoatHireLandingImage = 0x91BE;
+inline constexpr uint32_t BoatHireEdgeImage = 0x91FE;
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

@@ -273,9 +273,25 @@ void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& m
     const uint8_t v = input.direction & 3;
     const PathTrackTile& tile = PathTrackTileOf(piece, v, input.sequence);
     const int32_t z = input.z;
-    const uint32_t image = style.image != 0 ? style.image
-                                            : PathTrackImageNumber(module, piece, v, input.sequence,
-                                                                   input.element.TrackHasChainLift());
+    const bool chain = input.element.TrackHasChainLift();
+    const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
+    uint32_t image = style.image != 0 ? style.image : PathTrackImageNumber(module, piece, v, input.sequence, chain);
+    // The view is painted in strips one tile wide, each from the tiles under it: every tile of a piece
+    // drawn whole draws its image, placed from the tile it is drawn for, so that each strip the image
+    // crosses finds it.
+    int8_t imageX = 0, imageY = 0;
+    int32_t imageZ = z;
+    if (image == 0 && whole && style.image == 0) {
+        const uint8_t drawing = uint8_t(WholeDrawingTile(shape, v));
+        image = PathTrackImageNumber(module, piece, v, drawing, chain);
+        const TrackShapeBlock& from = shape.blocks[drawing];
+        const TrackShapeBlock& here = shape.blocks[input.sequence];
+        const track_shape::TileStep a = track_shape::Rotate(from.tileX, from.tileY, v);
+        const track_shape::TileStep b = track_shape::Rotate(here.tileX, here.tileY, v);
+        imageX = int8_t((a.x - b.x) * TileSize);
+        imageY = int8_t((a.y - b.y) * TileSize);
+        imageZ = z + from.z - here.z;
+    }
     if (style.plate != 0) {
         PaintBoxOffset = {0, 0, int16_t(z)};
         PaintAddImageBox(style.plate | SupportImageColourFlags, 0, 0, int16_t(z), (v & 1) ? 28 : 32, (v & 1) ? 32 : 28, 1);
@@ -284,20 +300,20 @@ void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& m
                                  (v & 1) ? 32 : 20, 1);
     } else if (image != 0) {
         // A piece drawn whole takes its box over the whole line; the others over the tile's part.
-        const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
         const PathTrackBox& box = whole ? tile.whole : tile.box;
-        PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
         const int8_t height = int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127));
-        PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), box.lengthX,
-                         box.lengthY, height);
+        PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
+        PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, imageX, imageY, int16_t(imageZ),
+                         box.lengthX, box.lengthY, height);
         if (style.chainedImage != 0)
-            PaintAddImageChained(style.chainedImage | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z),
-                                 box.lengthX, box.lengthY, height);
+            PaintAddImageChained(style.chainedImage | TrackImageColourFlags | ImageIdTwoRemaps, imageX, imageY,
+                                 int16_t(imageZ), box.lengthX, box.lengthY, height);
     }
     if (tile.crossed && tile.upright && style.supports) {
         const uint8_t type = style.supportType != 0xff ? style.supportType : module.supportType;
         if (module.support == PathTrackSupport::Wooden) {
-            WoodenSupportsPaint(uint8_t(type + tile.woodenRole), z + tile.lowZ, 0, SupportImageColourFlags);
+            WoodenSupportsPaint(uint8_t(type + tile.woodenRole), z + tile.lowZ, style.specialTop,
+                                SupportImageColourFlags);
         } else if (module.support == PathTrackSupport::Metal) {
             const uint16_t segments = style.supportSegments != 0 ? style.supportSegments : uint16_t(1u << tile.supportSegment);
             for (uint8_t segment = 0; segment < SupportSegmentCount; segment++) {
@@ -331,14 +347,14 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
 
 void PathTrackPaint(const TrackPaintInput& input) {
     const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
-    if (module != nullptr) PathTilePaint(input, module, module->tunnelFamily);
+    if (module != nullptr) PathTilePaint(input, module, {module->tunnelFamily});
 }
 
 void PathStationPaint(const TrackPaintInput& input) {
     const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
     if (module == nullptr || input.sequence != 0) return;
     // Stations cut the square tunnel whatever the family.
-    PathTilePaint(input, module, uint8_t(TunnelFamily::Square));
+    PathTilePaint(input, module, {uint8_t(TunnelFamily::Square)});
     const uint8_t v = input.direction & 3;
     const bool wooden = module->support == PathTrackSupport::Wooden;
     const StationImages platforms{StationPlatformOpenImages[v] - (v & 1), StationFenceImage,
@@ -374,6 +390,7 @@ constexpr const PathTrackModule* Modules[] = {
     &CarRidePath,             &BobsledRollerCoasterPath,           &SteelRollerCoasterPath,
     &WaterSlidePath,          &MineTrainRollerCoasterPath,
     &VerticalRollerCoasterPath, &SteelMiniRollerCoasterPath, &SuspendedSingleRailRollerCoasterPath,
+    &MiniatureRailroadPath,   &MonorailPath,
 };
 } // namespace
 
@@ -389,4 +406,9 @@ const PathTrackModule* PathTrackModuleOf(uint8_t rideType) {
 
 std::span<const PathTrackModule* const> PathTrackModules() {
     return Modules;
+}
+
+void PathTrackPaintDressed(const TrackPaintInput& input, const PathTileStyle& style) {
+    const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
+    if (module != nullptr) PathTrackStyledPaint(input, *module, style);
 }

@@ -54,6 +54,8 @@ enum class PathTrackStyle : uint8_t {
     VerticalSteel, // four tubes on wide ties, open below
     MiniSteel,     // two thin tubes on flat ties
     HangingRail,   // one rail above the cars, on hangers
+    Railway,    // two rails on sleepers
+    Monorail,   // a box beam the cars sit astride
 };
 
 // The supports a type's track stands on.
@@ -268,6 +270,7 @@ struct PathTileStyle {
     uint8_t supportType = 0xff;      // in place of the module's
     uint16_t supportSegments = 0;    // columns at each of these in place of the one under the line's middle
     int8_t supportExtra = 0;         // the columns reach this much higher
+    uint8_t specialTop = 0;          // the wooden supports' special top
     uint16_t blockedSegments = 0;    // in place of those the line passes over
     uint16_t clearance = 0;          // the general support this far above the base in place of the line's
     uint32_t image = 0;              // in place of the piece's own
@@ -287,3 +290,8 @@ struct PathPlateStation {
     uint8_t loweredStep;
 };
 void PathPlateStationPaint(const TrackPaintInput& input, const PathTrackModule& module, const PathPlateStation& station);
+extern const PathTrackModule MiniatureRailroadPath;
+extern const PathTrackModule MonorailPath;
+
+// One tile of the input's ride type in a style of its module's own routine.
+void PathTrackPaintDressed(const TrackPaintInput& input, const PathTileStyle& style);

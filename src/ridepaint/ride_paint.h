@@ -67,6 +67,9 @@ extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCa
 extern const TrackElementPaintTable StallModule, KioskModule;
 extern const TrackElementPaintTable ChairliftModule;
 extern const TrackElementPaintTable GoKartsModule;
+extern const TrackElementPaintTable MiniatureRailroadModule;
+extern const TrackElementPaintTable MonorailModule;
+extern const TrackElementPaintTable BoatHireModule;
 
 // A maze tile's hedge mask as seen in a view direction: turned by four bits a quarter.
 uint16_t MazeMaskInView(uint16_t mask, uint8_t viewDirection);
@@ -154,6 +157,16 @@ struct StationImages {
 };
 // The platforms and fence of a station piece (track and supports painted by the caller).
 void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& images);
+
+// A station on a plate, in the images of the view direction: the plate (box 32 x 28 from the tile's
+// corner) with the station track and a second image (0: none) chained to it, the square tunnel, every
+// segment blocked, the platforms `platformRise` up with the fence 2 higher, the general support at
+// `clearance` above the base. The caller draws the supports.
+struct PlateStation {
+    uint32_t plate, track, chained;
+    uint8_t platformRise, clearance;
+};
+void PlateStationPaint(const TrackPaintInput& input, const PlateStation& station);
 
 // A tower section with its cap unless another section stands on it.
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage);

@@ -12,6 +12,7 @@
 #include "paint/tile_paint.h"
 #include "paint/vehicle_paint.h"
 #include "ridepaint/ride_paint.h"
+#include "ridepaint/track_paint_families.h"
 #include "rides/breakdowns.h"
 #include "rides/ride.h"
 #include "rides/track_piece_shapes.h"
@@ -109,6 +110,20 @@ void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& im
     AddBox((images.platform + (v & 1) + signal) | colours, Turned(0, 24, 32, 8, v), z, 1, false,
            ImageAt::BoxStart);
     AddBox((images.fence + (v & 1)) | colours, Turned(0, 31, 32, 1, v), z + 2, 7, true, ImageAt::BoxStart);
+}
+
+void PlateStationPaint(const TrackPaintInput& input, const PlateStation& station) {
+    const uint8_t v = input.direction & 3, odd = v & 1;
+    AddBox(station.plate | SupportImageColourFlags, Turned(0, 0, 32, 28, v), input.z, 1, false);
+    AddBox(station.track | TrackImageColourFlags | ImageIdTwoRemaps, Turned(0, 6, 32, 20, v), input.z, 2, true);
+    if (station.chained != 0)
+        AddBox(station.chained | TrackImageColourFlags | ImageIdTwoRemaps, Turned(0, 6, 32, 20, v), input.z, 2,
+               true);
+    TunnelListAppend(odd, uint8_t(std::max(0, input.z) >> 4), TunnelKindOf(TunnelFamily::Square, TunnelEnd::Level));
+    SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
+    StationPlatformsPaint(input, {StationPlatformOpenImages[v] - odd, StationFenceImage, uint8_t(odd ? 2 : 8),
+                                  station.platformRise});
+    GeneralSupportHeightRaise(uint16_t(input.z + station.clearance), SupportSlopeFlatTop);
 }
 
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage) {

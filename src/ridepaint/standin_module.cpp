@@ -270,6 +270,9 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeVerticalRollerCoaster] = &VerticalRollerCoasterModule;
     table[RideTypeSteelMiniRollerCoaster] = &SteelMiniRollerCoasterModule;
     table[RideTypeSuspendedSingleRailRollerCoaster] = &SuspendedSingleRailRollerCoasterModule;
+    table[RideTypeMiniatureRailroad] = &MiniatureRailroadModule;
+    table[RideTypeMonorail] = &MonorailModule;
+    table[RideTypeBoatHire] = &BoatHireModule;
     return table;
 }
 

@@ -123,3 +123,6 @@ constexpr StraightPieceShape StraightPieceShapeOf(uint8_t piece) {
 constexpr uint8_t GentleSlopeSlot(SlopeShape shape) {
     return shape == SlopeShape::LevelTo25 ? 1 : shape == SlopeShape::Up25ToLevel ? 2 : 0;
 }
+// The pieces the Miniature Railroad and the Monorail both paint, as ranges of piece types.
+inline constexpr uint8_t TransportTrackPieces[] = {0, 4, 6, 6, 9, 10, 12, 12, 15, 17, 38, 39, 42, 43, 133, 136,
+                                                    141, 142, 144, 144, 147, 148, 150, 150, 153, 153};

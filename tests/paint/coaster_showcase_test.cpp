@@ -4,6 +4,7 @@
 // pictures are kept for a look when GYROVALE_RENDER_DIR names a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -180,6 +181,9 @@ TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
             std::set<uint8_t> ridesFound;
             for (size_t i = 0; i < track.size(); i++) {
                 const MapElement* element = track[i];
+                // The park's other plots have tests of their own.
+                const uint8_t type = GameState.rideArray[element->TrackRide()].type;
+                if (std::find(park.types.begin(), park.types.end(), type) == park.types.end()) continue;
                 const int32_t x = tiles[i][0] * TileSize, y = tiles[i][1] * TileSize;
                 const TrackBlockRecord& block =
                     RideTrackBlockTables[element->TrackType()][element->TrackSequence()];

@@ -4,8 +4,11 @@
 // kept for a look when GYROVALE_RENDER_DIR names a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,8 @@ const Showcase Showcases[] = {
     {RideTypeVerticalRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
     {RideTypeSteelMiniRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
     {RideTypeSuspendedSingleRailRollerCoaster, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeMiniatureRailroad, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
+    {RideTypeMonorail, {0, 6, 4, 9, 0, 16, 17, 0, 42, 43, 38, 39, 0}},
 };
 
 class CoasterTrackRender : public ::testing::Test {
@@ -105,6 +110,61 @@ TEST_F(CoasterTrackRender, EachTypeShowsItsOwnTrackInEveryRotation) {
             // The recorder drew nothing: draw again for the picture.
             ViewportRender(viewport, target);
             ASSERT_TRUE(PcxWrite((directory / name).string().c_str(), {screen.data(), Width, Height, Width, PaletteBuffer}));
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The view is painted in strips a tile wide: a diagonal piece, drawn whole, shows in each strip its
+// image crosses, not only in the strip of the tile it is drawn for.
+TEST_F(CoasterTrackRender, ADiagonalPieceShowsInEveryStripItCrosses) {
+    park_builder::RidePark park;
+    park_builder::RideParkLayout layout;
+    layout.rideType = RideTypeMonorail;
+    ASSERT_TRUE(park_builder::ParkWithRideBuild(park, layout));
+    const park_builder::TrackPlacement start = {World(layout.stationX - 1), World(layout.stationY + 8),
+                                                layout.land.height * HeightUnitWorldZ, 0};
+    // A ring of four right turns, each through a diagonal piece: one diagonal piece in each direction.
+    park_builder::TrackRunBuild(park.ride, {0, 134, 141, 136, 134, 141, 136, 134, 141, 136, 134, 141, 136}, start);
+    std::set<uint32_t> diagonal;
+    for (uint8_t v = 0; v < 4; v++)
+        for (uint8_t sequence = 0; sequence < 4; sequence++)
+            if (const uint32_t image = PathTrackImageNumber(MonorailPath, 141, v, sequence, false)) diagonal.insert(image);
+    std::vector<uint8_t> screen(size_t(Width) * Height, 0);
+    for (uint8_t rotation = 0; rotation < 4; rotation++) {
+        SCOPED_TRACE(testing::Message() << "rotation " << int(rotation));
+        CurrentRotation = rotation;
+        ViewportRecord viewport = ViewportMake(0, 0, Width, Height, 0, 0, 0);
+        const ViewPoint origin = ViewportCentreOnMap(viewport, World(layout.stationX - 4), World(layout.stationY + 6),
+                                                     layout.land.height * 4);
+        viewport.viewX = int16_t(origin.x);
+        viewport.viewY = int16_t(origin.y);
+        EntitiesScreenBoundsRefresh();
+        DrawRecorder recorder;
+        ViewportRender(viewport, {screen.data(), 0, 0, Width, Height, 0, 0});
+        // Each diagonal piece on the screen, by where its image stands, with the strips that drew it.
+        struct Drawn {
+            uint32_t image;
+            std::set<int32_t> strips;
+        };
+        std::map<std::pair<int32_t, int32_t>, Drawn> pieces;
+        for (const RecordedDraw& draw : RecordedDraws())
+            if (diagonal.count(draw.image & ImageNumberMask)) {
+                Drawn& drawn = pieces[{draw.x, draw.y}];
+                drawn.image = draw.image & ImageNumberMask;
+                drawn.strips.insert(draw.target.x);
+            }
+        EXPECT_GE(pieces.size(), 2u);
+        for (const auto& [at, drawn] : pieces) {
+            const SpriteElement& sprite = SpriteTable[drawn.image];
+            const int32_t left = std::max<int32_t>(at.first + sprite.xOffset, viewport.viewX);
+            const int32_t right = std::min<int32_t>(at.first + sprite.xOffset + sprite.width, viewport.viewX + Width);
+            for (int32_t strip = left & ~31; strip < right; strip += 32)
+                EXPECT_EQ(drawn.strips.count(std::max(strip, int32_t(viewport.viewX))), 1u)
+                    << "the piece at " << at.first << ", " << at.second << " in the strip at " << strip;
         }
     }
 }

@@ -11,12 +11,22 @@
 
 #include "core/game_state_image.h"
 #include "core/map_element.h"
+#include "core/entity.h"
+#include "core/map.h"
+#include "core/map_element.h"
+#include "gfx/graphics.h"
 #include "gfx/image_table.h"
 #include "gfx/sprite.h"
 #include "paint/paint_run.h"
+#include "paint/viewport_record.h"
 #include "paint_fixture.h"
 #include "ridepaint/path_track.h"
 #include "rides/ride.h"
+#include "park/saved_game.h"
+#include "park/scenario_index.h"
+#include "ridepaint/path_track.h"
+#include "rides/ride.h"
+#include "support/game_data.h"
 
 namespace ride_paint {
 
@@ -98,5 +108,47 @@ inline std::vector<ViewPoint> PiecePoints(const MapElement& element, int32_t til
     }
     return points;
 }
+// A generated park loaded as a player opens it; the view is put back after each test.
+class ShowcaseParkTest : public ::testing::Test {
+  protected:
+    static void ShowcaseLoad(const char* scenario) {
+        LoadGameDataForTest();
+        LoadPalette();
+        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(scenario).c_str()));
+        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
+        TilePointersRebuild();
+        EntitySpatialRebuild();
+    }
+    void TearDown() override {
+        ViewportArray[0] = {};
+        CurrentRotation = 0;
+    }
+    // Each type's first ride stands open with its entrance, exit and trains.
+    template <typename Types> static void ExpectOpenWithDoorsAndTrains(const Types& types) {
+        for (uint8_t type : types) {
+            SCOPED_TRACE(testing::Message() << "type " << int(type));
+            const RideRecord* ride = nullptr;
+            for (const RideRecord& record : GameState.rideArray)
+                if (record.type == type && ride == nullptr) ride = &record;
+            ASSERT_NE(ride, nullptr);
+            EXPECT_EQ(ride->status, RideStatusOpen);
+            EXPECT_NE(ride->stationEntrance[0], TilePositionNone);
+            EXPECT_NE(ride->stationExit[0], TilePositionNone);
+            EXPECT_GT(ride->trainCount, 0);
+        }
+    }
+};
 
 } // namespace ride_paint
+
+// View points on a track tile (world x, y of its corner) to click at: along its cars' line, or up the
+// middle of the tile for a piece drawn without one (a tower).
+inline std::vector<ViewPoint> TrackClickPoints(const MapElement& element, int32_t tileX, int32_t tileY,
+                                               uint8_t rotation, bool alongLine) {
+    std::vector<ViewPoint> points;
+    if (alongLine) return ride_paint::PiecePoints(element, tileX, tileY, rotation);
+    const int32_t z = element.baseHeight * HeightUnitWorldZ;
+    for (int32_t rise = 4; rise < 64; rise += 8)
+        points.push_back(MapPointToView(tileX + 16, tileY + 16, z + rise, rotation));
+    return points;
+}

@@ -553,6 +553,10 @@ bool OwnTrackImage(uint8_t type, uint32_t number) {
 TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
     for (const PathTrackModule* module : PathTrackModules()) {
         const TrackPieceRoutine noRoutine = nullptr;
+        // One element turned into each piece, direction and tile in turn: a park made once per type.
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(module->rideType);
+        MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
         for (int piece = 0; piece < TrackPieceCount; piece++) {
             const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
             const bool painted = TrackPieceRoutineOf(module->rideType, uint8_t(piece), 0) != noRoutine &&
@@ -562,8 +566,11 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                                                 << int(direction));
                 int own = 0, all = 0;
                 for (uint8_t sequence = 0; sequence < std::max<uint8_t>(shape.blockCount, 1); sequence++) {
-                    const Tile tile = Paint(module->rideType, uint8_t(piece), direction, sequence, piece % 2 == 0);
-                    for (uint32_t number : tile.numbers) {
+                    element.SetTrackType(uint8_t(piece));
+                    element.SetDirection(direction);
+                    element.SetTrackSequence(sequence);
+                    element.SetTrackHasChainLift(piece % 2 == 0);
+                    for (uint32_t number : ImageNumbers(TileImages())) {
                         const ImageRange* range = ImageRangeOf(number);
                         ASSERT_NE(range, nullptr) << number;
                         EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
@@ -614,13 +621,22 @@ TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
     struct Rect {
         int left, top, right, bottom;
     };
+    constexpr uint8_t Base = LandBase + 8;
+    // One element turned into each tile in turn: a park made once per type.
+    MapElement* element = nullptr;
+    uint8_t builtFor = RideTypeNone;
     ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
         SCOPED_TRACE(testing::Message() << "type " << int(module.rideType) << " piece " << int(piece) << " v "
                                         << int(v) << " tile " << int(sequence));
-        scenery_fixture::FlatOwnedPark();
-        RideOfType(module.rideType);
-        constexpr uint8_t Base = LandBase + 8;
-        TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+        if (builtFor != module.rideType) {
+            scenery_fixture::FlatOwnedPark();
+            RideOfType(module.rideType);
+            element = &TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+            builtFor = module.rideType;
+        }
+        element->SetTrackType(piece);
+        element->SetDirection(v);
+        element->SetTrackSequence(sequence);
         PaintOneTile(TileX, TileY);
         PaintSort();
         std::vector<Rect> rects;
@@ -878,13 +894,14 @@ TEST_F(LanternCoasterPaintTest, NamedSlopesAndTheDiagonalTransitionShowTheirNumb
     // The Vertical's 25-degree pieces clear 56 above their base.
     EXPECT_EQ(Paint(44, 4, 1).general, CoasterZ + 56);
     EXPECT_EQ(Paint(44, 10, 2).general, CoasterZ + 56);
-    // The diagonal level to 60 up is drawn whole from one of its tiles: 0x8416 + v, chain 0x46 on.
+    // The diagonal level to 60 up is drawn whole: 0x8416 + v, chain 0x46 on, shown from each of its
+    // tiles so that every strip of the view it crosses finds it.
     for (uint8_t v = 0; v < 4; v++)
         for (bool chain : {false, true}) {
             int shown = 0;
             for (uint8_t sequence = 0; sequence < 4; sequence++)
                 shown += Shows(Paint(44, 154, v, chain, sequence), (chain ? 0x845Cu : 0x8416u) + v);
-            EXPECT_EQ(shown, 1) << "v " << int(v) << (chain ? " chain" : "");
+            EXPECT_EQ(shown, 4) << "v " << int(v) << (chain ? " chain" : "");
         }
 }
 
@@ -937,4 +954,189 @@ TEST_F(LanternCoasterPaintTest, TheHoldingBrakeStaysClearOfTheLevelTracksChainFo
             ASSERT_EQ((v & 1 ? tile.right : tile.left).size(), 1u);
             EXPECT_EQ((v & 1 ? tile.right : tile.left)[0].second, kind);
         }
+}
+
+// --- The transport rides: Miniature Railroad, Monorail, Boat Hire ------------------------------------
+
+namespace {
+
+class TransportRidePaintTest : public TrackPaintTest {
+  protected:
+    struct Seen {
+        std::vector<uint32_t> numbers;
+        std::vector<std::pair<int, int>> left, right;
+        uint16_t blocked; // bits of the segments blocked
+        uint16_t general;
+        int wooden, metal; // support images
+    };
+    Seen Paint(uint8_t type, uint8_t piece, uint8_t direction, bool chain = false, bool signal = false) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(type);
+        MapElement& element = TrackAdd(TileX, TileY, piece, direction, 0, LandBase + 8, LandBase + 16);
+        element.SetTrackHasChainLift(chain);
+        element.SetTrackDepartureSignal(signal);
+        Seen seen{ImageNumbers(TileImages()), Tunnels(false), Tunnels(true), 0, GeneralSupportHeight.height, 0, 0};
+        for (int s = 0; s < SupportSegmentCount; s++)
+            if (SegmentSupportHeights[s].height == SupportHeightBlocked) seen.blocked |= uint16_t(1u << s);
+        for (uint32_t number : seen.numbers) {
+            const ImageKind kind = ImageRangeOf(number)->kind;
+            seen.wooden += kind == ImageKind::WoodenSection || kind == ImageKind::WoodenFlatFoot;
+            seen.metal += kind == ImageKind::MetalColumn || kind == ImageKind::MetalFoot;
+        }
+        return seen;
+    }
+    static int Count(const Seen& seen, uint32_t number) {
+        return int(std::count(seen.numbers.begin(), seen.numbers.end(), number));
+    }
+};
+
+constexpr int32_t RaisedZ = (LandBase + 8) * HeightUnitWorldZ;
+
+} // namespace
+
+// The level and station pieces of the three types in four view directions, with and without the chain
+// lift (which none of them shows): the track images, the plate or landing, supports, the square
+// tunnel on the face the piece crosses, the segments blocked and the general support.
+TEST_F(TransportRidePaintTest, LevelAndStationPiecesInEachViewDirectionWithAndWithoutChain) {
+    struct Row {
+        const char* name;
+        uint8_t type, piece;
+        uint32_t images[3]; // for v = 0; + step for odd v (0: none)
+        uint32_t oddStep[3];
+        bool wooden, metal;
+        int tunnel; // -1: none
+        uint16_t blockedEven, blockedOdd;
+        int clearance;
+    };
+    const uint16_t all = SupportSegmentsAll;
+    const Row rows[] = {
+        {"railroad level", RideTypeMiniatureRailroad, 0, {0x718c, 0x798d, 0}, {1, 2, 0}, true, false, 6,
+         Segments({4, 6, 7}), Segments({4, 5, 8}), 32},
+        {"railroad station", RideTypeMiniatureRailroad, 2, {0x91cc, 0x718c, 0x798d}, {1, 1, 2}, true, false, 6, all,
+         all, 30},
+        {"monorail level", RideTypeMonorail, 0, {0x711e, 0, 0}, {1, 0, 0}, false, true, 6, Segments({4, 6, 7}),
+         Segments({4, 5, 8}), 32},
+        {"monorail station", RideTypeMonorail, 1, {0x91cc, 0x711e, 0}, {1, 1, 0}, false, true, 6, all, all, 32},
+        {"boat level", RideTypeBoatHire, 0, {0x7b49, 0x7b4a, 0}, {2, 2, 0}, false, false, -1, Segments({4, 6, 7}),
+         Segments({4, 5, 8}), 16},
+        {"boat station", RideTypeBoatHire, 3, {0x91be, 0x91fe, 0}, {1, 1, 0}, false, false, 6, all, all, 30},
+    };
+    for (const Row& row : rows)
+        for (uint8_t v = 0; v < 4; v++)
+            for (bool chain : {false, true}) {
+                SCOPED_TRACE(testing::Message() << row.name << " v " << int(v) << (chain ? " chain" : ""));
+                const Seen seen = Paint(row.type, row.piece, v, chain);
+                for (int i = 0; i < 3; i++)
+                    if (row.images[i] != 0) {
+                        EXPECT_GE(Count(seen, row.images[i] + (v & 1) * row.oddStep[i]), 1) << i;
+                    }
+                EXPECT_EQ(seen.wooden > 0, row.wooden);
+                EXPECT_EQ(seen.metal > 0, row.metal);
+                const std::vector<std::pair<int, int>> tunnel =
+                    row.tunnel < 0 ? std::vector<std::pair<int, int>>{}
+                                   : std::vector<std::pair<int, int>>{{RaisedZ >> 4, row.tunnel}};
+                EXPECT_EQ((v & 1) ? seen.right : seen.left, tunnel);
+                EXPECT_TRUE(((v & 1) ? seen.left : seen.right).empty());
+                EXPECT_EQ(seen.blocked, (v & 1) ? row.blockedOdd : row.blockedEven);
+                EXPECT_EQ(seen.general, RaisedZ + row.clearance);
+                for (uint32_t number : seen.numbers) {
+                    const ImageKind kind = ImageRangeOf(number)->kind;
+                    EXPECT_NE(kind, ImageKind::StandInTrack) << number;
+                    EXPECT_NE(kind, ImageKind::RideModule) << number;
+                }
+            }
+}
+
+// A Boat Hire lane piece floats: no support at all, even far above the land, no tunnel, and only the
+// three segments under its middle blocked; its two images, the far one first; the landing halves step
+// on with the departure signal; the one-tile turns bend about the four corners, a left turn showing
+// the images of the right turn that bends about the same corner.
+TEST_F(TransportRidePaintTest, BoatHireLanesFloatAndTheLandingsFollowTheSignal) {
+    for (uint8_t v = 0; v < 4; v++) {
+        const Seen level = Paint(RideTypeBoatHire, 0, v);
+        EXPECT_EQ(level.numbers, (std::vector<uint32_t>{0x7b49u + 2 * (v & 1), 0x7b4au + 2 * (v & 1)}));
+        EXPECT_TRUE(level.left.empty() && level.right.empty());
+        const Seen signal = Paint(RideTypeBoatHire, 1, v, false, true);
+        EXPECT_EQ(Count(signal, 0x91c0u + (v & 1)), 2) << "both landing halves";
+        EXPECT_EQ(Count(signal, 0x91beu + (v & 1)), 0);
+    }
+    std::set<uint32_t> turns;
+    for (uint8_t piece : {50, 51})
+        for (uint8_t v = 0; v < 4; v++) {
+            const Seen turn = Paint(RideTypeBoatHire, piece, v);
+            ASSERT_EQ(turn.numbers.size(), 2u);
+            EXPECT_EQ(turn.numbers[1], turn.numbers[0] + 1);
+            EXPECT_GE(turn.numbers[0], 0x7b4du);
+            EXPECT_LT(turn.numbers[1], 0x7b55u);
+            EXPECT_EQ(turn.wooden + turn.metal, 0);
+            EXPECT_TRUE(turn.left.empty() && turn.right.empty());
+            turns.insert(turn.numbers[0]);
+        }
+    EXPECT_EQ(turns, (std::set<uint32_t>{0x7b4d, 0x7b4f, 0x7b51, 0x7b53}));
+    // The pieces a boat has no use for draw nothing; the table ends after the turns.
+    for (int piece = 4; piece < TrackPieceCount; piece++)
+        if (piece != 50 && piece != 51) {
+            EXPECT_TRUE(Paint(RideTypeBoatHire, uint8_t(piece), uint8_t(piece & 3)).numbers.empty()) << piece;
+        }
+    EXPECT_EQ(TrackPieceRoutineOf(RideTypeBoatHire, 52, 0), nullptr);
+}
+
+// The boats ride inside their lanes: every point of a lane piece's line, seen from the view, falls
+// inside the screen rectangle of one of the tile's images.
+TEST_F(TransportRidePaintTest, BoatsRideInsideTheirLanes) {
+    std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    for (uint8_t piece : {0, 50, 51})
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "piece " << int(piece) << " v " << int(v));
+            scenery_fixture::FlatOwnedPark();
+            RideOfType(RideTypeBoatHire);
+            TrackAdd(TileX, TileY, piece, v, 0, LandBase, LandBase + 4);
+            PaintOneTile(TileX, TileY);
+            PaintSort();
+            std::vector<std::array<int, 4>> rects;
+            PaintSortedForEach([&](const PaintEntry&, ImageId image, int32_t x, int32_t y, bool) {
+                const SpriteElement& sprite = SpriteTable[image & ImageNumberMask];
+                if (ImageRangeOf(image & ImageNumberMask)->kind != ImageKind::CoasterTrack) return;
+                rects.push_back({int(x) + sprite.xOffset, int(y) + sprite.yOffset,
+                                 int(x) + sprite.xOffset + sprite.width, int(y) + sprite.yOffset + sprite.height});
+            });
+            ASSERT_EQ(rects.size(), 2u);
+            const int count = PathTrackPoints(piece, v, 0, false, points.data());
+            int outside = 0;
+            for (int i = 0; i < count; i++) {
+                const ViewPoint at = MapPointToView(TileX * TileSize + int32_t(std::floor(points[i].x)),
+                                                    TileY * TileSize + int32_t(std::floor(points[i].y)),
+                                                    LandZ + int32_t(std::floor(points[i].z)), 0);
+                outside += std::none_of(rects.begin(), rects.end(), [&](const std::array<int, 4>& r) {
+                    return at.x >= r[0] - 1 && at.x <= r[2] && at.y >= r[1] - 1 && at.y <= r[3];
+                });
+            }
+            EXPECT_GT(count, 0);
+            EXPECT_EQ(outside, 0);
+        }
+}
+
+// A railroad down slope shows its up partner seen from the other end and cuts the high end's tunnel;
+// the Monorail's S-bends cut the low round tunnel where its other pieces cut the square one.
+TEST_F(TransportRidePaintTest, RailroadSlopesAndMonorailBendsKeepTheirOwnTunnels) {
+    struct Row {
+        uint8_t type, piece, v;
+        int kind;
+    };
+    const Row rows[] = {
+        {RideTypeMonorail, 38, 0, 0},         {RideTypeMonorail, 39, 0, 0},
+        {RideTypeMonorail, 42, 0, 6},         {RideTypeMiniatureRailroad, 4, 0, 7},
+        {RideTypeMiniatureRailroad, 10, 0, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " piece " << int(row.piece));
+        const Seen seen = Paint(row.type, row.piece, row.v);
+        ASSERT_FALSE(seen.left.empty());
+        EXPECT_EQ(seen.left.front().second, row.kind);
+    }
+    // A down slope in v shows its up partner of v + 2.
+    for (uint8_t v = 0; v < 4; v++) {
+        const Seen down = Paint(RideTypeMiniatureRailroad, 10, v), up = Paint(RideTypeMiniatureRailroad, 4, uint8_t((v + 2) & 3));
+        EXPECT_EQ(down.numbers, up.numbers) << int(v);
+    }
 }

@@ -6,7 +6,9 @@
 #include "datagen.h"
 #include "gfx/image_table.h"
 #include "picture.h"
+#include "ridepaint/boat_hire.h"
 #include "ridepaint/path_track.h"
+#include "rides/ride_type.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void Tube(Picture& picture, const Frame& f, float across, float up, float radius
 float LiftOf(PathTrackStyle style) {
     switch (style) {
     case PathTrackStyle::Steel:
+    case PathTrackStyle::Monorail:
         return 6;
     case PathTrackStyle::CarRide:
         return 2;
@@ -63,6 +66,22 @@ float LiftOf(PathTrackStyle style) {
         return 0;
     default:
         return 4;
+    }
+}
+
+// A railway's two parts, which its level track draws as two images: sleepers on a bed of ballast,
+// and the two rails over them.
+void SleepersDraw(Picture& picture, const Frame& f, int index) {
+    for (float w = -4.5f; w <= 4.5f; w += 1.5f)
+        if ((index + int(w * 2)) % 3 == 0) f.Plot(picture, w, -3.5f, Paint{RampGrey}.Shade(5 + index % 3));
+    if (index % 2 == 0)
+        for (float w = -5.5f; w <= 5.5f; w += 0.5f)
+            f.Plot(picture, w, -2.5f, RemapPaint.Shade(std::abs(w) > 5 ? 4 : 6));
+}
+void RailsDraw(Picture& picture, const Frame& f) {
+    for (float w : {-3.0f, 3.0f}) {
+        f.Plot(picture, w, -1.5f, Trim.Shade(6));
+        f.Plot(picture, w, -1.0f, Paint{RampGrey}.Shade(11));
     }
 }
 
@@ -109,6 +128,20 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
         for (float w : {-6.0f, 6.0f})
             for (float h = -1.5f; h <= 0.5f; h += 0.5f)
                 f.Plot(picture, w, h, Trim.Shade(8));
+        break;
+    case PathTrackStyle::Railway:
+        SleepersDraw(picture, f, index);
+        RailsDraw(picture, f);
+        break;
+    case PathTrackStyle::Monorail:
+        // A box beam, its top where the cars sit, its sides banded every few steps.
+        for (float w = -3; w <= 3; w += 0.5f) {
+            f.Plot(picture, w, -1.0f, Trim.Shade(10));
+            f.Plot(picture, w, -6.5f, RemapPaint.Shade(4));
+        }
+        for (float w : {-3.0f, 3.0f})
+            for (float h = -6.5f; h <= -1; h += 0.5f)
+                f.Plot(picture, w, h, RemapPaint.Shade(index % 6 == 0 ? 4 : 8));
         break;
     case PathTrackStyle::Trough:
     case PathTrackStyle::Slide:
@@ -170,6 +203,77 @@ void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange
     picture.Put(writer, image);
 }
 
+namespace {
+
+// The level track of one view direction whose stretch of line an image of the transport rides shows.
+int LevelPoints(uint8_t viewDirection) {
+    return PathTrackPoints(0, viewDirection, 0, false, Points);
+}
+
+// A lane on the water: the water between two ropes on floats; the far rope with the water in the first
+// image, the near rope in the second.
+void WaterLaneDraw(Picture& picture, int count, bool nearSide) {
+    float lastNx = 0, lastNy = 1;
+    // The far side is the one further back in the view: smaller x + y.
+    float depth = 0;
+    for (int i = 0; i < count; i++) {
+        const Frame f = FrameAt(Points[i], lastNx, lastNy);
+        depth += f.nx + f.ny;
+    }
+    const float farSide = depth > 0 ? -1.0f : 1.0f;
+    const float side = nearSide ? -farSide : farSide;
+    lastNx = 0;
+    lastNy = 1;
+    for (int i = 0; i < count; i++) {
+        const Frame f = FrameAt(Points[i], lastNx, lastNy);
+        if (!nearSide)
+            for (float w = -9; w <= 9; w += 0.5f)
+                f.Plot(picture, w, 0, Ramp(RampLightBlue, (i + int(w * 2)) % 7 == 0 ? 11 : 8));
+        f.Plot(picture, side * 11, 1, Trim.Shade(7));
+        if (i % 6 == 0) {
+            f.Plot(picture, side * 11, 1.5f, RemapPaint.Shade(9));
+            f.Plot(picture, side * 11, 2, RemapPaint.Shade(7));
+        }
+    }
+}
+
+} // namespace
+
+// The transport rides' own numbered track: the railroad's level sleepers and, chained over them, its
+// rails; the monorail's level beam; the boats' water lanes over level pieces and one-tile turns.
+void WriteTransportTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
+    float lastNx = 0, lastNy = 1;
+    if (range.param == RideTypeMiniatureRailroad) {
+        const bool rails = image >= MiniatureRailroadRailImages[0];
+        const uint8_t v = rails ? uint8_t(image == MiniatureRailroadRailImages[1]) : uint8_t(image - range.first);
+        const int count = LevelPoints(v);
+        for (int i = 0; i < count; i++) {
+            Frame f = FrameAt(Points[i], lastNx, lastNy);
+            f.lift = LiftOf(PathTrackStyle::Railway);
+            if (rails) {
+                RailsDraw(picture, f);
+            } else {
+                f.Plot(picture, 0, -f.lift, RemapPaint.Shade(3));
+                SleepersDraw(picture, f, i);
+            }
+        }
+    } else if (range.param == RideTypeMonorail) {
+        const int count = LevelPoints(uint8_t(image - range.first));
+        for (int i = 0; i < count; i++)
+            StretchDraw(picture, PathTrackStyle::Monorail, FrameAt(Points[i], lastNx, lastNy), i, false);
+    } else if (range.param == RideTypeBoatHire) {
+        for (uint8_t piece : {uint8_t(0), uint8_t(50), uint8_t(51)})
+            for (uint8_t v = 0; v < 4; v++) {
+                const uint32_t first = BoatHireWaterImage(piece, v);
+                if (image != first && image != first + 1) continue;
+                WaterLaneDraw(picture, PathTrackPoints(piece, v, 0, false, Points), image == first + 1);
+                picture.Put(writer, image);
+                return;
+            }
+    }
+    picture.Put(writer, image);
+}
+
 // The station pieces every tracked type shares, drawn from where their boxes start: platform halves
 // along the view's x or y (with a low kerb where the edge is closed and a green lamp on the departure
 // signal), plates under the station track, the edge and the fence.
@@ -198,9 +302,10 @@ void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t i
         }
     if (!drawn) {
         const bool alongY = image & 1;
-        if (image == 0x919A || image == 0x919E || image == 0x919F) {
+        if (image == 0x919A || image == 0x919E || image == 0x919F || image == BoatHireEdgeImage ||
+            image == BoatHireEdgeImage + 1) {
             // The edge rail and the fence: a rail on posts along the platform's far side.
-            const bool fenceAlongY = image == 0x919F;
+            const bool fenceAlongY = image == 0x919F || image == BoatHireEdgeImage + 1;
             Box(picture, 0, 0, 5, fenceAlongY ? 1 : 32, fenceAlongY ? 32 : 1, 1, Trim);
             for (float t = 0; t <= 32; t += 8)
                 Box(picture, fenceAlongY ? 0 : t, fenceAlongY ? t : 0, 0, 1, 1, 5, Trim);

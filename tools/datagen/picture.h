@@ -121,3 +121,5 @@ void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t i
 void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
 // One of the Chairlift's or the Go Karts' own images (gentle_track_images.cpp).
 void WriteGentleTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
+// One of the transport rides' own numbered track images (path_track_images.cpp).
+void WriteTransportTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);

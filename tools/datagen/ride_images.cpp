@@ -582,6 +582,11 @@ void WriteRideImages(ImageWriter& writer) {
                     WriteGentleTrackImage(writer, picture, range, image);
                     continue;
                 }
+                if (range.param == RideTypeMiniatureRailroad || range.param == RideTypeMonorail ||
+                    range.param == RideTypeBoatHire) {
+                    WriteTransportTrackImage(writer, picture, range, image);
+                    continue;
+                }
                 WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }

@@ -528,14 +528,17 @@ void TrackRun(const Builder& build, uint8_t ride, int tileX, int tileY, uint8_t 
         char what[64];
         std::snprintf(what, sizeof what, "placing track piece %u at %d, %d", unsigned{piece.type},
                       x / TileSize, y / TileSize);
-        build.Run(GameCommand::TrackPiecePlace,
-                  TrackPiecePlaceArgs(x, y, z, ride, piece.type, direction, piece.lift), what);
+        // After a diagonal end the walk's direction holds the diagonal; the piece's record keeps its
+        // quarter turn.
+        const uint8_t turn = direction & 3;
+        build.Run(GameCommand::TrackPiecePlace, TrackPiecePlaceArgs(x, y, z, ride, piece.type, turn, piece.lift),
+                  what);
         const int blocks = TrackPieceBlockCount(piece.type);
         const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
-        const TrackOffset offset = TrackOffsetRotate(last.x, last.y, direction);
+        const TrackOffset offset = TrackOffsetRotate(last.x, last.y, turn);
         const MapElement* element =
-            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ), piece.type,
-                           direction, uint8_t(blocks - 1), ride);
+            TrackBlockFind(x + offset.x, y + offset.y, uint8_t((z + last.z) / HeightUnitWorldZ), piece.type, turn,
+                           uint8_t(blocks - 1), ride);
         if (element == nullptr) Fail(build.scenario, "finding the track just placed");
         const TrackWalkResult next = TrackNextPiece(x + offset.x, y + offset.y, *element);
         x = next.x;
@@ -1331,9 +1334,88 @@ void LanternJunctionCoastersBuild(const Builder& build, uint8_t land) {
     LanternVerticalBuild(build, 83, CrossRowY + 3, land);
 }
 
+// The transport rides' diagonal pieces: the eighth turns between straight and diagonal track, and
+// diagonal track level, climbing and falling.
+enum DiagonalPiece : uint8_t {
+    LeftToDiagonal = 133,
+    DiagonalToLeft = 135,
+    DiagonalLevel = 141,
+    DiagonalUp = 142,
+    DiagonalLevelToUp = 144,
+    DiagonalUpToLevel = 147,
+    DiagonalDown = 148,
+    DiagonalLevelToDown = 150,
+    DiagonalDownToLevel = 153,
+};
+
+// A transport loop turning left from its station in four corners, each an eighth turn onto the
+// diagonal, a diagonal run and an eighth turn off it. The first corner climbs and the third falls on
+// diagonal slopes; opposite corners and sides match, so the loop closes. Its station heads -x at
+// (stationX, stationY), the circuit on its -y side, its doors on its +y side towards the cross walk.
+uint8_t TransportLoopBuild(const Builder& build, uint8_t type, int stationX, int stationY, uint8_t land,
+                           const char* name) {
+    const uint8_t ride =
+        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a transport ride"));
+    const RunPiece pieces[] = {
+        {Station}, {Station}, {Station}, {Level},
+        {LeftToDiagonal}, {DiagonalLevelToUp}, {DiagonalUp}, {DiagonalUpToLevel}, {DiagonalToLeft},
+        {LeftToDiagonal}, {DiagonalLevel}, {DiagonalToLeft},
+        {Level}, {Level}, {Level}, {Level},
+        {LeftToDiagonal}, {DiagonalLevelToDown}, {DiagonalDown}, {DiagonalDownToLevel}, {DiagonalToLeft},
+        {LeftToDiagonal}, {DiagonalLevel}, {DiagonalToLeft},
+    };
+    TrackRun(build, ride, stationX, stationY, land, TowardsMinusX, pieces);
+    DoorsBeside(build, ride, stationX, stationX - 2, stationY + 1, TowardsMinusY, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    RideName(build, ride, name);
+    RideOpen(build, ride);
+    return ride;
+}
+
+// The boats' lake: a pond dug two steps into the land and filled to the land's old level, the boat
+// lanes a ring round it from a landing on its -x shore; the doors stand on the shore and lead to the
+// main walk.
+constexpr uint8_t BoatTurn = 50;
+constexpr TileBox BoatLake{66, 88, 71, 92};
+
+uint8_t BoatHireBuild(const Builder& build, uint8_t land) {
+    for (int step = 0; step < 2; step++)
+        build.Run(GameCommand::LandLower, AreaArgs(BoatLake.x1, BoatLake.y1, BoatLake.x2, BoatLake.y2, LandModeWholeTile),
+                  "digging the boats' lake");
+    for (int step = 0; step < 2; step++)
+        build.Run(GameCommand::WaterRaise, AreaArgs(BoatLake.x1, BoatLake.y1, BoatLake.x2, BoatLake.y2),
+                  "filling the boats' lake");
+    const uint8_t ride = uint8_t(
+        build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeBoatHire), "creating the boat hire"));
+    // The landing runs -y along the lake's -x edge; the lanes turn four times round the lake.
+    const int landingX = BoatLake.x1, landingY = BoatLake.y2 - 1;
+    const RunPiece pieces[] = {
+        {Station}, {Station}, {Station}, {BoatTurn}, {Level}, {Level}, {Level}, {Level}, {BoatTurn},
+        {Level}, {Level}, {Level}, {BoatTurn}, {Level}, {Level}, {Level}, {Level}, {BoatTurn},
+    };
+    TrackRun(build, ride, landingX, landingY, land, TowardsMinusY, pieces);
+    // Entrance and exit on the shore, facing the landing; the queue and the way out meet the main walk.
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs((landingX - 1) * TileSize, landingY * TileSize, ride, 0, 0, TowardsPlusX),
+              "placing the boat hire's entrance");
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs((landingX - 1) * TileSize, (landingY - 2) * TileSize, ride, 1, 0,
+                                        TowardsPlusX),
+              "placing the boat hire's exit");
+    QueueLine(build, landingX - 1, landingY, TowardsPlusX, 1, land);
+    Path(build, landingX - 2, landingY - 2, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 4), "setting four boats");
+    RideName(build, ride, "Lantern Lake Boats");
+    RideOpen(build, ride);
+    return ride;
+}
+
 // Lantern Junction: the miniature railroad, the monorail and the boat hire on the plot above the
 // cross walk (tiles 42..85 x 86..106, either side of the main walk on column 63).
-void LanternJunctionTransportBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+void LanternJunctionTransportBuild(const Builder& build, uint8_t land) {
+    TransportLoopBuild(build, RideTypeMiniatureRailroad, 57, CrossRowY - 3, land, "Lantern Line Railway");
+    TransportLoopBuild(build, RideTypeMonorail, 78, CrossRowY - 3, land, "Junction Monorail");
+    BoatHireBuild(build, land);
 }
 
 // Lantern Junction: the scrambled eggs, the haunted house and the pizza and popcorn stalls near the
