@@ -284,6 +284,30 @@ void PathStationPaint(const TrackPaintInput& input) {
     StationPlatformsPaint(input, platforms);
 }
 
+void PathSteelPhotoPaint(const TrackPaintInput& input) {
+    const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
+    if (module == nullptr || input.sequence != 0) return;
+    const uint8_t v = input.direction & 3;
+    const int16_t z = int16_t(input.z);
+    PaintBoxOffset = {0, 0, z};
+    PaintAddImageBox(PhotoPlateImage | FloorSupportColourFlags, 0, 0, z, 32, 32, 1);
+    // The track rests on the plate; its cars ride the line as on level track.
+    const uint32_t track = PathTrackImageNumber(*module, 0, v, 0, false);
+    const bool odd = v & 1;
+    PaintBoxOffset = {int16_t(odd ? 6 : 0), int16_t(odd ? 0 : 6), int16_t(z + 3)};
+    PaintAddImageBox(track | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, z, odd ? 20 : 32, odd ? 32 : 20, 1);
+    OnRidePhotoCameraPaint(input, SteelPhotoPostImage + (v & 1), SteelPhotoCameraImages[v], z + 3);
+    if (module->support == PathTrackSupport::Metal) {
+        for (uint8_t segment : {uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)})
+            MetalSupportsPaint(segment, module->supportType, z, 0, SupportImageColourFlags);
+    } else if (module->support == PathTrackSupport::Wooden) {
+        WoodenSupportsPaint(WoodenKindAlong(WoodenStyle(module->supportType), v), z, 0, SupportImageColourFlags);
+    }
+    TunnelListAppend(v & 1, uint8_t(std::max(0, input.z) >> 4), TunnelKindOf(TunnelFamily(module->tunnelFamily), TunnelEnd::Level));
+    SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
+    GeneralSupportHeightRaise(uint16_t(input.z + 32), SupportSlopeFlatTop);
+}
+
 namespace {
 void PathEmptyPaint(const TrackPaintInput&) {}
 constexpr const PathTrackModule* Modules[] = {
@@ -295,6 +319,7 @@ constexpr const PathTrackModule* Modules[] = {
 
 constexpr DirectionPaintTable PathTrackDirections = EachDirection(PathTrackPaint);
 constexpr DirectionPaintTable PathStationDirections = EachDirection(PathStationPaint);
+constexpr DirectionPaintTable PathSteelPhotoDirections = EachDirection(PathSteelPhotoPaint);
 constexpr DirectionPaintTable PathEmptyDirections = EachDirection(PathEmptyPaint);
 
 const PathTrackModule* PathTrackModuleOf(uint8_t rideType) {

@@ -165,17 +165,31 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
 // The routines of a module drawn along the line: its pieces, its stations (level track with the
 // shared platforms, `platformRise` above the base) and nothing for the pieces it does not paint.
 void PathStationPaint(const TrackPaintInput& input);
+// The steel family's on-ride photo section: level track on a plate between two posts, the camera of
+// the family's one set flashing while the photo timer runs.
+void PathSteelPhotoPaint(const TrackPaintInput& input);
 extern const DirectionPaintTable PathTrackDirections;
 extern const DirectionPaintTable PathStationDirections;
+extern const DirectionPaintTable PathSteelPhotoDirections;
 extern const DirectionPaintTable PathEmptyDirections;
 
+// What a module's on-ride photo section (piece 114) shows: level track only, or the steel family's
+// plate, posts and camera.
+enum class PathPhoto : uint8_t {
+    LevelTrack,
+    SteelCamera,
+};
+
 using PathTrackPieces = std::array<const DirectionPaintTable*, TrackPieceCount>;
-constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
+constexpr uint8_t PathPhotoPiece = 114;
+constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module, PathPhoto photo = PathPhoto::LevelTrack) {
     PathTrackPieces pieces{};
     for (int piece = 0; piece < TrackPieceCount; piece++)
         pieces[size_t(piece)] = module.painted[size_t(piece)] ? &PathTrackDirections : &PathEmptyDirections;
     for (int piece = 1; piece <= 3; piece++)
         if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &PathStationDirections;
+    if (photo == PathPhoto::SteelCamera && module.painted[PathPhotoPiece])
+        pieces[PathPhotoPiece] = &PathSteelPhotoDirections;
     return pieces;
 }
 

@@ -150,6 +150,10 @@ struct StationImages {
 // The platforms and fence of a station piece (track and supports painted by the caller).
 void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& images);
 
+// The on-ride photo section's two posts and its camera, boxes 1 x 1 x 19 from `z`; the camera shows
+// its flash, PhotoFlashStep further on, while the element's photo timer runs.
+void OnRidePhotoCameraPaint(const TrackPaintInput& input, uint32_t post, uint32_t camera, int32_t z);
+
 // A tower section with its cap unless another section stands on it.
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage);
 

@@ -515,21 +515,27 @@ class PathTrackPaintTest : public TrackPaintTest {
     }
     // The numbers a tile of a piece shows, with its segments and tunnels.
     struct Tile {
+        std::vector<AddedImage> images;
         std::vector<uint32_t> numbers;
         std::vector<std::pair<int, int>> left, right;
         std::vector<uint16_t> segments;
+        uint16_t general;
     };
-    Tile Paint(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence, bool chain = false) {
+    Tile Paint(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence, bool chain = false,
+               uint8_t timer = 0) {
         scenery_fixture::FlatOwnedPark();
         RideOfType(type);
         MapElement& element = TrackAdd(TileX, TileY, piece, direction, sequence, LandBase + 8, LandBase + 16);
         element.SetTrackHasChainLift(chain);
+        element.SetTrackPieceData(timer);
         Tile tile;
-        tile.numbers = ImageNumbers(TileImages());
+        tile.images = TileImages();
+        tile.numbers = ImageNumbers(tile.images);
         tile.left = Tunnels(false);
         tile.right = Tunnels(true);
         for (const SupportHeight& segment : SegmentSupportHeights)
             tile.segments.push_back(segment.height);
+        tile.general = GeneralSupportHeight.height;
         return tile;
     }
 };
@@ -575,6 +581,51 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
             }
         }
     }
+}
+
+// The steel family's photo section: the whole-tile plate, the type's level track, two posts and the
+// camera of the one shared set, showing its flash while the photo timer runs; the tunnel of the type's
+// family, every segment blocked.
+TEST_F(PathTrackPaintTest, TheSteelPhotoCameraFlashesWhileTheTimerRunsOnAPlateBetweenTwoPosts) {
+    struct Row {
+        uint8_t type, direction, timer;
+        uint32_t camera, post;
+        uint8_t tunnel;
+    };
+    const Row rows[] = {
+        {RideTypeSteelRollerCoaster, 0, 0, 0x75f7, 0x75fd, 0},     {RideTypeSteelRollerCoaster, 0, 3, 0x75fb, 0x75fd, 0},
+        {RideTypeSteelRollerCoaster, 1, 0, 0x75f8, 0x75fe, 0},     {RideTypeSteelRollerCoaster, 2, 15, 0x75f9, 0x75fd, 0},
+        {RideTypeMineTrainRollerCoaster, 3, 0, 0x75f6, 0x75fe, 6}, {RideTypeMineTrainRollerCoaster, 3, 1, 0x75fa, 0x75fe, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " v " << int(row.direction) << " timer "
+                                        << int(row.timer));
+        const Tile tile = Paint(row.type, 114, row.direction, 0, false, row.timer);
+        const auto count = [&](uint32_t number) { return std::count(tile.numbers.begin(), tile.numbers.end(), number); };
+        EXPECT_EQ(count(row.camera), 1);
+        EXPECT_EQ(count(row.timer != 0 ? row.camera - 4 : row.camera + 4), 0) << "one camera image only";
+        EXPECT_EQ(count(row.post), 2);
+        EXPECT_EQ(count(PathTrackImageNumber(*PathTrackModuleOf(row.type), 0, row.direction, 0, false)), 1);
+        const auto plate = std::find_if(tile.images.begin(), tile.images.end(),
+                                        [](const AddedImage& a) { return (a.image & ImageNumberMask) == 0x91d0; });
+        ASSERT_NE(plate, tile.images.end());
+        EXPECT_EQ(plate->image, 0x200091d0u);
+        EXPECT_EQ(row.direction & 1 ? tile.right : tile.left,
+                  (std::vector<std::pair<int, int>>{{TrackZ >> 4, row.tunnel}}));
+        EXPECT_TRUE((row.direction & 1 ? tile.left : tile.right).empty());
+        EXPECT_TRUE(std::all_of(tile.segments.begin(), tile.segments.end(),
+                                [](uint16_t h) { return h == SupportHeightBlocked; }));
+        EXPECT_EQ(tile.general, TrackZ + 32);
+        for (uint32_t number : {row.camera, row.post}) {
+            const ImageRange* range = ImageRangeOf(number);
+            ASSERT_NE(range, nullptr);
+            EXPECT_EQ(range->kind, ImageKind::CoasterTrack) << range->what;
+            EXPECT_GT(ImagePixels(number), 0);
+        }
+    }
+    // The shared set is one range of the image table, numbered from 0x75f5.
+    EXPECT_EQ(ImageRangeOf(0x75f5), ImageRangeOf(0x75fe));
+    EXPECT_EQ(ImageRangeOf(0x75f5)->first, 0x75f5u);
 }
 
 // A car on any piece sits on the track: every point of the line over a tile, seen from the view,

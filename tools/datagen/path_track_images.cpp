@@ -175,7 +175,7 @@ void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t i
                 Box(picture, fenceAlongY ? 0 : t, fenceAlongY ? t : 0, 0, 1, 1, 5, Trim);
         } else if (image >= 0x91CA) {
             // Plates under the station track: the whole tile for the photo section's.
-            const bool whole = image == 0x91D0;
+            const bool whole = image == PhotoPlateImage;
             Box(picture, 0, 0, 0, whole || !alongY ? 32 : 28, whole || alongY ? 32 : 28, 1, Paint{RampGrey});
         } else {
             platform(alongY, false, false);
