@@ -13,6 +13,7 @@
 #include "ridepaint/track_paint_families.h"
 #include "rides/ride.h"
 #include "rides/vehicle_paths.h"
+#include "rides/vehicle_physics_tables.h"
 
 namespace {
 
@@ -51,6 +52,34 @@ int WholeDrawingTile(const TrackPieceShape& shape, uint8_t direction) {
     return best;
 }
 
+// The track's frame at a point from the car's record there: its left is level and square to the line,
+// on the side the car's heading puts it (the heading is held over a loop and turned about in a
+// corkscrew's upside-down half, so the frame turns over with it), then rolled by the car's bank.
+void FrameSet(PathTrackPoint& point, const VehiclePositionRecord& record) {
+    constexpr float Pi = 3.14159265f;
+    const float facing = float(record.direction & 31) * Pi / 16;
+    const float headingX = -std::cos(facing), headingY = std::sin(facing);
+    float leftX = -headingY, leftY = headingX;
+    const float plan = std::sqrt(point.alongX * point.alongX + point.alongY * point.alongY);
+    if (plan > 0.2f) {
+        const float squareX = -point.alongY / plan, squareY = point.alongX / plan;
+        const float side = squareX * leftX + squareY * leftY < 0 ? -1.0f : 1.0f;
+        leftX = squareX * side;
+        leftY = squareY * side;
+    }
+    // up = along x left
+    const float upX = -point.alongZ * leftY, upY = point.alongZ * leftX;
+    const float upZ = point.alongX * leftY - point.alongY * leftX;
+    const float roll = float(VehicleBankAngleTable[record.bank < VehicleBankImageCount ? record.bank : 0]) / 10 * Pi / 180;
+    const float c = std::cos(roll), s = std::sin(roll);
+    point.leftX = leftX * c - upX * s;
+    point.leftY = leftY * c - upY * s;
+    point.leftZ = -upZ * s;
+    point.upX = upX * c + leftX * s;
+    point.upY = upY * c + leftY * s;
+    point.upZ = upZ * c;
+}
+
 } // namespace
 
 int PathTrackPoints(uint8_t piece, uint8_t direction, uint8_t sequence, bool whole, PathTrackPoint* points) {
@@ -73,8 +102,10 @@ int PathTrackPoints(uint8_t piece, uint8_t direction, uint8_t sequence, bool who
             ay /= length;
             az /= length;
         }
-        points[count++] = {float(record.x - tile.x * TileSize), float(record.y - tile.y * TileSize),
-                           float(record.z - block.z), ax, ay, az};
+        PathTrackPoint& point = points[count++];
+        point = {float(record.x - tile.x * TileSize), float(record.y - tile.y * TileSize), float(record.z - block.z),
+                 ax, ay, az, 0, 0, 0, 0, 0, 0};
+        FrameSet(point, record);
     }
     return count;
 }
@@ -126,10 +157,17 @@ PathTrackTile TileMeasure(uint8_t piece, uint8_t direction, uint8_t sequence) {
             if (dx * dx + dy * dy <= 100) tile.segments |= uint16_t(1u << s);
         }
     }
+    tile.upright = std::all_of(PointBuffer, PointBuffer + count, [](const PathTrackPoint& p) { return p.upZ > -0.1f; });
+    // Turned over, the track hangs below its cars' line.
+    const int16_t hanging = tile.upright ? 0 : PathTrackHangingDepth;
     tile.box = BoxOf(PointBuffer, count, true);
+    tile.box.lowZ = int16_t(tile.box.lowZ - hanging);
     tile.lowZ = tile.box.lowZ;
     tile.highZ = tile.box.highZ;
-    if (PathDrawnWhole(piece)) tile.whole = BoxOf(PointBuffer, PathTrackPoints(piece, direction, sequence, true, PointBuffer), false);
+    if (PathDrawnWhole(piece)) {
+        tile.whole = BoxOf(PointBuffer, PathTrackPoints(piece, direction, sequence, true, PointBuffer), false);
+        tile.whole.lowZ = int16_t(tile.whole.lowZ - hanging);
+    }
     const float middleX = sumX / float(count), middleY = sumY / float(count);
     int nearest = 4;
     float nearestDistance = 1e9f;
@@ -152,7 +190,6 @@ PathTrackTile TileMeasure(uint8_t piece, uint8_t direction, uint8_t sequence) {
                                            WoodenRole::Corner2};
         tile.woodenRole = uint8_t(Corners[corner]);
     }
-    tile.upright = true;
     return tile;
 }
 
@@ -251,7 +288,7 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
         PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), box.lengthX,
                          box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
     }
-    if (tile.crossed && tile.upright) {
+    if (tile.crossed) {
         if (module->support == PathTrackSupport::Wooden) {
             WoodenSupportsPaint(uint8_t(module->supportType + tile.woodenRole), z + tile.lowZ, 0,
                                 SupportImageColourFlags);

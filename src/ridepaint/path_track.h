@@ -11,10 +11,14 @@
 #include "rides/track_piece_shapes.h"
 
 // A point of the centre line over a tile, from the tile's origin and base, with the way the line runs
-// there (a unit step).
+// there (a unit step), and the track's frame there as its cars ride it: across to the cars' left and
+// up from their seats, both square to the line, rolled with the bank and turned over in loops and
+// corkscrews.
 struct PathTrackPoint {
     float x, y, z;
     float alongX, alongY, alongZ;
+    float leftX, leftY, leftZ;
+    float upX, upY, upZ;
 };
 inline constexpr int PathTrackPointsMax = 1024;
 
@@ -38,8 +42,10 @@ struct PathTrackTile {
     uint16_t segments;       // the segments the line passes over
     uint8_t supportSegment;  // the segment nearest the middle of the line
     uint8_t woodenRole;      // WoodenRole
-    bool upright;            // the line runs the right way up over the whole tile
+    bool upright;            // the track stands the right way up over the whole tile
 };
+// How far the track reaches below its cars' line where it runs upside down.
+inline constexpr int16_t PathTrackHangingDepth = 8;
 const PathTrackTile& PathTrackTileOf(uint8_t piece, uint8_t direction, uint8_t sequence);
 
 // The look of a type's track in the images datagen draws.

@@ -15,7 +15,7 @@ constexpr Paint Chain = {RampGrey};
 
 struct Frame {
     float px, py, pz;       // the point on the line
-    float nx, ny, nz;       // across, to the right
+    float nx, ny, nz;       // across, to the left
     float ux, uy, uz;       // up from the track
     float lift;             // the line runs this far below the track's lowest part
     void Plot(Picture& picture, float across, float up, uint8_t colour) const {
@@ -24,24 +24,9 @@ struct Frame {
     }
 };
 
-// The frame at a point: across is level and square to the line; up is square to both.
-Frame FrameAt(const PathTrackPoint& point, float& lastNx, float& lastNy) {
-    float nx = -point.alongY, ny = point.alongX;
-    const float length = std::sqrt(nx * nx + ny * ny);
-    if (length > 0.2f) {
-        nx /= length;
-        ny /= length;
-        lastNx = nx;
-        lastNy = ny;
-    } else {
-        nx = lastNx;
-        ny = lastNy;
-    }
-    // up = along x across
-    const float ux = point.alongY * 0 - point.alongZ * ny;
-    const float uy = point.alongZ * nx - point.alongX * 0;
-    const float uz = point.alongX * ny - point.alongY * nx;
-    return {point.x, point.y, point.z, nx, ny, 0, ux, uy, uz, 0};
+// The frame at a point: across to the left and up, as the cars ride the track there.
+Frame FrameAt(const PathTrackPoint& point) {
+    return {point.x, point.y, point.z, point.leftX, point.leftY, point.leftZ, point.upX, point.upY, point.upZ, 0};
 }
 
 void Tube(Picture& picture, const Frame& f, float across, float up, float radius, Paint paint) {
@@ -132,9 +117,8 @@ void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange
     if (module != nullptr && PathTrackImageOf(*module, image, shown)) {
         const int count = PathTrackPoints(shown.piece, shown.direction, shown.sequence,
                                           PathDrawnWhole(shown.piece), Points);
-        float lastNx = 0, lastNy = 1;
         for (int i = 0; i < count; i++)
-            StretchDraw(picture, module->style, FrameAt(Points[i], lastNx, lastNy), i, shown.chain);
+            StretchDraw(picture, module->style, FrameAt(Points[i]), i, shown.chain);
     }
     picture.Put(writer, image);
 }
