@@ -546,41 +546,97 @@ bool SharedPlatform(uint32_t number) {
 
 } // namespace
 
-// For each type drawn along the line: every piece it paints shows, over its tiles and in every view
-// direction, images of the type's own block (or the wooden coaster's telling numbers), supports and
-// the shared platforms only; the pieces it has no use for paint nothing on any tile.
-TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
-    for (const PathTrackModule* module : PathTrackModules()) {
-        const PathTrackImageBlock& block = PathTrackImageBlockOf(module->rideType);
-        const TrackPieceRoutine noRoutine = nullptr;
+// The ten types drawn by their own modules, each with the pieces its Part lists: every listed piece
+// shows, over its tiles and in each view direction, images of the type's own (its block of numbers,
+// its telling numbers, its tower parts) or of the shared sets (station platforms and plates, the
+// steel family's photo camera), on its supports, and nothing else; every other piece paints nothing;
+// every number named exists and shows something.
+TEST_F(PathTrackPaintTest, EveryListedPieceOfTheTenTypesShowsOnlyItsOwnAndTheSharedImages) {
+    struct Listed {
+        uint8_t type;
+        std::vector<std::pair<int, int>> pieces;
+    };
+    const Listed listed[] = {
+        {RideTypeWoodenRollerCoaster, {{0, 39}, {42, 49}, {99, 99}, {114, 114}, {117, 117}, {133, 153}, {158, 171}}},
+        {RideTypeWoodenCrazyRodentRollerCoaster, {{0, 15}, {42, 43}, {46, 51}, {62, 65}}},
+        {RideTypeSingleRailRollerCoaster, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 17}, {38, 39}, {42, 43}}},
+        {RideTypeCarRide, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 15}, {42, 43}, {50, 51}}},
+        {RideTypeWhoaBelly, {{66, 67}}},
+        {RideTypeBobsledRollerCoaster, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 33}, {38, 39}, {42, 45}, {87, 94}}},
+        {RideTypeObservationTower, {{66, 67}}},
+        {RideTypeSteelRollerCoaster, {{0, 49}, {56, 61}, {87, 100}, {114, 114}, {133, 153}, {158, 171}}},
+        {RideTypeWaterSlide, {{0, 17}, {38, 39}, {42, 43}, {68, 86}}},
+        {RideTypeMineTrainRollerCoaster, {{0, 39}, {42, 49}, {87, 94}, {99, 99}, {114, 114}, {133, 153}, {158, 171}}},
+    };
+    const std::vector<ImageKind> supports = {ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,
+                                             ImageKind::WoodenSlopeFoot, ImageKind::MetalColumn,
+                                             ImageKind::MetalFoot, ImageKind::MetalCrossbeam};
+    // The supports' images, and the special tops that lie among them.
+    uint32_t supportsFirst = UINT32_MAX, supportsEnd = 0;
+    for (const ImageRange& range : ImageTable())
+        if (std::find(supports.begin(), supports.end(), range.kind) != supports.end()) {
+            supportsFirst = std::min(supportsFirst, range.first);
+            supportsEnd = std::max(supportsEnd, range.first + range.count);
+        }
+    const auto isSupport = [&](const ImageRange& range) {
+        return std::find(supports.begin(), supports.end(), range.kind) != supports.end() ||
+               (range.kind == ImageKind::Box && range.first >= supportsFirst && range.first < supportsEnd);
+    };
+    NamedImages named;
+    for (const Listed& type : listed) {
+        const PathTrackModule* module = PathTrackModuleOf(type.type);
+        const auto ownNumber = [&](uint32_t number, const ImageRange& range) {
+            if (module != nullptr) {
+                const PathTrackImageBlock& block = PathTrackImageBlockOf(type.type);
+                if (number >= block.first && number < block.first + block.count) return true;
+            }
+            if (range.kind == ImageKind::StationPlatform) return true;
+            if (range.kind == ImageKind::TowerPart || range.kind == ImageKind::CoasterTrack)
+                return range.param == type.type || (number >= SteelPhotoImageFirst && number < SteelPhotoImageEnd &&
+                                                     type.type == RideTypeMineTrainRollerCoaster);
+            // The wooden coaster's water splash.
+            return range.kind == ImageKind::Water && type.type == RideTypeWoodenRollerCoaster;
+        };
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(type.type);
+        MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
         for (int piece = 0; piece < TrackPieceCount; piece++) {
-            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
-            const bool painted = TrackPieceRoutineOf(module->rideType, uint8_t(piece), 0) != noRoutine &&
-                                 (module->painted[size_t(piece)] || module->rideType == RideTypeWoodenRollerCoaster);
+            const bool isListed = std::any_of(type.pieces.begin(), type.pieces.end(), [&](const auto& range) {
+                return piece >= range.first && piece <= range.second;
+            });
+            const uint8_t tiles = std::max<uint8_t>(TrackPieceShapeTable.shapes[piece].blockCount, 1);
             for (uint8_t direction = 0; direction < 4; direction++) {
-                SCOPED_TRACE(testing::Message() << "type " << int(module->rideType) << " piece " << piece << " v "
+                SCOPED_TRACE(testing::Message() << "type " << int(type.type) << " piece " << piece << " v "
                                                 << int(direction));
                 int own = 0, all = 0;
-                for (uint8_t sequence = 0; sequence < std::max<uint8_t>(shape.blockCount, 1); sequence++) {
-                    const Tile tile = Paint(module->rideType, uint8_t(piece), direction, sequence, piece % 2 == 0);
-                    for (uint32_t number : tile.numbers) {
+                for (uint8_t sequence = 0; sequence < tiles; sequence++) {
+                    element.SetTrackType(uint8_t(piece));
+                    element.SetTrackSequence(sequence);
+                    element.SetDirection(direction);
+                    element.SetTrackHasChainLift(piece % 2 == 0);
+                    for (uint32_t number : ImageNumbers(TileImages())) {
+                        all++;
+                        named.Add(number);
                         const ImageRange* range = ImageRangeOf(number);
                         ASSERT_NE(range, nullptr) << number;
-                        EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
-                        EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
-                        own += (number >= block.first && number < block.first + block.count) ||
-                               range->kind == ImageKind::CoasterTrack || SharedPlatform(number);
-                        all++;
+                        if (isSupport(*range)) continue;
+                        EXPECT_TRUE(ownNumber(number, *range)) << number << " is " << range->what;
+                        own++;
                     }
                 }
-                if (!module->painted[size_t(piece)] && module->rideType != RideTypeWoodenRollerCoaster) {
-                    EXPECT_EQ(all, 0);
-                } else if (painted && module->painted[size_t(piece)]) {
+                if (isListed) {
                     EXPECT_GT(own, 0);
+                } else {
+                    EXPECT_EQ(all, 0);
                 }
             }
         }
     }
+    std::vector<ImageKind> kinds = supports;
+    for (ImageKind kind : {ImageKind::Box, ImageKind::PathTrack, ImageKind::CoasterTrack, ImageKind::StationPlatform,
+                           ImageKind::TowerPart, ImageKind::Water})
+        kinds.push_back(kind);
+    named.Check(kinds, "the ten types' pieces");
 }
 
 // The steel family's photo section: the whole-tile plate, the type's level track, two posts and the
