@@ -684,6 +684,65 @@ TEST_F(PathTrackPaintTest, TheSteelPhotoCameraFlashesWhileTheTimerRunsOnAPlateBe
     EXPECT_EQ(ImageRangeOf(0x75f5)->first, 0x75f5u);
 }
 
+// The track is drawn in the frame its cars ride in: upright on level track, leaning 25 degrees into
+// a banked piece's side, upside down at a loop's top and a corkscrew's end; a tile whose track hangs
+// upside down reaches below the cars' line.
+TEST_F(PathTrackPaintTest, TheTrackLeansWithItsCarsAndTurnsOverInLoopsAndCorkscrews) {
+    std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    struct Row {
+        uint8_t piece;
+        float lowestUp, highestUp; // the up vector's height over the whole piece
+        float leftRise;            // the left side's height at the piece's middle
+    };
+    const float lean = std::sin(25.0f * 3.14159265f / 180);
+    const Row rows[] = {
+        {0, 1, 1, 0},                      // level
+        {32, std::cos(25.0f * 3.14159265f / 180), 0.91f, -lean}, // banked level, left side down
+        {33, std::cos(25.0f * 3.14159265f / 180), 0.91f, lean},  // and right
+        {40, -1, 1, 0},                    // vertical loop: over the top
+        {58, -1, 1, 0},                    // half corkscrew into the upside-down position
+        {56, -1, 1, 0},                    // half loop up
+    };
+    for (const Row& row : rows)
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "piece " << int(row.piece) << " v " << int(v));
+            float lowest = 2, highest = -2;
+            bool hanging = false;
+            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[row.piece];
+            std::vector<PathTrackPoint> all;
+            for (uint8_t sequence = 0; sequence < shape.blockCount; sequence++) {
+                const int count = PathTrackPoints(row.piece, v, sequence, false, points.data());
+                all.insert(all.end(), points.begin(), points.begin() + count);
+                const PathTrackTile& tile = PathTrackTileOf(row.piece, v, sequence);
+                bool inverted = false;
+                for (int i = 0; i < count; i++)
+                    inverted = inverted || points[size_t(i)].upZ < -0.1f;
+                if (tile.crossed) {
+                    EXPECT_EQ(tile.upright, !inverted) << "tile " << int(sequence);
+                    float lowestZ = 1e6f;
+                    for (int i = 0; i < count; i++)
+                        lowestZ = std::min(lowestZ, points[size_t(i)].z);
+                    EXPECT_LE(tile.lowZ, int(std::floor(lowestZ)) - (inverted ? PathTrackHangingDepth : 0));
+                }
+                hanging = hanging || inverted;
+            }
+            ASSERT_FALSE(all.empty());
+            for (const PathTrackPoint& p : all) {
+                lowest = std::min(lowest, p.upZ);
+                highest = std::max(highest, p.upZ);
+                // The frame stays square.
+                EXPECT_NEAR(p.upX * p.leftX + p.upY * p.leftY + p.upZ * p.leftZ, 0, 0.01f);
+                EXPECT_NEAR(p.upX * p.alongX + p.upY * p.alongY + p.upZ * p.alongZ, 0, 0.05f);
+            }
+            EXPECT_NEAR(lowest, row.lowestUp, 0.1f);
+            EXPECT_NEAR(highest, row.highestUp, 0.1f);
+            EXPECT_EQ(hanging, row.lowestUp < 0);
+            if (row.piece == 32 || row.piece == 33) {
+                EXPECT_NEAR(all[all.size() / 2].leftZ, row.leftRise, 0.05f);
+            }
+        }
+}
+
 // A car on any piece sits on the track: every point of the line over a tile, seen from the view,
 // falls inside the image that tile shows (within two pixels: a down piece shows its up partner seen
 // from the other end, whose line runs one unit aside).
