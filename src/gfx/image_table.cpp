@@ -165,7 +165,8 @@ constexpr ImageRange Ranges[] = {
     {PathTrackImageBlocks[6].first, PathTrackImageBlocks[6].count, PathTrack, 16, "water slide track"},
     {PathTrackImageBlocks[7].first, PathTrackImageBlocks[7].count, PathTrack, 17, "mine train coaster track"},
     {SteelPhotoImageFirst, SteelPhotoImageEnd - SteelPhotoImageFirst, CoasterTrack, 15,
-     "on-ride photo camera by view direction, its flash, posts: the steel family's, shared by types 3, 15, 17, 19 and 44"},
+     "on-ride photo camera by view direction, its flash, posts: the steel family's, shared by types 3, 15, "
+     "17, 19 and 44"},
     {GravitronCarImageFirst, 0x17C, FlatRidePart, PartGravitronCar, "gravitron cars, doors and riders"},
     {SpaceRingsImageFirst, 0x1C0, FlatRidePart, PartSpaceRing, "space rings and riders"},
     {0x711E, WoodenLevelTo25Image - 0x711E, RideModule, 0, "ride modules: track, supports, stations"},

@@ -70,7 +70,8 @@ void FrameSet(PathTrackPoint& point, const VehiclePositionRecord& record) {
     // up = along x left
     const float upX = -point.alongZ * leftY, upY = point.alongZ * leftX;
     const float upZ = point.alongX * leftY - point.alongY * leftX;
-    const float roll = float(VehicleBankAngleTable[record.bank < VehicleBankImageCount ? record.bank : 0]) / 10 * Pi / 180;
+    const float roll =
+        float(VehicleBankAngleTable[record.bank < VehicleBankImageCount ? record.bank : 0]) / 10 * Pi / 180;
     const float c = std::cos(roll), s = std::sin(roll);
     point.leftX = leftX * c - upX * s;
     point.leftY = leftY * c - upY * s;
@@ -103,8 +104,13 @@ int PathTrackPoints(uint8_t piece, uint8_t direction, uint8_t sequence, bool who
             az /= length;
         }
         PathTrackPoint& point = points[count++];
-        point = {float(record.x - tile.x * TileSize), float(record.y - tile.y * TileSize), float(record.z - block.z),
-                 ax, ay, az, 0, 0, 0, 0, 0, 0};
+        point = {};
+        point.x = float(record.x - tile.x * TileSize);
+        point.y = float(record.y - tile.y * TileSize);
+        point.z = float(record.z - block.z);
+        point.alongX = ax;
+        point.alongY = ay;
+        point.alongZ = az;
         FrameSet(point, record);
     }
     return count;
@@ -157,7 +163,8 @@ PathTrackTile TileMeasure(uint8_t piece, uint8_t direction, uint8_t sequence) {
             if (dx * dx + dy * dy <= 100) tile.segments |= uint16_t(1u << s);
         }
     }
-    tile.upright = std::all_of(PointBuffer, PointBuffer + count, [](const PathTrackPoint& p) { return p.upZ > -0.1f; });
+    tile.upright =
+        std::all_of(PointBuffer, PointBuffer + count, [](const PathTrackPoint& p) { return p.upZ > -0.1f; });
     // Turned over, the track hangs below its cars' line.
     const int16_t hanging = tile.upright ? 0 : PathTrackHangingDepth;
     tile.box = BoxOf(PointBuffer, count, true);
@@ -165,7 +172,8 @@ PathTrackTile TileMeasure(uint8_t piece, uint8_t direction, uint8_t sequence) {
     tile.lowZ = tile.box.lowZ;
     tile.highZ = tile.box.highZ;
     if (PathDrawnWhole(piece)) {
-        tile.whole = BoxOf(PointBuffer, PathTrackPoints(piece, direction, sequence, true, PointBuffer), false);
+        tile.whole =
+            BoxOf(PointBuffer, PathTrackPoints(piece, direction, sequence, true, PointBuffer), false);
         tile.whole.lowZ = int16_t(tile.whole.lowZ - hanging);
     }
     const float middleX = sumX / float(count), middleY = sumY / float(count);
@@ -332,15 +340,18 @@ void PathSteelPhotoPaint(const TrackPaintInput& input) {
     const uint32_t track = PathTrackImageNumber(*module, 0, v, 0, false);
     const bool odd = v & 1;
     PaintBoxOffset = {int16_t(odd ? 6 : 0), int16_t(odd ? 0 : 6), int16_t(z + 3)};
-    PaintAddImageBox(track | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, z, odd ? 20 : 32, odd ? 32 : 20, 1);
+    PaintAddImageBox(track | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, z, odd ? 20 : 32, odd ? 32 : 20,
+                     1);
     OnRidePhotoCameraPaint(input, SteelPhotoPostImage + (v & 1), SteelPhotoCameraImages[v], z + 3);
     if (module->support == PathTrackSupport::Metal) {
         for (uint8_t segment : {uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)})
             MetalSupportsPaint(segment, module->supportType, z, 0, SupportImageColourFlags);
     } else if (module->support == PathTrackSupport::Wooden) {
-        WoodenSupportsPaint(WoodenKindAlong(WoodenStyle(module->supportType), v), z, 0, SupportImageColourFlags);
+        WoodenSupportsPaint(WoodenKindAlong(WoodenStyle(module->supportType), v), z, 0,
+                            SupportImageColourFlags);
     }
-    TunnelListAppend(v & 1, uint8_t(std::max(0, input.z) >> 4), TunnelKindOf(TunnelFamily(module->tunnelFamily), TunnelEnd::Level));
+    TunnelListAppend(v & 1, uint8_t(std::max(0, input.z) >> 4),
+                     TunnelKindOf(TunnelFamily(module->tunnelFamily), TunnelEnd::Level));
     SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
     GeneralSupportHeightRaise(uint16_t(input.z + 32), SupportSlopeFlatTop);
 }

@@ -188,7 +188,8 @@ enum class PathPhoto : uint8_t {
 
 using PathTrackPieces = std::array<const DirectionPaintTable*, TrackPieceCount>;
 constexpr uint8_t PathPhotoPiece = 114;
-constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module, PathPhoto photo = PathPhoto::LevelTrack) {
+constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module,
+                                              PathPhoto photo = PathPhoto::LevelTrack) {
     PathTrackPieces pieces{};
     for (int piece = 0; piece < TrackPieceCount; piece++)
         pieces[size_t(piece)] = module.painted[size_t(piece)] ? &PathTrackDirections : &PathEmptyDirections;

@@ -123,8 +123,8 @@ void OnRidePhotoCameraPaint(const TrackPaintInput& input, uint32_t post, uint32_
     const bool flash = input.element.TrackPieceData() != 0;
     const int8_t cameraX = odd ? 0 : 6, cameraY = odd ? 26 : 0;
     PaintBoxOffset = {cameraX, cameraY, at};
-    PaintAddImageBox((camera + (flash ? PhotoFlashStep : 0)) | TrackImageColourFlags | ImageIdTwoRemaps, cameraX,
-                     cameraY, at, 1, 1, 19);
+    PaintAddImageBox((camera + (flash ? PhotoFlashStep : 0)) | TrackImageColourFlags | ImageIdTwoRemaps,
+                     cameraX, cameraY, at, 1, 1, 19);
 }
 
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage) {

@@ -144,12 +144,24 @@ TEST_F(CoasterShowcase, TheSpecialPiecesStandOnSecondRides) {
                 if (element->IsLastForTile()) break;
             }
     const std::pair<uint8_t, uint8_t> special[] = {
-        {RideTypeSteelRollerCoaster, 100},     {RideTypeSteelRollerCoaster, 99},  {RideTypeSteelRollerCoaster, 114},
-        {RideTypeSteelRollerCoaster, 32},      {RideTypeSteelRollerCoaster, 41},  {RideTypeSteelRollerCoaster, 56},
-        {RideTypeSteelRollerCoaster, 58},      {RideTypeSteelRollerCoaster, 61},  {RideTypeSteelRollerCoaster, 87},
-        {RideTypeSteelRollerCoaster, 134},     {RideTypeSteelRollerCoaster, 141}, {RideTypeWoodenRollerCoaster, 99},
-        {RideTypeWoodenRollerCoaster, 114},    {RideTypeWoodenRollerCoaster, 117}, {RideTypeMineTrainRollerCoaster, 99},
-        {RideTypeMineTrainRollerCoaster, 114}, {RideTypeWaterSlide, 68},          {RideTypeWaterSlide, 84},
+        {RideTypeSteelRollerCoaster, 100},
+        {RideTypeSteelRollerCoaster, 99},
+        {RideTypeSteelRollerCoaster, 114},
+        {RideTypeSteelRollerCoaster, 32},
+        {RideTypeSteelRollerCoaster, 41},
+        {RideTypeSteelRollerCoaster, 56},
+        {RideTypeSteelRollerCoaster, 58},
+        {RideTypeSteelRollerCoaster, 61},
+        {RideTypeSteelRollerCoaster, 87},
+        {RideTypeSteelRollerCoaster, 134},
+        {RideTypeSteelRollerCoaster, 141},
+        {RideTypeWoodenRollerCoaster, 99},
+        {RideTypeWoodenRollerCoaster, 114},
+        {RideTypeWoodenRollerCoaster, 117},
+        {RideTypeMineTrainRollerCoaster, 99},
+        {RideTypeMineTrainRollerCoaster, 114},
+        {RideTypeWaterSlide, 68},
+        {RideTypeWaterSlide, 84},
         {RideTypeWaterSlide, 86},
     };
     for (const auto& piece : special)

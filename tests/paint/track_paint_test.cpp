@@ -557,20 +557,23 @@ TEST_F(PathTrackPaintTest, EveryListedPieceOfTheTenTypesShowsOnlyItsOwnAndTheSha
         std::vector<std::pair<int, int>> pieces;
     };
     const Listed listed[] = {
-        {RideTypeWoodenRollerCoaster, {{0, 39}, {42, 49}, {99, 99}, {114, 114}, {117, 117}, {133, 153}, {158, 171}}},
+        {RideTypeWoodenRollerCoaster,
+         {{0, 39}, {42, 49}, {99, 99}, {114, 114}, {117, 117}, {133, 153}, {158, 171}}},
         {RideTypeWoodenCrazyRodentRollerCoaster, {{0, 15}, {42, 43}, {46, 51}, {62, 65}}},
         {RideTypeSingleRailRollerCoaster, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 17}, {38, 39}, {42, 43}}},
         {RideTypeCarRide, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 15}, {42, 43}, {50, 51}}},
         {RideTypeWhoaBelly, {{66, 67}}},
-        {RideTypeBobsledRollerCoaster, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 33}, {38, 39}, {42, 45}, {87, 94}}},
+        {RideTypeBobsledRollerCoaster,
+         {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 33}, {38, 39}, {42, 45}, {87, 94}}},
         {RideTypeObservationTower, {{66, 67}}},
         {RideTypeSteelRollerCoaster, {{0, 49}, {56, 61}, {87, 100}, {114, 114}, {133, 153}, {158, 171}}},
         {RideTypeWaterSlide, {{0, 17}, {38, 39}, {42, 43}, {68, 86}}},
-        {RideTypeMineTrainRollerCoaster, {{0, 39}, {42, 49}, {87, 94}, {99, 99}, {114, 114}, {133, 153}, {158, 171}}},
+        {RideTypeMineTrainRollerCoaster,
+         {{0, 39}, {42, 49}, {87, 94}, {99, 99}, {114, 114}, {133, 153}, {158, 171}}},
     };
-    const std::vector<ImageKind> supports = {ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,
+    const std::vector<ImageKind> supports = {ImageKind::WoodenSection,   ImageKind::WoodenFlatFoot,
                                              ImageKind::WoodenSlopeFoot, ImageKind::MetalColumn,
-                                             ImageKind::MetalFoot, ImageKind::MetalCrossbeam};
+                                             ImageKind::MetalFoot,       ImageKind::MetalCrossbeam};
     // The supports' images, and the special tops that lie among them.
     uint32_t supportsFirst = UINT32_MAX, supportsEnd = 0;
     for (const ImageRange& range : ImageTable())
@@ -592,8 +595,9 @@ TEST_F(PathTrackPaintTest, EveryListedPieceOfTheTenTypesShowsOnlyItsOwnAndTheSha
             }
             if (range.kind == ImageKind::StationPlatform) return true;
             if (range.kind == ImageKind::TowerPart || range.kind == ImageKind::CoasterTrack)
-                return range.param == type.type || (number >= SteelPhotoImageFirst && number < SteelPhotoImageEnd &&
-                                                     type.type == RideTypeMineTrainRollerCoaster);
+                return range.param == type.type ||
+                       (number >= SteelPhotoImageFirst && number < SteelPhotoImageEnd &&
+                        type.type == RideTypeMineTrainRollerCoaster);
             // The wooden coaster's water splash.
             return range.kind == ImageKind::Water && type.type == RideTypeWoodenRollerCoaster;
         };
@@ -606,8 +610,8 @@ TEST_F(PathTrackPaintTest, EveryListedPieceOfTheTenTypesShowsOnlyItsOwnAndTheSha
             });
             const uint8_t tiles = std::max<uint8_t>(TrackPieceShapeTable.shapes[piece].blockCount, 1);
             for (uint8_t direction = 0; direction < 4; direction++) {
-                SCOPED_TRACE(testing::Message() << "type " << int(type.type) << " piece " << piece << " v "
-                                                << int(direction));
+                SCOPED_TRACE(testing::Message()
+                             << "type " << int(type.type) << " piece " << piece << " v " << int(direction));
                 int own = 0, all = 0;
                 for (uint8_t sequence = 0; sequence < tiles; sequence++) {
                     element.SetTrackType(uint8_t(piece));
@@ -633,8 +637,8 @@ TEST_F(PathTrackPaintTest, EveryListedPieceOfTheTenTypesShowsOnlyItsOwnAndTheSha
         }
     }
     std::vector<ImageKind> kinds = supports;
-    for (ImageKind kind : {ImageKind::Box, ImageKind::PathTrack, ImageKind::CoasterTrack, ImageKind::StationPlatform,
-                           ImageKind::TowerPart, ImageKind::Water})
+    for (ImageKind kind : {ImageKind::Box, ImageKind::PathTrack, ImageKind::CoasterTrack,
+                           ImageKind::StationPlatform, ImageKind::TowerPart, ImageKind::Water})
         kinds.push_back(kind);
     named.Check(kinds, "the ten types' pieces");
 }
@@ -649,21 +653,27 @@ TEST_F(PathTrackPaintTest, TheSteelPhotoCameraFlashesWhileTheTimerRunsOnAPlateBe
         uint8_t tunnel;
     };
     const Row rows[] = {
-        {RideTypeSteelRollerCoaster, 0, 0, 0x75f7, 0x75fd, 0},     {RideTypeSteelRollerCoaster, 0, 3, 0x75fb, 0x75fd, 0},
-        {RideTypeSteelRollerCoaster, 1, 0, 0x75f8, 0x75fe, 0},     {RideTypeSteelRollerCoaster, 2, 15, 0x75f9, 0x75fd, 0},
-        {RideTypeMineTrainRollerCoaster, 3, 0, 0x75f6, 0x75fe, 6}, {RideTypeMineTrainRollerCoaster, 3, 1, 0x75fa, 0x75fe, 6},
+        {RideTypeSteelRollerCoaster, 0, 0, 0x75f7, 0x75fd, 0},
+        {RideTypeSteelRollerCoaster, 0, 3, 0x75fb, 0x75fd, 0},
+        {RideTypeSteelRollerCoaster, 1, 0, 0x75f8, 0x75fe, 0},
+        {RideTypeSteelRollerCoaster, 2, 15, 0x75f9, 0x75fd, 0},
+        {RideTypeMineTrainRollerCoaster, 3, 0, 0x75f6, 0x75fe, 6},
+        {RideTypeMineTrainRollerCoaster, 3, 1, 0x75fa, 0x75fe, 6},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " v " << int(row.direction) << " timer "
-                                        << int(row.timer));
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " v " << int(row.direction)
+                                        << " timer " << int(row.timer));
         const Tile tile = Paint(row.type, 114, row.direction, 0, false, row.timer);
-        const auto count = [&](uint32_t number) { return std::count(tile.numbers.begin(), tile.numbers.end(), number); };
+        const auto count = [&](uint32_t number) {
+            return std::count(tile.numbers.begin(), tile.numbers.end(), number);
+        };
         EXPECT_EQ(count(row.camera), 1);
         EXPECT_EQ(count(row.timer != 0 ? row.camera - 4 : row.camera + 4), 0) << "one camera image only";
         EXPECT_EQ(count(row.post), 2);
         EXPECT_EQ(count(PathTrackImageNumber(*PathTrackModuleOf(row.type), 0, row.direction, 0, false)), 1);
-        const auto plate = std::find_if(tile.images.begin(), tile.images.end(),
-                                        [](const AddedImage& a) { return (a.image & ImageNumberMask) == 0x91d0; });
+        const auto plate = std::find_if(tile.images.begin(), tile.images.end(), [](const AddedImage& a) {
+            return (a.image & ImageNumberMask) == 0x91d0;
+        });
         ASSERT_NE(plate, tile.images.end());
         EXPECT_EQ(plate->image, 0x200091d0u);
         EXPECT_EQ(row.direction & 1 ? tile.right : tile.left,
@@ -696,12 +706,12 @@ TEST_F(PathTrackPaintTest, TheTrackLeansWithItsCarsAndTurnsOverInLoopsAndCorkscr
     };
     const float lean = std::sin(25.0f * 3.14159265f / 180);
     const Row rows[] = {
-        {0, 1, 1, 0},                      // level
+        {0, 1, 1, 0},                                            // level
         {32, std::cos(25.0f * 3.14159265f / 180), 0.91f, -lean}, // banked level, left side down
         {33, std::cos(25.0f * 3.14159265f / 180), 0.91f, lean},  // and right
-        {40, -1, 1, 0},                    // vertical loop: over the top
-        {58, -1, 1, 0},                    // half corkscrew into the upside-down position
-        {56, -1, 1, 0},                    // half loop up
+        {40, -1, 1, 0},                                          // vertical loop: over the top
+        {58, -1, 1, 0}, // half corkscrew into the upside-down position
+        {56, -1, 1, 0}, // half loop up
     };
     for (const Row& row : rows)
         for (uint8_t v = 0; v < 4; v++) {

@@ -26,7 +26,8 @@ struct Frame {
 
 // The frame at a point: across to the left and up, as the cars ride the track there.
 Frame FrameAt(const PathTrackPoint& point) {
-    return {point.x, point.y, point.z, point.leftX, point.leftY, point.leftZ, point.upX, point.upY, point.upZ, 0};
+    return {point.x,     point.y,   point.z,   point.leftX, point.leftY,
+            point.leftZ, point.upX, point.upY, point.upZ,   0};
 }
 
 void Tube(Picture& picture, const Frame& f, float across, float up, float radius, Paint paint) {

@@ -530,8 +530,8 @@ void TrackRun(const Builder& build, uint8_t ride, int tileX, int tileY, uint8_t 
         std::snprintf(what, sizeof what, "placing track piece %u at %d, %d", unsigned{piece.type},
                       x / TileSize, y / TileSize);
         const uint8_t placed = uint8_t(direction & 3);
-        build.Run(GameCommand::TrackPiecePlace, TrackPiecePlaceArgs(x, y, z, ride, piece.type, placed, piece.lift),
-                  what);
+        build.Run(GameCommand::TrackPiecePlace,
+                  TrackPiecePlaceArgs(x, y, z, ride, piece.type, placed, piece.lift), what);
         const int blocks = TrackPieceBlockCount(piece.type);
         const TrackBlockRecord& last = RideTrackBlockTables[piece.type][blocks - 1];
         const TrackOffset offset = TrackOffsetRotate(last.x, last.y, placed);
@@ -1144,8 +1144,8 @@ struct DisplayRun {
 };
 void ShowcaseDisplayBuild(const Builder& build, uint8_t type, std::span<const DisplayRun> runs, uint8_t land,
                           const char* name) {
-    const uint8_t ride =
-        uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a display ride"));
+    const uint8_t ride = uint8_t(
+        build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a display ride"));
     for (const DisplayRun& run : runs)
         TrackRun(build, ride, run.tileX, run.tileY, land, run.direction, run.pieces);
     // No station: the ride window's overall view looks at the first run's first piece.
@@ -1163,25 +1163,47 @@ void ShowcaseDisplaysBuild(const Builder& build, uint8_t land) {
     // Steel: the booster, brakes and photo section, a banked run and the loop, which climbs in and
     // falls out at 25 degrees; both corkscrews and a half loop; the diagonal and a helix on runs of
     // their own.
-    constexpr RunPiece SteelStraight[] = {{Level}, {Booster}, {Brakes}, {Photo}, {LevelToLeftBank}, {BankedLevelLeft},
-                                          {LeftBankToLevel}, {LevelToUp}, {RightLoop}, {DownToLevel}, {Level}};
-    constexpr RunPiece SteelRolls[] = {{Level}, {LeftCorkscrewIn}, {RightCorkscrewOut}, {Level}, {RightCorkscrewIn},
-                                       {LeftCorkscrewOut}, {Level}, {LevelToUp}, {HalfLoopUp}, {RightCorkscrewOut}};
-    constexpr RunPiece SteelTurns[] = {{Level}, {RightToDiagonal}, {DiagonalLevel}, {RightFromDiagonal}, {Level}};
+    constexpr RunPiece SteelStraight[] = {{Level},
+                                          {Booster},
+                                          {Brakes},
+                                          {Photo},
+                                          {LevelToLeftBank},
+                                          {BankedLevelLeft},
+                                          {LeftBankToLevel},
+                                          {LevelToUp},
+                                          {RightLoop},
+                                          {DownToLevel},
+                                          {Level}};
+    constexpr RunPiece SteelRolls[] = {{Level},
+                                       {LeftCorkscrewIn},
+                                       {RightCorkscrewOut},
+                                       {Level},
+                                       {RightCorkscrewIn},
+                                       {LeftCorkscrewOut},
+                                       {Level},
+                                       {LevelToUp},
+                                       {HalfLoopUp},
+                                       {RightCorkscrewOut}};
+    constexpr RunPiece SteelTurns[] = {
+        {Level}, {RightToDiagonal}, {DiagonalLevel}, {RightFromDiagonal}, {Level}};
     constexpr RunPiece SteelHelix[] = {{LevelToLeftBank}, {SmallLeftHelixUp}, {LeftBankToLevel}};
-    const DisplayRun steel[] = {{43, 97, TowardsPlusX, SteelStraight}, {43, 93, TowardsPlusX, SteelRolls},
-                                {71, 97, TowardsPlusX, SteelTurns}, {78, 93, TowardsPlusX, SteelHelix}};
+    const DisplayRun steel[] = {{43, 97, TowardsPlusX, SteelStraight},
+                                {43, 93, TowardsPlusX, SteelRolls},
+                                {71, 97, TowardsPlusX, SteelTurns},
+                                {78, 93, TowardsPlusX, SteelHelix}};
     ShowcaseDisplayBuild(build, RideTypeSteelRollerCoaster, steel, land, "Steel Stunts");
     // Wooden: brakes, the photo section and the water splash.
     constexpr RunPiece WoodenSpecials[] = {{Level}, {Brakes}, {Photo}, {WaterSplash}, {Level}};
     const DisplayRun wooden[] = {{43, 119, TowardsPlusX, WoodenSpecials}};
     ShowcaseDisplayBuild(build, RideTypeWoodenRollerCoaster, wooden, land, "Timber Splash");
     // Mine Train: brakes, the photo section and a bank.
-    constexpr RunPiece MineSpecials[] = {{Level}, {Brakes}, {Photo}, {LevelToLeftBank}, {LeftBankToLevel}, {Level}};
+    constexpr RunPiece MineSpecials[] = {{Level},           {Brakes},          {Photo},
+                                         {LevelToLeftBank}, {LeftBankToLevel}, {Level}};
     const DisplayRun mine[] = {{66, 119, TowardsPlusX, MineSpecials}};
     ShowcaseDisplayBuild(build, RideTypeMineTrainRollerCoaster, mine, land, "Gold Rush Sidings");
     // Water Slide: the covered twins.
-    constexpr RunPiece SlideCovered[] = {{CoveredLevel}, {CoveredRightSBend}, {CoveredLevel}, {CoveredRightTurn}};
+    constexpr RunPiece SlideCovered[] = {
+        {CoveredLevel}, {CoveredRightSBend}, {CoveredLevel}, {CoveredRightTurn}};
     const DisplayRun slide[] = {{74, 121, TowardsPlusX, SlideCovered}};
     ShowcaseDisplayBuild(build, RideTypeWaterSlide, slide, land, "Covered Chute");
 }
