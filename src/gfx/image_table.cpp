@@ -232,6 +232,9 @@ constexpr ImageRange Ranges[] = {
     {BoatHireLevelImage, BoatHireWaterImagesEnd - BoatHireLevelImage, CoasterTrack, 8,
      "boat hire water lanes: level by v & 1, then the one-tile turns by corner, two images each"},
     {BoatHireEdgeImage, 2, StationPlatform, 0, "boat hire landing edge by v & 1"},
+    {SteelPhotoImageFirst, SteelPhotoImageEnd - SteelPhotoImageFirst, CoasterTrack, 15,
+     "on-ride photo camera by view direction, its flash, posts: the steel family's, shared by types 3, 15, "
+     "17, 19 and 44"},
     {GravitronCarImageFirst, 0x17C, FlatRidePart, PartGravitronCar, "gravitron cars, doors and riders"},
     {SpaceRingsImageFirst, 0x1C0, FlatRidePart, PartSpaceRing, "space rings and riders"},
     {0x711E, WoodenLevelTo25Image - 0x711E, RideModule, 0, "ride modules: track, supports, stations"},

@@ -271,6 +271,16 @@ inline constexpr TowerImages WhoaBellyTowerImages{0x7C21, 0x7C22, 0x7C23, 0x7C24
 // The Observation Tower's fences and foot take numbers clear of its cabin's (from 0x7DD8).
 inline constexpr TowerImages ObservationTowerImages{0x7DD0, 0x7DD1, 0x7DD2, 0x7DD3, 0x7DD4, 0x7DD5};
 inline constexpr uint32_t TowerImageCount = 6;
+// The steel family's on-ride photo section, one set shared by types 3, 15, 17, 19 and 44: the camera
+// by view direction (it looks back along the track at the cars coming, so v and v + 2 differ; v = 0
+// shows 0x75F7), its flash 4 further on, then the posts by v & 1.
+inline constexpr uint32_t SteelPhotoImageFirst = 0x75F5;
+inline constexpr uint32_t SteelPhotoCameraImages[4] = {0x75F7, 0x75F8, 0x75F5, 0x75F6};
+inline constexpr uint32_t PhotoFlashStep = 4;
+inline constexpr uint32_t SteelPhotoPostImage = 0x75FD;
+inline constexpr uint32_t SteelPhotoImageEnd = SteelPhotoPostImage + 2;
+// The photo section's plate: the whole tile under the track.
+inline constexpr uint32_t PhotoPlateImage = 0x91D0;
 inline constexpr uint32_t StationPlatformImagesFirst = 0x9196;
 inline constexpr uint32_t StationPlatformImagesEnd = 0x91D1;
 

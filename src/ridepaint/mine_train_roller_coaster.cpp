@@ -12,7 +12,7 @@ constexpr PathTrackModule MineTrainRollerCoasterPath =
 static_assert(PathTrackImageCount(MineTrainRollerCoasterPath) == PathTrackImageBlockOf(RideTypeMineTrainRollerCoaster).count);
 
 namespace {
-constexpr PathTrackPieces Table = PathTrackPiecesMake(MineTrainRollerCoasterPath);
+constexpr PathTrackPieces Table = PathTrackPiecesMake(MineTrainRollerCoasterPath, PathPhoto::SteelCamera);
 } // namespace
 
 constexpr TrackElementPaintTable MineTrainRollerCoasterModule{Table.data(), 172};

@@ -14,6 +14,7 @@
 #include "ridepaint/track_paint_families.h"
 #include "rides/ride.h"
 #include "rides/vehicle_paths.h"
+#include "rides/vehicle_physics_tables.h"
 
 namespace {
 
@@ -52,6 +53,35 @@ int WholeDrawingTile(const TrackPieceShape& shape, uint8_t direction) {
     return best;
 }
 
+// The track's frame at a point from the car's record there: its left is level and square to the line,
+// on the side the car's heading puts it (the heading is held over a loop and turned about in a
+// corkscrew's upside-down half, so the frame turns over with it), then rolled by the car's bank.
+void FrameSet(PathTrackPoint& point, const VehiclePositionRecord& record) {
+    constexpr float Pi = 3.14159265f;
+    const float facing = float(record.direction & 31) * Pi / 16;
+    const float headingX = -std::cos(facing), headingY = std::sin(facing);
+    float leftX = -headingY, leftY = headingX;
+    const float plan = std::sqrt(point.alongX * point.alongX + point.alongY * point.alongY);
+    if (plan > 0.2f) {
+        const float squareX = -point.alongY / plan, squareY = point.alongX / plan;
+        const float side = squareX * leftX + squareY * leftY < 0 ? -1.0f : 1.0f;
+        leftX = squareX * side;
+        leftY = squareY * side;
+    }
+    // up = along x left
+    const float upX = -point.alongZ * leftY, upY = point.alongZ * leftX;
+    const float upZ = point.alongX * leftY - point.alongY * leftX;
+    const float roll =
+        float(VehicleBankAngleTable[record.bank < VehicleBankImageCount ? record.bank : 0]) / 10 * Pi / 180;
+    const float c = std::cos(roll), s = std::sin(roll);
+    point.leftX = leftX * c - upX * s;
+    point.leftY = leftY * c - upY * s;
+    point.leftZ = -upZ * s;
+    point.upX = upX * c + leftX * s;
+    point.upY = upY * c + leftY * s;
+    point.upZ = upZ * c;
+}
+
 } // namespace
 
 int PathTrackPoints(uint8_t piece, uint8_t direction, uint8_t sequence, bool whole, PathTrackPoint* points) {
@@ -74,8 +104,15 @@ int PathTrackPoints(uint8_t piece, uint8_t direction, uint8_t sequence, bool who
             ay /= length;
             az /= length;
         }
-        points[count++] = {float(record.x - tile.x * TileSize), float(record.y - tile.y * TileSize),
-                           float(record.z - block.z), ax, ay, az};
+        PathTrackPoint& point = points[count++];
+        point = {};
+        point.x = float(record.x - tile.x * TileSize);
+        point.y = float(record.y - tile.y * TileSize);
+        point.z = float(record.z - block.z);
+        point.alongX = ax;
+        point.alongY = ay;
+        point.alongZ = az;
+        FrameSet(point, record);
     }
     return count;
 }
@@ -127,10 +164,19 @@ PathTrackTile TileMeasure(uint8_t piece, uint8_t direction, uint8_t sequence) {
             if (dx * dx + dy * dy <= 100) tile.segments |= uint16_t(1u << s);
         }
     }
+    tile.upright =
+        std::all_of(PointBuffer, PointBuffer + count, [](const PathTrackPoint& p) { return p.upZ > -0.1f; });
+    // Turned over, the track hangs below its cars' line.
+    const int16_t hanging = tile.upright ? 0 : PathTrackHangingDepth;
     tile.box = BoxOf(PointBuffer, count, true);
+    tile.box.lowZ = int16_t(tile.box.lowZ - hanging);
     tile.lowZ = tile.box.lowZ;
     tile.highZ = tile.box.highZ;
-    if (PathDrawnWhole(piece)) tile.whole = BoxOf(PointBuffer, PathTrackPoints(piece, direction, sequence, true, PointBuffer), false);
+    if (PathDrawnWhole(piece)) {
+        tile.whole =
+            BoxOf(PointBuffer, PathTrackPoints(piece, direction, sequence, true, PointBuffer), false);
+        tile.whole.lowZ = int16_t(tile.whole.lowZ - hanging);
+    }
     const float middleX = sumX / float(count), middleY = sumY / float(count);
     int nearest = 4;
     float nearestDistance = 1e9f;
@@ -153,7 +199,6 @@ PathTrackTile TileMeasure(uint8_t piece, uint8_t direction, uint8_t sequence) {
                                            WoodenRole::Corner2};
         tile.woodenRole = uint8_t(Corners[corner]);
     }
-    tile.upright = true;
     return tile;
 }
 
@@ -309,7 +354,7 @@ void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& m
             PaintAddImageChained(style.chainedImage | TrackImageColourFlags | ImageIdTwoRemaps, imageX, imageY,
                                  int16_t(imageZ), box.lengthX, box.lengthY, height);
     }
-    if (tile.crossed && tile.upright && style.supports) {
+    if (tile.crossed && style.supports) {
         const uint8_t type = style.supportType != 0xff ? style.supportType : module.supportType;
         if (module.support == PathTrackSupport::Wooden) {
             WoodenSupportsPaint(uint8_t(type + tile.woodenRole), z + tile.lowZ, style.specialTop,
@@ -383,6 +428,33 @@ void PathPlateStationPaint(const TrackPaintInput& input, const PathTrackModule& 
     StationPlatformsPaint(input, platforms);
 }
 
+void PathSteelPhotoPaint(const TrackPaintInput& input) {
+    const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
+    if (module == nullptr || input.sequence != 0) return;
+    const uint8_t v = input.direction & 3;
+    const int16_t z = int16_t(input.z);
+    PaintBoxOffset = {0, 0, z};
+    PaintAddImageBox(PhotoPlateImage | FloorSupportColourFlags, 0, 0, z, 32, 32, 1);
+    // The track rests on the plate; its cars ride the line as on level track.
+    const uint32_t track = PathTrackImageNumber(*module, 0, v, 0, false);
+    const bool odd = v & 1;
+    PaintBoxOffset = {int16_t(odd ? 6 : 0), int16_t(odd ? 0 : 6), int16_t(z + 3)};
+    PaintAddImageBox(track | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, z, odd ? 20 : 32, odd ? 32 : 20,
+                     1);
+    OnRidePhotoCameraPaint(input, SteelPhotoPostImage + (v & 1), SteelPhotoCameraImages[v], z + 3);
+    if (module->support == PathTrackSupport::Metal) {
+        for (uint8_t segment : {uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)})
+            MetalSupportsPaint(segment, module->supportType, z, 0, SupportImageColourFlags);
+    } else if (module->support == PathTrackSupport::Wooden) {
+        WoodenSupportsPaint(WoodenKindAlong(WoodenStyle(module->supportType), v), z, 0,
+                            SupportImageColourFlags);
+    }
+    TunnelListAppend(v & 1, uint8_t(std::max(0, input.z) >> 4),
+                     TunnelKindOf(TunnelFamily(module->tunnelFamily), TunnelEnd::Level));
+    SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
+    GeneralSupportHeightRaise(uint16_t(input.z + 32), SupportSlopeFlatTop);
+}
+
 namespace {
 void PathEmptyPaint(const TrackPaintInput&) {}
 constexpr const PathTrackModule* Modules[] = {
@@ -396,6 +468,7 @@ constexpr const PathTrackModule* Modules[] = {
 
 constexpr DirectionPaintTable PathTrackDirections = EachDirection(PathTrackPaint);
 constexpr DirectionPaintTable PathStationDirections = EachDirection(PathStationPaint);
+constexpr DirectionPaintTable PathSteelPhotoDirections = EachDirection(PathSteelPhotoPaint);
 constexpr DirectionPaintTable PathEmptyDirections = EachDirection(PathEmptyPaint);
 
 const PathTrackModule* PathTrackModuleOf(uint8_t rideType) {

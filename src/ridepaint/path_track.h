@@ -11,10 +11,14 @@
 #include "rides/track_piece_shapes.h"
 
 // A point of the centre line over a tile, from the tile's origin and base, with the way the line runs
-// there (a unit step).
+// there (a unit step), and the track's frame there as its cars ride it: across to the cars' left and
+// up from their seats, both square to the line, rolled with the bank and turned over in loops and
+// corkscrews.
 struct PathTrackPoint {
     float x, y, z;
     float alongX, alongY, alongZ;
+    float leftX, leftY, leftZ;
+    float upX, upY, upZ;
 };
 inline constexpr int PathTrackPointsMax = 1024;
 
@@ -38,8 +42,10 @@ struct PathTrackTile {
     uint16_t segments;       // the segments the line passes over
     uint8_t supportSegment;  // the segment nearest the middle of the line
     uint8_t woodenRole;      // WoodenRole
-    bool upright;            // the line runs the right way up over the whole tile
+    bool upright;            // the track stands the right way up over the whole tile
 };
+// How far the track reaches below its cars' line where it runs upside down.
+inline constexpr int16_t PathTrackHangingDepth = 8;
 const PathTrackTile& PathTrackTileOf(uint8_t piece, uint8_t direction, uint8_t sequence);
 
 // The look of a type's track in the images datagen draws.
@@ -182,17 +188,32 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
 // The routines of a module drawn along the line: its pieces, its stations (level track with the
 // shared platforms, `platformRise` above the base) and nothing for the pieces it does not paint.
 void PathStationPaint(const TrackPaintInput& input);
+// The steel family's on-ride photo section: level track on a plate between two posts, the camera of
+// the family's one set flashing while the photo timer runs.
+void PathSteelPhotoPaint(const TrackPaintInput& input);
 extern const DirectionPaintTable PathTrackDirections;
 extern const DirectionPaintTable PathStationDirections;
+extern const DirectionPaintTable PathSteelPhotoDirections;
 extern const DirectionPaintTable PathEmptyDirections;
 
+// What a module's on-ride photo section (piece 114) shows: level track only, or the steel family's
+// plate, posts and camera.
+enum class PathPhoto : uint8_t {
+    LevelTrack,
+    SteelCamera,
+};
+
 using PathTrackPieces = std::array<const DirectionPaintTable*, TrackPieceCount>;
-constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
+constexpr uint8_t PathPhotoPiece = 114;
+constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module,
+                                              PathPhoto photo = PathPhoto::LevelTrack) {
     PathTrackPieces pieces{};
     for (int piece = 0; piece < TrackPieceCount; piece++)
         pieces[size_t(piece)] = module.painted[size_t(piece)] ? &PathTrackDirections : &PathEmptyDirections;
     for (int piece = 1; piece <= 3; piece++)
         if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &PathStationDirections;
+    if (photo == PathPhoto::SteelCamera && module.painted[PathPhotoPiece])
+        pieces[PathPhotoPiece] = &PathSteelPhotoDirections;
     return pieces;
 }
 

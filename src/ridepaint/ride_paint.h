@@ -167,6 +167,9 @@ struct PlateStation {
     uint8_t platformRise, clearance;
 };
 void PlateStationPaint(const TrackPaintInput& input, const PlateStation& station);
+// The on-ride photo section's two posts and its camera, boxes 1 x 1 x 19 from `z`; the camera shows
+// its flash, PhotoFlashStep further on, while the element's photo timer runs.
+void OnRidePhotoCameraPaint(const TrackPaintInput& input, uint32_t post, uint32_t camera, int32_t z);
 
 // A tower section with its cap unless another section stands on it.
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage);

@@ -126,6 +126,22 @@ void PlateStationPaint(const TrackPaintInput& input, const PlateStation& station
     GeneralSupportHeightRaise(uint16_t(input.z + station.clearance), SupportSlopeFlatTop);
 }
 
+void OnRidePhotoCameraPaint(const TrackPaintInput& input, uint32_t post, uint32_t camera, int32_t z) {
+    const bool odd = input.direction & 1;
+    const int16_t at = int16_t(z);
+    const int8_t posts[2][2] = {{int8_t(odd ? 0 : 26), int8_t(odd ? 6 : 0)},
+                                {int8_t(odd ? 31 : 26), int8_t(odd ? 6 : 31)}};
+    for (const auto& place : posts) {
+        PaintBoxOffset = {place[0], place[1], at};
+        PaintAddImageBox(post | TrackImageColourFlags | ImageIdTwoRemaps, place[0], place[1], at, 1, 1, 19);
+    }
+    const bool flash = input.element.TrackPieceData() != 0;
+    const int8_t cameraX = odd ? 0 : 6, cameraY = odd ? 26 : 0;
+    PaintBoxOffset = {cameraX, cameraY, at};
+    PaintAddImageBox((camera + (flash ? PhotoFlashStep : 0)) | TrackImageColourFlags | ImageIdTwoRemaps,
+                     cameraX, cameraY, at, 1, 1, 19);
+}
+
 void TowerSectionPaint(const TrackPaintInput& input, uint32_t sectionImage, uint32_t capImage) {
     const int32_t z = input.z;
     PaintBoxOffset = {8, 8, int16_t(z)};

@@ -12,7 +12,7 @@ constexpr PathTrackModule SteelRollerCoasterPath =
 static_assert(PathTrackImageCount(SteelRollerCoasterPath) == PathTrackImageBlockOf(RideTypeSteelRollerCoaster).count);
 
 namespace {
-constexpr PathTrackPieces Table = PathTrackPiecesMake(SteelRollerCoasterPath);
+constexpr PathTrackPieces Table = PathTrackPiecesMake(SteelRollerCoasterPath, PathPhoto::SteelCamera);
 } // namespace
 
 constexpr TrackElementPaintTable SteelRollerCoasterModule{Table.data(), 172};

@@ -165,20 +165,7 @@ void OnRidePhotoPaint(const TrackPaintInput& input) {
     if (input.sequence != 0) return;
     const uint8_t v = input.direction & 3;
     TrackPieceStepPaint(PhotoTrack[v], input);
-    const bool odd = v & 1;
-    const int16_t z = int16_t(input.z);
-    const ImageId post = (WoodenCameraPostImage + (odd ? 1 : 0)) | TrackImageColourFlags | ImageIdTwoRemaps;
-    const int8_t posts[2][2] = {{int8_t(odd ? 0 : 26), int8_t(odd ? 6 : 0)},
-                                {int8_t(odd ? 31 : 26), int8_t(odd ? 6 : 31)}};
-    for (const auto& at : posts) {
-        PaintBoxOffset = {at[0], at[1], z};
-        PaintAddImageBox(post, at[0], at[1], z, 1, 1, 19);
-    }
-    const bool flash = input.element.TrackPieceData() != 0;
-    const uint32_t camera = WoodenCameraImage + (odd ? 1 : 0) + (flash ? 4 : 0);
-    const int8_t cameraX = odd ? 0 : 6, cameraY = odd ? 26 : 0;
-    PaintBoxOffset = {cameraX, cameraY, z};
-    PaintAddImageBox(camera | TrackImageColourFlags | ImageIdTwoRemaps, cameraX, cameraY, z, 1, 1, 19);
+    OnRidePhotoCameraPaint(input, WoodenCameraPostImage + (v & 1), WoodenCameraImage + (v & 1), input.z);
 }
 
 // The water splash: track along the line with the water standing 16 above it, seen through while the

@@ -110,6 +110,46 @@ TEST_P(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
     }
 }
 
+class RattlebrookRails : public ride_paint::ShowcaseParkTest {
+  protected:
+    void SetUp() override { ShowcaseLoad("SC10.SC4"); }
+};
+
+// The special pieces a circuit has no room for stand on second rides of their types.
+TEST_F(RattlebrookRails, TheSpecialPiecesStandOnSecondRides) {
+    std::set<std::pair<uint8_t, uint8_t>> built;
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++)
+            for (const MapElement* element = MapTileFirst(x, y);; element++) {
+                if (element->Type() == MapElementTypeTrack)
+                    built.insert({GameState.rideArray[element->TrackRide()].type, element->TrackType()});
+                if (element->IsLastForTile()) break;
+            }
+    const std::pair<uint8_t, uint8_t> special[] = {
+        {RideTypeSteelRollerCoaster, 100},
+        {RideTypeSteelRollerCoaster, 99},
+        {RideTypeSteelRollerCoaster, 114},
+        {RideTypeSteelRollerCoaster, 32},
+        {RideTypeSteelRollerCoaster, 41},
+        {RideTypeSteelRollerCoaster, 56},
+        {RideTypeSteelRollerCoaster, 58},
+        {RideTypeSteelRollerCoaster, 61},
+        {RideTypeSteelRollerCoaster, 87},
+        {RideTypeSteelRollerCoaster, 134},
+        {RideTypeSteelRollerCoaster, 141},
+        {RideTypeWoodenRollerCoaster, 99},
+        {RideTypeWoodenRollerCoaster, 114},
+        {RideTypeWoodenRollerCoaster, 117},
+        {RideTypeMineTrainRollerCoaster, 99},
+        {RideTypeMineTrainRollerCoaster, 114},
+        {RideTypeWaterSlide, 68},
+        {RideTypeWaterSlide, 84},
+        {RideTypeWaterSlide, 86},
+    };
+    for (const auto& piece : special)
+        EXPECT_TRUE(built.count(piece)) << "type " << int(piece.first) << " piece " << int(piece.second);
+}
+
 // Every view shows the rides' own track, never a stand-in's; a click on the line of any track tile on
 // the screen finds that piece.
 TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByAClickInEveryRotation) {
@@ -220,7 +260,8 @@ TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                     ADD_FAILURE() << "no click finds ride " << piece[0] << "'s piece " << piece[1] << " at "
                                   << piece[3] / TileSize << ", " << piece[4] / TileSize;
             EXPECT_GT(onScreen, 50) << "pieces on the screen";
-            // At zoom 2 the whole park is on the screen.
+            // At zoom 2 the whole park is on the screen: every ride, the second rides with their
+            // special pieces too.
             if (zoom == 2) {
                 for (uint8_t type : park.types) {
                     const RideRecord* ride = RideOfType(type);

@@ -38,10 +38,10 @@ const ParkRenders StandInParkRenders[] = {
       {0xde5a0733a08a93b4ull, 0xcdbcb95882b5cf90ull, 0x2d6d20caa0ced96eull},
       {0x96c849c228d74726ull, 0x7849a8baa709c935ull, 0x886c2b04a7f8b3dbull}}},
     {"SC2.SC4",
-     {{0xd2cb9c19f475f272ull, 0x455ec2b127808480ull, 0x10dee60b0b05dedbull},
-      {0xc3f696c4081cf407ull, 0x589208df3c20afd5ull, 0x23128a1bc82d3853ull},
-      {0x92ebfc0e9eccc548ull, 0xe33b09230b0989a1ull, 0xf51e82f092cee1d3ull},
-      {0xf1e6ac5f1a2959c7ull, 0x5cbebfd6faeef38aull, 0xac2fed95c9426138ull}}},
+     {{0xd2cb9c19f475f272ull, 0xdce7032c7228311bull, 0x62249fb9e88fe609ull},
+      {0xc3f696c4081cf407ull, 0x4660e3cad3997c46ull, 0x734c0584aec34a45ull},
+      {0x92ebfc0e9eccc548ull, 0x801ee3dc7cb04bc6ull, 0x0e89f0ce410325dbull},
+      {0xf1e6ac5f1a2959c7ull, 0xea6e189005d68fb2ull, 0x9e1ec6bcdb6ba869ull}}},
 };
 
 uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {

@@ -515,21 +515,27 @@ class PathTrackPaintTest : public TrackPaintTest {
     }
     // The numbers a tile of a piece shows, with its segments and tunnels.
     struct Tile {
+        std::vector<AddedImage> images;
         std::vector<uint32_t> numbers;
         std::vector<std::pair<int, int>> left, right;
         std::vector<uint16_t> segments;
+        uint16_t general;
     };
-    Tile Paint(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence, bool chain = false) {
+    Tile Paint(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence, bool chain = false,
+               uint8_t timer = 0) {
         scenery_fixture::FlatOwnedPark();
         RideOfType(type);
         MapElement& element = TrackAdd(TileX, TileY, piece, direction, sequence, LandBase + 8, LandBase + 16);
         element.SetTrackHasChainLift(chain);
+        element.SetTrackPieceData(timer);
         Tile tile;
-        tile.numbers = ImageNumbers(TileImages());
+        tile.images = TileImages();
+        tile.numbers = ImageNumbers(tile.images);
         tile.left = Tunnels(false);
         tile.right = Tunnels(true);
         for (const SupportHeight& segment : SegmentSupportHeights)
             tile.segments.push_back(segment.height);
+        tile.general = GeneralSupportHeight.height;
         return tile;
     }
 };
@@ -588,6 +594,217 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
             }
         }
     }
+}
+
+// A car on any piece sits on the track: every point of the line over a tile, seen from the view,
+// falls inside the image that tile shows (within two pixels: a down piece shows its up partner seen
+// from the other end, whose line runs one unit aside).
+
+// The ten types drawn by their own modules, each with the pieces its Part lists: every listed piece
+// shows, over its tiles and in each view direction, images of the type's own (its block of numbers,
+// its telling numbers, its tower parts) or of the shared sets (station platforms and plates, the
+// steel family's photo camera), on its supports, and nothing else; every other piece paints nothing;
+// every number named exists and shows something.
+TEST_F(PathTrackPaintTest, EveryListedPieceOfTheTenTypesShowsOnlyItsOwnAndTheSharedImages) {
+    struct Listed {
+        uint8_t type;
+        std::vector<std::pair<int, int>> pieces;
+    };
+    const Listed listed[] = {
+        {RideTypeWoodenRollerCoaster,
+         {{0, 39}, {42, 49}, {99, 99}, {114, 114}, {117, 117}, {133, 153}, {158, 171}}},
+        {RideTypeWoodenCrazyRodentRollerCoaster, {{0, 15}, {42, 43}, {46, 51}, {62, 65}}},
+        {RideTypeSingleRailRollerCoaster, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 17}, {38, 39}, {42, 43}}},
+        {RideTypeCarRide, {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 15}, {42, 43}, {50, 51}}},
+        {RideTypeWhoaBelly, {{66, 67}}},
+        {RideTypeBobsledRollerCoaster,
+         {{0, 4}, {6, 6}, {9, 10}, {12, 12}, {15, 33}, {38, 39}, {42, 45}, {87, 94}}},
+        {RideTypeObservationTower, {{66, 67}}},
+        {RideTypeSteelRollerCoaster, {{0, 49}, {56, 61}, {87, 100}, {114, 114}, {133, 153}, {158, 171}}},
+        {RideTypeWaterSlide, {{0, 17}, {38, 39}, {42, 43}, {68, 86}}},
+        {RideTypeMineTrainRollerCoaster,
+         {{0, 39}, {42, 49}, {87, 94}, {99, 99}, {114, 114}, {133, 153}, {158, 171}}},
+    };
+    const std::vector<ImageKind> supports = {ImageKind::WoodenSection,   ImageKind::WoodenFlatFoot,
+                                             ImageKind::WoodenSlopeFoot, ImageKind::MetalColumn,
+                                             ImageKind::MetalFoot,       ImageKind::MetalCrossbeam};
+    // The supports' images, and the special tops that lie among them.
+    uint32_t supportsFirst = UINT32_MAX, supportsEnd = 0;
+    for (const ImageRange& range : ImageTable())
+        if (std::find(supports.begin(), supports.end(), range.kind) != supports.end()) {
+            supportsFirst = std::min(supportsFirst, range.first);
+            supportsEnd = std::max(supportsEnd, range.first + range.count);
+        }
+    const auto isSupport = [&](const ImageRange& range) {
+        return std::find(supports.begin(), supports.end(), range.kind) != supports.end() ||
+               (range.kind == ImageKind::Box && range.first >= supportsFirst && range.first < supportsEnd);
+    };
+    NamedImages named;
+    for (const Listed& type : listed) {
+        const PathTrackModule* module = PathTrackModuleOf(type.type);
+        const auto ownNumber = [&](uint32_t number, const ImageRange& range) {
+            if (module != nullptr) {
+                const PathTrackImageBlock& block = PathTrackImageBlockOf(type.type);
+                if (number >= block.first && number < block.first + block.count) return true;
+            }
+            if (range.kind == ImageKind::StationPlatform) return true;
+            if (range.kind == ImageKind::TowerPart || range.kind == ImageKind::CoasterTrack)
+                return range.param == type.type ||
+                       (number >= SteelPhotoImageFirst && number < SteelPhotoImageEnd &&
+                        type.type == RideTypeMineTrainRollerCoaster);
+            // The wooden coaster's water splash.
+            return range.kind == ImageKind::Water && type.type == RideTypeWoodenRollerCoaster;
+        };
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(type.type);
+        MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
+        for (int piece = 0; piece < TrackPieceCount; piece++) {
+            const bool isListed = std::any_of(type.pieces.begin(), type.pieces.end(), [&](const auto& range) {
+                return piece >= range.first && piece <= range.second;
+            });
+            const uint8_t tiles = std::max<uint8_t>(TrackPieceShapeTable.shapes[piece].blockCount, 1);
+            for (uint8_t direction = 0; direction < 4; direction++) {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << int(type.type) << " piece " << piece << " v " << int(direction));
+                int own = 0, all = 0;
+                for (uint8_t sequence = 0; sequence < tiles; sequence++) {
+                    element.SetTrackType(uint8_t(piece));
+                    element.SetTrackSequence(sequence);
+                    element.SetDirection(direction);
+                    element.SetTrackHasChainLift(piece % 2 == 0);
+                    for (uint32_t number : ImageNumbers(TileImages())) {
+                        all++;
+                        named.Add(number);
+                        const ImageRange* range = ImageRangeOf(number);
+                        ASSERT_NE(range, nullptr) << number;
+                        if (isSupport(*range)) continue;
+                        EXPECT_TRUE(ownNumber(number, *range)) << number << " is " << range->what;
+                        own++;
+                    }
+                }
+                if (isListed) {
+                    EXPECT_GT(own, 0);
+                } else {
+                    EXPECT_EQ(all, 0);
+                }
+            }
+        }
+    }
+    std::vector<ImageKind> kinds = supports;
+    for (ImageKind kind : {ImageKind::Box, ImageKind::PathTrack, ImageKind::CoasterTrack,
+                           ImageKind::StationPlatform, ImageKind::TowerPart, ImageKind::Water})
+        kinds.push_back(kind);
+    named.Check(kinds, "the ten types' pieces");
+}
+
+// The steel family's photo section: the whole-tile plate, the type's level track, two posts and the
+// camera of the one shared set, showing its flash while the photo timer runs; the tunnel of the type's
+// family, every segment blocked.
+TEST_F(PathTrackPaintTest, TheSteelPhotoCameraFlashesWhileTheTimerRunsOnAPlateBetweenTwoPosts) {
+    struct Row {
+        uint8_t type, direction, timer;
+        uint32_t camera, post;
+        uint8_t tunnel;
+    };
+    const Row rows[] = {
+        {RideTypeSteelRollerCoaster, 0, 0, 0x75f7, 0x75fd, 0},
+        {RideTypeSteelRollerCoaster, 0, 3, 0x75fb, 0x75fd, 0},
+        {RideTypeSteelRollerCoaster, 1, 0, 0x75f8, 0x75fe, 0},
+        {RideTypeSteelRollerCoaster, 2, 15, 0x75f9, 0x75fd, 0},
+        {RideTypeMineTrainRollerCoaster, 3, 0, 0x75f6, 0x75fe, 6},
+        {RideTypeMineTrainRollerCoaster, 3, 1, 0x75fa, 0x75fe, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " v " << int(row.direction)
+                                        << " timer " << int(row.timer));
+        const Tile tile = Paint(row.type, 114, row.direction, 0, false, row.timer);
+        const auto count = [&](uint32_t number) {
+            return std::count(tile.numbers.begin(), tile.numbers.end(), number);
+        };
+        EXPECT_EQ(count(row.camera), 1);
+        EXPECT_EQ(count(row.timer != 0 ? row.camera - 4 : row.camera + 4), 0) << "one camera image only";
+        EXPECT_EQ(count(row.post), 2);
+        EXPECT_EQ(count(PathTrackImageNumber(*PathTrackModuleOf(row.type), 0, row.direction, 0, false)), 1);
+        const auto plate = std::find_if(tile.images.begin(), tile.images.end(), [](const AddedImage& a) {
+            return (a.image & ImageNumberMask) == 0x91d0;
+        });
+        ASSERT_NE(plate, tile.images.end());
+        EXPECT_EQ(plate->image, 0x200091d0u);
+        EXPECT_EQ(row.direction & 1 ? tile.right : tile.left,
+                  (std::vector<std::pair<int, int>>{{TrackZ >> 4, row.tunnel}}));
+        EXPECT_TRUE((row.direction & 1 ? tile.left : tile.right).empty());
+        EXPECT_TRUE(std::all_of(tile.segments.begin(), tile.segments.end(),
+                                [](uint16_t h) { return h == SupportHeightBlocked; }));
+        EXPECT_EQ(tile.general, TrackZ + 32);
+        for (uint32_t number : {row.camera, row.post}) {
+            const ImageRange* range = ImageRangeOf(number);
+            ASSERT_NE(range, nullptr);
+            EXPECT_EQ(range->kind, ImageKind::CoasterTrack) << range->what;
+            EXPECT_GT(ImagePixels(number), 0);
+        }
+    }
+    // The shared set is one range of the image table, numbered from 0x75f5.
+    EXPECT_EQ(ImageRangeOf(0x75f5), ImageRangeOf(0x75fe));
+    EXPECT_EQ(ImageRangeOf(0x75f5)->first, 0x75f5u);
+}
+
+// The track is drawn in the frame its cars ride in: upright on level track, leaning 25 degrees into
+// a banked piece's side, upside down at a loop's top and a corkscrew's end; a tile whose track hangs
+// upside down reaches below the cars' line.
+TEST_F(PathTrackPaintTest, TheTrackLeansWithItsCarsAndTurnsOverInLoopsAndCorkscrews) {
+    std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    struct Row {
+        uint8_t piece;
+        float lowestUp, highestUp; // the up vector's height over the whole piece
+        float leftRise;            // the left side's height at the piece's middle
+    };
+    const float lean = std::sin(25.0f * 3.14159265f / 180);
+    const Row rows[] = {
+        {0, 1, 1, 0},                                            // level
+        {32, std::cos(25.0f * 3.14159265f / 180), 0.91f, -lean}, // banked level, left side down
+        {33, std::cos(25.0f * 3.14159265f / 180), 0.91f, lean},  // and right
+        {40, -1, 1, 0},                                          // vertical loop: over the top
+        {58, -1, 1, 0}, // half corkscrew into the upside-down position
+        {56, -1, 1, 0}, // half loop up
+    };
+    for (const Row& row : rows)
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "piece " << int(row.piece) << " v " << int(v));
+            float lowest = 2, highest = -2;
+            bool hanging = false;
+            const TrackPieceShape& shape = TrackPieceShapeTable.shapes[row.piece];
+            std::vector<PathTrackPoint> all;
+            for (uint8_t sequence = 0; sequence < shape.blockCount; sequence++) {
+                const int count = PathTrackPoints(row.piece, v, sequence, false, points.data());
+                all.insert(all.end(), points.begin(), points.begin() + count);
+                const PathTrackTile& tile = PathTrackTileOf(row.piece, v, sequence);
+                bool inverted = false;
+                for (int i = 0; i < count; i++)
+                    inverted = inverted || points[size_t(i)].upZ < -0.1f;
+                if (tile.crossed) {
+                    EXPECT_EQ(tile.upright, !inverted) << "tile " << int(sequence);
+                    float lowestZ = 1e6f;
+                    for (int i = 0; i < count; i++)
+                        lowestZ = std::min(lowestZ, points[size_t(i)].z);
+                    EXPECT_LE(tile.lowZ, int(std::floor(lowestZ)) - (inverted ? PathTrackHangingDepth : 0));
+                }
+                hanging = hanging || inverted;
+            }
+            ASSERT_FALSE(all.empty());
+            for (const PathTrackPoint& p : all) {
+                lowest = std::min(lowest, p.upZ);
+                highest = std::max(highest, p.upZ);
+                // The frame stays square.
+                EXPECT_NEAR(p.upX * p.leftX + p.upY * p.leftY + p.upZ * p.leftZ, 0, 0.01f);
+                EXPECT_NEAR(p.upX * p.alongX + p.upY * p.alongY + p.upZ * p.alongZ, 0, 0.05f);
+            }
+            EXPECT_NEAR(lowest, row.lowestUp, 0.1f);
+            EXPECT_NEAR(highest, row.highestUp, 0.1f);
+            EXPECT_EQ(hanging, row.lowestUp < 0);
+            if (row.piece == 32 || row.piece == 33) {
+                EXPECT_NEAR(all[all.size() / 2].leftZ, row.leftRise, 0.05f);
+            }
+        }
 }
 
 // A car on any piece sits on the track: every point of the line over a tile, seen from the view,

@@ -17,7 +17,7 @@ constexpr Paint Chain = {RampGrey};
 
 struct Frame {
     float px, py, pz;       // the point on the line
-    float nx, ny, nz;       // across, to the right
+    float nx, ny, nz;       // across, to the left
     float ux, uy, uz;       // up from the track
     float lift;             // the line runs this far below the track's lowest part
     void Plot(Picture& picture, float across, float up, uint8_t colour) const {
@@ -26,24 +26,10 @@ struct Frame {
     }
 };
 
-// The frame at a point: across is level and square to the line; up is square to both.
-Frame FrameAt(const PathTrackPoint& point, float& lastNx, float& lastNy) {
-    float nx = -point.alongY, ny = point.alongX;
-    const float length = std::sqrt(nx * nx + ny * ny);
-    if (length > 0.2f) {
-        nx /= length;
-        ny /= length;
-        lastNx = nx;
-        lastNy = ny;
-    } else {
-        nx = lastNx;
-        ny = lastNy;
-    }
-    // up = along x across
-    const float ux = point.alongY * 0 - point.alongZ * ny;
-    const float uy = point.alongZ * nx - point.alongX * 0;
-    const float uz = point.alongX * ny - point.alongY * nx;
-    return {point.x, point.y, point.z, nx, ny, 0, ux, uy, uz, 0};
+// The frame at a point: across to the left and up, as the cars ride the track there.
+Frame FrameAt(const PathTrackPoint& point) {
+    return {point.x,     point.y,   point.z,   point.leftX, point.leftY,
+            point.leftZ, point.upX, point.upY, point.upZ,   0};
 }
 
 void Tube(Picture& picture, const Frame& f, float across, float up, float radius, Paint paint) {
@@ -196,9 +182,8 @@ void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange
     if (module != nullptr && PathTrackImageOf(*module, image, shown)) {
         const int count = PathTrackPoints(shown.piece, shown.direction, shown.sequence,
                                           PathDrawnWhole(shown.piece), Points);
-        float lastNx = 0, lastNy = 1;
         for (int i = 0; i < count; i++)
-            StretchDraw(picture, module->style, FrameAt(Points[i], lastNx, lastNy), i, shown.chain);
+            StretchDraw(picture, module->style, FrameAt(Points[i]), i, shown.chain);
     }
     picture.Put(writer, image);
 }
@@ -213,19 +198,16 @@ int LevelPoints(uint8_t viewDirection) {
 // A lane on the water: the water between two ropes on floats; the far rope with the water in the first
 // image, the near rope in the second.
 void WaterLaneDraw(Picture& picture, int count, bool nearSide) {
-    float lastNx = 0, lastNy = 1;
     // The far side is the one further back in the view: smaller x + y.
     float depth = 0;
     for (int i = 0; i < count; i++) {
-        const Frame f = FrameAt(Points[i], lastNx, lastNy);
+        const Frame f = FrameAt(Points[i]);
         depth += f.nx + f.ny;
     }
     const float farSide = depth > 0 ? -1.0f : 1.0f;
     const float side = nearSide ? -farSide : farSide;
-    lastNx = 0;
-    lastNy = 1;
     for (int i = 0; i < count; i++) {
-        const Frame f = FrameAt(Points[i], lastNx, lastNy);
+        const Frame f = FrameAt(Points[i]);
         if (!nearSide)
             for (float w = -9; w <= 9; w += 0.5f)
                 f.Plot(picture, w, 0, Ramp(RampLightBlue, (i + int(w * 2)) % 7 == 0 ? 11 : 8));
@@ -242,13 +224,12 @@ void WaterLaneDraw(Picture& picture, int count, bool nearSide) {
 // The transport rides' own numbered track: the railroad's level sleepers and, chained over them, its
 // rails; the monorail's level beam; the boats' water lanes over level pieces and one-tile turns.
 void WriteTransportTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
-    float lastNx = 0, lastNy = 1;
     if (range.param == RideTypeMiniatureRailroad) {
         const bool rails = image >= MiniatureRailroadRailImages[0];
         const uint8_t v = rails ? uint8_t(image == MiniatureRailroadRailImages[1]) : uint8_t(image - range.first);
         const int count = LevelPoints(v);
         for (int i = 0; i < count; i++) {
-            Frame f = FrameAt(Points[i], lastNx, lastNy);
+            Frame f = FrameAt(Points[i]);
             f.lift = LiftOf(PathTrackStyle::Railway);
             if (rails) {
                 RailsDraw(picture, f);
@@ -260,7 +241,7 @@ void WriteTransportTrackImage(ImageWriter& writer, Picture& picture, const Image
     } else if (range.param == RideTypeMonorail) {
         const int count = LevelPoints(uint8_t(image - range.first));
         for (int i = 0; i < count; i++)
-            StretchDraw(picture, PathTrackStyle::Monorail, FrameAt(Points[i], lastNx, lastNy), i, false);
+            StretchDraw(picture, PathTrackStyle::Monorail, FrameAt(Points[i]), i, false);
     } else if (range.param == RideTypeBoatHire) {
         for (uint8_t piece : {uint8_t(0), uint8_t(50), uint8_t(51)})
             for (uint8_t v = 0; v < 4; v++) {
@@ -311,7 +292,7 @@ void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t i
                 Box(picture, fenceAlongY ? 0 : t, fenceAlongY ? t : 0, 0, 1, 1, 5, Trim);
         } else if (image >= 0x91CA) {
             // Plates under the station track: the whole tile for the photo section's.
-            const bool whole = image == 0x91D0;
+            const bool whole = image == PhotoPlateImage;
             Box(picture, 0, 0, 0, whole || !alongY ? 32 : 28, whole || alongY ? 32 : 28, 1, Paint{RampGrey});
         } else {
             platform(alongY, false, false);

@@ -401,6 +401,21 @@ void WoodenTrack(Picture& picture, int towards, float rise, bool chain, bool nea
         }
 }
 
+// The steel family's photo camera, drawn from its box's corner: a grey body whose lens looks back
+// along the track at the cars coming (cameras by view direction from v = 2), a yellow flash over it
+// on the flash images; then the posts.
+void SteelPhotoImage(Picture& picture, uint32_t image) {
+    if (image >= SteelPhotoPostImage) return Box(picture, 0, 0, 0, 1, 1, 19, RemapPaint);
+    const uint32_t at = image - SteelPhotoImageFirst;
+    const bool flash = at >= PhotoFlashStep;
+    // Lens offsets for the cameras of v = 2, 3, 0 and 1: towards -x, +y, +x, -y.
+    constexpr float Lens[4][2] = {{-1.5f, 1}, {1, 3}, {3, 1}, {1, -1.5f}};
+    const float* lens = Lens[at % PhotoFlashStep];
+    Box(picture, 0, 0, 14, 3, 3, 4, Paint{RampGrey});
+    Box(picture, lens[0], lens[1], 15, 1.5f, 1.5f, 2, Paint{RampDarkBlue});
+    if (flash) Box(picture, lens[0], lens[1], 17, 2, 2, 3, Paint{RampYellow});
+}
+
 void WoodenTrackImage(Picture& picture, uint32_t image) {
     if (image >= WoodenStationImage) {
         const uint32_t at = image - WoodenStationImage;
@@ -587,7 +602,10 @@ void WriteRideImages(ImageWriter& writer) {
                     WriteTransportTrackImage(writer, picture, range, image);
                     continue;
                 }
-                WoodenTrackImage(picture, image);
+                if (range.first == SteelPhotoImageFirst)
+                    SteelPhotoImage(picture, image);
+                else
+                    WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }
             break;

@@ -515,7 +515,8 @@ constexpr int ShowcaseTowerY = 93;
 constexpr TileBox ShowcaseOwnedLand{LandForSale.x1, OwnedLand.y1, LandForSale.x2, OwnedLand.y2};
 
 // The track run from (x, y, z) heading `direction`, each piece placed where the walk from the last one
-// leads, as a player lays one piece after another.
+// leads, as a player lays one piece after another; a diagonal heading places the next piece turned
+// by its quarter, as diagonal pieces start diagonally.
 struct RunPiece {
     uint8_t type;
     bool lift = false;
@@ -1136,6 +1137,79 @@ void ShowcaseTowerBuild(const Builder& build, uint8_t type, int centreX, int cen
     RideOpen(build, ride);
 }
 
+// The special pieces a circuit has no room for, each type's on a second ride of it: runs of track
+// laid in the free rows above the upper coasters and below the lower ones, shown but never run.
+struct DisplayRun {
+    int tileX, tileY;
+    uint8_t direction;
+    std::span<const RunPiece> pieces;
+};
+void ShowcaseDisplayBuild(const Builder& build, uint8_t type, std::span<const DisplayRun> runs, uint8_t land,
+                          const char* name) {
+    const uint8_t ride = uint8_t(
+        build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a display ride"));
+    for (const DisplayRun& run : runs)
+        TrackRun(build, ride, run.tileX, run.tileY, land, run.direction, run.pieces);
+    // No station: the ride window's overall view looks at the first run's first piece.
+    RideGet(ride)->overviewTile = uint16_t(runs[0].tileX | (runs[0].tileY << 8));
+    RideName(build, ride, name);
+}
+
+void ShowcaseDisplaysBuild(const Builder& build, uint8_t land) {
+    constexpr uint8_t Brakes = 99, Booster = 100, Photo = 114, WaterSplash = 117, BankedLevelLeft = 32;
+    constexpr uint8_t RightLoop = 41, HalfLoopUp = 56, LeftCorkscrewIn = 58, RightCorkscrewIn = 59,
+                      LeftCorkscrewOut = 60, RightCorkscrewOut = 61;
+    constexpr uint8_t SmallLeftHelixUp = 87;
+    constexpr uint8_t RightToDiagonal = 134, DiagonalLevel = 141, RightFromDiagonal = 136;
+    constexpr uint8_t CoveredLevel = 68, CoveredRightSBend = 84, CoveredRightTurn = 86;
+    // Steel: the booster, brakes and photo section, a banked run and the loop, which climbs in and
+    // falls out at 25 degrees; both corkscrews and a half loop; the diagonal and a helix on runs of
+    // their own.
+    constexpr RunPiece SteelStraight[] = {{Level},
+                                          {Booster},
+                                          {Brakes},
+                                          {Photo},
+                                          {LevelToLeftBank},
+                                          {BankedLevelLeft},
+                                          {LeftBankToLevel},
+                                          {LevelToUp},
+                                          {RightLoop},
+                                          {DownToLevel},
+                                          {Level}};
+    constexpr RunPiece SteelRolls[] = {{Level},
+                                       {LeftCorkscrewIn},
+                                       {RightCorkscrewOut},
+                                       {Level},
+                                       {RightCorkscrewIn},
+                                       {LeftCorkscrewOut},
+                                       {Level},
+                                       {LevelToUp},
+                                       {HalfLoopUp},
+                                       {RightCorkscrewOut}};
+    constexpr RunPiece SteelTurns[] = {
+        {Level}, {RightToDiagonal}, {DiagonalLevel}, {RightFromDiagonal}, {Level}};
+    constexpr RunPiece SteelHelix[] = {{LevelToLeftBank}, {SmallLeftHelixUp}, {LeftBankToLevel}};
+    const DisplayRun steel[] = {{43, 97, TowardsPlusX, SteelStraight},
+                                {43, 93, TowardsPlusX, SteelRolls},
+                                {71, 97, TowardsPlusX, SteelTurns},
+                                {78, 93, TowardsPlusX, SteelHelix}};
+    ShowcaseDisplayBuild(build, RideTypeSteelRollerCoaster, steel, land, "Steel Stunts");
+    // Wooden: brakes, the photo section and the water splash.
+    constexpr RunPiece WoodenSpecials[] = {{Level}, {Brakes}, {Photo}, {WaterSplash}, {Level}};
+    const DisplayRun wooden[] = {{43, 119, TowardsPlusX, WoodenSpecials}};
+    ShowcaseDisplayBuild(build, RideTypeWoodenRollerCoaster, wooden, land, "Timber Splash");
+    // Mine Train: brakes, the photo section and a bank.
+    constexpr RunPiece MineSpecials[] = {{Level},           {Brakes},          {Photo},
+                                         {LevelToLeftBank}, {LeftBankToLevel}, {Level}};
+    const DisplayRun mine[] = {{66, 119, TowardsPlusX, MineSpecials}};
+    ShowcaseDisplayBuild(build, RideTypeMineTrainRollerCoaster, mine, land, "Gold Rush Sidings");
+    // Water Slide: the covered twins.
+    constexpr RunPiece SlideCovered[] = {
+        {CoveredLevel}, {CoveredRightSBend}, {CoveredLevel}, {CoveredRightTurn}};
+    const DisplayRun slide[] = {{74, 121, TowardsPlusX, SlideCovered}};
+    ShowcaseDisplayBuild(build, RideTypeWaterSlide, slide, land, "Covered Chute");
+}
+
 // The coaster showcase: one ride of each tracked type, their stations facing the cross walk from
 // above and below it, and the two towers at the head of the main walk.
 void CoasterShowcaseBuild() {
@@ -1171,9 +1245,12 @@ void CoasterShowcaseBuild() {
                        "Whoa Belly");
     ShowcaseTowerBuild(build, RideTypeObservationTower, EntranceTileX + 4, ShowcaseTowerY, true, 6, land,
                        "Lookout Tower");
-    // Trees stand below the lower row of coasters and either side of the towers, clear of the track.
-    Trees(build, TileBox{LandForSale.x1, 119, LandForSale.x2, OwnedLand.y2}, 1, 10);
-    Trees(build, TileBox{LandForSale.x1, OwnedLand.y1, LandForSale.x2, ShowcaseTowerY + 3}, 2, 11);
+    ShowcaseDisplaysBuild(build, land);
+    // Trees stand below the lower row of coasters and either side of the towers, clear of the track
+    // and of the view of the second rides' special pieces.
+    Trees(build, TileBox{53, 119, 65, OwnedLand.y2}, 1, 10);
+    Trees(build, TileBox{80, 119, LandForSale.x2, OwnedLand.y2}, 1, 10);
+    Trees(build, TileBox{57, OwnedLand.y1, 70, ShowcaseTowerY + 3}, 2, 11);
     LandFrameFinish(build, ShowcaseOwnedLand);
     ParkSettings(build, "Rattlebrook Rails", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
     std::vector<ResearchEntry> invented;
@@ -1184,7 +1261,7 @@ void CoasterShowcaseBuild() {
     ResearchListWrite(build.scenario,
                       {invented,
                        {{ResearchItemVehicle(RideTypeWoodenRollerCoaster, 1), ResearchCategoryRollerCoaster},
-                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureBrakes),
+                        {ResearchItemTrackFeature(RideTypeWoodenRollerCoaster, TrackFeatureSBend),
                          ResearchCategoryRideImprovements},
                         {ResearchItemScenerySet(6), ResearchCategoryScenery},
                         Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
