@@ -62,6 +62,8 @@ extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCa
     GravitronModule, SpaceRingsModule;
 // The stalls, each by its row of the stall table; the Information Kiosk's piece is its own.
 extern const TrackElementPaintTable StallModule, KioskModule;
+// The Scrambled Eggs and the Haunted House, on the 3 x 3 floor.
+extern const TrackElementPaintTable ScrambledEggsModule, HauntedHouseModule;
 
 // A maze tile's hedge mask as seen in a view direction: turned by four bits a quarter.
 uint16_t MazeMaskInView(uint16_t mask, uint8_t viewDirection);

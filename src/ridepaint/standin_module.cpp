@@ -265,6 +265,9 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
+    table[RideTypeScrambledEggs] = &ScrambledEggsModule;
+    table[RideTypeHauntedHouse] = &HauntedHouseModule;
+    table[RideTypePizzaStall] = table[RideTypePopcornStall] = &StallModule;
     return table;
 }
 
