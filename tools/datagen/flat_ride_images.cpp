@@ -245,7 +245,7 @@ void Stall(Picture& picture, uint32_t image) {
                 const bool crust = r > 9.5f;
                 const bool sausage = !crust && std::fmod(std::abs(across + 20) + std::abs(up + 20), 7.0f) < 1.6f;
                 const Paint paint = crust ? Paint{RampOrange} : sausage ? Paint{RampDarkRed} : Paint{RampYellow};
-                picture.Plot(16 + across * 0.7f, 16 + across * 0.7f, height - 11 + up, paint.Shade(crust ? 6 : 9));
+                picture.Plot(16 - across * 0.7f, 16 + across * 0.7f, height - 11 + up, paint.Shade(crust ? 6 : 9));
             }
     } else if (topper == PopcornTub) {
         // A striped tub brimming with popcorn.
@@ -384,18 +384,18 @@ void SpaceRing(Picture& picture, uint32_t index) {
 
 // The scrambled eggs turn about the middle of their base: nine arms from the hub, a tub at the end of
 // each, the whole turned by frame, a 216th of a turn each.
-constexpr float EggsCentre = 16, EggsArm = 30, EggsTub = 6, EggsArmCount = 9;
+constexpr float EggsCentre = 16, EggsArm = 30, EggsTub = 7, EggsArmCount = 9;
 float EggsAngle(uint32_t frame) {
     return float(frame) * 2 * Pi / float(ScrambledEggsTurnFrames);
 }
 
 void EggsRotor(Picture& picture, uint32_t frame) {
-    Box(picture, EggsCentre - 2, EggsCentre - 2, 0, 4, 4, 16, Trim);
-    Ball(picture, EggsCentre, EggsCentre, 16, 4, RemapPaint);
+    Box(picture, EggsCentre - 3, EggsCentre - 3, 0, 6, 6, 18, Trim);
+    Ball(picture, EggsCentre, EggsCentre, 19, 5, RemapPaint);
     for (int arm = 0; arm < int(EggsArmCount); arm++) {
         const float a = EggsAngle(frame) + float(arm) * 2 * Pi / EggsArmCount;
         const float x = EggsCentre + EggsArm * std::cos(a), y = EggsCentre + EggsArm * std::sin(a);
-        Bar(picture, EggsCentre, EggsCentre, 15, x, y, 9, 1, Trim);
+        Bar(picture, EggsCentre, EggsCentre, 17, x, y, 9, 1.5f, Trim);
         // The tub: an open bowl in the cars' colour.
         for (float t = 0; t < 2 * Pi; t += 0.08f)
             for (float h = 0; h <= 5; h += 0.5f) {
@@ -416,9 +416,10 @@ void EggsRiders(Picture& picture, uint32_t frame) {
     Figure(picture, x + acrossX, y + acrossY, 5, Trim);
 }
 
-// The haunted house over its base: dark walls, a steep roof, a tower on its far corner and lit
-// windows; its door on the side the view looks at (+y in even views, +x in odd ones).
-constexpr float HouseLow = -22, HouseHigh = 54, HouseWalls = 56, HouseRoof = 34;
+// The haunted house over its base: dark walls, a steep roof, a turret on its near corner and lit
+// windows; its door on the side the view looks at (+y in even views, +x in odd ones). It is drawn
+// from the base's three near corners only, so nothing of it rises far behind them.
+constexpr float HouseLow = -22, HouseHigh = 54, HouseWalls = 50, HouseRoof = 30;
 constexpr float HouseDoorFrom = 10, HouseDoorWidth = 12, HouseDoorHeight = 24;
 
 void HauntedHouse(Picture& picture, uint32_t direction) {
@@ -432,20 +433,23 @@ void HauntedHouse(Picture& picture, uint32_t direction) {
             const bool eave = reach > half;
             picture.Plot(x, y, z, Paint{RampDarkBlue}.Shade(eave ? 3 : (x > y ? 5 : 7)));
         }
-    Box(picture, HouseLow + 2, HouseLow + 2, HouseWalls, 14, 14, HouseRoof + 12, Paint{RampGrey});
-    Cone(picture, HouseLow + 9, HouseLow + 9, HouseWalls + HouseRoof + 12, 10, 24, Paint{RampDarkRed});
-    // Windows lit from within on both faces in view, two rows.
-    for (float along = HouseLow + 8; along < HouseHigh - 6; along += 16)
-        for (float up : {14.0f, 36.0f}) {
-            Box(picture, along, HouseHigh + 0.5f, up, 6, 0.2f, 8, Paint{RampYellow});
-            Box(picture, HouseHigh + 0.5f, along, up, 0.2f, 6, 8, Paint{RampYellow});
-        }
+    Box(picture, HouseHigh - 10, HouseHigh - 10, 0, 14, 14, HouseWalls + 14, Paint{RampGrey});
+    Cone(picture, HouseHigh - 3, HouseHigh - 3, HouseWalls + 14, 10, 16, Paint{RampDarkRed});
+    // Windows lit from within on both faces in view, two rows, but over the door.
     const bool alongX = direction % 2 == 0;
+    for (float along = HouseLow + 6; along < HouseHigh - 20; along += 14)
+        for (float up : {12.0f, 32.0f}) {
+            const bool overDoor = up < HouseDoorHeight && along + 6 > HouseDoorFrom - 2 &&
+                                  along < HouseDoorFrom + HouseDoorWidth + 2;
+            if (!(alongX && overDoor)) Box(picture, along, HouseHigh + 0.5f, up, 6, 0.2f, 8, Paint{RampYellow});
+            if (!(!alongX && overDoor)) Box(picture, HouseHigh + 0.5f, along, up, 0.2f, 6, 8, Paint{RampYellow});
+        }
     Box(picture, alongX ? HouseDoorFrom : HouseHigh + 0.6f, alongX ? HouseHigh + 0.6f : HouseDoorFrom, 0,
         alongX ? HouseDoorWidth : 0.2f, alongX ? 0.2f : HouseDoorWidth, HouseDoorHeight, Paint{RampBrown});
 }
 
-// The door swinging out on its hinge, step by step, with eyes in the dark behind it once it is wide.
+// The door swinging in on its hinge, step by step, showing more of the dark within and, once it is
+// well open, eyes in the dark.
 void HauntedDoor(Picture& picture, uint32_t index) {
     const bool alongX = (index / HauntedHouseDoorFrames) % 2 == 0;
     const float open = float(index % HauntedHouseDoorFrames + 1) / float(HauntedHouseDoorFrames);
@@ -458,15 +462,14 @@ void HauntedDoor(Picture& picture, uint32_t index) {
     for (float along = 0; along <= HouseDoorWidth; along += 0.5f)
         for (float z = 0; z <= HouseDoorHeight; z += 0.5f)
             plot(along, 0, z, Paint{RampGrey}.Shade(0));
-    if (open > 0.5f)
-        for (float eye : {4.0f, 7.0f})
+    const float leaf = HouseDoorWidth * std::cos(open * Pi / 2);
+    if (open > 0.6f)
+        for (float eye : {1.5f, 3.5f})
             for (float z = 15; z <= 16.5f; z += 0.5f)
                 plot(eye, 0.1f, z, Paint{RampYellow}.Shade(11));
-    const float swing = open * Pi / 2;
-    for (float t = 0; t <= HouseDoorWidth; t += 0.5f)
+    for (float along = HouseDoorWidth - leaf; along <= HouseDoorWidth; along += 0.5f)
         for (float z = 0; z <= HouseDoorHeight; z += 0.5f)
-            plot(HouseDoorWidth - t * std::cos(swing), 0.2f + t * std::sin(swing), z,
-                 Paint{RampBrown}.Shade(z > HouseDoorHeight - 1 ? 9 : 6));
+            plot(along, 0.2f, z, Paint{RampBrown}.Shade(z > HouseDoorHeight - 1 ? 9 : 6 - int(open * 3)));
 }
 
 } // namespace
