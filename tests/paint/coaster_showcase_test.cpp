@@ -31,6 +31,7 @@
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/track_pieces.h"
+#include "scenario_view_fixture.h"
 #include "support/game_data.h"
 
 namespace {
@@ -57,14 +58,7 @@ constexpr uint8_t ShowcaseTypes[] = {
 
 class CoasterShowcase : public ::testing::Test {
   protected:
-    void SetUp() override {
-        LoadGameDataForTest();
-        LoadPalette();
-        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(ShowcaseScenario).c_str()));
-        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
-        TilePointersRebuild();
-        EntitySpatialRebuild();
-    }
+    void SetUp() override { ScenarioOpenForView(ShowcaseScenario); }
     void TearDown() override {
         ViewportArray[0] = {};
         CurrentRotation = 0;

@@ -9,24 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/entity.h"
-#include "core/game_state_image.h"
-#include "core/map.h"
-#include "gfx/graphics.h"
 #include "gfx/screenshot.h"
-#include "paint/land_height.h"
-#include "paint/paint_run.h"
 #include "paint/screen_pick.h"
 #include "paint/viewport_record.h"
 #include "paint/viewport_render.h"
 #include "paint_fixture.h"
-#include "park/saved_game.h"
-#include "park/scenario_index.h"
-#include "platform/display.h"
-#include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
-#include "support/game_data.h"
+#include "scenario_view_fixture.h"
 
 namespace {
 
@@ -39,14 +29,7 @@ constexpr int CentreTileX = 63, CentreTileY = 119;
 
 class LanternFlatRides : public ::testing::Test {
   protected:
-    void SetUp() override {
-        LoadGameDataForTest();
-        LoadPalette();
-        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(JunctionScenario).c_str()));
-        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
-        TilePointersRebuild();
-        EntitySpatialRebuild();
-    }
+    void SetUp() override { ScenarioOpenForView(JunctionScenario); }
     void TearDown() override {
         ViewportArray[0] = {};
         CurrentRotation = 0;
@@ -60,12 +43,6 @@ class LanternFlatRides : public ::testing::Test {
         return viewport;
     }
 };
-
-const RideRecord* RideOfType(uint8_t type) {
-    for (const RideRecord& ride : GameState.rideArray)
-        if (ride.type == type) return &ride;
-    return nullptr;
-}
 
 // A point from the middle of the tile a ride's station starts on, in world units.
 struct WorldPoint {
@@ -104,7 +81,7 @@ TEST_F(LanternFlatRides, EachStandsOpenAndAClickFindsItsVehicleOrItsStall) {
     ViewportRecord& viewport = View(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.type));
-        const RideRecord* ride = RideOfType(c.type);
+        const RideRecord* ride = FirstRideOfType(c.type);
         ASSERT_NE(ride, nullptr);
         EXPECT_EQ(ride->status, RideStatusOpen);
         if (c.vehicle) {
