@@ -125,7 +125,8 @@ void SpaceRingsPaint(const TrackPaintInput& input) {
 uint32_t ScrambledEggsFrame(Entity* vehicle, uint8_t v) {
     uint32_t frame = (88u * v) % ScrambledEggsTurnFrames;
     if (vehicle != nullptr)
-        frame = (frame + 16u * uint32_t(vehicle->direction >> 3) + VehiclePitch(*vehicle)) % ScrambledEggsTurnFrames;
+        frame = (frame + 16u * uint32_t(vehicle->direction >> 3) + VehiclePitch(*vehicle)) %
+                ScrambledEggsTurnFrames;
     return frame;
 }
 
@@ -150,11 +151,12 @@ void ScrambledEggsStructurePaint(const TrackPaintInput& input, int8_t offsetX, i
     const uint32_t frame = ScrambledEggsFrame(vehicle, input.direction & 3);
     const int16_t z = int16_t(input.z + 7);
     PaintBoxOffset = {int16_t(offsetX + 16), int16_t(offsetY + 16), z};
-    const ImageId rotor =
-        (ScrambledEggsRotorImageFirst + frame % ScrambledEggsRotorFrames) | StructureColours(input.ride, vehicle);
+    const ImageId rotor = (ScrambledEggsRotorImageFirst + frame % ScrambledEggsRotorFrames) |
+                          StructureColours(input.ride, vehicle);
     const bool added = PaintAddImageBox(rotor, offsetX, offsetY, z, 24, 24, 48) != nullptr;
     const bool ridersShown = PaintDrawTarget == nullptr || PaintDrawTarget->zoom == 0;
-    if (added && vehicle != nullptr && ridersShown) ScrambledEggsRidersPaint(*vehicle, frame, offsetX, offsetY, z);
+    if (added && vehicle != nullptr && ridersShown)
+        ScrambledEggsRidersPaint(*vehicle, frame, offsetX, offsetY, z);
     StructureInteractionEnd();
 }
 

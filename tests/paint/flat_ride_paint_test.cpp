@@ -169,11 +169,11 @@ const std::vector<TypeImages>& EveryTypeImages() {
         {RideTypePopcornStall, 118, {Run4(PopcornStallImageFirst)}},
         {RideTypeScrambledEggs,
          123,
-         {SquareFloors, {ScrambledEggsRotorImageFirst, ScrambledEggsRiderImageFirst + ScrambledEggsTurnFrames}}},
+         {SquareFloors,
+          {ScrambledEggsRotorImageFirst, ScrambledEggsRiderImageFirst + ScrambledEggsTurnFrames}}},
         {RideTypeHauntedHouse,
          123,
-         {SquareFloors,
-          {HauntedHouseImageFirst, HauntedHouseDoorImageFirst + 4 * HauntedHouseDoorFrames}}},
+         {SquareFloors, {HauntedHouseImageFirst, HauntedHouseDoorImageFirst + 4 * HauntedHouseDoorFrames}}},
     };
     return types;
 }
@@ -764,10 +764,12 @@ TEST_F(SquareRidePaintTest, TheScrambledEggsRotorTurnsWithViewHeadingAndSwingAnd
         for (int pair = 0; pair < c.pairs; pair++) {
             const ImageId rider = riders[size_t(pair)];
             EXPECT_EQ(rider & ImageNumberMask,
-                      ScrambledEggsRiderImageFirst + (c.firstRider + 24 * uint32_t(pair)) % ScrambledEggsTurnFrames)
+                      ScrambledEggsRiderImageFirst +
+                          (c.firstRider + 24 * uint32_t(pair)) % ScrambledEggsTurnFrames)
                 << "pair " << pair;
             EXPECT_EQ((rider >> 17) & 0x1f, uint32_t(2 * pair)) << "pair " << pair;
-            EXPECT_EQ((rider >> 24) & 0x1f, 2 * pair + 1 < seats ? uint32_t(2 * pair + 1) : 0u) << "pair " << pair;
+            EXPECT_EQ((rider >> 24) & 0x1f, 2 * pair + 1 < seats ? uint32_t(2 * pair + 1) : 0u)
+                << "pair " << pair;
         }
         EXPECT_EQ(GeneralSupportHeight.height, LandZ + 64);
     }
@@ -820,7 +822,7 @@ TEST_F(SquareRidePaintTest, TheHauntedHouseDoorOpensThroughItsOwnViewsFramesAndS
         int frame; // -1 closed
     };
     const Case cases[] = {
-        {false, 0, 0, -1}, {true, 0, 0, -1}, {true, 1, 0, -1}, {true, 0, 1, 0},   {true, 2, 1, 0},
+        {false, 0, 0, -1}, {true, 0, 0, -1},  {true, 1, 0, -1},  {true, 0, 1, 0},   {true, 2, 1, 0},
         {true, 1, 9, 8},   {true, 3, 18, 17}, {true, 0, 19, 17}, {true, 1, 40, 17}, {true, 3, 255, 17},
     };
     for (const Case& c : cases) {
@@ -834,7 +836,9 @@ TEST_F(SquareRidePaintTest, TheHauntedHouseDoorOpensThroughItsOwnViewsFramesAndS
         const std::vector<uint32_t> numbers = Numbers(TileX + 1, TileY + 1);
         const uint32_t doors = HauntedHouseDoorImageFirst, doorsEnd = doors + 4 * HauntedHouseDoorFrames;
         const uint32_t own = doors + HauntedHouseDoorFrames * c.direction;
-        EXPECT_EQ(Count(numbers, HauntedHouseImageFirst + c.direction, HauntedHouseImageFirst + c.direction + 1), 1);
+        EXPECT_EQ(
+            Count(numbers, HauntedHouseImageFirst + c.direction, HauntedHouseImageFirst + c.direction + 1),
+            1);
         EXPECT_EQ(Count(numbers, doors, doorsEnd), c.frame < 0 ? 0 : 1);
         if (c.frame >= 0) {
             EXPECT_EQ(Count(numbers, own + uint32_t(c.frame), own + uint32_t(c.frame) + 1), 1);

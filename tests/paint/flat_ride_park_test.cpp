@@ -52,7 +52,6 @@ void DrawAndRecord(ImageId image, int32_t x, int32_t y, const DrawTarget& target
     DrawSprite(image, x, y, target);
 }
 
-
 ViewportRecord FairView(uint8_t rotation, uint8_t zoom) {
     CurrentRotation = rotation;
     EntitiesScreenBoundsRefresh();

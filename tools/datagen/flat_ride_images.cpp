@@ -210,11 +210,16 @@ void Stall(Picture& picture, uint32_t image) {
         Topper topper = SignBall;
     };
     constexpr Row Rows[] = {
-        {IceCreamStallImageFirst, 45, RampPink},     {FriesStallImageFirst, 77, RampYellow},
-        {DrinkStallImageFirst, 45, RampLightBlue},   {CottonCandyStallImageFirst, 45, RampPurple},
-        {BurgerBarImageFirst, 29, RampBrown},        {BalloonStallImageFirst, 61, RampRed},
-        {InformationKioskImageFirst, 45, RampGreen}, {BathroomImageFirst, 29, RampTeal},
-        {SouvenirStallImageFirst, 77, RampOrange},   {PizzaStallImageFirst, 77, RampOrange, PizzaDisc},
+        {IceCreamStallImageFirst, 45, RampPink},
+        {FriesStallImageFirst, 77, RampYellow},
+        {DrinkStallImageFirst, 45, RampLightBlue},
+        {CottonCandyStallImageFirst, 45, RampPurple},
+        {BurgerBarImageFirst, 29, RampBrown},
+        {BalloonStallImageFirst, 61, RampRed},
+        {InformationKioskImageFirst, 45, RampGreen},
+        {BathroomImageFirst, 29, RampTeal},
+        {SouvenirStallImageFirst, 77, RampOrange},
+        {PizzaStallImageFirst, 77, RampOrange, PizzaDisc},
         {PopcornStallImageFirst, 77, RampRed, PopcornTub},
     };
     Topper topper = SignBall;
@@ -243,9 +248,13 @@ void Stall(Picture& picture, uint32_t image) {
             for (float a = 0; a < 2 * Pi; a += 0.4f / std::max(r, 1.0f)) {
                 const float across = r * std::cos(a), up = r * std::sin(a);
                 const bool crust = r > 9.5f;
-                const bool sausage = !crust && std::fmod(std::abs(across + 20) + std::abs(up + 20), 7.0f) < 1.6f;
-                const Paint paint = crust ? Paint{RampOrange} : sausage ? Paint{RampDarkRed} : Paint{RampYellow};
-                picture.Plot(16 - across * 0.7f, 16 + across * 0.7f, height - 11 + up, paint.Shade(crust ? 6 : 9));
+                const bool sausage =
+                    !crust && std::fmod(std::abs(across + 20) + std::abs(up + 20), 7.0f) < 1.6f;
+                const Paint paint = crust     ? Paint{RampOrange}
+                                    : sausage ? Paint{RampDarkRed}
+                                              : Paint{RampYellow};
+                picture.Plot(16 - across * 0.7f, 16 + across * 0.7f, height - 11 + up,
+                             paint.Shade(crust ? 6 : 9));
             }
     } else if (topper == PopcornTub) {
         // A striped tub brimming with popcorn.
@@ -396,12 +405,13 @@ void EggsRotor(Picture& picture, uint32_t frame) {
         const float a = EggsAngle(frame) + float(arm) * 2 * Pi / EggsArmCount;
         const float x = EggsCentre + EggsArm * std::cos(a), y = EggsCentre + EggsArm * std::sin(a);
         Bar(picture, EggsCentre, EggsCentre, 17, x, y, 9, 1.5f, Trim);
-        // The tub: an open bowl in the cars' colour.
+        // The tub: an open bowl in the cars' colour, its rim lit and its far side in shade.
         for (float t = 0; t < 2 * Pi; t += 0.08f)
             for (float h = 0; h <= 5; h += 0.5f) {
                 const float r = EggsTub - (5 - h) * 0.3f;
+                const bool lit = std::cos(t) + std::sin(t) > 0;
                 picture.Plot(x + r * std::cos(t), y + r * std::sin(t), 3 + h,
-                             RemapPaint.Shade(h > 4.5f ? 10 : std::cos(t) + std::sin(t) > 0 ? 7 : 5));
+                             RemapPaint.Shade(h > 4.5f ? 10 : lit ? 7 : 5));
             }
         Box(picture, x - 1, y - 1, 0, 2, 2, 3, Trim);
     }
@@ -441,8 +451,10 @@ void HauntedHouse(Picture& picture, uint32_t direction) {
         for (float up : {12.0f, 32.0f}) {
             const bool overDoor = up < HouseDoorHeight && along + 6 > HouseDoorFrom - 2 &&
                                   along < HouseDoorFrom + HouseDoorWidth + 2;
-            if (!(alongX && overDoor)) Box(picture, along, HouseHigh + 0.5f, up, 6, 0.2f, 8, Paint{RampYellow});
-            if (!(!alongX && overDoor)) Box(picture, HouseHigh + 0.5f, along, up, 0.2f, 6, 8, Paint{RampYellow});
+            if (!(alongX && overDoor))
+                Box(picture, along, HouseHigh + 0.5f, up, 6, 0.2f, 8, Paint{RampYellow});
+            if (!(!alongX && overDoor))
+                Box(picture, HouseHigh + 0.5f, along, up, 0.2f, 6, 8, Paint{RampYellow});
         }
     Box(picture, alongX ? HouseDoorFrom : HouseHigh + 0.6f, alongX ? HouseHigh + 0.6f : HouseDoorFrom, 0,
         alongX ? HouseDoorWidth : 0.2f, alongX ? 0.2f : HouseDoorWidth, HouseDoorHeight, Paint{RampBrown});

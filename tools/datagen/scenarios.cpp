@@ -1260,12 +1260,14 @@ void FlatRideBesideMainWalk(const Builder& build, uint8_t type, int centreX, uin
     const bool west = centreX < EntranceTileX;
     const int doorX = west ? centreX + 2 : centreX - 2;
     const uint8_t facing = west ? TowardsMinusX : TowardsPlusX;
-    build.Run(GameCommand::RideEntranceExitPlaceCommand,
-              RideEntranceExitPlaceArgs(doorX * TileSize, (LanternFlatRideY - 1) * TileSize, ride, 0, 0, facing),
-              "placing a ride's entrance");
-    build.Run(GameCommand::RideEntranceExitPlaceCommand,
-              RideEntranceExitPlaceArgs(doorX * TileSize, (LanternFlatRideY + 1) * TileSize, ride, 1, 0, facing),
-              "placing a ride's exit");
+    build.Run(
+        GameCommand::RideEntranceExitPlaceCommand,
+        RideEntranceExitPlaceArgs(doorX * TileSize, (LanternFlatRideY - 1) * TileSize, ride, 0, 0, facing),
+        "placing a ride's entrance");
+    build.Run(
+        GameCommand::RideEntranceExitPlaceCommand,
+        RideEntranceExitPlaceArgs(doorX * TileSize, (LanternFlatRideY + 1) * TileSize, ride, 1, 0, facing),
+        "placing a ride's exit");
     const int length = std::abs(EntranceTileX - doorX) - 1;
     QueueLine(build, doorX, LanternFlatRideY - 1, facing, length, land);
     for (int x = doorX + (west ? 1 : -1); x != EntranceTileX; x += west ? 1 : -1)
