@@ -191,6 +191,8 @@ ImageId StructureColours(const RideRecord& ride, const Entity* vehicle);
 
 // Whether riders are drawn: below zoom 2, or for a run that draws nothing.
 bool StructureRidersShown();
+// Whether the riders drawn only close up are drawn: at zoom 0, or for a run that draws nothing.
+bool StructureRidersShownCloseUp();
 
 void CinemaStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);
 void MerryGoRoundStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);

@@ -154,8 +154,7 @@ void ScrambledEggsStructurePaint(const TrackPaintInput& input, int8_t offsetX, i
     const ImageId rotor = (ScrambledEggsRotorImageFirst + frame % ScrambledEggsRotorFrames) |
                           StructureColours(input.ride, vehicle);
     const bool added = PaintAddImageBox(rotor, offsetX, offsetY, z, 24, 24, 48) != nullptr;
-    const bool ridersShown = PaintDrawTarget == nullptr || PaintDrawTarget->zoom == 0;
-    if (added && vehicle != nullptr && ridersShown)
+    if (added && vehicle != nullptr && StructureRidersShownCloseUp())
         ScrambledEggsRidersPaint(*vehicle, frame, offsetX, offsetY, z);
     StructureInteractionEnd();
 }
