@@ -71,6 +71,10 @@ enum FlatRidePartKind : uint8_t {
     PartGravitronBase,
     PartGravitronCar,
     PartSpaceRing,
+    PartEggsRotor,
+    PartEggsRider,
+    PartHauntedHouse,
+    PartHauntedDoor,
 };
 
 struct ImageRange {
@@ -166,6 +170,8 @@ inline constexpr uint32_t BalloonStallImageFirst = 0x8D6C;
 inline constexpr uint32_t InformationKioskImageFirst = 0x8D70;
 inline constexpr uint32_t BathroomImageFirst = 0x8D74;
 inline constexpr uint32_t SouvenirStallImageFirst = 0x9186;
+inline constexpr uint32_t PizzaStallImageFirst = 0x918A;
+inline constexpr uint32_t PopcornStallImageFirst = 0x918E;
 inline constexpr uint32_t StallBaseBlockImage = 0x5889; // + (v & 1)
 // The 3 x 3 rides' floors (corner, edge along x, edge along y, centre) and fences by view side; the
 // space rings' fences by view side.
@@ -233,6 +239,16 @@ inline constexpr uint32_t GravitronTurnCount = 48;
 inline constexpr uint32_t SpaceRingsImageFirst = 0x488C;
 inline constexpr uint32_t SpaceRingsPitchCount = 24;
 inline constexpr uint32_t SpaceRingsRiderStep = 0x160;
+// Scrambled eggs: the rotor by frame (its arms look the same every 24 frames of the cars' turn); a
+// pair of riders by frame of the turn (216).
+inline constexpr uint32_t ScrambledEggsRotorImageFirst = 0x8C08;
+inline constexpr uint32_t ScrambledEggsRotorFrames = 24;
+inline constexpr uint32_t ScrambledEggsRiderImageFirst = 0x8C20;
+inline constexpr uint32_t ScrambledEggsTurnFrames = 216;
+// Haunted house: the building by view direction, then its door opening by view direction and step.
+inline constexpr uint32_t HauntedHouseImageFirst = 0x9036;
+inline constexpr uint32_t HauntedHouseDoorImageFirst = 0x903A;
+inline constexpr uint32_t HauntedHouseDoorFrames = 18;
 
 // --- Wooden Roller Coaster track (numbers of its module's block) ---------------------------------------
 // Level track by v & 1 and its chain forms by view direction; brakes by v & 1; station track by v & 1.

@@ -70,6 +70,8 @@ extern const TrackElementPaintTable GoKartsModule;
 extern const TrackElementPaintTable MiniatureRailroadModule;
 extern const TrackElementPaintTable MonorailModule;
 extern const TrackElementPaintTable BoatHireModule;
+// The Scrambled Eggs and the Haunted House, on the 3 x 3 floor.
+extern const TrackElementPaintTable ScrambledEggsModule, HauntedHouseModule;
 
 // A maze tile's hedge mask as seen in a view direction: turned by four bits a quarter.
 uint16_t MazeMaskInView(uint16_t mask, uint8_t viewDirection);
@@ -210,6 +212,8 @@ ImageId StructureColours(const RideRecord& ride, const Entity* vehicle);
 
 // Whether riders are drawn: below zoom 2, or for a run that draws nothing.
 bool StructureRidersShown();
+// Whether the riders drawn only close up are drawn: at zoom 0, or for a run that draws nothing.
+bool StructureRidersShownCloseUp();
 
 void CinemaStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);
 void MerryGoRoundStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY);

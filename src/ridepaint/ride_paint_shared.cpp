@@ -268,6 +268,10 @@ bool StructureRidersShown() {
     return PaintDrawTarget == nullptr || PaintDrawTarget->zoom < 2;
 }
 
+bool StructureRidersShownCloseUp() {
+    return PaintDrawTarget == nullptr || PaintDrawTarget->zoom == 0;
+}
+
 void StructureInteractionEnd() {
     PaintInteractionObject = SavedInteractionObject;
     PaintInteractionKind = PaintKindRide;
@@ -306,8 +310,7 @@ void MerryGoRoundStructurePaint(const TrackPaintInput& input, int8_t offsetX, in
     PaintBoxOffset = {int16_t(offsetX + 16), int16_t(offsetY + 16), int16_t(z)};
     const bool added = PaintAddImageBox((MerryGoRoundImageFirst + (f & 0x1f)) | colours, offsetX, offsetY,
                                         int16_t(z), 24, 24, 48) != nullptr;
-    const bool ridersShown = PaintDrawTarget == nullptr || PaintDrawTarget->zoom == 0;
-    if (added && vehicle != nullptr && ridersShown) {
+    if (added && vehicle != nullptr && StructureRidersShownCloseUp()) {
         const VehicleFields& fields = VehicleOf(*vehicle);
         constexpr uint8_t RiderFrame[8] = {0, 32, 64, 96, 16, 48, 80, 112};
         for (int k = 0; k < 8 && fields.ridersSeated > 2 * k; k++) {

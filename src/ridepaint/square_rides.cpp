@@ -1,5 +1,6 @@
-// The 3 x 3 flat rides: the Merry-Go-Round, 3D Cinema, Gravitron and Space Rings on the shared 3 x 3
-// floor, with the Gravitron's and Space Rings' structures.
+// The 3 x 3 flat rides: the Merry-Go-Round, 3D Cinema, Gravitron, Space Rings, Scrambled Eggs and
+// Haunted House on the shared 3 x 3 floor, with the structures of all but the first two.
+#include <algorithm>
 #include <array>
 
 #include "core/entity.h"
@@ -10,6 +11,7 @@
 #include "ridepaint/ride_paint.h"
 #include "rides/ride.h"
 #include "rides/vehicle.h"
+#include "rides/vehicle_types.h"
 
 namespace {
 
@@ -119,6 +121,90 @@ void SpaceRingsPaint(const TrackPaintInput& input) {
         if (RingTiles[ring].x == at.x && RingTiles[ring].y == at.y) SpaceRingPaint(input, ring);
 }
 
+// The rotor turns with the view; the cars' heading and swing turn it on over the 216 frames of a turn.
+uint32_t ScrambledEggsFrame(Entity* vehicle, uint8_t v) {
+    uint32_t frame = (88u * v) % ScrambledEggsTurnFrames;
+    if (vehicle != nullptr)
+        frame = (frame + 16u * uint32_t(vehicle->direction >> 3) + VehiclePitch(*vehicle)) %
+                ScrambledEggsTurnFrames;
+    return frame;
+}
+
+// Riders sit in pairs, one image a pair; the pairs go round no further than the car's seats, which
+// keeps every frame inside the turn and every colour read inside the car.
+void ScrambledEggsRidersPaint(const Entity& vehicle, uint32_t frame, int8_t offsetX, int8_t offsetY,
+                              int16_t z) {
+    const VehicleFields& car = VehicleOf(vehicle);
+    const int seats = std::min<int>(car.seats & VehicleSeatsMask, VehicleSeatCount);
+    const int riders = std::min<int>(car.ridersSeated, seats);
+    for (int k = 0; k < riders; k += 2) {
+        const uint32_t g = (frame + 12u * uint32_t(k)) % ScrambledEggsTurnFrames;
+        const uint8_t secondary = k + 1 < seats ? VehicleSeatColour(vehicle, k + 1) : 0;
+        PaintAddImageChained(ImageIdWithTwoRemaps(ScrambledEggsRiderImageFirst + g,
+                                                  VehicleSeatColour(vehicle, k) & 0x7f, secondary),
+                             offsetX, offsetY, z, 24, 24, 48);
+    }
+}
+
+void ScrambledEggsStructurePaint(const TrackPaintInput& input, int8_t offsetX, int8_t offsetY) {
+    Entity* vehicle = StructureInteractionBegin(input.ride);
+    const uint32_t frame = ScrambledEggsFrame(vehicle, input.direction & 3);
+    const int16_t z = int16_t(input.z + 7);
+    PaintBoxOffset = {int16_t(offsetX + 16), int16_t(offsetY + 16), z};
+    const ImageId rotor = (ScrambledEggsRotorImageFirst + frame % ScrambledEggsRotorFrames) |
+                          StructureColours(input.ride, vehicle);
+    const bool added = PaintAddImageBox(rotor, offsetX, offsetY, z, 24, 24, 48) != nullptr;
+    if (added && vehicle != nullptr && StructureRidersShownCloseUp())
+        ScrambledEggsRidersPaint(*vehicle, frame, offsetX, offsetY, z);
+    StructureInteractionEnd();
+}
+
+// The house is drawn whole from three corners of the view, each with the box of the part it covers:
+// the left corner, the front corner and the right corner.
+struct HouseCorner {
+    SquarePosition at;
+    int16_t boxX, boxY, lengthX, lengthY;
+};
+constexpr HouseCorner HouseCorners[3] = {
+    {{-1, 1}, 6, 0, 42, 24},
+    {{1, 1}, -16, -16, 32, 32},
+    {{1, -1}, 0, 6, 24, 42},
+};
+
+// The door opens through its frames while the show's vehicle counts them up; past the last it stays
+// open rather than showing the next view's door.
+uint32_t HauntedHouseDoorImage(uint8_t v, uint8_t frame) {
+    const uint32_t step = std::min<uint32_t>(frame, HauntedHouseDoorFrames) - 1;
+    return HauntedHouseDoorImageFirst + HauntedHouseDoorFrames * v + step;
+}
+
+void HauntedHouseStructurePaint(const TrackPaintInput& input, const HouseCorner& corner) {
+    Entity* vehicle = StructureInteractionBegin(input.ride);
+    const uint8_t v = input.direction & 3;
+    const uint8_t door = vehicle != nullptr ? VehiclePitch(*vehicle) : 0;
+    const int8_t offsetX = int8_t(-32 * corner.at.x), offsetY = int8_t(-32 * corner.at.y);
+    const int16_t z = int16_t(input.z + 3);
+    PaintBoxOffset = {corner.boxX, corner.boxY, z};
+    const bool added = PaintAddImageBox(HauntedHouseImageFirst + v, offsetX, offsetY, z, corner.lengthX,
+                                        corner.lengthY, 127) != nullptr;
+    if (added && door > 0)
+        PaintAddImageChained(HauntedHouseDoorImage(v, door), offsetX, offsetY, z, corner.lengthX,
+                             corner.lengthY, 127);
+    StructureInteractionEnd();
+}
+
+void ScrambledEggsPaint(const TrackPaintInput& input) {
+    SquareRidePaint(input, SquareFloor, ScrambledEggsStructurePaint, 64);
+}
+
+void HauntedHousePaint(const TrackPaintInput& input) {
+    SquareRidePaint(input, SquareFloor, nullptr, 128);
+    if (input.sequence >= 9) return;
+    const SquarePosition at = SquareBasePosition(input.sequence, input.direction);
+    for (const HouseCorner& corner : HouseCorners)
+        if (corner.at.x == at.x && corner.at.y == at.y) HauntedHouseStructurePaint(input, corner);
+}
+
 void MerryGoRoundPaint(const TrackPaintInput& input) {
     SquareRidePaint(input, SquareFloor, MerryGoRoundStructurePaint, 64);
 }
@@ -137,6 +223,10 @@ constexpr auto MerryGoRoundPieces = OnePieceTable<PieceSquareBase>(&MerryGoRound
 constexpr auto CinemaPieces = OnePieceTable<PieceSquareBase>(&CinemaDirections);
 constexpr auto GravitronPieces = OnePieceTable<PieceSquareBase>(&GravitronDirections);
 constexpr auto SpaceRingsPieces = OnePieceTable<PieceSquareBase>(&SpaceRingsDirections);
+constexpr DirectionPaintTable ScrambledEggsDirections = EachDirection(ScrambledEggsPaint);
+constexpr DirectionPaintTable HauntedHouseDirections = EachDirection(HauntedHousePaint);
+constexpr auto ScrambledEggsPieces = OnePieceTable<PieceSquareBase>(&ScrambledEggsDirections);
+constexpr auto HauntedHousePieces = OnePieceTable<PieceSquareBase>(&HauntedHouseDirections);
 
 } // namespace
 
@@ -144,3 +234,5 @@ constexpr TrackElementPaintTable MerryGoRoundModule{MerryGoRoundPieces.data(), P
 constexpr TrackElementPaintTable CinemaModule{CinemaPieces.data(), PieceSquareBase + 1};
 constexpr TrackElementPaintTable GravitronModule{GravitronPieces.data(), PieceSquareBase + 1};
 constexpr TrackElementPaintTable SpaceRingsModule{SpaceRingsPieces.data(), PieceSquareBase + 1};
+constexpr TrackElementPaintTable ScrambledEggsModule{ScrambledEggsPieces.data(), PieceSquareBase + 1};
+constexpr TrackElementPaintTable HauntedHouseModule{HauntedHousePieces.data(), PieceSquareBase + 1};

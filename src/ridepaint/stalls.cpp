@@ -34,6 +34,8 @@ constexpr StallRow StallTable[] = {
      29,
      true},
     {RideTypeSouvenirStall, PieceStall, Run(SouvenirStallImageFirst), 77, false},
+    {RideTypePizzaStall, PieceStall, Run(PizzaStallImageFirst), 77, false},
+    {RideTypePopcornStall, PieceStall, Run(PopcornStallImageFirst), 77, false},
 };
 
 const StallRow* StallRowOf(uint8_t rideType) {

@@ -273,6 +273,9 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeMiniatureRailroad] = &MiniatureRailroadModule;
     table[RideTypeMonorail] = &MonorailModule;
     table[RideTypeBoatHire] = &BoatHireModule;
+    table[RideTypeScrambledEggs] = &ScrambledEggsModule;
+    table[RideTypeHauntedHouse] = &HauntedHouseModule;
+    table[RideTypePizzaStall] = table[RideTypePopcornStall] = &StallModule;
     return table;
 }
 

@@ -33,6 +33,7 @@
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/track_pieces.h"
+#include "scenario_view_fixture.h"
 #include "support/game_data.h"
 
 namespace {
@@ -69,14 +70,7 @@ const ShowcasePark Parks[] = {
 
 class CoasterShowcase : public ::testing::TestWithParam<ShowcasePark> {
   protected:
-    void SetUp() override {
-        LoadGameDataForTest();
-        LoadPalette();
-        ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(GetParam().scenario).c_str()));
-        ASSERT_EQ(ScenarioLoad(), FileResult::Done);
-        TilePointersRebuild();
-        EntitySpatialRebuild();
-    }
+    void SetUp() override { ScenarioOpenForView(GetParam().scenario); }
     void TearDown() override {
         ViewportArray[0] = {};
         CurrentRotation = 0;

@@ -64,13 +64,6 @@ class FlatRidePaintTest : public ObjectPaintTest {
         return element;
     }
 
-    // The whole piece around (TileX, TileY), in direction 0.
-    void PieceAdd(uint8_t piece) {
-        const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
-        for (uint8_t block = 0; block < shape.blockCount; block++)
-            TrackAdd(TileX + shape.blocks[block].tileX, TileY + shape.blocks[block].tileY, piece, 0, block);
-    }
-
     // Train `train`'s vehicle, with a pitch, bank, door position and riders.
     Entity& RideVehicle(RideRecord& ride, uint8_t pitch, uint8_t riders, uint8_t train = 0) {
         Entity* entity = EntityAllocate(0);
@@ -172,6 +165,15 @@ const std::vector<TypeImages>& EveryTypeImages() {
          {{SquareFloorImageFirst, SquareFloorImageFirst + 4},
           Run4(SpaceRingsFenceImageFirst),
           {SpaceRingsImageFirst, SpaceRingsImageFirst + 0x1C0}}},
+        {RideTypePizzaStall, 118, {Run4(PizzaStallImageFirst)}},
+        {RideTypePopcornStall, 118, {Run4(PopcornStallImageFirst)}},
+        {RideTypeScrambledEggs,
+         123,
+         {SquareFloors,
+          {ScrambledEggsRotorImageFirst, ScrambledEggsRiderImageFirst + ScrambledEggsTurnFrames}}},
+        {RideTypeHauntedHouse,
+         123,
+         {SquareFloors, {HauntedHouseImageFirst, HauntedHouseDoorImageFirst + 4 * HauntedHouseDoorFrames}}},
     };
     return types;
 }
@@ -237,6 +239,8 @@ TEST_F(FlatRidePaintTest, EveryTypeNamesOnlyItsOwnImagesOverEveryVehiclePosition
                 Entity& vehicle = RideVehicle(ride, uint8_t(value), uint8_t(value % 40), train);
                 VehicleBank(vehicle) = uint8_t(255 - value);
                 VehicleOf(vehicle).restraintPosition = uint8_t(value * 7);
+                VehicleOf(vehicle).seats = uint8_t(value);
+                vehicle.direction = uint8_t(value);
             }
             paintAll(value);
             if (HasFailure()) return;
@@ -430,6 +434,8 @@ TEST_F(FlatRidePaintTest, EachStallShowsItsRowsImageByViewDirectionAndItsBaseOnl
         {RideTypeInformationKiosk, 121, {0x8D70, 0x8D71, 0x8D72, 0x8D73}, 45},
         {RideTypeBathroom, 118, {0x8D76, 0x8D77, 0x8D74, 0x8D75}, 29},
         {RideTypeSouvenirStall, 118, {0x9186, 0x9187, 0x9188, 0x9189}, 77},
+        {RideTypePizzaStall, 118, {0x918A, 0x918B, 0x918C, 0x918D}, 77},
+        {RideTypePopcornStall, 118, {0x918E, 0x918F, 0x9190, 0x9191}, 77},
     };
     for (const Case& c : cases)
         for (uint8_t direction = 0; direction < 4; direction++) {
@@ -492,7 +498,15 @@ TEST_F(FlatRidePaintTest, AWheelSeatShowsARiderOnlyForAPersonStillOnTheRide) {
 
 class SquareRidePaintTest : public FlatRidePaintTest {
   protected:
-    void SquareAdd() { PieceAdd(123); }
+    // The 3 x 3 base around (TileX, TileY) in a direction, each tile where the direction turns it.
+    void SquareAdd(uint8_t direction = 0) {
+        const TrackPieceShape& shape = TrackPieceShapeTable.shapes[123];
+        for (uint8_t block = 0; block < shape.blockCount; block++) {
+            const track_shape::TileStep at =
+                track_shape::Rotate(shape.blocks[block].tileX, shape.blocks[block].tileY, direction);
+            TrackAdd(TileX + at.x, TileY + at.y, 123, direction, block);
+        }
+    }
     // The images of the ride's nine tiles in one rotation.
     std::vector<AddedImage> SquareImages() {
         std::vector<AddedImage> all;
@@ -566,11 +580,14 @@ TEST_F(SquareRidePaintTest, EachStructureStandsAtOneScreenPointInEveryRotationAn
     struct Case {
         uint8_t type;
         uint32_t first, end; // the structure's first image
+        int tiles = 6;       // that draw it
     };
     const Case cases[] = {
         {RideTypeMerryGoRound, MerryGoRoundImageFirst, MerryGoRoundImageFirst + 32},
         {RideType3DCinema, CinemaStructureImageFirst, CinemaStructureImageFirst + 4},
         {RideTypeGravitron, GravitronBaseImageFirst, GravitronBaseImageFirst + 4},
+        {RideTypeScrambledEggs, ScrambledEggsRotorImageFirst, ScrambledEggsRotorImageFirst + 24},
+        {RideTypeHauntedHouse, HauntedHouseImageFirst, HauntedHouseImageFirst + 4, 3},
     };
     for (const Case& c : cases) {
         EntityStoreReset();
@@ -610,7 +627,7 @@ TEST_F(SquareRidePaintTest, EachStructureStandsAtOneScreenPointInEveryRotationAn
                         EXPECT_EQ(fences, 1) << "the opposite side, rotation " << int(rotation);
                     }
                 }
-            EXPECT_EQ(structures, 6) << "type " << int(c.type) << " rotation " << int(rotation);
+            EXPECT_EQ(structures, c.tiles) << "type " << int(c.type) << " rotation " << int(rotation);
         }
         EXPECT_EQ(points.size(), 1u) << "type " << int(c.type) << ": one screen point in all four rotations";
     }
@@ -682,6 +699,150 @@ TEST_F(FlatRidePaintTest, TheSimulatorCabinFollowsTheDoorFromItsOpeningAndThePit
         TrackAdd(TileX, TileY, 110, 0, 3);
         const uint32_t cabin = MotionSimulatorImageFirst + 4 * c.frame;
         EXPECT_EQ(Count(Numbers(), cabin, cabin + 1), 1) << int(c.doors) << " " << int(c.pitch);
+    }
+}
+
+// --- Scrambled eggs and haunted house -------------------------------------------------------------------
+
+TEST_F(SquareRidePaintTest, TheScrambledEggsRotorTurnsWithViewHeadingAndSwingAndItsRidersSitOnlyInTheSeats) {
+    struct Case {
+        bool trains;
+        uint8_t direction, heading, pitch, seats, riders, zoom;
+        uint32_t rotor;
+        uint32_t firstRider; // frame of the first pair; each next pair 24 frames on round the turn
+        int pairs;
+    };
+    const Case cases[] = {
+        // Without trains: 88 v below 216, reduced to the rotor's 24 frames, and no riders.
+        {false, 0, 0, 0, 16, 0, 0, 0, 0, 0},
+        {false, 1, 0, 0, 16, 0, 0, 16, 0, 0},
+        {false, 2, 0, 0, 16, 0, 0, 8, 0, 0},
+        {false, 3, 0, 0, 16, 0, 0, 0, 0, 0},
+        // 88 + 16 x 2 + 100 = 220 goes round once.
+        {true, 1, 17, 100, 16, 4, 0, 4, 4, 2},
+        // 48 + 48 + 255 = 351, round once to 135.
+        {true, 3, 31, 255, 16, 3, 0, 135 % 24, 135, 2},
+        {true, 0, 0, 200, 16, 16, 0, 200 % 24, 200, 8},
+        {true, 0, 0, 5, 16, 4, 1, 5, 0, 0}, // none at zoom 1
+        {true, 2, 8, 10, 16, 0, 0, 202 % 24, 0, 0},
+        // More riders than seats: the pairs stop at the car's 16 seats.
+        {true, 2, 8, 10, 16, 200, 0, 202 % 24, 202, 8},
+        // Paired seats, an odd count: the last pair's second seat is not read.
+        {true, 0, 0, 0, VehicleSeatsPaired | 5, 9, 0, 0, 0, 3},
+        // A car claiming more seats than a vehicle has: the pairs stop at its 32.
+        {true, 0, 0, 190, 127, 255, 0, 190 % 24, 190, 16},
+        {true, 0, 0, 0, 0, 6, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << int(c.direction) << " pitch " << int(c.pitch)
+                                        << " seats " << int(c.seats) << " riders " << int(c.riders));
+        EntityStoreReset();
+        scenery_fixture::FlatOwnedPark();
+        RideRecord& ride = RideOfType(RideTypeScrambledEggs);
+        if (c.trains) {
+            Entity& vehicle = RideVehicle(ride, c.pitch, c.riders);
+            vehicle.direction = c.heading;
+            VehicleOf(vehicle).seats = c.seats;
+            for (int seat = 0; seat < VehicleSeatCount; seat++)
+                VehicleOf(vehicle).riderColours[seat] = uint8_t(seat);
+        }
+        SquareAdd(c.direction);
+        // The front corner draws the structure in every view direction.
+        std::vector<uint32_t> rotors;
+        std::vector<ImageId> riders;
+        for (const AddedImage& added : TileImages(TileX + 1, TileY + 1, c.zoom)) {
+            const uint32_t number = added.image & ImageNumberMask;
+            if (number >= ScrambledEggsRotorImageFirst && number < ScrambledEggsRiderImageFirst)
+                rotors.push_back(number - ScrambledEggsRotorImageFirst);
+            if (number >= ScrambledEggsRiderImageFirst &&
+                number < ScrambledEggsRiderImageFirst + ScrambledEggsTurnFrames)
+                riders.push_back(added.image);
+        }
+        EXPECT_EQ(rotors, std::vector<uint32_t>{c.rotor});
+        ASSERT_EQ(int(riders.size()), c.pairs);
+        const int seats = std::min(c.seats & VehicleSeatsMask, VehicleSeatCount);
+        for (int pair = 0; pair < c.pairs; pair++) {
+            const ImageId rider = riders[size_t(pair)];
+            EXPECT_EQ(rider & ImageNumberMask,
+                      ScrambledEggsRiderImageFirst +
+                          (c.firstRider + 24 * uint32_t(pair)) % ScrambledEggsTurnFrames)
+                << "pair " << pair;
+            EXPECT_EQ((rider >> 17) & 0x1f, uint32_t(2 * pair)) << "pair " << pair;
+            EXPECT_EQ((rider >> 24) & 0x1f, 2 * pair + 1 < seats ? uint32_t(2 * pair + 1) : 0u)
+                << "pair " << pair;
+        }
+        EXPECT_EQ(GeneralSupportHeight.height, LandZ + 64);
+    }
+}
+
+TEST_F(SquareRidePaintTest, TheHauntedHouseStandsOnThreeCornersEachWithItsOwnBox) {
+    RideRecord& ride = RideOfType(RideTypeHauntedHouse);
+    Entity& vehicle = RideVehicle(ride, 0, 0);
+    SquareAdd();
+    struct Corner {
+        int dx, dy;
+        int16_t boxX, boxY, lengthX, lengthY;
+    };
+    const Corner corners[] = {{-1, 1, 6, 0, 42, 24}, {1, 1, -16, -16, 32, 32}, {1, -1, 0, 6, 24, 42}};
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+            SCOPED_TRACE(testing::Message() << "tile " << dx << ", " << dy);
+            PaintOneTile(TileX + dx, TileY + dy);
+            EXPECT_EQ(GeneralSupportHeight.height, LandZ + 128);
+            PaintSort();
+            std::vector<PaintBox> boxes;
+            PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t, int32_t, bool) {
+                const uint32_t number = image & ImageNumberMask;
+                if (number < HauntedHouseImageFirst || number >= HauntedHouseImageFirst + 4) return;
+                EXPECT_EQ(number, HauntedHouseImageFirst) << "view direction 0";
+                EXPECT_EQ(image, number) << "no colour bits";
+                EXPECT_EQ(entry.interactionKind, PaintKindEntity);
+                EXPECT_EQ(entry.object.entity, &vehicle);
+                boxes.push_back(entry.box);
+            });
+            const Corner* corner = nullptr;
+            for (const Corner& at : corners)
+                if (at.dx == dx && at.dy == dy) corner = &at;
+            ASSERT_EQ(boxes.size(), corner != nullptr ? 1u : 0u);
+            if (corner == nullptr) continue;
+            const PaintBox& box = boxes[0];
+            EXPECT_EQ(box.xStart, World(TileX + dx) + corner->boxX);
+            EXPECT_EQ(box.yStart, World(TileY + dy) + corner->boxY);
+            EXPECT_EQ(box.xEnd - box.xStart, corner->lengthX - 1);
+            EXPECT_EQ(box.yEnd - box.yStart, corner->lengthY - 1);
+            EXPECT_EQ(box.zTop - box.zBottom, 127);
+            EXPECT_EQ(box.zBottom, LandZ + 3);
+        }
+}
+
+TEST_F(SquareRidePaintTest, TheHauntedHouseDoorOpensThroughItsOwnViewsFramesAndStaysOnTheLast) {
+    struct Case {
+        bool trains;
+        uint8_t direction, pitch;
+        int frame; // -1 closed
+    };
+    const Case cases[] = {
+        {false, 0, 0, -1}, {true, 0, 0, -1},  {true, 1, 0, -1},  {true, 0, 1, 0},   {true, 2, 1, 0},
+        {true, 1, 9, 8},   {true, 3, 18, 17}, {true, 0, 19, 17}, {true, 1, 40, 17}, {true, 3, 255, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << int(c.direction) << " pitch " << int(c.pitch));
+        EntityStoreReset();
+        scenery_fixture::FlatOwnedPark();
+        RideRecord& ride = RideOfType(RideTypeHauntedHouse);
+        if (c.trains) RideVehicle(ride, c.pitch, 0);
+        // The centre's front corner draws the house in every view direction.
+        SquareAdd(c.direction);
+        const std::vector<uint32_t> numbers = Numbers(TileX + 1, TileY + 1);
+        const uint32_t doors = HauntedHouseDoorImageFirst, doorsEnd = doors + 4 * HauntedHouseDoorFrames;
+        const uint32_t own = doors + HauntedHouseDoorFrames * c.direction;
+        EXPECT_EQ(
+            Count(numbers, HauntedHouseImageFirst + c.direction, HauntedHouseImageFirst + c.direction + 1),
+            1);
+        EXPECT_EQ(Count(numbers, doors, doorsEnd), c.frame < 0 ? 0 : 1);
+        if (c.frame >= 0) {
+            EXPECT_EQ(Count(numbers, own + uint32_t(c.frame), own + uint32_t(c.frame) + 1), 1);
+        }
     }
 }
 

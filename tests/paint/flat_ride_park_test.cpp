@@ -30,6 +30,7 @@
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
+#include "scenario_view_fixture.h"
 #include "support/game_data.h"
 #include "support/harness.h"
 
@@ -51,26 +52,10 @@ void DrawAndRecord(ImageId image, int32_t x, int32_t y, const DrawTarget& target
     DrawSprite(image, x, y, target);
 }
 
-void FairLoad() {
-    LoadGameDataForTest();
-    LoadPalette();
-    ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(FairScenario).c_str()));
-    ASSERT_EQ(ScenarioLoad(), FileResult::Done);
-    TilePointersRebuild();
-    EntitySpatialRebuild();
-}
-
 ViewportRecord FairView(uint8_t rotation, uint8_t zoom) {
     CurrentRotation = rotation;
     EntitiesScreenBoundsRefresh();
     return ViewportOnTile(ViewWidth, ViewHeight, CentreTileX, CentreTileY, zoom);
-}
-
-// The rides of the fair by type: the first ride of each.
-const RideRecord* RideOfType(uint8_t type) {
-    for (const RideRecord& ride : GameState.rideArray)
-        if (ride.type == type) return &ride;
-    return nullptr;
 }
 
 constexpr uint8_t FairTypes[] = {
@@ -97,9 +82,9 @@ constexpr uint8_t FairTypes[] = {
 };
 
 TEST(FlatRideFair, EveryTypeStandsOpenAndIsDrawnFromItsOwnImagesInEveryRotation) {
-    FairLoad();
+    ScenarioOpenForView(FairScenario);
     for (uint8_t type : FairTypes) {
-        const RideRecord* ride = RideOfType(type);
+        const RideRecord* ride = FirstRideOfType(type);
         ASSERT_NE(ride, nullptr) << "type " << int(type);
         EXPECT_EQ(ride->status, RideStatusOpen) << "type " << int(type);
     }

@@ -256,18 +256,6 @@ TEST_F(TrackPaintTest, AStackOfTowerSectionsShowsOneCapOnTheTopmost) {
     EXPECT_EQ(TunnelVertical, (LandBase * HeightUnitWorldZ + 2 * 32 + 32) >> 4) << "the topmost section's";
 }
 
-TEST_F(TrackPaintTest, AStallShowsItsBaseBlockOnlyWhereASupportWasDrawn) {
-    RideOfType(RideTypePizzaStall);
-    MapElement& stall = TrackAdd(TileX, TileY, 118, 1, 0);
-    std::vector<uint32_t> numbers = ImageNumbers(TileImages());
-    EXPECT_EQ(numbers, std::vector<uint32_t>{StandInBoothFirst + 4 + 1}) << "on the ground";
-    stall.baseHeight = LandBase + 4;
-    stall.clearanceHeight = LandBase + 16;
-    numbers = ImageNumbers(TileImages());
-    EXPECT_NE(std::find(numbers.begin(), numbers.end(), 0x5889u + 1), numbers.end()) << "raised on a support";
-    EXPECT_EQ(numbers.back(), StandInBoothFirst + 4 + 1);
-}
-
 class SquareRideTest : public TrackPaintTest {
   protected:
     void SquareAdd() {
@@ -276,43 +264,6 @@ class SquareRideTest : public TrackPaintTest {
             TrackAdd(TileX + shape.blocks[block].tileX, TileY + shape.blocks[block].tileY, 123, 0, block);
     }
 };
-
-TEST_F(SquareRideTest, TheStructureStandsAtOneScreenPointInEveryRotationAndNoFenceFacesTheEntrance) {
-    RideRecord& ride = RideOfType(RideTypeScrambledEggs);
-    RideVehicle(ride, 0, 0, 0);
-    SquareAdd();
-    // The entrance stands beyond the edge tile at +y.
-    ride.stationEntrance[0] = uint16_t(TileX | ((TileY + 2) << 8));
-    std::set<std::pair<int, int>> points;
-    for (uint8_t rotation = 0; rotation < 4; rotation++) {
-        CurrentRotation = rotation;
-        const ViewPoint centre = MapPointToView(World(TileX) + 16, World(TileY) + 16, LandZ, rotation);
-        int structures = 0;
-        for (int dy = -1; dy <= 1; dy++)
-            for (int dx = -1; dx <= 1; dx++) {
-                int fences = 0;
-                PaintOneTile(TileX + dx, TileY + dy);
-                PaintSort();
-                PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t x, int32_t y, bool) {
-                    const uint32_t number = image & ImageNumberMask;
-                    if (number >= StandInStructureFirst && number < StandInTowerFirst) {
-                        structures++;
-                        points.insert({x - centre.x, y - centre.y});
-                        EXPECT_EQ(entry.interactionKind, PaintKindEntity);
-                    }
-                    fences += number == StandInFloorFirst + 4 || number == StandInFloorFirst + 5;
-                });
-                if (dx == 0 && dy == 1) {
-                    EXPECT_EQ(fences, 0) << "the entrance's side, rotation " << int(rotation);
-                } else if (dx == 0 && dy == -1) {
-                    EXPECT_EQ(fences, 1) << "the opposite side, rotation " << int(rotation);
-                }
-            }
-        EXPECT_EQ(structures, 6) << "rotation " << int(rotation);
-    }
-    EXPECT_EQ(points.size(), 1u) << "one screen point for the six copies in all four rotations";
-    CurrentRotation = 0;
-}
 
 TEST_F(SquareRideTest, MerryGoRoundRidersAtRotationFrameZero) {
     RideRecord& ride = RideOfType(RideTypeMerryGoRound);

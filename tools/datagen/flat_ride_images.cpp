@@ -202,21 +202,30 @@ void Stall(Picture& picture, uint32_t image) {
     uint32_t first = IceCreamStallImageFirst;
     float height = 45;
     Paint sign = Paint{RampPink};
+    enum Topper { SignBall, PizzaDisc, PopcornTub };
     struct Row {
         uint32_t first;
         float height;
         int ramp;
+        Topper topper = SignBall;
     };
     constexpr Row Rows[] = {
-        {IceCreamStallImageFirst, 45, RampPink},     {FriesStallImageFirst, 77, RampYellow},
-        {DrinkStallImageFirst, 45, RampLightBlue},   {CottonCandyStallImageFirst, 45, RampPurple},
-        {BurgerBarImageFirst, 29, RampBrown},        {BalloonStallImageFirst, 61, RampRed},
-        {InformationKioskImageFirst, 45, RampGreen}, {BathroomImageFirst, 29, RampTeal},
+        {IceCreamStallImageFirst, 45, RampPink},
+        {FriesStallImageFirst, 77, RampYellow},
+        {DrinkStallImageFirst, 45, RampLightBlue},
+        {CottonCandyStallImageFirst, 45, RampPurple},
+        {BurgerBarImageFirst, 29, RampBrown},
+        {BalloonStallImageFirst, 61, RampRed},
+        {InformationKioskImageFirst, 45, RampGreen},
+        {BathroomImageFirst, 29, RampTeal},
         {SouvenirStallImageFirst, 77, RampOrange},
+        {PizzaStallImageFirst, 77, RampOrange, PizzaDisc},
+        {PopcornStallImageFirst, 77, RampRed, PopcornTub},
     };
+    Topper topper = SignBall;
     for (const Row& row : Rows)
         if (image >= row.first && image < row.first + 4)
-            first = row.first, height = row.height, sign = {row.ramp};
+            first = row.first, height = row.height, sign = {row.ramp}, topper = row.topper;
     const int direction = int(image - first);
     if (first == BathroomImageFirst) {
         // Stored in the order 2, 3, 0, 1: its back wall along the tile's far side.
@@ -232,8 +241,39 @@ void Stall(Picture& picture, uint32_t image) {
     Box(picture, 4, 4, 0, 24, 24, body, RemapPaint);
     for (int stripe = 0; stripe < 7; stripe++)
         Box(picture, 2 + stripe * 4, 2, body, 4, 28, 3, stripe % 2 ? Trim : Paint{RampCream});
-    Box(picture, 8, 8, body + 3, 16, 16, height - body - 6, sign);
-    Ball(picture, 16, 16, height - 2, 3, sign);
+    if (topper == PizzaDisc) {
+        // A pizza standing on its edge over the roof: crust, cheese and slices of sausage.
+        Box(picture, 14, 14, body + 3, 4, 4, height - body - 24, Paint{RampGrey});
+        for (float r = 0; r <= 11; r += 0.5f)
+            for (float a = 0; a < 2 * Pi; a += 0.4f / std::max(r, 1.0f)) {
+                const float across = r * std::cos(a), up = r * std::sin(a);
+                const bool crust = r > 9.5f;
+                const bool sausage =
+                    !crust && std::fmod(std::abs(across + 20) + std::abs(up + 20), 7.0f) < 1.6f;
+                const Paint paint = crust     ? Paint{RampOrange}
+                                    : sausage ? Paint{RampDarkRed}
+                                              : Paint{RampYellow};
+                picture.Plot(16 - across * 0.7f, 16 + across * 0.7f, height - 11 + up,
+                             paint.Shade(crust ? 6 : 9));
+            }
+    } else if (topper == PopcornTub) {
+        // A striped tub brimming with popcorn.
+        for (float a = 0; a < 2 * Pi; a += 0.05f)
+            for (float h = 0; h <= height - body - 14; h += 0.5f) {
+                const float r = 7 + h * 0.12f;
+                const bool stripe = int(a * 8 / Pi) % 2 == 0;
+                picture.Plot(16 + r * std::cos(a), 16 + r * std::sin(a), body + 3 + h,
+                             stripe ? Paint{RampRed}.Shade(7) : Paint{RampCream}.Shade(10));
+            }
+        for (int kernel = 0; kernel < 14; kernel++) {
+            const float a = float(kernel) * 2.4f, r = float(kernel % 4) * 2.2f;
+            Ball(picture, 16 + r * std::cos(a), 16 + r * std::sin(a), height - 9 + float(kernel % 3), 2.2f,
+                 Paint{RampCream});
+        }
+    } else {
+        Box(picture, 8, 8, body + 3, 16, 16, height - body - 6, sign);
+        Ball(picture, 16, 16, height - 2, 3, sign);
+    }
     const float cx = direction == 0   ? 2
                      : direction == 2 ? 28
                                       : 8,
@@ -351,6 +391,99 @@ void SpaceRing(Picture& picture, uint32_t index) {
     Box(picture, -1, -1, 0, 2, 2, 2, Trim);
 }
 
+// The scrambled eggs turn about the middle of their base: nine arms from the hub, a tub at the end of
+// each, the whole turned by frame, a 216th of a turn each.
+constexpr float EggsCentre = 16, EggsArm = 30, EggsTub = 7, EggsArmCount = 9;
+float EggsAngle(uint32_t frame) {
+    return float(frame) * 2 * Pi / float(ScrambledEggsTurnFrames);
+}
+
+void EggsRotor(Picture& picture, uint32_t frame) {
+    Box(picture, EggsCentre - 3, EggsCentre - 3, 0, 6, 6, 18, Trim);
+    Ball(picture, EggsCentre, EggsCentre, 19, 5, RemapPaint);
+    for (int arm = 0; arm < int(EggsArmCount); arm++) {
+        const float a = EggsAngle(frame) + float(arm) * 2 * Pi / EggsArmCount;
+        const float x = EggsCentre + EggsArm * std::cos(a), y = EggsCentre + EggsArm * std::sin(a);
+        Bar(picture, EggsCentre, EggsCentre, 17, x, y, 9, 1.5f, Trim);
+        // The tub: an open bowl in the cars' colour, its rim lit and its far side in shade.
+        for (float t = 0; t < 2 * Pi; t += 0.08f)
+            for (float h = 0; h <= 5; h += 0.5f) {
+                const float r = EggsTub - (5 - h) * 0.3f;
+                const bool lit = std::cos(t) + std::sin(t) > 0;
+                picture.Plot(x + r * std::cos(t), y + r * std::sin(t), 3 + h,
+                             RemapPaint.Shade(h > 4.5f ? 10 : lit ? 7 : 5));
+            }
+        Box(picture, x - 1, y - 1, 0, 2, 2, 3, Trim);
+    }
+}
+
+// Two riders side by side in the tub at the turn's frame.
+void EggsRiders(Picture& picture, uint32_t frame) {
+    const float a = EggsAngle(frame);
+    const float x = EggsCentre + EggsArm * std::cos(a), y = EggsCentre + EggsArm * std::sin(a);
+    const float acrossX = -std::sin(a) * 1.8f, acrossY = std::cos(a) * 1.8f;
+    Figure(picture, x - acrossX, y - acrossY, 5, RemapPaint);
+    Figure(picture, x + acrossX, y + acrossY, 5, Trim);
+}
+
+// The haunted house over its base: dark walls, a steep roof, a turret on its near corner and lit
+// windows; its door on the side the view looks at (+y in even views, +x in odd ones). It is drawn
+// from the base's three near corners only, so nothing of it rises far behind them.
+constexpr float HouseLow = -22, HouseHigh = 54, HouseWalls = 50, HouseRoof = 30;
+constexpr float HouseDoorFrom = 10, HouseDoorWidth = 12, HouseDoorHeight = 24;
+
+void HauntedHouse(Picture& picture, uint32_t direction) {
+    const float length = HouseHigh - HouseLow;
+    Box(picture, HouseLow, HouseLow, 0, length, length, HouseWalls, Paint{RampPurple});
+    const float half = length / 2, middle = HouseLow + half;
+    for (float x = HouseLow - 2; x <= HouseHigh + 2; x += 0.5f)
+        for (float y = HouseLow - 2; y <= HouseHigh + 2; y += 0.5f) {
+            const float reach = std::max(std::abs(x - middle), std::abs(y - middle));
+            const float z = HouseWalls + HouseRoof * (1 - reach / (half + 2));
+            const bool eave = reach > half;
+            picture.Plot(x, y, z, Paint{RampDarkBlue}.Shade(eave ? 3 : (x > y ? 5 : 7)));
+        }
+    Box(picture, HouseHigh - 10, HouseHigh - 10, 0, 14, 14, HouseWalls + 14, Paint{RampGrey});
+    Cone(picture, HouseHigh - 3, HouseHigh - 3, HouseWalls + 14, 10, 16, Paint{RampDarkRed});
+    // Windows lit from within on both faces in view, two rows, but over the door.
+    const bool alongX = direction % 2 == 0;
+    for (float along = HouseLow + 6; along < HouseHigh - 20; along += 14)
+        for (float up : {12.0f, 32.0f}) {
+            const bool overDoor = up < HouseDoorHeight && along + 6 > HouseDoorFrom - 2 &&
+                                  along < HouseDoorFrom + HouseDoorWidth + 2;
+            if (!(alongX && overDoor))
+                Box(picture, along, HouseHigh + 0.5f, up, 6, 0.2f, 8, Paint{RampYellow});
+            if (!(!alongX && overDoor))
+                Box(picture, HouseHigh + 0.5f, along, up, 0.2f, 6, 8, Paint{RampYellow});
+        }
+    Box(picture, alongX ? HouseDoorFrom : HouseHigh + 0.6f, alongX ? HouseHigh + 0.6f : HouseDoorFrom, 0,
+        alongX ? HouseDoorWidth : 0.2f, alongX ? 0.2f : HouseDoorWidth, HouseDoorHeight, Paint{RampBrown});
+}
+
+// The door swinging in on its hinge, step by step, showing more of the dark within and, once it is
+// well open, eyes in the dark.
+void HauntedDoor(Picture& picture, uint32_t index) {
+    const bool alongX = (index / HauntedHouseDoorFrames) % 2 == 0;
+    const float open = float(index % HauntedHouseDoorFrames + 1) / float(HauntedHouseDoorFrames);
+    const auto plot = [&](float along, float out, float z, uint8_t colour) {
+        if (alongX)
+            picture.Plot(HouseDoorFrom + along, HouseHigh + 0.7f + out, z, colour);
+        else
+            picture.Plot(HouseHigh + 0.7f + out, HouseDoorFrom + along, z, colour);
+    };
+    for (float along = 0; along <= HouseDoorWidth; along += 0.5f)
+        for (float z = 0; z <= HouseDoorHeight; z += 0.5f)
+            plot(along, 0, z, Paint{RampGrey}.Shade(0));
+    const float leaf = HouseDoorWidth * std::cos(open * Pi / 2);
+    if (open > 0.6f)
+        for (float eye : {1.5f, 3.5f})
+            for (float z = 15; z <= 16.5f; z += 0.5f)
+                plot(eye, 0.1f, z, Paint{RampYellow}.Shade(11));
+    for (float along = HouseDoorWidth - leaf; along <= HouseDoorWidth; along += 0.5f)
+        for (float z = 0; z <= HouseDoorHeight; z += 0.5f)
+            plot(along, 0.2f, z, Paint{RampBrown}.Shade(z > HouseDoorHeight - 1 ? 9 : 6 - int(open * 3)));
+}
+
 } // namespace
 
 void FlatRidePartImage(Picture& picture, const ImageRange& range, uint32_t image) {
@@ -410,6 +543,14 @@ void FlatRidePartImage(Picture& picture, const ImageRange& range, uint32_t image
         return GravitronCar(picture, index);
     case PartSpaceRing:
         return SpaceRing(picture, index);
+    case PartEggsRotor:
+        return EggsRotor(picture, index);
+    case PartEggsRider:
+        return EggsRiders(picture, index);
+    case PartHauntedHouse:
+        return HauntedHouse(picture, index);
+    case PartHauntedDoor:
+        return HauntedDoor(picture, index);
     default:
         return;
     }

@@ -1495,9 +1495,39 @@ void LanternJunctionTransportBuild(const Builder& build, uint8_t land) {
     BoatHireBuild(build, land);
 }
 
+// A 3 x 3 ride centred on (centreX, LanternFlatRideY) beside the main walk: entrance and exit at the
+// corners of its side towards the walk, facing the ride, the queue and the exit path running to the
+// walk along the rows either side of the stall between them. Opened.
+constexpr int LanternFlatRideY = 119;
+void FlatRideBesideMainWalk(const Builder& build, uint8_t type, int centreX, uint8_t land, const char* name) {
+    const uint8_t ride = OnePieceRide(build, type, 123, centreX, LanternFlatRideY, land);
+    const bool west = centreX < EntranceTileX;
+    const int doorX = west ? centreX + 2 : centreX - 2;
+    const uint8_t facing = west ? TowardsMinusX : TowardsPlusX;
+    build.Run(
+        GameCommand::RideEntranceExitPlaceCommand,
+        RideEntranceExitPlaceArgs(doorX * TileSize, (LanternFlatRideY - 1) * TileSize, ride, 0, 0, facing),
+        "placing a ride's entrance");
+    build.Run(
+        GameCommand::RideEntranceExitPlaceCommand,
+        RideEntranceExitPlaceArgs(doorX * TileSize, (LanternFlatRideY + 1) * TileSize, ride, 1, 0, facing),
+        "placing a ride's exit");
+    const int length = std::abs(EntranceTileX - doorX) - 1;
+    QueueLine(build, doorX, LanternFlatRideY - 1, facing, length, land);
+    for (int x = doorX + (west ? 1 : -1); x != EntranceTileX; x += west ? 1 : -1)
+        Path(build, x, LanternFlatRideY + 1, land);
+    RideName(build, ride, name);
+    RideOpen(build, ride);
+}
+
 // Lantern Junction: the scrambled eggs, the haunted house and the pizza and popcorn stalls near the
 // entrance (tiles 42..85 x 118..121, either side of the main walk on column 63).
-void LanternJunctionFlatRidesBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+void LanternJunctionFlatRidesBuild(const Builder& build, uint8_t land) {
+    FlatRideBesideMainWalk(build, RideTypeScrambledEggs, EntranceTileX - 5, land, "Egg Whisk");
+    FlatRideBesideMainWalk(build, RideTypeHauntedHouse, EntranceTileX + 5, land, "Lantern Manor");
+    // The stalls open to the main walk from either side, between the rides' queues and exit paths.
+    StallBeside(build, RideTypePizzaStall, EntranceTileX - 1, LanternFlatRideY, TowardsPlusX, land, 0);
+    StallBeside(build, RideTypePopcornStall, EntranceTileX + 1, LanternFlatRideY, TowardsMinusX, land, 0);
 }
 
 void LanternJunctionBuild() {
