@@ -290,6 +290,7 @@ constexpr const PathTrackModule* Modules[] = {
     &WoodenRollerCoasterPath, &WoodenCrazyRodentRollerCoasterPath, &SingleRailRollerCoasterPath,
     &CarRidePath,             &BobsledRollerCoasterPath,           &SteelRollerCoasterPath,
     &WaterSlidePath,          &MineTrainRollerCoasterPath,
+    &LogFlumePath,
 };
 } // namespace
 

@@ -51,6 +51,7 @@ enum class PathTrackStyle : uint8_t {
     CarRide,    // a lane between two low kerbs
     Trough,     // an open trough
     Slide,      // a trough with its water
+    Flume,      // a channel of water between two walls
 };
 
 // The supports a type's track stands on.
@@ -188,3 +189,4 @@ extern const PathTrackModule BobsledRollerCoasterPath;
 extern const PathTrackModule SteelRollerCoasterPath;
 extern const PathTrackModule WaterSlidePath;
 extern const PathTrackModule MineTrainRollerCoasterPath;
+extern const PathTrackModule LogFlumePath;

@@ -265,6 +265,8 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
+    table[RideTypeLogFlume] = &LogFlumeModule;
+    table[RideTypeRiverRapids] = &RiverRapidsModule;
     return table;
 }
 

@@ -57,6 +57,8 @@ float LiftOf(PathTrackStyle style) {
         return 6;
     case PathTrackStyle::CarRide:
         return 2;
+    case PathTrackStyle::Flume:
+        return 2;
     default:
         return 4;
     }
@@ -117,6 +119,16 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
         if (tie)
             for (float h = -3.5f; h <= -3; h += 0.5f)
                 f.Plot(picture, 0, h, Trim.Shade(6));
+        break;
+    case PathTrackStyle::Flume:
+        // A square channel: floor, water, and a wall either side.
+        for (float w = -7; w <= 7; w += 0.5f) {
+            f.Plot(picture, w, -2, Trim.Shade(5));
+            f.Plot(picture, w, 0, Ramp(RampLightBlue, (index + int(w)) % 7 == 0 ? 10 : 7));
+        }
+        for (float h = -2; h <= 4; h += 0.5f)
+            for (float w : {-7.5f, 7.5f})
+                f.Plot(picture, w, h, RemapPaint.Shade(h >= 3 ? 9 : 6));
         break;
     }
     if (chain && index % 2 == 0) f.Plot(picture, 0, -0.5f, Chain.Shade(3));

@@ -119,3 +119,5 @@ void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange
 void WriteStationPlatformImage(ImageWriter& writer, Picture& picture, uint32_t image);
 // One of a tower ride's parts (path_track_images.cpp).
 void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
+// One of the Log Flume's or River Rapids' own images; false for another type's (water_ride_images.cpp).
+bool WaterRideImage(Picture& picture, const ImageRange& range, uint32_t image);

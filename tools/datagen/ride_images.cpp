@@ -577,7 +577,7 @@ void WriteRideImages(ImageWriter& writer) {
             break;
         case ImageKind::CoasterTrack:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
-                WoodenTrackImage(picture, image);
+                if (!WaterRideImage(picture, range, image)) WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }
             break;
