@@ -74,7 +74,8 @@ TrackCheck TrackCircuitCheck(const RideRecord& ride, const PieceAt& start, int l
     if (ride.type == RideTypeHedgeMaze) return {false, start};
     PieceAt piece = start;
     PieceAt first{nullptr, 0, 0};
-    for (int step = 0; step < limit; step++) {
+    // Coming round to the first piece reached takes one step more than the circuit has pieces.
+    for (int step = 0; step <= limit; step++) {
         const TrackElementDefinition& end = Definition(piece);
         const PieceAt next = Next(piece);
         if (next.element == nullptr) return {false, piece};

@@ -77,6 +77,22 @@ TEST(RideSetStatus, AnOvalBuiltThroughTheCommandsOpens) {
     EXPECT_EQ(SetStatus(ride, RideStatusClosed), 0);
 }
 
+// A circuit of one-tile pieces has no more track records than pieces; the walk round it still comes
+// back to the piece it first reached.
+TEST(RideSetStatus, ACircuitOfOneTilePiecesOpens) {
+    EmptyPark();
+    const uint8_t ride = NewRide(RideTypeRiverRapids);
+    constexpr uint8_t Station = 1, Level = 0, TileLeftTurn = 50;
+    ASSERT_NE(BuildRun(ride, {Station, Station, TileLeftTurn, TileLeftTurn, Level, Level, TileLeftTurn, TileLeftTurn},
+                       World(OvalX), World(OvalY), TrackZ, 0),
+              GameCommandFailure);
+    ASSERT_EQ(RideTrackRecordCount(ride), 8);
+    ASSERT_TRUE(park_builder::RideEntranceExitBuild(ride, {OvalX, OvalY + 1}, EntranceKindRideEntrance, 3));
+    ASSERT_TRUE(park_builder::RideEntranceExitBuild(ride, {OvalX - 1, OvalY + 1}, EntranceKindRideExit, 3));
+    EXPECT_EQ(SetStatus(ride, RideStatusOpen), 0) << GameCommandErrorText;
+    EXPECT_EQ(GameState.rideArray[ride].status, RideStatusOpen);
+}
+
 TEST(RideSetStatus, TestingDoesNotCountAsOpened) {
     const uint8_t ride = ClosedOval();
     EXPECT_EQ(SetStatus(ride, RideStatusTesting), 0);
