@@ -25,35 +25,42 @@ uint8_t Foam(int shade) {
 
 PathTrackPoint Points[PathTrackPointsMax];
 
-// A point of the line with the level direction across it, pointing to the side nearer the viewer.
+// A point of the line with the level direction across it, pointing to the side of the piece nearer
+// the viewer (the same side over the whole piece, so that a turn keeps its near wall on one side).
 struct LinePoint {
     float x, y, z;
     float acrossX, acrossY;
     float along; // units from the line's start
 };
 
-// Calls draw(point) at every half unit of the line of a one-tile piece seen in a view direction.
+// Calls draw(point) at every quarter unit of the line of a one-tile piece seen in a view direction.
 template <typename Draw> void AlongLine(uint8_t piece, uint8_t direction, Draw draw) {
     const int count = PathTrackPoints(piece, direction, 0, false, Points);
-    float along = 0;
-    for (int i = 0; i < count; i++) {
-        const PathTrackPoint& p = Points[i];
-        const PathTrackPoint& q = Points[i + 1 < count ? i + 1 : i];
-        float nx = -p.alongY, ny = p.alongX;
+    const auto across = [&](const PathTrackPoint& p, float& nx, float& ny) {
+        nx = -p.alongY;
+        ny = p.alongX;
         const float length = std::sqrt(nx * nx + ny * ny);
         if (length > 0) {
             nx /= length;
             ny /= length;
         }
-        if (nx + ny < 0) {
-            nx = -nx;
-            ny = -ny;
+    };
+    float nearness = 0;
+    for (int i = 0; i < count; i++) {
+        float nx, ny;
+        across(Points[i], nx, ny);
+        nearness += nx + ny;
+    }
+    const float side = nearness < 0 ? -1.0f : 1.0f;
+    for (int i = 0; i < count; i++) {
+        const PathTrackPoint& p = Points[i];
+        const PathTrackPoint& q = Points[i + 1 < count ? i + 1 : i];
+        float nx, ny;
+        across(p, nx, ny);
+        for (float t = 0; t < 1; t += 0.25f) {
+            draw(LinePoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z + (q.z - p.z) * t, nx * side,
+                           ny * side, float(i) + t});
         }
-        for (float t = 0; t < 1; t += 0.5f) {
-            draw(LinePoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z + (q.z - p.z) * t, nx, ny,
-                           along + t});
-        }
-        along += 1;
     }
 }
 
