@@ -176,8 +176,10 @@ TEST_F(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                 }
             }
             if (zoom == 2) {
-                EXPECT_EQ(typesDrawn.size(), PathTrackModules().size())
-                    << "each coaster type drew its own track";
+                size_t showcaseModules = 0;
+                for (uint8_t type : ShowcaseTypes)
+                    showcaseModules += PathTrackModuleOf(type) != nullptr;
+                EXPECT_EQ(typesDrawn.size(), showcaseModules) << "each coaster type drew its own track";
             }
             if (keep != nullptr) {
                 // The recorder drew nothing: draw again for the picture.
