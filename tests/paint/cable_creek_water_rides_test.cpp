@@ -28,6 +28,7 @@
 #include "platform/display.h"
 #include "ridepaint/path_track.h"
 #include "rides/ride.h"
+#include "rides/ride_commands.h"
 #include "rides/ride_type.h"
 #include "rides/track_pieces.h"
 #include "support/game_data.h"
@@ -210,4 +211,36 @@ TEST_F(CableCreekWaterRides, TheRapidsWaterMovesAsTheGameSteps) {
         EXPECT_NE(seen[size_t(step)], seen[size_t(step + 2)]) << step;
     }
     EXPECT_EQ(seen[0], seen[16]);
+}
+
+// The boats leave their stations and run on round the courses, over the rapids, the waterfall and the
+// whirlpool too, once the player lets them go without waiting for a load.
+TEST_F(CableCreekWaterRides, TheBoatsRunRoundBothCourses) {
+    const uint8_t types[] = {RideTypeLogFlume, RideTypeRiverRapids};
+    const Entity* boats[2] = {};
+    std::set<std::pair<int, int>> tiles[2];
+    for (int i = 0; i < 2; i++) {
+        const uint8_t number = TrackOf(types[i])[0].element->TrackRide();
+        const RideRecord& ride = GameState.rideArray[number];
+        ASSERT_NE(RideSetOperatingSettingSend(number, RideOperatingDepartFlags,
+                                              uint8_t(ride.departFlags & ~RideDepartWaitForLoad), 0),
+                  GameCommandFailure);
+        boats[i] = EntityGet(ride.vehicles[0]);
+        ASSERT_NE(boats[i], nullptr);
+    }
+    for (int step = 0; step < 1000; step++) {
+        GameStep();
+        for (int i = 0; i < 2; i++)
+            tiles[i].insert({boats[i]->x / TileSize, boats[i]->y / TileSize});
+    }
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(testing::Message() << "type " << int(types[i]));
+        EXPECT_GT(tiles[i].size(), 6u);
+        for (const TrackTile& tile : TrackOf(types[i])) {
+            const uint8_t piece = tile.element->TrackType();
+            if (piece == 112 || piece == 113 || piece == 120) {
+                EXPECT_TRUE(tiles[i].count({tile.x, tile.y})) << "piece " << int(piece) << " at " << tile.x;
+            }
+        }
+    }
 }

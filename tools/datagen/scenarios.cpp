@@ -1215,8 +1215,8 @@ uint8_t RapidsBuild(const Builder& build, uint8_t land) {
     const uint8_t ride = uint8_t(
         build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeRiverRapids), "creating the rapids"));
     constexpr RunPiece Pieces[] = {
-        {Station},   {Station},          {Station},        {Level},       {TileLeftTurn}, {Level},
-        {Rapids},    {Waterfall},        {Rapids},         {Whirlpool},   {Level},        {TileLeftTurn},
+        {Station},   {Station},          {Station},        {Level},       {TileLeftTurn}, {Rapids},
+        {Waterfall}, {Rapids},           {Whirlpool},      {Level},       {Level},        {TileLeftTurn},
         {LevelToUp, true}, {UpToLevel, true}, {LevelToDown}, {DownToLevel}, {TileLeftTurn}, {Level},
         {Level},     {Level},            {Level},          {Level},       {Level},        {TileLeftTurn},
     };
