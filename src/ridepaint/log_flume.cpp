@@ -83,8 +83,8 @@ struct StraightPiece {
     bool down;
 };
 constexpr StraightPiece StraightPieces[] = {
-    {0, &Level, false},       {4, &Up25, false},        {6, &LevelTo25, false}, {9, &Up25ToLevel, false},
-    {10, &Up25, true},        {12, &Up25ToLevel, true}, {15, &LevelTo25, true},
+    {0, &Level, false}, {4, &Up25, false},        {6, &LevelTo25, false}, {9, &Up25ToLevel, false},
+    {10, &Up25, true},  {12, &Up25ToLevel, true}, {15, &LevelTo25, true},
 };
 
 void StraightPaint(const TrackPaintInput& input) {
@@ -134,9 +134,9 @@ constexpr uint8_t TableLength = 44;
 
 } // namespace
 
-constexpr PathTrackModule LogFlumePath =
-    PathTrackModuleMake(RideTypeLogFlume, PathTrackStyle::Flume, PathTrackSupport::Metal, SupportKind,
-                        uint8_t(TunnelFamily::Steel), PathTrackImageBlockOf(RideTypeLogFlume).first, PathPieces);
+constexpr PathTrackModule LogFlumePath = PathTrackModuleMake(
+    RideTypeLogFlume, PathTrackStyle::Flume, PathTrackSupport::Metal, SupportKind,
+    uint8_t(TunnelFamily::Steel), PathTrackImageBlockOf(RideTypeLogFlume).first, PathPieces);
 static_assert(PathTrackImageCount(LogFlumePath) == PathTrackImageBlockOf(RideTypeLogFlume).count);
 
 namespace {

@@ -93,8 +93,9 @@ void SlopePaint(const TrackPaintInput& input) {
         const uint32_t water = RiverRapidsSlopeImage + slope.block * RiverRapidsSlopeBlock + v;
         WaterAndWallPaint(v, int16_t(input.z), water, water + RiverRapidsWallStep, slope.rise);
         const bool fromStart = v < 2;
-        BelowPaint(input, v, WoodenSpecialTop(slope.shape, v), Square(fromStart ? slope.startEnd : slope.endEnd),
-                   fromStart ? 0 : slope.endTunnelZ, SlopeClearances[uint8_t(slope.shape)]);
+        BelowPaint(input, v, WoodenSpecialTop(slope.shape, v),
+                   Square(fromStart ? slope.startEnd : slope.endEnd), fromStart ? 0 : slope.endTunnelZ,
+                   SlopeClearances[uint8_t(slope.shape)]);
         return;
     }
 }
@@ -153,7 +154,8 @@ void WhirlpoolPaint(const TrackPaintInput& input) {
     const uint8_t v = input.direction & 3;
     const int16_t z = int16_t(input.z);
     const uint32_t axis = v & 1;
-    AddTurned(RiverRapidsWhirlpoolImage + axis * RiverRapidsFrameCount + WaterFrame(), v, 0, 4, z, 32, 24, 11, 0);
+    AddTurned(RiverRapidsWhirlpoolImage + axis * RiverRapidsFrameCount + WaterFrame(), v, 0, 4, z, 32, 24, 11,
+              0);
     AddTurned(RiverRapidsLevelImage + RiverRapidsWallStep + axis, v, 0, 27, z, 32, 1, 3, 17);
     BelowPaint(input, v, 0, Square(TunnelEnd::Level), 0, 32);
 }

@@ -81,7 +81,8 @@ std::vector<TrackTile> TrackOf(uint8_t type) {
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)
             for (const MapElement* element = MapTileFirst(x, y);; element++) {
-                if (element->Type() == MapElementTypeTrack && GameState.rideArray[element->TrackRide()].type == type)
+                if (element->Type() == MapElementTypeTrack &&
+                    GameState.rideArray[element->TrackRide()].type == type)
                     track.push_back({element, x, y});
                 if (element->IsLastForTile()) break;
             }
@@ -149,22 +150,23 @@ TEST_F(CableCreekWaterRides, AClickOnEachPieceFindsItInEveryRotation) {
         std::map<std::array<int, 5>, Clicks> pieces;
         for (const TrackTile& tile : track) {
             const MapElement& element = *tile.element;
-            const TrackBlockRecord& block = RideTrackBlockTables[element.TrackType()][element.TrackSequence()];
+            const TrackBlockRecord& block =
+                RideTrackBlockTables[element.TrackType()][element.TrackSequence()];
             const TrackOffset offset = TrackOffsetRotate(block.x, block.y, element.Direction());
             Clicks& clicks = pieces[{element.TrackRide(), element.TrackType(), tile.x * TileSize - offset.x,
                                      tile.y * TileSize - offset.y, element.baseHeight * 4 - block.z}];
             const uint8_t direction = uint8_t((element.Direction() + rotation) & 3);
-            const int count = PathTrackPoints(element.TrackType(), direction, element.TrackSequence(), false,
-                                              line.data());
+            const int count =
+                PathTrackPoints(element.TrackType(), direction, element.TrackSequence(), false, line.data());
             const int8_t* turn = Turns[rotation];
             const int32_t originX = tile.x * TileSize + Corners[rotation][0];
             const int32_t originY = tile.y * TileSize + Corners[rotation][1];
             for (int i = 0; i < count && !clicks.found; i += 4) {
                 const PathTrackPoint& p = line[size_t(i)];
-                const ViewPoint point = MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),
-                                                       int32_t(originY + turn[2] * p.x + turn[3] * p.y),
-                                                       int32_t(element.baseHeight * HeightUnitWorldZ + p.z + 1),
-                                                       rotation);
+                const ViewPoint point =
+                    MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),
+                                   int32_t(originY + turn[2] * p.x + turn[3] * p.y),
+                                   int32_t(element.baseHeight * HeightUnitWorldZ + p.z + 1), rotation);
                 const int32_t sx = point.x - viewport.viewX, sy = point.y - viewport.viewY;
                 if (sx < 0 || sy < 0 || sx >= ViewWidth || sy >= ViewHeight) continue;
                 clicks.seen = true;

@@ -43,7 +43,9 @@ struct Painted {
     };
     std::vector<Drawn> track;
 
-    bool Shows(uint32_t number) const { return std::find(numbers.begin(), numbers.end(), number) != numbers.end(); }
+    bool Shows(uint32_t number) const {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    }
 };
 
 class WaterRidePaintTest : public ObjectPaintTest {
@@ -90,7 +92,8 @@ class WaterRidePaintTest : public ObjectPaintTest {
             const uint32_t number = image & ImageNumberMask;
             painted.numbers.push_back(number);
             const ImageRange* range = ImageRangeOf(number);
-            if (range == nullptr || (range->kind != ImageKind::CoasterTrack && range->kind != ImageKind::PathTrack))
+            if (range == nullptr ||
+                (range->kind != ImageKind::CoasterTrack && range->kind != ImageKind::PathTrack))
                 return;
             painted.track.push_back({number, x, y});
         });
@@ -192,7 +195,8 @@ TEST_F(WaterRidePaintTest, TheFlumesChainFormsHaveNumbersOfTheirOwn) {
         }
     for (uint32_t number : chained)
         EXPECT_EQ(plain.count(number), 0u) << std::hex << number << " is a plain image too";
-    EXPECT_EQ(plain.size(), 2u * 2 + 3 * 4 * 2) << "level by axis, slopes by view direction, each with its wall";
+    EXPECT_EQ(plain.size(), 2u * 2 + 3 * 4 * 2)
+        << "level by axis, slopes by view direction, each with its wall";
     EXPECT_EQ(chained.size(), plain.size());
     EXPECT_EQ(plain.count(0x88fc) + chained.count(0x88fc), 0u);
     EXPECT_TRUE(plain.count(0x88c4) && plain.count(0x88c4 + 8)) << "25 up and its second image 8 on";
@@ -244,10 +248,12 @@ TEST_F(WaterRidePaintTest, TheRapidsWaterChangesEverySecondStepAndRepeatsAfterSi
 // Every piece each type paints names only its own images, the shared platforms and supports, never a
 // stand-in or a reserved number; every other piece paints nothing.
 TEST_F(WaterRidePaintTest, EachPieceNamesOnlyTheTypesImagesAndOtherPiecesNothing) {
-    for (const auto& [type, pieces] : {std::pair{RideTypeLogFlume, FlumePieces}, std::pair{RideTypeRiverRapids, RapidsPieces}})
+    for (const auto& [type, pieces] :
+         {std::pair{RideTypeLogFlume, FlumePieces}, std::pair{RideTypeRiverRapids, RapidsPieces}})
         for (int piece = 0; piece < TrackPieceCount; piece++)
             for (uint8_t v = 0; v < 4; v++) {
-                SCOPED_TRACE(testing::Message() << "type " << int(type) << " piece " << piece << " v " << int(v));
+                SCOPED_TRACE(testing::Message()
+                             << "type " << int(type) << " piece " << piece << " v " << int(v));
                 const uint8_t tiles = TrackPieceShapeTable.shapes[piece].blockCount;
                 const Painted tile = Paint({type, uint8_t(piece), v, piece % 2 == 1, uint32_t(piece)});
                 if (!pieces.count(piece)) {
@@ -277,12 +283,14 @@ TEST_F(WaterRidePaintTest, RapidsBoatsFloatInTheirWater) {
     constexpr int Size = 256;
     std::vector<uint8_t> mask(Size * Size);
     const ViewPoint centre = MapPointToView(TileX * TileSize + 16, TileY * TileSize + 16, TrackZ, 0);
-    const DrawTarget target{mask.data(), int16_t(centre.x - Size / 2), int16_t(centre.y - Size / 2), Size, Size, 0, 0};
+    const DrawTarget target{
+        mask.data(), int16_t(centre.x - Size / 2), int16_t(centre.y - Size / 2), Size, Size, 0, 0};
     const auto covered = [&](int x, int y) {
         for (int dy = -2; dy <= 2; dy++)
             for (int dx = -2; dx <= 2; dx++) {
                 const int mx = x + dx - target.x, my = y + dy - target.y;
-                if (mx >= 0 && my >= 0 && mx < Size && my < Size && mask[size_t(my * Size + mx)] != 0) return true;
+                if (mx >= 0 && my >= 0 && mx < Size && my < Size && mask[size_t(my * Size + mx)] != 0)
+                    return true;
             }
         return false;
     };

@@ -85,15 +85,18 @@ void ChannelDraw(Picture& picture, uint8_t piece, uint8_t direction, const Chann
     AlongLine(piece, direction, [&](const LinePoint& p) {
         if (part == Part::NearWall) {
             for (float h = -1; h <= channel.wallTop; h += 0.5f)
-                PlotAcross(picture, p, channel.half + 0.5f, h, channel.wall.Shade(h >= channel.wallTop - 1 ? 9 : 6));
+                PlotAcross(picture, p, channel.half + 0.5f, h,
+                           channel.wall.Shade(h >= channel.wallTop - 1 ? 9 : 6));
             return;
         }
         for (float w = -channel.half; w <= channel.half; w += 0.5f) {
             PlotAcross(picture, p, w, -1.5f, Trim.Shade(5));
-            if (part == Part::Water) PlotAcross(picture, p, w, 0.5f, Water(int(p.along + w) % 7 == 0 ? 10 : 7));
+            if (part == Part::Water)
+                PlotAcross(picture, p, w, 0.5f, Water(int(p.along + w) % 7 == 0 ? 10 : 7));
         }
         for (float h = -1.5f; h <= channel.wallTop; h += 0.5f)
-            PlotAcross(picture, p, -channel.half - 0.5f, h, channel.wall.Shade(h >= channel.wallTop - 1 ? 9 : 5));
+            PlotAcross(picture, p, -channel.half - 0.5f, h,
+                       channel.wall.Shade(h >= channel.wallTop - 1 ? 9 : 5));
         if (chain && int(p.along * 2) % 4 < 2) PlotAcross(picture, p, 0, -0.5f, Ramp(RampGrey, 3));
     });
 }
@@ -124,7 +127,8 @@ void FallsDraw(Picture& picture, uint8_t direction, int frame, float side, bool 
     AlongLine(0, direction, [&](const LinePoint& p) {
         if (foamOnly) {
             for (float h = 0; h <= 3; h += 0.5f)
-                PlotAcross(picture, p, side * (Rapids.half - 1.5f), h, Foam(int(p.along) + int(h * 2) + frame));
+                PlotAcross(picture, p, side * (Rapids.half - 1.5f), h,
+                           Foam(int(p.along) + int(h * 2) + frame));
             return;
         }
         for (float h = 1; h <= 36; h += 0.5f) {
@@ -153,11 +157,14 @@ bool LogFlumeImage(Picture& picture, uint32_t image) {
 }
 
 bool RiverRapidsImage(Picture& picture, uint32_t image) {
-    const auto inside = [&](uint32_t first, uint32_t count) { return image >= first && image < first + count; };
+    const auto inside = [&](uint32_t first, uint32_t count) {
+        return image >= first && image < first + count;
+    };
     constexpr uint32_t Frames = RiverRapidsFrameCount;
     if (inside(RiverRapidsLevelImage, 2 + RiverRapidsWallStep)) {
         const uint32_t at = image - RiverRapidsLevelImage;
-        ChannelDraw(picture, 0, uint8_t(at & 1), Rapids, at >= RiverRapidsWallStep ? Part::NearWall : Part::Water);
+        ChannelDraw(picture, 0, uint8_t(at & 1), Rapids,
+                    at >= RiverRapidsWallStep ? Part::NearWall : Part::Water);
     } else if (inside(RiverRapidsSlopeImage, 3 * RiverRapidsSlopeBlock)) {
         constexpr uint8_t Pieces[3] = {4, 6, 9};
         const uint32_t at = (image - RiverRapidsSlopeImage) % RiverRapidsSlopeBlock;
@@ -165,7 +172,8 @@ bool RiverRapidsImage(Picture& picture, uint32_t image) {
                     Rapids, at >= RiverRapidsWallStep ? Part::NearWall : Part::Water);
     } else if (inside(RiverRapidsTurnImage, 8)) {
         const uint32_t at = image - RiverRapidsTurnImage;
-        ChannelDraw(picture, 50, uint8_t(at & 3), Rapids, at >= RiverRapidsWallStep ? Part::NearWall : Part::Water);
+        ChannelDraw(picture, 50, uint8_t(at & 3), Rapids,
+                    at >= RiverRapidsWallStep ? Part::NearWall : Part::Water);
     } else if (inside(RiverRapidsWaterfallChannelImage, 2)) {
         ChannelDraw(picture, 0, uint8_t(image & 1), Rapids, Part::Floor);
     } else if (inside(RiverRapidsWaterfallWaterImage, 2 * Frames)) {
