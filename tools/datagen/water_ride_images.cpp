@@ -2,6 +2,7 @@
 // line, so that the boats float in them. The flume's channel is narrow and square, its near wall a
 // second image; the rapids' channel is wide and low, with white water that runs on from frame to frame,
 // falls of water either side of the waterfall and a swirl in the whirlpool.
+#include <algorithm>
 #include <cmath>
 
 #include "datagen.h"
@@ -55,11 +56,15 @@ template <typename Draw> void AlongLine(uint8_t piece, uint8_t direction, Draw d
     for (int i = 0; i < count; i++) {
         const PathTrackPoint& p = Points[i];
         const PathTrackPoint& q = Points[i + 1 < count ? i + 1 : i];
-        float nx, ny;
+        float nx, ny, qx, qy;
         across(p, nx, ny);
-        for (float t = 0; t < 1; t += 0.25f) {
-            draw(LinePoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z + (q.z - p.z) * t, nx * side,
-                           ny * side, float(i) + t});
+        across(q, qx, qy);
+        // The direction across turns smoothly too, so that the outer wall of a turn stays whole.
+        for (float t = 0; t < 1; t += 0.125f) {
+            const float ax = nx + (qx - nx) * t, ay = ny + (qy - ny) * t;
+            const float length = std::max(std::sqrt(ax * ax + ay * ay), 0.01f);
+            draw(LinePoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z + (q.z - p.z) * t,
+                           ax / length * side, ay / length * side, float(i) + t});
         }
     }
 }
