@@ -243,6 +243,19 @@ constexpr ImageRange Ranges[] = {
     {HauntedHouseDoorImageFirst, 4 * HauntedHouseDoorFrames, FlatRidePart, PartHauntedDoor,
      "haunted house door opening, by view direction"},
     {PizzaStallImageFirst, 8, FlatRidePart, PartStall, "stalls: pizza, popcorn"},
+    {PathTrackImageBlockOf(23).first, PathTrackImageBlockOf(23).count, PathTrack, 23, "log flume turns and S-bends"},
+    {LogFlumeLevelImage, 8, CoasterTrack, 23, "log flume level channel, near wall, their chain forms"},
+    {LogFlumeSlopeImage, LogFlumeSlopeImagesEnd - LogFlumeSlopeImage, CoasterTrack, 23,
+     "log flume slopes by view direction, chain forms, near walls"},
+    {RiverRapidsLevelImage, 2, CoasterTrack, 24, "river rapids level water"},
+    {RiverRapidsLevelImage + RiverRapidsWallStep, 2, CoasterTrack, 24, "river rapids level wall"},
+    {RiverRapidsSlopeImage, 3 * RiverRapidsSlopeBlock, CoasterTrack, 24, "river rapids slopes and walls"},
+    {RiverRapidsTurnImage, 8, CoasterTrack, 24, "river rapids one-tile turn and walls"},
+    {RiverRapidsWaterfallChannelImage, 2, CoasterTrack, 24, "river rapids waterfall channel"},
+    {RiverRapidsWaterfallWaterImage, RiverRapidsImagesEnd - RiverRapidsWaterfallWaterImage, CoasterTrack, 24,
+     "river rapids waterfall water and falls, rapids and whirlpool frames"},
+    {RiverRapidsWaterfallNearFallsImage, 2 * RiverRapidsFrameCount, CoasterTrack, 24,
+     "river rapids waterfall near falls by frame"},
     {GravitronCarImageFirst, 0x17C, FlatRidePart, PartGravitronCar, "gravitron cars, doors and riders"},
     {SpaceRingsImageFirst, 0x1C0, FlatRidePart, PartSpaceRing, "space rings and riders"},
     {0x711E, WoodenLevelTo25Image - 0x711E, RideModule, 0, "ride modules: track, supports, stations"},
@@ -336,7 +349,6 @@ constexpr ImageOverlap Overlaps[] = {
     {SplashImageFirst, SplashImageFirst, "the log boats' splash is the speed boats' wake"},
     // Inside the ride modules' numbers, settled by the module named second when it arrives:
     {0x7C29, 0x7C25, "whoa belly cabin keeps 0x7C29-0x7C3C; the tower fences past 0x7C28 move"},
-    {0x899C, 0x89A0, "waterfall frames 0x899C + f and 0x89A0 + f for f >= 4 meet; the second moves"},
 };
 
 } // namespace

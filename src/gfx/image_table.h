@@ -345,6 +345,7 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {7, 0x136C, 104},
     {5, 0x4A4C, 260},          // Miniature Railroad
     {6, 0x4A4C + 260, 260},    // Monorail
+    {23, 0xA10, 96},           // Log Flume: turns and S-bends (its level and slope pieces show the named numbers)
 };
 constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
     for (const PathTrackImageBlock& block : PathTrackImageBlocks)
@@ -396,6 +397,43 @@ inline constexpr uint32_t BoatHireTurnImage = 0x7B4D;
 inline constexpr uint32_t BoatHireWaterImagesEnd = BoatHireTurnImage + 8;
 inline constexpr uint32_t BoatHireLandingImage = 0x91BE;
 inline constexpr uint32_t BoatHireEdgeImage = 0x91FE;
+// --- Log Flume and River Rapids ----------------------------------------------------------------------
+// The flume's channel by v & 1 with its near wall (the second image) 4 further on; the chain forms have
+// numbers of their own, 2 on, as 4 on is the plain near wall.
+inline constexpr uint32_t LogFlumeLevelImage = 0x88AC;
+inline constexpr uint32_t LogFlumeSecondStep = 4;
+inline constexpr int LogFlumeLevelChainStep = 2;
+// Slopes: 25 up, level to 25 up, 25 up to level, each by view direction, its chain form 4 on, its
+// second image 8 on and the chain form's second image 12 on.
+inline constexpr uint32_t LogFlumeSlopeImage = 0x88C4;
+inline constexpr uint32_t LogFlumeSlopeSecondStep = 8;
+inline constexpr int LogFlumeSlopeChainStep = 4;
+inline constexpr uint32_t LogFlumeSlopeBlock = 16;
+inline constexpr uint32_t LogFlumeSlopeImagesEnd = LogFlumeSlopeImage + 3 * LogFlumeSlopeBlock;
+// The station pieces stand on the steel family's plates.
+inline constexpr uint32_t LogFlumeStationPlateImage = 0x91CC;
+// The rapids' water by v & 1 with its side wall 4 further on; slopes (25 up, level to 25 up, 25 up to
+// level) by view direction, each with its walls 4 on; the one-tile left turn by view direction, its
+// walls 4 on.
+inline constexpr uint32_t RiverRapidsLevelImage = 0x892C;
+inline constexpr uint32_t RiverRapidsWallStep = 4;
+inline constexpr uint32_t RiverRapidsSlopeImage = 0x8944;
+inline constexpr uint32_t RiverRapidsSlopeBlock = 8;
+inline constexpr uint32_t RiverRapidsTurnImage = 0x8969;
+// Water frames run over 8 images, v & 1 choosing the set. The waterfall: its channel by v & 1, the
+// water on it, the near water, the far falls; the near falls, whose frames 4..7 would be the far
+// falls' own, take free numbers.
+inline constexpr int RiverRapidsFrameCount = 8;
+inline constexpr uint32_t RiverRapidsWaterfallChannelImage = 0x8974;
+inline constexpr uint32_t RiverRapidsWaterfallWaterImage = 0x897C;
+inline constexpr uint32_t RiverRapidsWaterfallNearWaterImage = 0x898C;
+inline constexpr uint32_t RiverRapidsWaterfallFarFallsImage = 0x899C;
+inline constexpr uint32_t RiverRapidsWaterfallNearFallsImage = 0xA00;
+// The rapids' frames for v even and their wall, then v odd's; the whirlpool's frames by v & 1.
+inline constexpr uint32_t RiverRapidsRapidsImage = 0x89AC;
+inline constexpr uint32_t RiverRapidsRapidsOddStep = 9;
+inline constexpr uint32_t RiverRapidsWhirlpoolImage = 0x89BE;
+inline constexpr uint32_t RiverRapidsImagesEnd = RiverRapidsWhirlpoolImage + 2 * RiverRapidsFrameCount;
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

@@ -463,6 +463,7 @@ constexpr const PathTrackModule* Modules[] = {
     &WaterSlidePath,          &MineTrainRollerCoasterPath,
     &VerticalRollerCoasterPath, &SteelMiniRollerCoasterPath, &SuspendedSingleRailRollerCoasterPath,
     &MiniatureRailroadPath,   &MonorailPath,
+    &LogFlumePath,
 };
 } // namespace
 

@@ -62,6 +62,7 @@ enum class PathTrackStyle : uint8_t {
     HangingRail,   // one rail above the cars, on hangers
     Railway,    // two rails on sleepers
     Monorail,   // a box beam the cars sit astride
+    Flume,      // a channel of water between two walls
 };
 
 // The supports a type's track stands on.
@@ -316,3 +317,4 @@ extern const PathTrackModule MonorailPath;
 
 // One tile of the input's ride type in a style of its module's own routine.
 void PathTrackPaintDressed(const TrackPaintInput& input, const PathTileStyle& style);
+extern const PathTrackModule LogFlumePath;

@@ -59,6 +59,8 @@ extern const TrackElementPaintTable VerticalRollerCoasterModule;
 extern const TrackElementPaintTable SteelMiniRollerCoasterModule;
 extern const TrackElementPaintTable SuspendedSingleRailRollerCoasterModule;
 extern const TrackElementPaintTable TowerRideModule; // the Whoa Belly and the Observation Tower
+extern const TrackElementPaintTable LogFlumeModule;
+extern const TrackElementPaintTable RiverRapidsModule;
 // The flat rides and stalls: one piece type each.
 extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCarsModule, SwingingShipModule,
     InverterShipModule, FerrisWheelModule, MotionSimulatorModule, MerryGoRoundModule, CinemaModule,
@@ -156,6 +158,8 @@ struct StationImages {
     uint32_t fence;       // along x; + 1 along y
     uint8_t loweredStep;  // subtracted when the near edge is closed
     uint8_t platformRise; // above the base
+    uint32_t farPlatform = 0; // when set, the far half's own image (+ 1 along y)
+    bool signalShown = true;  // the departure signal shows the second set of halves
 };
 // The platforms and fence of a station piece (track and supports painted by the caller).
 void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& images);

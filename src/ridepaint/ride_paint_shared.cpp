@@ -100,15 +100,15 @@ void TrackPieceStepPaint(const TrackPieceStep& step, const TrackPaintInput& inpu
 void StationPlatformsPaint(const TrackPaintInput& input, const StationImages& images) {
     const uint8_t v = input.direction;
     const int32_t z = input.z + images.platformRise;
-    const uint32_t signal = input.element.TrackDepartureSignal() ? 2 : 0;
+    const uint32_t signal = images.signalShown && input.element.TrackDepartureSignal() ? 2 : 0;
     // The near half's edge stays open towards the station's entrance or exit.
     const bool open = NeighbourIsStationDoor(input, (v & 1) ? 0 : 1);
     uint32_t nearImage = images.platform + (v & 1) + signal;
     if (!open) nearImage -= images.loweredStep;
     const ImageId colours = SupportImageColourFlags;
     AddBox(nearImage | colours, Turned(0, 0, 32, 8, v), z, 1, false, ImageAt::BoxStart);
-    AddBox((images.platform + (v & 1) + signal) | colours, Turned(0, 24, 32, 8, v), z, 1, false,
-           ImageAt::BoxStart);
+    const uint32_t farImage = images.farPlatform != 0 ? images.farPlatform : images.platform;
+    AddBox((farImage + (v & 1) + signal) | colours, Turned(0, 24, 32, 8, v), z, 1, false, ImageAt::BoxStart);
     AddBox((images.fence + (v & 1)) | colours, Turned(0, 31, 32, 1, v), z + 2, 7, true, ImageAt::BoxStart);
 }
 

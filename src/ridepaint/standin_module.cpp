@@ -276,6 +276,8 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeScrambledEggs] = &ScrambledEggsModule;
     table[RideTypeHauntedHouse] = &HauntedHouseModule;
     table[RideTypePizzaStall] = table[RideTypePopcornStall] = &StallModule;
+    table[RideTypeLogFlume] = &LogFlumeModule;
+    table[RideTypeRiverRapids] = &RiverRapidsModule;
     return table;
 }
 

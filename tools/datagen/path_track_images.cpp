@@ -50,6 +50,8 @@ float LiftOf(PathTrackStyle style) {
         return 7;
     case PathTrackStyle::HangingRail:
         return 0;
+    case PathTrackStyle::Flume:
+        return 2;
     default:
         return 4;
     }
@@ -168,6 +170,23 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
                 f.Plot(picture, 0, h, Trim.Shade(6));
         if (chain && index % 2 == 0) f.Plot(picture, 0, 17.5f, Chain.Shade(3));
         return;
+    case PathTrackStyle::Flume:
+        // A square channel: floor, water, and a wall either side.
+        for (float w = -7; w <= 7; w += 0.5f) {
+            f.Plot(picture, w, -2, Trim.Shade(5));
+            f.Plot(picture, w, 0, Ramp(RampLightBlue, (index + int(w)) % 7 == 0 ? 10 : 7));
+        }
+        // The walls are drawn a little either way along the line, so that they stay whole round a turn.
+        for (float s : {-0.5f, 0.0f, 0.5f}) {
+            Frame g = f;
+            g.px += (f.ny * f.uz - f.nz * f.uy) * s;
+            g.py += (f.nz * f.ux - f.nx * f.uz) * s;
+            g.pz += (f.nx * f.uy - f.ny * f.ux) * s;
+            for (float h = -2; h <= 4; h += 0.5f)
+                for (float w : {-7.5f, 7.5f})
+                    g.Plot(picture, w, h, RemapPaint.Shade(h >= 3 ? 9 : 6));
+        }
+        break;
     }
     if (chain && index % 2 == 0) f.Plot(picture, 0, -0.5f, Chain.Shade(3));
 }

@@ -123,3 +123,5 @@ void WriteTowerImage(ImageWriter& writer, Picture& picture, const ImageRange& ra
 void WriteGentleTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
 // One of the transport rides' own numbered track images (path_track_images.cpp).
 void WriteTransportTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image);
+// One of the Log Flume's or River Rapids' own images; false for another type's (water_ride_images.cpp).
+bool WaterRideImage(Picture& picture, const ImageRange& range, uint32_t image);

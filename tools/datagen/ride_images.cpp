@@ -604,7 +604,7 @@ void WriteRideImages(ImageWriter& writer) {
                 }
                 if (range.first == SteelPhotoImageFirst)
                     SteelPhotoImage(picture, image);
-                else
+                else if (!WaterRideImage(picture, range, image))
                     WoodenTrackImage(picture, image);
                 picture.Put(writer, image);
             }

@@ -1338,9 +1338,42 @@ void CableCreekLiftAndKartsBuild(const Builder& build, uint8_t land) {
     CableCreekGoKartsBuild(build, land);
 }
 
+// The rapids' course: from its station by the main walk it heads away from the cross walk, turns
+// along the rapids, the waterfall and the whirlpool, climbs a short lift, drops back and comes home
+// along the row below the station.
+constexpr uint8_t TileLeftTurn = 50, Waterfall = 112, Rapids = 113, Whirlpool = 120;
+constexpr int RapidsStationX = 66, RapidsStationY = 104;
+
+uint8_t RapidsBuild(const Builder& build, uint8_t land) {
+    const uint8_t ride = uint8_t(
+        build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(RideTypeRiverRapids), "creating the rapids"));
+    constexpr RunPiece Pieces[] = {
+        {Station},   {Station},          {Station},        {Level},       {TileLeftTurn}, {Rapids},
+        {Waterfall}, {Rapids},           {Whirlpool},      {Level},       {Level},        {TileLeftTurn},
+        {LevelToUp, true}, {UpToLevel, true}, {LevelToDown}, {DownToLevel}, {TileLeftTurn}, {Level},
+        {Level},     {Level},            {Level},          {Level},       {Level},        {TileLeftTurn},
+    };
+    TrackRun(build, ride, RapidsStationX, RapidsStationY, land, TowardsMinusY, Pieces);
+    // The entrance and exit stand between the station and the main walk, facing the station.
+    for (const auto& [kind, y] : {std::pair{0u, RapidsStationY - 1}, std::pair{1u, RapidsStationY - 2}})
+        build.Run(GameCommand::RideEntranceExitPlaceCommand,
+                  RideEntranceExitPlaceArgs((RapidsStationX - 1) * TileSize, y * TileSize, ride, kind, 0, TowardsPlusX),
+                  "placing the rapids' entrance or exit");
+    QueueLine(build, RapidsStationX - 1, RapidsStationY - 1, TowardsPlusX, 1, land);
+    Path(build, RapidsStationX - 2, RapidsStationY - 2, land);
+    return ride;
+}
+
 // Cable Creek: the log flume and the rapids on the plot above the cross walk east of the main walk
-// (tiles 64..85 x 86..106).
-void CableCreekWaterRidesBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+// (tiles 64..85 x 86..106). The flume runs the showcase's circuit, its lift hill and drop the flume's
+// own; the rapids lie between it and the main walk.
+void CableCreekWaterRidesBuild(const Builder& build, uint8_t land) {
+    ShowcaseCoasterBuild(build, RideTypeLogFlume, 82, CrossRowY - 3, true, land, "Timber Falls");
+    const uint8_t rapids = RapidsBuild(build, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(rapids, RideVehicleSettingTrains, 2),
+              "setting the rapids' boats");
+    RideName(build, rapids, "Whitewater Run");
+    RideOpen(build, rapids);
 }
 
 // Cable Creek: the stand-up, corkscrew, suspended, inverted and reverse whoa belly coasters below the
