@@ -12,6 +12,7 @@
 #include "flat_ride_trains.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
+#include "people/shop_items.h"
 #include "people/staff.h"
 #include "rides/vehicle.h"
 #include "rides/vehicle_types.h"
@@ -51,6 +52,7 @@ int StaffOnTheWalks(int count) {
 constexpr int CoastersOpen = 20;
 constexpr int CoasterWalkX = AvenueLast + 4; // past the cross walks of the last side walk
 constexpr int CoasterStartTileX = CoasterWalkX + 5;
+constexpr int QueueTiles = 2; // the exit's walk takes the tile before them
 
 // Twenty coasters in rows east of the avenue's end, each open with its trains, its entrance and
 // exit joined by a short walk to a long walk down the park's east side that meets the avenue; the
@@ -65,14 +67,18 @@ int CoastersOpenOnTheWalks() {
         const int tileY = 4 + coaster * RowsApart;
         const uint8_t ride = CoasterWithTrainsBuild(tileY, CoasterStartTileX);
         if (ride == NoRide || !CoasterEntranceExitBuild(ride, tileY, CoasterStartTileX)) continue;
-        // The circuit lies on the rows before the station; the entrance and exit on the row after.
-        for (int x = CoasterWalkX + 1; x <= CoasterStartTileX; x++)
+        // The circuit lies on the rows before the station; the entrance and exit on the row after,
+        // and behind them a walk that serves the exit and ends in a queue line up to the entrance,
+        // laid from the entrance out as a player lays one.
+        for (int x = CoasterStartTileX; x >= CoasterStartTileX - QueueTiles + 1; x--)
+            FootpathPlaceSend(x, tileY + 2, Land, FootpathTypeQueue, 0, FootpathAdditionNone, Free);
+        for (int x = CoasterWalkX + 1; x <= CoasterStartTileX - QueueTiles; x++)
             FootpathPlaceSend(x, tileY + 2, Land, 1, 0, FootpathAdditionNone, Free);
         // Rated as if tested, so that guests weigh it as they would a coaster that has run its test.
         RideRecord& record = GameState.rideArray[ride];
         record.lifecycleFlags |= RideLifecycleTestResults;
         record.excitement = 650;
-        record.intensity = 480;
+        record.intensity = int16_t(480 + coaster * 5);
         record.nausea = 320;
         opened += RideSetStatusSend(ride, RideStatusOpen, Free) != GameCommandFailure;
     }
@@ -175,16 +181,25 @@ BENCHMARK(BM_WholeGameStepGuestsRidesAndStaff);
 
 // The busy park a player builds: the walks above with 20 coasters open beside them on circuits with
 // chain lifts, their trains running, 50 staff of every kind and 2,000 guests walking, queueing and
-// riding; the whole game step.
+// riding; the whole game step. Every guest carries the park's map, half start on the coasters' walk,
+// and the queue lines are short, so that at the measure most guests walk, a few hundred ride and some
+// queue.
 static void BM_WholeGameStepGuestsCoastersAndStaff(benchmark::State& state) {
     FlatOwnedLand();
     EntityStoreReset();
     ParkWalks();
     const int coasters = CoastersOpenOnTheWalks();
     const int staff = StaffOnTheWalks(50);
-    GuestsOnTheWalks(2000);
-    // Long enough for guests to have found the coasters and filled their queues.
-    for (int warm = 0; warm < 8000; warm++)
+    // Half the guests on the avenue's side walks, half on the coasters' walk.
+    GuestsOnTheWalks(1000);
+    for (int i = 0; i < 1000; i++)
+        GuestWalking(CoasterWalkX, 1 + (i * 7) % (MapSize - 2));
+    // Each guest has bought the park's map, so knows every coaster.
+    EntityListForEach(EntityListPeople, [](Entity& entity) {
+        PersonRecord& person = PersonOf(entity);
+        if (person.personKind == PersonKindGuest) person.items |= ShopItemBit(ShopItemParkMap);
+    });
+    for (int warm = 0; warm < 4000; warm++)
         GameStep();
     for (auto _ : state)
         GameStep();

@@ -5,12 +5,12 @@
 // zoom 0. Release build, one core.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "coaster_build.h"
 #include "core/entity.h"
 #include "core/game_tick.h"
@@ -162,7 +162,7 @@ void BM_ParkViewTenth(benchmark::State& state) {
 BENCHMARK(BM_ParkViewTenth)->Unit(benchmark::kMillisecond);
 
 std::string BenchFile() {
-    return "/tmp/gyrovale_bench_" + std::to_string(getpid()) + ".SV4";
+    return bench_folder::BenchFile("BENCH.SV4");
 }
 
 // Loading a saved game ends the frame it runs in; the frame is abandoned by throwing.

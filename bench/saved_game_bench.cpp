@@ -1,12 +1,12 @@
 // Saving and loading the whole game state image through the file codec, in a Release build.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "core/entity.h"
 #include "core/game_state_image.h"
 #include "core/map.h"
@@ -33,7 +33,7 @@ void BusyImage() {
 }
 
 std::string BenchFile() {
-    return "/tmp/gyrovale_bench_" + std::to_string(getpid()) + ".SC4";
+    return bench_folder::BenchFile("BENCH.SC4");
 }
 
 void BM_ScenarioSave(benchmark::State& state) {

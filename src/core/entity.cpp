@@ -114,10 +114,7 @@ bool TypeFitsList(uint8_t type, int listSlot) {
 
 } // namespace
 
-Entity* EntityGet(uint16_t index) {
-    if (index >= EntityCount) return nullptr;
-    return &GameState.entityArray[index];
-}
+Entity* const EntityStore = GameState.entityArray;
 
 uint16_t EntitySpatialBucket(int16_t x, int16_t y) {
     if (x < 0 || x >= MapWorldSize || y < 0 || y >= MapWorldSize) return EntityOffMapBucket;

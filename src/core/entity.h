@@ -92,8 +92,14 @@ static_assert(offsetof(Entity, kindBytes) == 0x24);
 // Heads of the spatial buckets. Not saved: rebuilt by EntitySpatialRebuild after a load.
 extern uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
 
-// The record at an index, or null for EntityNone or any index past the array.
-Entity* EntityGet(uint16_t index);
+// The first record of the store in the game state; fixed for the program's life.
+extern Entity* const EntityStore;
+
+// The record at an index, or null for EntityNone or any index past the array. Inline: every walk
+// over a list and every step of a person or car asks for records by index.
+inline Entity* EntityGet(uint16_t index) {
+    return index < EntityCount ? EntityStore + index : nullptr;
+}
 
 // An empty store: every record free, the free list in index order.
 void EntityStoreReset();

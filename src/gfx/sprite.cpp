@@ -383,6 +383,29 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
     return true;
 }
 
+// A row's run of opaque pixels. Most are a few pixels long, which a call to the library copy costs
+// more than: up to 16 go as two words that overlap in the middle, never a byte beyond `count`.
+template <typename Word> inline void CopyHeadAndTail(uint8_t* destination, const uint8_t* source, size_t count) {
+    Word head, tail;
+    std::memcpy(&head, source, sizeof head);
+    std::memcpy(&tail, source + count - sizeof tail, sizeof tail);
+    std::memcpy(destination, &head, sizeof head);
+    std::memcpy(destination + count - sizeof tail, &tail, sizeof tail);
+}
+
+inline void CopyPixels(uint8_t* destination, const uint8_t* source, size_t count) {
+    if (count > 16)
+        std::memcpy(destination, source, count);
+    else if (count >= 8)
+        CopyHeadAndTail<uint64_t>(destination, source, count);
+    else if (count >= 4)
+        CopyHeadAndTail<uint32_t>(destination, source, count);
+    else if (count >= 2)
+        CopyHeadAndTail<uint16_t>(destination, source, count);
+    else if (count == 1)
+        *destination = *source;
+}
+
 // Written as a select so that the row is blended many pixels at a time, at every zoom.
 template <int Step> void BlendTransparentRow(const uint8_t* source, uint8_t* destination, int count) {
     for (int i = 0; i < count; i++)
@@ -437,8 +460,8 @@ void DrawRowRunPixelsAt(const uint8_t* data, const SpriteClip clip, int runtimeZ
             int end = std::min((runStart + length + step - 1) >> zoom, endVisible);
             if (Rule == PixelRule::Run && step == 1 && !HitTest) {
                 if (end > first)
-                    std::memcpy(destinationRow + (first - firstVisible), runPixels + (first - runStart),
-                                end - first);
+                    CopyPixels(destinationRow + (first - firstVisible), runPixels + (first - runStart),
+                               size_t(end - first));
             } else {
                 for (int j = first; j < end; j++)
                     PutPixel<Rule, HitTest>(writer, runPixels[j * step - runStart],
@@ -608,7 +631,7 @@ void DrawTransparentBySpans(const uint8_t* pixels, int width, const SpriteClip c
         const int end = std::min<int>(span.end, visibleEnd);
         if (end > first) {
             if (span.solid)
-                std::memcpy(destinationRow + first, sourceRow + first, size_t(end - first));
+                CopyPixels(destinationRow + first, sourceRow + first, size_t(end - first));
             else
                 BlendTransparentRow<1>(sourceRow + first, destinationRow + first, end - first);
         }

@@ -25,11 +25,9 @@ struct PieceLists {
 
 // Built once per piece type, on the first ask (VehiclePathsGenerate builds all); constant data
 // after that, so nothing a saved game holds. Start-up no longer builds them all: that was half of
-// it, and a park asks for the few pieces it is built from.
-PieceLists (&VehicleSubpositionTables())[TrackPieceCount] {
-    static PieceLists tables[TrackPieceCount];
-    return tables;
-}
+// it, and a park asks for the few pieces it is built from. Set up before any code runs (every
+// member starts empty), so that a car's every step asks for it without a first-use check.
+constinit PieceLists VehicleSubpositionTables[TrackPieceCount];
 
 // The first ask may come in a game step, which takes no memory: the lists are laid in a pool with
 // room for every piece's (355,052 records in all).
@@ -50,8 +48,8 @@ VehiclePositionRecord* RecordsTake(PieceLists& lists, size_t count) {
 }
 
 const PieceLists& PieceBuilt(uint8_t piece) {
-    PieceLists& lists = VehicleSubpositionTables()[piece];
-    if (lists.built) return VehicleSubpositionTables()[lists.sameAs];
+    PieceLists& lists = VehicleSubpositionTables[piece];
+    if (lists.built) return VehicleSubpositionTables[lists.sameAs];
     lists.sameAs = piece;
     for (uint8_t earlier = 0; earlier < piece; earlier++)
         if (VehiclePathsSameLine(earlier, piece)) {
