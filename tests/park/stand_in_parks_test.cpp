@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC3.SC4", "SC6.SC4", "SC10.SC4", "SC14.SC4"};
+const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC3.SC4", "SC6.SC4", "SC10.SC4", "SC14.SC4", "SC12.SC4", "SC19.SC4"};
 // The parks that open to guests from the start.
 const char* const OpenParkFiles[] = {"SC2.SC4", "SC6.SC4", "SC14.SC4"};
 constexpr int LongestWalk = 300;
@@ -71,6 +72,26 @@ Walked PathLineWalk(int tileX, int tileY, uint8_t height, uint8_t direction, Don
         tileY += DirectionDeltaTable[direction].y / TileSize;
     }
     return {};
+}
+
+// Whether the queue tiles joined to the one at (tileX, tileY) reach a path that is no queue: a queue
+// may meet a walk at its end or beside it, as where a ride's exit path runs next to it.
+bool QueueReachesAWalk(int tileX, int tileY, uint8_t height) {
+    std::vector<std::pair<int, int>> open = {{tileX, tileY}};
+    std::set<std::pair<int, int>> seen;
+    while (!open.empty() && seen.size() < size_t(LongestWalk)) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (!seen.insert({x, y}).second) continue;
+        const MapElement* path = PathAt(x, y, height);
+        if (path == nullptr) continue;
+        if (path->PathType() != FootpathTypeQueue) return true;
+        for (uint8_t direction = 0; direction < 4; direction++)
+            if (path->PathEdges() & (1u << direction))
+                open.push_back({x + DirectionDeltaTable[direction].x / TileSize,
+                                y + DirectionDeltaTable[direction].y / TileSize});
+    }
+    return false;
 }
 
 bool TileOffTheMapArea(int tileX, int tileY) {
@@ -117,13 +138,9 @@ TEST_P(StandInParkPaths, EveryRideQueueJoinsAWalk) {
             });
             ASSERT_NE(entrance, nullptr) << "ride " << index;
             const uint8_t back = EntranceQueueSide(entrance->Direction());
-            const Walked walk =
-                PathLineWalk(entranceX + DirectionDeltaTable[back].x / TileSize,
-                             entranceY + DirectionDeltaTable[back].y / TileSize, entrance->baseHeight, back,
-                             [](const MapElement& path, int, int, uint8_t) {
-                                 return path.PathType() != FootpathTypeQueue;
-                             });
-            const bool joined = walk.path != nullptr;
+            const bool joined = QueueReachesAWalk(entranceX + DirectionDeltaTable[back].x / TileSize,
+                                                  entranceY + DirectionDeltaTable[back].y / TileSize,
+                                                  entrance->baseHeight);
             EXPECT_TRUE(joined) << "the queue of ride " << index << " at " << entranceX << "," << entranceY;
             queues++;
         }
