@@ -173,11 +173,61 @@ const PathTrackTile& PathTrackTileOf(uint8_t piece, uint8_t direction, uint8_t s
     return Tiles.tiles[piece][direction & 3][sequence];
 }
 
+namespace {
+
+// The number of the image at an offset into the module's block.
+uint32_t BlockImage(const PathTrackModule& module, uint32_t offset) {
+    if (module.spans[0].count == 0) return module.firstImage + offset;
+    for (const PathTrackImageSpan& span : module.spans) {
+        if (offset < span.count) return span.first + offset;
+        offset -= span.count;
+    }
+    return 0;
+}
+// The offset into the block of an image number; false for a number outside it.
+bool BlockOffset(const PathTrackModule& module, uint32_t image, uint32_t& offset) {
+    if (module.spans[0].count == 0) {
+        if (image < module.firstImage) return false;
+        offset = image - module.firstImage;
+        return true;
+    }
+    uint32_t before = 0;
+    for (const PathTrackImageSpan& span : module.spans) {
+        if (image >= span.first && image < span.first + span.count) {
+            offset = before + image - span.first;
+            return true;
+        }
+        before += span.count;
+    }
+    return false;
+}
+
+const PathNamedImage* NamedImageOf(const PathTrackModule& module, uint8_t piece, uint8_t direction,
+                                   uint8_t sequence, bool chain) {
+    for (const PathNamedImage& named : module.named)
+        if (named.piece == piece && named.direction == direction && named.sequence == sequence &&
+            named.chain == chain && !named.second)
+            return &named;
+    return nullptr;
+}
+
+} // namespace
+
 uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint8_t direction, uint8_t sequence,
                               bool chain) {
     if (piece >= TrackPieceCount || !module.painted[piece]) return 0;
     const PathImageOwner owner = PathImageOwnerOf(piece);
     const uint8_t v = uint8_t((direction + owner.turn) & 3);
+    if (!module.named.empty()) {
+        // A piece's own named image, else the one of the piece whose images it shows.
+        const bool chained = chain && PathHasChainForm(piece);
+        if (const PathNamedImage* named = NamedImageOf(module, piece, direction & 3, sequence, chained))
+            return named->image;
+        if (const PathNamedImage* named =
+                NamedImageOf(module, owner.piece, v, sequence, chain && PathHasChainForm(owner.piece)))
+            return named->image;
+        if (PathPieceNamed(module, owner.piece)) return 0;
+    }
     const TrackPieceShape& shape = TrackPieceShapeTable.shapes[owner.piece];
     uint32_t tile = sequence;
     if (PathDrawnWhole(owner.piece)) {
@@ -188,14 +238,19 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
     }
     const uint32_t tiles = PathDrawnWhole(owner.piece) ? 1 : shape.blockCount;
     const uint32_t chainStep = chain && PathHasChainForm(owner.piece) ? tiles * 4 : 0;
-    return module.firstImage + module.imageOffsets[piece] + chainStep + tile * 4 + v;
+    return BlockImage(module, module.imageOffsets[piece] + chainStep + tile * 4 + v);
 }
 
 bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown) {
-    if (image < module.firstImage) return false;
-    const uint32_t at = image - module.firstImage;
+    for (const PathNamedImage& named : module.named)
+        if (named.image == image) {
+            shown = {named.piece, named.direction, named.sequence, named.chain, named.second, named.alsoSequence};
+            return true;
+        }
+    uint32_t at = 0;
+    if (!BlockOffset(module, image, at)) return false;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
-        if (!module.painted[size_t(piece)] || PathImageOwnerOf(uint8_t(piece)).piece != piece) continue;
+        if (!PathPieceOwnsImages(module, piece)) continue;
         const uint32_t first = module.imageOffsets[size_t(piece)];
         const uint32_t count = PathImageCount(uint8_t(piece));
         if (at < first || at >= first + count) continue;
@@ -206,6 +261,8 @@ bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackIm
         shown.piece = uint8_t(piece);
         shown.direction = uint8_t(index % 4);
         shown.sequence = uint8_t(index / 4);
+        shown.second = false;
+        shown.alsoSequence = -1;
         if (PathDrawnWhole(uint8_t(piece)))
             shown.sequence = uint8_t(WholeDrawingTile(TrackPieceShapeTable.shapes[piece], shown.direction));
         return true;
@@ -232,39 +289,68 @@ void PathTunnelsPaint(uint8_t family, const TrackPaintInput& input, const TrackP
     }
 }
 
-// One tile of a piece, its tunnels of the family given.
-void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, uint8_t tunnelFamily) {
+// Hanging track hangs from a column beside the low end of a gentle slope; the steep pieces hang from
+// nothing.
+constexpr uint8_t HangingSideSegments[4] = {6, 8, 7, 5};
+constexpr bool HangingGentleSlope(uint8_t piece) {
+    return piece == 4 || piece == 6 || piece == 9 || piece == 10 || piece == 12 || piece == 15;
+}
+constexpr bool HangingSteep(uint8_t piece) {
+    return piece == 5 || piece == 7 || piece == 11 || piece == 14;
+}
+// The column reaches this far above the top of hanging track's line, and the general support this far.
+constexpr int HangingColumnAbove = 44;
+constexpr int HangingClearance = 48;
+
+} // namespace
+
+void PathTrackTilePaint(const TrackPaintInput& input, const PathTrackModule& module, uint8_t tunnelFamily) {
     const uint8_t piece = input.element.TrackType();
-    if (module == nullptr || piece >= TrackPieceCount) return;
+    if (piece >= TrackPieceCount) return;
     const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
     if (input.sequence >= shape.blockCount) return;
     const uint8_t v = input.direction & 3;
     const PathTrackTile& tile = PathTrackTileOf(piece, v, input.sequence);
     const int32_t z = input.z;
+    const bool hangs = PathTrackHangs(module);
+    const int rise = hangs ? PathHangingRise : 0;
     const uint32_t image =
-        PathTrackImageNumber(*module, piece, v, input.sequence, input.element.TrackHasChainLift());
+        PathTrackImageNumber(module, piece, v, input.sequence, input.element.TrackHasChainLift());
     if (image != 0) {
         // A piece drawn whole takes its box over the whole line; the others over the tile's part.
         const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
         const PathTrackBox& box = whole ? tile.whole : tile.box;
-        PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
+        PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ + rise)};
         PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, int16_t(z), box.lengthX,
                          box.lengthY, int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127)));
     }
     if (tile.crossed && tile.upright) {
-        if (module->support == PathTrackSupport::Wooden) {
-            WoodenSupportsPaint(uint8_t(module->supportType + tile.woodenRole), z + tile.lowZ, 0,
+        const bool halfBeams =
+            std::find(module.supportsB.begin(), module.supportsB.end(), piece) != module.supportsB.end();
+        const auto column = halfBeams ? MetalSupportsPaintB : MetalSupportsPaint;
+        if (hangs) {
+            if (!HangingSteep(piece)) {
+                const uint8_t segment = HangingGentleSlope(piece) ? HangingSideSegments[v] : tile.supportSegment;
+                column(segment, module.supportType, z + std::max<int>(tile.highZ, 0) + HangingColumnAbove, 0,
+                       SupportImageColourFlags);
+            }
+        } else if (module.support == PathTrackSupport::Wooden) {
+            WoodenSupportsPaint(uint8_t(module.supportType + tile.woodenRole), z + tile.lowZ, 0,
                                 SupportImageColourFlags);
-        } else if (module->support == PathTrackSupport::Metal) {
-            MetalSupportsPaint(tile.supportSegment, module->supportType, z + tile.lowZ, 0,
-                               SupportImageColourFlags);
+        } else if (module.support == PathTrackSupport::Metal) {
+            column(tile.supportSegment, module.supportType, z + tile.lowZ, 0, SupportImageColourFlags);
         }
     }
     PathTunnelsPaint(tunnelFamily, input, shape);
     if (tile.segments != 0) SupportSegmentsSet(tile.segments, SupportHeightBlocked, 0);
-    GeneralSupportHeightRaise(uint16_t(z + std::max<int>(tile.highZ, 0) + 32), SupportSlopeFlatTop);
+    GeneralSupportHeightRaise(uint16_t(z + std::max<int>(tile.highZ, 0) + (hangs ? HangingClearance : 32)),
+                              SupportSlopeFlatTop);
 }
 
+namespace {
+void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, uint8_t tunnelFamily) {
+    if (module != nullptr) PathTrackTilePaint(input, *module, tunnelFamily);
+}
 } // namespace
 
 void PathTrackPaint(const TrackPaintInput& input) {
@@ -284,18 +370,31 @@ void PathStationPaint(const TrackPaintInput& input) {
     StationPlatformsPaint(input, platforms);
 }
 
+void PathPlatedStationPaint(const TrackPaintInput& input) {
+    PathStationPaint(input);
+    if (PathTrackModuleOf(input.ride.type) == nullptr || input.sequence != 0) return;
+    const bool odd = input.direction & 1;
+    const int16_t z = int16_t(input.z);
+    PaintBoxOffset = {int16_t(odd ? 2 : 0), int16_t(odd ? 0 : 2), z};
+    PaintAddImageBox((PathStationPlateImage + (odd ? 1 : 0)) | SupportImageColourFlags, int8_t(odd ? 2 : 0),
+                     int8_t(odd ? 0 : 2), z, odd ? 28 : 32, odd ? 32 : 28, 1);
+}
+
 namespace {
 void PathEmptyPaint(const TrackPaintInput&) {}
 constexpr const PathTrackModule* Modules[] = {
     &WoodenRollerCoasterPath, &WoodenCrazyRodentRollerCoasterPath, &SingleRailRollerCoasterPath,
     &CarRidePath,             &BobsledRollerCoasterPath,           &SteelRollerCoasterPath,
     &WaterSlidePath,          &MineTrainRollerCoasterPath,
+    &SteelCorkscrewRollerCoasterPath, &StandUpRollerCoasterPath, &SuspendedRollerCoasterPath,
+    &InvertedRollerCoasterPath, &ReverseWhoaBellyRollerCoasterPath,
 };
 } // namespace
 
 constexpr DirectionPaintTable PathTrackDirections = EachDirection(PathTrackPaint);
 constexpr DirectionPaintTable PathStationDirections = EachDirection(PathStationPaint);
 constexpr DirectionPaintTable PathEmptyDirections = EachDirection(PathEmptyPaint);
+constexpr DirectionPaintTable PathPlatedStationDirections = EachDirection(PathPlatedStationPaint);
 
 const PathTrackModule* PathTrackModuleOf(uint8_t rideType) {
     for (const PathTrackModule* module : Modules)

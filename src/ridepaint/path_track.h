@@ -51,6 +51,8 @@ enum class PathTrackStyle : uint8_t {
     CarRide,    // a lane between two low kerbs
     Trough,     // an open trough
     Slide,      // a trough with its water
+    Hanging,    // rails hanging under a beam, the cars below them
+    StandUp,    // two tubes on a tall spine, the riders standing
 };
 
 // The supports a type's track stands on.
@@ -60,9 +62,28 @@ enum class PathTrackSupport : uint8_t {
     Metal,  // `metalType` at the segment under the line's middle
 };
 
+// A run of numbers a module's images take, when its block does not fit in one.
+struct PathTrackImageSpan {
+    uint32_t first;
+    uint32_t count;
+};
+
+// An image whose number is given for a tile of a piece in a view direction (the telling rows),
+// drawn along the same line as the block's images. `second` marks the image chained to the first.
+struct PathNamedImage {
+    uint8_t piece;
+    uint8_t direction;
+    uint8_t sequence;
+    bool chain;
+    uint32_t image;
+    bool second = false;
+    int8_t alsoSequence = -1; // a tile of the piece that draws none, whose stretch this image carries
+};
+
 // A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
 // and where its images begin. Each piece that owns images holds four view directions for each tile
-// it draws, then as many again with the chain lift when it takes one.
+// it draws, then as many again with the chain lift when it takes one. Pieces with named images own
+// none in the block.
 struct PathTrackModule {
     uint8_t rideType;
     PathTrackStyle style;
@@ -72,7 +93,19 @@ struct PathTrackModule {
     uint32_t firstImage;
     std::array<bool, TrackPieceCount> painted;
     std::array<uint16_t, TrackPieceCount> imageOffsets; // of the piece whose images it shows
+    std::span<const PathNamedImage> named{};
+    std::array<PathTrackImageSpan, 3> spans{}; // when the first is set, the block runs over them in turn
+    std::span<const uint8_t> supportsB{};       // pieces whose columns take half-tile crossbeams only
 };
+
+// The vertical track whose foot and track share its tile.
+inline constexpr uint8_t PathVerticalWithFootPiece = 125;
+
+// Hanging track stands this far above the element's base, its cars below it.
+inline constexpr int PathHangingRise = 29;
+constexpr bool PathTrackHangs(const PathTrackModule& module) {
+    return module.style == PathTrackStyle::Hanging;
+}
 
 // The piece whose images a piece shows: stations, brakes, booster and photo section show level track;
 // the gentle one-tile down pieces show their up partner seen from the other end. The steep ones have
@@ -114,17 +147,23 @@ constexpr uint32_t PathImageCount(uint8_t piece) {
     return tiles * 4 * (PathHasChainForm(piece) ? 2 : 1);
 }
 
-template <size_t N>
-constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
-                                              uint8_t supportType, uint8_t tunnelFamily, uint32_t firstImage,
-                                              const uint8_t (&ranges)[N]) {
-    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}};
-    for (size_t i = 0; i + 1 < N; i += 2)
-        for (int piece = ranges[i]; piece <= ranges[i + 1]; piece++)
-            module.painted[size_t(piece)] = true;
+constexpr bool PathPieceNamed(const PathTrackModule& module, int piece) {
+    for (const PathNamedImage& named : module.named)
+        if (named.piece == piece) return true;
+    return false;
+}
+// Whether a piece's images lie in the module's block.
+constexpr bool PathPieceOwnsImages(const PathTrackModule& module, int piece) {
+    return module.painted[size_t(piece)] && PathImageOwnerOf(uint8_t(piece)).piece == piece &&
+           !PathPieceNamed(module, piece);
+}
+
+// Lays the block out again, after named images or spans were set.
+constexpr PathTrackModule PathTrackModuleLaid(PathTrackModule module) {
     uint32_t next = 0;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
-        if (!module.painted[size_t(piece)] || PathImageOwnerOf(uint8_t(piece)).piece != piece) continue;
+        module.imageOffsets[size_t(piece)] = 0;
+        if (!PathPieceOwnsImages(module, piece)) continue;
         module.imageOffsets[size_t(piece)] = uint16_t(next);
         next += PathImageCount(uint8_t(piece));
     }
@@ -133,13 +172,48 @@ constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle s
     return module;
 }
 
+template <size_t N>
+constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
+                                              uint8_t supportType, uint8_t tunnelFamily, uint32_t firstImage,
+                                              const uint8_t (&ranges)[N]) {
+    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}};
+    for (size_t i = 0; i + 1 < N; i += 2)
+        for (int piece = ranges[i]; piece <= ranges[i + 1]; piece++)
+            module.painted[size_t(piece)] = true;
+    return PathTrackModuleLaid(module);
+}
+
+// The spans of a type's block in the image table, in order.
+constexpr std::array<PathTrackImageSpan, 3> PathTrackSpansOf(uint8_t rideType) {
+    std::array<PathTrackImageSpan, 3> spans{};
+    size_t count = 0;
+    for (const PathTrackImageBlock& block : PathTrackImageBlocks)
+        if (block.rideType == rideType && count < spans.size()) spans[count++] = {block.first, block.count};
+    return spans;
+}
+
+// A module whose given numbers stay as named, the rest of its block over the spans listed.
+constexpr PathTrackModule PathTrackModuleNamed(PathTrackModule module, std::span<const PathNamedImage> named,
+                                               std::array<PathTrackImageSpan, 3> spans) {
+    module.named = named;
+    module.spans = spans;
+    module.firstImage = spans[0].first;
+    return PathTrackModuleLaid(module);
+}
+
 // The number of images a module's pieces own.
 constexpr uint32_t PathTrackImageCount(const PathTrackModule& module) {
     uint32_t count = 0;
     for (int piece = 0; piece < TrackPieceCount; piece++)
-        if (module.painted[size_t(piece)] && PathImageOwnerOf(uint8_t(piece)).piece == piece)
-            count += PathImageCount(uint8_t(piece));
+        if (PathPieceOwnsImages(module, piece)) count += PathImageCount(uint8_t(piece));
     return count;
+}
+// The room the spans give, when the block runs over spans.
+constexpr uint32_t PathTrackSpanRoom(const PathTrackModule& module) {
+    uint32_t room = 0;
+    for (const PathTrackImageSpan& span : module.spans)
+        room += span.count;
+    return room;
 }
 
 // What an image of a module shows: the piece, view direction, tile, and whether with the chain.
@@ -148,6 +222,8 @@ struct PathTrackImage {
     uint8_t direction;
     uint8_t sequence;
     bool chain;
+    bool second = false; // the image chained to a named one
+    int8_t alsoSequence = -1;
 };
 bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown);
 
@@ -158,6 +234,8 @@ std::span<const PathTrackModule* const> PathTrackModules();
 // Paints one tile of a piece of the input's ride type along its line: the track image, the support,
 // the tunnels at the piece's ends, the segments and the general support.
 void PathTrackPaint(const TrackPaintInput& input);
+// The same for a module's own routines, the tunnels of the family given.
+void PathTrackTilePaint(const TrackPaintInput& input, const PathTrackModule& module, uint8_t tunnelFamily);
 // The image a tile shows, 0 for a tile that draws none.
 uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint8_t direction, uint8_t sequence,
                               bool chain);
@@ -168,6 +246,10 @@ void PathStationPaint(const TrackPaintInput& input);
 extern const DirectionPaintTable PathTrackDirections;
 extern const DirectionPaintTable PathStationDirections;
 extern const DirectionPaintTable PathEmptyDirections;
+// A station on the plate under its track (by v & 1), for the steel family's stand-up and corkscrew.
+void PathPlatedStationPaint(const TrackPaintInput& input);
+extern const DirectionPaintTable PathPlatedStationDirections;
+inline constexpr uint32_t PathStationPlateImage = 0x91CA;
 
 using PathTrackPieces = std::array<const DirectionPaintTable*, TrackPieceCount>;
 constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
@@ -188,3 +270,20 @@ extern const PathTrackModule BobsledRollerCoasterPath;
 extern const PathTrackModule SteelRollerCoasterPath;
 extern const PathTrackModule WaterSlidePath;
 extern const PathTrackModule MineTrainRollerCoasterPath;
+extern const PathTrackModule SteelCorkscrewRollerCoasterPath;
+extern const PathTrackModule StandUpRollerCoasterPath;
+extern const PathTrackModule SuspendedRollerCoasterPath;
+extern const PathTrackModule InvertedRollerCoasterPath;
+extern const PathTrackModule ReverseWhoaBellyRollerCoasterPath;
+
+// --- Track hanging under its structure (the suspended and inverted coasters) ----------------------
+
+// The level piece: one routine for v and v + 2, the track 29 above the base on a column at the
+// middle reaching to z + 44.
+void HangingLevelPaint(const TrackPaintInput& input);
+// Stations: the plate, the hanging track, platforms 6 up, columns either side, the tall tunnel.
+void HangingStationPaint(const TrackPaintInput& input);
+extern const DirectionPaintTable HangingLevelDirections;
+extern const DirectionPaintTable HangingStationDirections;
+// The station plates of the hanging types by v & 1.
+inline constexpr uint32_t HangingStationPlateImage = 0x91CE;

@@ -55,6 +55,11 @@ extern const TrackElementPaintTable BobsledRollerCoasterModule;
 extern const TrackElementPaintTable SteelRollerCoasterModule;
 extern const TrackElementPaintTable WaterSlideModule;
 extern const TrackElementPaintTable MineTrainRollerCoasterModule;
+extern const TrackElementPaintTable SteelCorkscrewRollerCoasterModule;
+extern const TrackElementPaintTable StandUpRollerCoasterModule;
+extern const TrackElementPaintTable SuspendedRollerCoasterModule;
+extern const TrackElementPaintTable InvertedRollerCoasterModule;
+extern const TrackElementPaintTable ReverseWhoaBellyRollerCoasterModule;
 extern const TrackElementPaintTable TowerRideModule; // the Whoa Belly and the Observation Tower
 // The flat rides and stalls: one piece type each.
 extern const TrackElementPaintTable HedgeMazeModule, SpiralSlideModule, BumperCarsModule, SwingingShipModule,

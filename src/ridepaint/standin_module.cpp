@@ -265,6 +265,11 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypeWaterSlide] = &WaterSlideModule;
     table[RideTypeMineTrainRollerCoaster] = &MineTrainRollerCoasterModule;
     table[RideTypeWhoaBelly] = table[RideTypeObservationTower] = &TowerRideModule;
+    table[RideTypeSteelCorkscrewRollerCoaster] = &SteelCorkscrewRollerCoasterModule;
+    table[RideTypeStandUpRollerCoaster] = &StandUpRollerCoasterModule;
+    table[RideTypeSuspendedRollerCoaster] = &SuspendedRollerCoasterModule;
+    table[RideTypeInvertedRollerCoaster] = &InvertedRollerCoasterModule;
+    table[RideTypeReverseWhoaBellyRollerCoaster] = &ReverseWhoaBellyRollerCoasterModule;
     return table;
 }
 

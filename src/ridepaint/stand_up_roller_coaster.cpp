@@ -1,0 +1,50 @@
+// The Stand-Up Roller Coaster: steel track on a tall spine for riders who stand, on steel columns,
+// the columns under its diagonal slopes with half-tile crossbeams only.
+#include "gfx/image_table.h"
+#include "ridepaint/path_track.h"
+#include "ridepaint/track_paint_families.h"
+
+namespace {
+
+constexpr uint8_t Pieces[] = {0, 49, 56, 61, 99, 99, 114, 114, 133, 153, 158, 171};
+constexpr uint8_t DiagonalSlopes[] = {142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
+                                      162, 163, 164, 165, 166, 167, 168, 169};
+
+// Level track by v & 1; its chain forms 0x9a on for v = 0 and 1, 0xe0 on for v = 2 and 3; the
+// station track by v & 1.
+constexpr auto Named = [] {
+    std::array<PathNamedImage, 20> named{};
+    size_t next = 0;
+    for (uint8_t v = 0; v < 4; v++) {
+        named[next++] = {0, v, 0, false, StandUpLevelImage + (v & 1)};
+        named[next++] = {0, v, 0, true, StandUpLevelImage + (v & 1) + (v < 2 ? 0x9Au : 0xE0u)};
+        for (uint8_t piece : {1, 2, 3})
+            named[next++] = {piece, v, 0, false, StandUpStationImage + (v & 1)};
+    }
+    return named;
+}();
+
+constexpr PathTrackModule Made = [] {
+    PathTrackModule module = PathTrackModuleNamed(
+        PathTrackModuleMake(RideTypeStandUpRollerCoaster, PathTrackStyle::StandUp, PathTrackSupport::Metal, 0,
+                            uint8_t(TunnelFamily::Steel), 0, Pieces),
+        Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster));
+    module.supportsB = DiagonalSlopes;
+    return module;
+}();
+
+} // namespace
+
+constexpr PathTrackModule StandUpRollerCoasterPath = Made;
+static_assert(PathTrackImageCount(StandUpRollerCoasterPath) == PathTrackSpanRoom(StandUpRollerCoasterPath));
+
+namespace {
+constexpr PathTrackPieces Table = [] {
+    PathTrackPieces pieces = PathTrackPiecesMake(StandUpRollerCoasterPath);
+    for (uint8_t piece : {1, 2, 3})
+        pieces[piece] = &PathPlatedStationDirections;
+    return pieces;
+}();
+} // namespace
+
+constexpr TrackElementPaintTable StandUpRollerCoasterModule{Table.data(), 172};

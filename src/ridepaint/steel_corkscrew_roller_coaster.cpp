@@ -1,0 +1,52 @@
+// The Steel Corkscrew Roller Coaster: the steel coaster's track and supports under its own images,
+// its level, station, brakes and booster pieces under the numbers they are known by.
+#include "gfx/image_table.h"
+#include "ridepaint/path_track.h"
+#include "ridepaint/track_paint_families.h"
+
+namespace {
+
+constexpr uint8_t Pieces[] = {0, 49, 56, 61, 87, 100, 114, 114, 133, 153, 158, 171};
+
+// One named image for each view direction of a one-tile piece, by v & 1.
+constexpr std::array<PathNamedImage, 4> ByHalf(uint8_t piece, uint32_t image) {
+    return {PathNamedImage{piece, 0, 0, false, image}, PathNamedImage{piece, 1, 0, false, image + 1},
+            PathNamedImage{piece, 2, 0, false, image}, PathNamedImage{piece, 3, 0, false, image + 1}};
+}
+
+constexpr auto Named = [] {
+    std::array<PathNamedImage, 28> named{};
+    size_t next = 0;
+    for (uint8_t piece : {0, 1, 2, 3, 99, 100}) {
+        const uint32_t image = piece == 0    ? CorkscrewLevelImage
+                               : piece == 99  ? CorkscrewBrakesImage
+                               : piece == 100 ? CorkscrewBoosterImage
+                                              : CorkscrewStationImage;
+        for (const PathNamedImage& one : ByHalf(piece, image))
+            named[next++] = one;
+    }
+    // The chain forms: 2 on for v = 0 and 1, 4 on for v = 2 and 3.
+    for (uint8_t v = 0; v < 4; v++)
+        named[next++] = {0, v, 0, true, CorkscrewLevelImage + (v & 1) + (v < 2 ? 2u : 4u)};
+    return named;
+}();
+
+} // namespace
+
+constexpr PathTrackModule SteelCorkscrewRollerCoasterPath = PathTrackModuleNamed(
+    PathTrackModuleMake(RideTypeSteelCorkscrewRollerCoaster, PathTrackStyle::Steel, PathTrackSupport::Metal, 0,
+                        uint8_t(TunnelFamily::Steel), 0, Pieces),
+    Named, PathTrackSpansOf(RideTypeSteelCorkscrewRollerCoaster));
+static_assert(PathTrackImageCount(SteelCorkscrewRollerCoasterPath) ==
+              PathTrackSpanRoom(SteelCorkscrewRollerCoasterPath));
+
+namespace {
+constexpr PathTrackPieces Table = [] {
+    PathTrackPieces pieces = PathTrackPiecesMake(SteelCorkscrewRollerCoasterPath);
+    for (uint8_t piece : {1, 2, 3})
+        pieces[piece] = &PathPlatedStationDirections;
+    return pieces;
+}();
+} // namespace
+
+constexpr TrackElementPaintTable SteelCorkscrewRollerCoasterModule{Table.data(), 172};
