@@ -51,7 +51,7 @@ void HangingStationPaint(const TrackPaintInput& input) {
     PaintAddImageBox((HangingStationPlateImage + (odd ? 1 : 0)) | SupportImageColourFlags, 0, 0, z, 32, 32, 1);
     LevelTrackAdd(input, PathTrackImageNumber(*module, input.element.TrackType(), v, 0, false));
     const StationImages platforms{StationPlatformOpenImages[v] - (v & 1), StationFenceImage,
-                                  uint8_t(v == 0 || v == 3 ? 8 : 2), PlatformRise};
+                                  uint8_t((v & 1) ? 2 : 8), PlatformRise};
     StationPlatformsPaint(input, platforms);
     for (uint8_t segment : {odd ? 6 : 5, odd ? 7 : 8})
         MetalSupportsPaint(segment, module->supportType, input.z + LevelColumnTop, 0, SupportImageColourFlags);

@@ -180,9 +180,12 @@ TEST_F(TrackPaintTest, ColourWordsComeFromTheRideOrTheHighlight) {
     RideOfType(RideTypeSuspendedRollerCoaster);
     MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
     const std::vector<AddedImage> plain = TileImages();
-    ASSERT_FALSE(plain.empty());
-    EXPECT_EQ(plain.back().image & ~ImageNumberMask, 0xA0000000u | 4u << 17 | 7u << 24) << "the slab";
-    EXPECT_EQ(plain.front().image & ~ImageNumberMask, ImageIdWithRemap(0, 11)) << "the support";
+    ASSERT_GT(plain.size(), size_t{1});
+    for (const AddedImage& added : plain) {
+        const bool track = (added.image & ImageNumberMask) == SuspendedLevelImage;
+        EXPECT_EQ(added.image & ~ImageNumberMask, track ? 0xA0000000u | 4u << 17 | 7u << 24 : ImageIdWithRemap(0, 11))
+            << (track ? "the track" : "the support");
+    }
     element.typeAndDirection |= MapElementTrackHighlighted;
     for (const AddedImage& added : TileImages()) {
         EXPECT_EQ((added.image >> 17) & 0x7f, uint32_t{RemapSingleIndex}) << (added.image & ImageNumberMask);
@@ -219,17 +222,16 @@ TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
         uint8_t rotation, direction;
         int doorX, doorY; // beside the station tile
         bool exit, signal;
-        uint32_t nearImage;
+        bool open;
     };
-    const uint32_t open = StandInPlatformFirst + 4, lowered = StandInPlatformFirst;
     const Case cases[] = {
-        {"the exit on the near side", 0, 0, TileX, TileY - 1, true, false, open},
-        {"the entrance on the near side", 0, 0, TileX, TileY - 1, false, false, open},
-        {"the entrance on the far side", 0, 0, TileX, TileY + 1, false, false, lowered},
-        {"no door", 0, 0, -1, -1, false, false, lowered},
-        {"along y, the exit on the near side", 0, 1, TileX - 1, TileY, true, false, open + 1},
-        {"turned once, the exit beside", 1, 3, TileX, TileY - 1, true, false, open},
-        {"departure signal, no door", 0, 0, -1, -1, false, true, lowered + 2},
+        {"the exit on the near side", 0, 0, TileX, TileY - 1, true, false, true},
+        {"the entrance on the near side", 0, 0, TileX, TileY - 1, false, false, true},
+        {"the entrance on the far side", 0, 0, TileX, TileY + 1, false, false, false},
+        {"no door", 0, 0, -1, -1, false, false, false},
+        {"along y, the exit on the near side", 0, 1, TileX - 1, TileY, true, false, true},
+        {"turned once, the exit beside", 1, 3, TileX, TileY - 1, true, false, true},
+        {"departure signal, no door", 0, 0, -1, -1, false, true, false},
     };
     for (const Case& c : cases) {
         scenery_fixture::FlatOwnedPark();
@@ -241,7 +243,11 @@ TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
         CurrentRotation = c.rotation;
         const std::vector<uint32_t> numbers = ImageNumbers(TileImages());
         CurrentRotation = 0;
-        EXPECT_NE(std::find(numbers.begin(), numbers.end(), c.nearImage), numbers.end()) << c.name;
+        // The near half by view direction, 2 on with the signal, lowered where no door is beside it.
+        const uint8_t v = uint8_t((c.direction + c.rotation) & 3);
+        const uint32_t nearImage =
+            StationPlatformOpenImages[v] + (c.signal ? 2 : 0) - (c.open ? 0 : ((v & 1) ? 2 : 8));
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), nearImage), numbers.end()) << c.name;
     }
 }
 
@@ -545,7 +551,6 @@ bool SharedPlatform(uint32_t number) {
 // the shared platforms only; the pieces it has no use for paint nothing on any tile.
 TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
     for (const PathTrackModule* module : PathTrackModules()) {
-        const PathTrackImageBlock& block = PathTrackImageBlockOf(module->rideType);
         const TrackPieceRoutine noRoutine = nullptr;
         for (int piece = 0; piece < TrackPieceCount; piece++) {
             const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
@@ -562,7 +567,8 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                         ASSERT_NE(range, nullptr) << number;
                         EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
                         EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
-                        own += (number >= block.first && number < block.first + block.count) ||
+                        PathTrackImage shown{};
+                        own += PathTrackImageOf(*module, number, shown) ||
                                range->kind == ImageKind::CoasterTrack || SharedPlatform(number);
                         all++;
                     }
@@ -584,7 +590,7 @@ TEST_F(PathTrackPaintTest, CarsSitOnTheTrack) {
     std::vector<PathTrackPoint> points(PathTrackPointsMax);
     ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
         const uint32_t image = PathTrackImageNumber(module, piece, v, sequence, false);
-        if (image == 0) return;
+        if (image == 0 || PathTrackHangs(module)) return; // hanging cars ride below their track
         const SpriteElement& sprite = SpriteTable[image];
         const int count = PathTrackPoints(piece, v, sequence, PathDrawnWhole(piece), points.data());
         int outside = 0;
@@ -609,6 +615,7 @@ TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
         int left, top, right, bottom;
     };
     ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
+        if (PathTrackHangs(module)) return; // hanging cars ride below their track
         SCOPED_TRACE(testing::Message() << "type " << int(module.rideType) << " piece " << int(piece) << " v "
                                         << int(v) << " tile " << int(sequence));
         scenery_fixture::FlatOwnedPark();

@@ -168,13 +168,6 @@ int PointsOfTileSeenFrom(uint8_t piece, uint8_t direction, uint8_t sequence, uin
     return count;
 }
 
-// The part chained to a named image: the lattice of columns and braces under the track.
-void LatticeDraw(Picture& picture, const PathTrackPoint* points, int count) {
-    for (int i = 0; i < count; i += 3)
-        for (float h = 0; h <= points[i].z; h += 1)
-            picture.Plot(points[i].x, points[i].y, h, Trim.Shade(4 + (int(h) / 4) % 3));
-}
-
 // A tower foot over the tile: four posts with braces, as high as vertical track climbs.
 void FootDraw(Picture& picture) {
     for (float post : {3.0f, 28.0f})
@@ -182,6 +175,14 @@ void FootDraw(Picture& picture) {
             Box(picture, post, other, 0, 1, 1, 32, Trim);
     for (float h = 4; h < 32; h += 8)
         Box(picture, 3, 3, h, 26, 26, 0.5f, RemapPaint);
+}
+
+// The part chained to a named image: the lattice of columns and braces under the track.
+void LatticeDraw(Picture& picture, const PathTrackPoint* points, int count) {
+    for (int i = 0; i < count; i += 3)
+        for (float h = -10; h <= 0; h += 1)
+            picture.Plot(points[i].x, points[i].y, points[i].z + h, Trim.Shade(4 + (int(h) / 4 + 3) % 3));
+    if (count == 0) FootDraw(picture);
 }
 
 void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
