@@ -70,6 +70,8 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
     if (style == PathTrackStyle::Hanging) {
         // Two rails with the beam they hang from over them; the cars swing below.
         f.lift = PathHangingRise;
+        for (float h = 0; h <= 5; h += 0.5f)
+            f.Plot(picture, 0, h, Trim.Shade(4));
         Tube(picture, f, -4, 0, 1, RemapPaint);
         Tube(picture, f, 4, 0, 1, RemapPaint);
         Tube(picture, f, 0, 5, 1.5f, Trim);
