@@ -21,29 +21,17 @@ constexpr auto Named = [] {
     return named;
 }();
 
-constexpr PathTrackModule Made = [] {
-    PathTrackModule module = PathTrackModuleNamed(
-        PathTrackModuleMake(RideTypeInvertedRollerCoaster, PathTrackStyle::Hanging, PathTrackSupport::Metal,
-                            MetalKind, uint8_t(TunnelFamily::Inverted), 0, Pieces),
-        Named, PathTrackSpansOf(RideTypeInvertedRollerCoaster));
-    module.supportsB = HalfBeamPieces;
-    return module;
-}();
-
 } // namespace
 
-constexpr PathTrackModule InvertedRollerCoasterPath = Made;
+constexpr PathTrackModule InvertedRollerCoasterPath = PathTrackModuleNamed(
+    PathTrackModuleMake(RideTypeInvertedRollerCoaster, PathTrackStyle::Hanging, PathTrackSupport::Metal, MetalKind,
+                        uint8_t(TunnelFamily::Inverted), 0, Pieces),
+    Named, PathTrackSpansOf(RideTypeInvertedRollerCoaster), HalfBeamPieces);
 static_assert(PathTrackImageCount(InvertedRollerCoasterPath) == PathTrackSpanRoom(InvertedRollerCoasterPath));
 
 namespace {
 // The brakes and, until the shared camera comes, the photo section show level track.
-constexpr PathTrackPieces Table = [] {
-    PathTrackPieces pieces = PathTrackPiecesMake(InvertedRollerCoasterPath);
-    pieces[0] = pieces[99] = pieces[114] = &HangingLevelDirections;
-    for (uint8_t piece : {1, 2, 3})
-        pieces[piece] = &HangingStationDirections;
-    return pieces;
-}();
+constexpr PathTrackPieces Table = HangingPiecesMake(InvertedRollerCoasterPath);
 } // namespace
 
 constexpr TrackElementPaintTable InvertedRollerCoasterModule{Table.data(), 172};

@@ -194,9 +194,11 @@ constexpr std::array<PathTrackImageSpan, 3> PathTrackSpansOf(uint8_t rideType) {
 
 // A module whose given numbers stay as named, the rest of its block over the spans listed.
 constexpr PathTrackModule PathTrackModuleNamed(PathTrackModule module, std::span<const PathNamedImage> named,
-                                               std::array<PathTrackImageSpan, 3> spans) {
+                                               std::array<PathTrackImageSpan, 3> spans,
+                                               std::span<const uint8_t> supportsB = {}) {
     module.named = named;
     module.spans = spans;
+    module.supportsB = supportsB;
     module.firstImage = spans[0].first;
     return PathTrackModuleLaid(module);
 }
@@ -261,6 +263,14 @@ constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module) {
     return pieces;
 }
 
+// The same with stations on the plate under their track.
+constexpr PathTrackPieces PathPlatedPiecesMake(const PathTrackModule& module) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module);
+    for (int piece = 1; piece <= 3; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &PathPlatedStationDirections;
+    return pieces;
+}
+
 // The modules drawn along the line.
 extern const PathTrackModule WoodenRollerCoasterPath;
 extern const PathTrackModule WoodenCrazyRodentRollerCoasterPath;
@@ -285,5 +295,15 @@ void HangingLevelPaint(const TrackPaintInput& input);
 void HangingStationPaint(const TrackPaintInput& input);
 extern const DirectionPaintTable HangingLevelDirections;
 extern const DirectionPaintTable HangingStationDirections;
+// A hanging module's pieces: level track, brakes and photo section by the level routine, the
+// stations by theirs, the rest along the line.
+constexpr PathTrackPieces HangingPiecesMake(const PathTrackModule& module) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module);
+    for (int piece : {0, 99, 114})
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &HangingLevelDirections;
+    for (int piece = 1; piece <= 3; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &HangingStationDirections;
+    return pieces;
+}
 // The station plates of the hanging types by v & 1.
 inline constexpr uint32_t HangingStationPlateImage = 0x91CE;

@@ -24,27 +24,16 @@ constexpr auto Named = [] {
     return named;
 }();
 
-constexpr PathTrackModule Made = [] {
-    PathTrackModule module = PathTrackModuleNamed(
-        PathTrackModuleMake(RideTypeStandUpRollerCoaster, PathTrackStyle::StandUp, PathTrackSupport::Metal, 0,
-                            uint8_t(TunnelFamily::Steel), 0, Pieces),
-        Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster));
-    module.supportsB = DiagonalSlopes;
-    return module;
-}();
-
 } // namespace
 
-constexpr PathTrackModule StandUpRollerCoasterPath = Made;
+constexpr PathTrackModule StandUpRollerCoasterPath = PathTrackModuleNamed(
+    PathTrackModuleMake(RideTypeStandUpRollerCoaster, PathTrackStyle::StandUp, PathTrackSupport::Metal, 0,
+                        uint8_t(TunnelFamily::Steel), 0, Pieces),
+    Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster), DiagonalSlopes);
 static_assert(PathTrackImageCount(StandUpRollerCoasterPath) == PathTrackSpanRoom(StandUpRollerCoasterPath));
 
 namespace {
-constexpr PathTrackPieces Table = [] {
-    PathTrackPieces pieces = PathTrackPiecesMake(StandUpRollerCoasterPath);
-    for (uint8_t piece : {1, 2, 3})
-        pieces[piece] = &PathPlatedStationDirections;
-    return pieces;
-}();
+constexpr PathTrackPieces Table = PathPlatedPiecesMake(StandUpRollerCoasterPath);
 } // namespace
 
 constexpr TrackElementPaintTable StandUpRollerCoasterModule{Table.data(), 172};

@@ -41,12 +41,7 @@ static_assert(PathTrackImageCount(SteelCorkscrewRollerCoasterPath) ==
               PathTrackSpanRoom(SteelCorkscrewRollerCoasterPath));
 
 namespace {
-constexpr PathTrackPieces Table = [] {
-    PathTrackPieces pieces = PathTrackPiecesMake(SteelCorkscrewRollerCoasterPath);
-    for (uint8_t piece : {1, 2, 3})
-        pieces[piece] = &PathPlatedStationDirections;
-    return pieces;
-}();
+constexpr PathTrackPieces Table = PathPlatedPiecesMake(SteelCorkscrewRollerCoasterPath);
 } // namespace
 
 constexpr TrackElementPaintTable SteelCorkscrewRollerCoasterModule{Table.data(), 172};

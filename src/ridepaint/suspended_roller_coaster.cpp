@@ -79,26 +79,17 @@ void HelixPaint(const TrackPaintInput& input) {
 }
 constexpr DirectionPaintTable HelixDirections = EachDirection(HelixPaint);
 
-constexpr PathTrackModule Made = [] {
-    PathTrackModule module = PathTrackModuleNamed(
-        PathTrackModuleMake(RideTypeSuspendedRollerCoaster, PathTrackStyle::Hanging, PathTrackSupport::Metal, 0,
-                            uint8_t(TunnelFamily::Inverted), 0, Pieces),
-        Named, PathTrackSpansOf(RideTypeSuspendedRollerCoaster));
-    module.supportsB = HalfBeamPieces;
-    return module;
-}();
-
 } // namespace
 
-constexpr PathTrackModule SuspendedRollerCoasterPath = Made;
+constexpr PathTrackModule SuspendedRollerCoasterPath = PathTrackModuleNamed(
+    PathTrackModuleMake(RideTypeSuspendedRollerCoaster, PathTrackStyle::Hanging, PathTrackSupport::Metal, 0,
+                        uint8_t(TunnelFamily::Inverted), 0, Pieces),
+    Named, PathTrackSpansOf(RideTypeSuspendedRollerCoaster), HalfBeamPieces);
 static_assert(PathTrackImageCount(SuspendedRollerCoasterPath) == PathTrackSpanRoom(SuspendedRollerCoasterPath));
 
 namespace {
 constexpr PathTrackPieces Table = [] {
-    PathTrackPieces pieces = PathTrackPiecesMake(SuspendedRollerCoasterPath);
-    pieces[0] = pieces[99] = &HangingLevelDirections;
-    for (uint8_t piece : {1, 2, 3})
-        pieces[piece] = &HangingStationDirections;
+    PathTrackPieces pieces = HangingPiecesMake(SuspendedRollerCoasterPath);
     for (uint8_t piece = HelixFirst; piece <= HelixLast; piece++)
         pieces[piece] = &HelixDirections;
     return pieces;

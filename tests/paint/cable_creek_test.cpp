@@ -22,15 +22,7 @@ class CableCreek : public ShowcasePark {
 };
 
 TEST_F(CableCreek, EveryCoasterStandsOpenWithItsDoorsAndTrains) {
-    for (uint8_t type : CoasterTypes) {
-        SCOPED_TRACE(testing::Message() << "type " << int(type));
-        const RideRecord* ride = RideOfType(type);
-        ASSERT_NE(ride, nullptr);
-        EXPECT_EQ(ride->status, RideStatusOpen);
-        EXPECT_NE(ride->stationEntrance[0], TilePositionNone);
-        EXPECT_NE(ride->stationExit[0], TilePositionNone);
-        EXPECT_GT(ride->trainCount, 0);
-    }
+    OpenWithDoorsAndTrainsCheck(CoasterTypes);
 }
 
 // Every view shows the coasters' own track, never a stand-in's; a click on the line of any of their

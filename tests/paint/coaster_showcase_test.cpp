@@ -29,15 +29,7 @@ class CoasterShowcase : public ShowcasePark {
 };
 
 TEST_F(CoasterShowcase, EveryTypeStandsOpenWithItsDoorsAndTrains) {
-    for (uint8_t type : ShowcaseTypes) {
-        SCOPED_TRACE(testing::Message() << "type " << int(type));
-        const RideRecord* ride = RideOfType(type);
-        ASSERT_NE(ride, nullptr);
-        EXPECT_EQ(ride->status, RideStatusOpen);
-        EXPECT_NE(ride->stationEntrance[0], TilePositionNone);
-        EXPECT_NE(ride->stationExit[0], TilePositionNone);
-        EXPECT_GT(ride->trainCount, 0);
-    }
+    OpenWithDoorsAndTrainsCheck(ShowcaseTypes);
 }
 
 // Every view shows the rides' own track, never a stand-in's; a click on the line of any track tile on

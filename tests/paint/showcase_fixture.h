@@ -65,6 +65,9 @@ class ShowcasePark : public ::testing::Test {
         return viewport;
     }
 
+    // Each ride of the types listed stands open with its entrance, exit and trains.
+    static void OpenWithDoorsAndTrainsCheck(std::span<const uint8_t> types);
+
     // Draws the park in every rotation at zoom 0 and 2 round the tile given, and clicks along every
     // piece of the rides of the types listed; at zoom 2 each of them is on the screen and drew its own
     // track.
@@ -110,6 +113,18 @@ inline std::vector<ViewPoint> PiecePoints(const MapElement& element, int32_t til
 
 inline bool TypeListed(std::span<const uint8_t> types, uint8_t type) {
     return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+inline void ShowcasePark::OpenWithDoorsAndTrainsCheck(std::span<const uint8_t> types) {
+    for (uint8_t type : types) {
+        SCOPED_TRACE(testing::Message() << "type " << int(type));
+        const RideRecord* ride = RideOfType(type);
+        ASSERT_NE(ride, nullptr);
+        EXPECT_EQ(ride->status, RideStatusOpen);
+        EXPECT_NE(ride->stationEntrance[0], TilePositionNone);
+        EXPECT_NE(ride->stationExit[0], TilePositionNone);
+        EXPECT_GT(ride->trainCount, 0);
+    }
 }
 
 inline void ShowcasePark::ViewsCheck(const char* pictureName, int centreTileX, int centreTileY,

@@ -859,7 +859,9 @@ TEST_F(CoasterModulePaintTest, TheSuspendedHelixRowByRow) {
         const Tile tile = Paint(RideTypeSuspendedRollerCoaster, 106, 0, sequence);
         EXPECT_EQ(KindCount(tile.numbers, ImageKind::MetalColumn) > 0, row.column);
         EXPECT_EQ(tile.left.size(), row.tunnel ? 1u : 0u);
-        if (row.tunnel) EXPECT_EQ(tile.left[0].second, 3);
+        if (row.tunnel) {
+            EXPECT_EQ(tile.left[0].second, 3);
+        }
     }
 }
 
