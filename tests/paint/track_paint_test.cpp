@@ -552,6 +552,10 @@ bool SharedPlatform(uint32_t number) {
 TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing) {
     for (const PathTrackModule* module : PathTrackModules()) {
         const TrackPieceRoutine noRoutine = nullptr;
+        // One element on a flat park, turned from piece to piece.
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(module->rideType);
+        MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
         for (int piece = 0; piece < TrackPieceCount; piece++) {
             const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
             const bool painted = TrackPieceRoutineOf(module->rideType, uint8_t(piece), 0) != noRoutine &&
@@ -561,8 +565,11 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                                                 << int(direction));
                 int own = 0, all = 0;
                 for (uint8_t sequence = 0; sequence < std::max<uint8_t>(shape.blockCount, 1); sequence++) {
-                    const Tile tile = Paint(module->rideType, uint8_t(piece), direction, sequence, piece % 2 == 0);
-                    for (uint32_t number : tile.numbers) {
+                    element.SetTrackType(uint8_t(piece));
+                    element.SetDirection(direction);
+                    element.SetTrackSequence(sequence);
+                    element.SetTrackHasChainLift(piece % 2 == 0);
+                    for (uint32_t number : ImageNumbers(TileImages())) {
                         const ImageRange* range = ImageRangeOf(number);
                         ASSERT_NE(range, nullptr) << number;
                         EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
