@@ -530,6 +530,10 @@ class PathTrackPaintTest : public TrackPaintTest {
         RideOfType(type);
         MapElement& element = TrackAdd(TileX, TileY, piece, direction, sequence, LandBase + 8, LandBase + 16);
         element.SetTrackHasChainLift(chain);
+        return TilePainted();
+    }
+    // What the tile of the element standing there paints.
+    Tile TilePainted() {
         Tile tile;
         tile.numbers = ImageNumbers(TileImages());
         tile.left = Tunnels(false);
@@ -618,6 +622,7 @@ TEST_F(PathTrackPaintTest, CarsSitOnTheTrack) {
 // above), whichever routine, the module's own or the shared one, paints it.
 TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
     std::vector<PathTrackPoint> points(PathTrackPointsMax);
+    MapElement* element = nullptr;
     struct Rect {
         int left, top, right, bottom;
     };
@@ -625,10 +630,16 @@ TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
         if (PathTrackHangs(module)) return; // hanging cars ride below their track
         SCOPED_TRACE(testing::Message() << "type " << int(module.rideType) << " piece " << int(piece) << " v "
                                         << int(v) << " tile " << int(sequence));
-        scenery_fixture::FlatOwnedPark();
-        RideOfType(module.rideType);
         constexpr uint8_t Base = LandBase + 8;
-        TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+        // One element on a flat park for each type, turned from piece to piece.
+        if (element == nullptr || GameState.rideArray[RideIndex].type != module.rideType) {
+            scenery_fixture::FlatOwnedPark();
+            RideOfType(module.rideType);
+            element = &TrackAdd(TileX, TileY, piece, v, sequence, Base, Base + 8);
+        }
+        element->SetTrackType(piece);
+        element->SetDirection(v);
+        element->SetTrackSequence(sequence);
         PaintOneTile(TileX, TileY);
         PaintSort();
         std::vector<Rect> rects;
@@ -910,14 +921,25 @@ TEST_F(CoasterModulePaintTest, CorkscrewAndSteelPiecesCoverTheSameGround) {
         }
         return kept;
     };
+    // One element on a flat park, turned from piece to piece; only the ride's type changes between the two.
+    scenery_fixture::FlatOwnedPark();
+    RideRecord& ride = RideOfType(RideTypeSteelRollerCoaster);
+    MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
+    const auto Turned = [&](uint8_t type, uint8_t piece, uint8_t v, uint8_t sequence) {
+        ride.type = type;
+        element.SetTrackType(piece);
+        element.SetDirection(v);
+        element.SetTrackSequence(sequence);
+        return TilePainted();
+    };
     for (int piece = 0; piece < TrackPieceCount; piece++) {
         if (!SteelRollerCoasterPath.painted[size_t(piece)]) continue;
         EXPECT_TRUE(SteelCorkscrewRollerCoasterPath.painted[size_t(piece)]) << piece;
         for (uint8_t v = 0; v < 4; v++)
             for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[piece].blockCount; sequence++) {
                 SCOPED_TRACE(testing::Message() << "piece " << piece << " v " << int(v) << " tile " << int(sequence));
-                const Tile steel = Paint(RideTypeSteelRollerCoaster, uint8_t(piece), v, sequence);
-                const Tile corkscrew = Paint(RideTypeSteelCorkscrewRollerCoaster, uint8_t(piece), v, sequence);
+                const Tile steel = Turned(RideTypeSteelRollerCoaster, uint8_t(piece), v, sequence);
+                const Tile corkscrew = Turned(RideTypeSteelCorkscrewRollerCoaster, uint8_t(piece), v, sequence);
                 EXPECT_EQ(steel.segments, corkscrew.segments);
                 EXPECT_EQ(steel.left, corkscrew.left);
                 EXPECT_EQ(steel.right, corkscrew.right);
