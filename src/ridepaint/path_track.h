@@ -96,8 +96,8 @@ struct PathNamedImage {
 
 // A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
 // and where its images begin. Each piece that owns images holds four view directions for each tile
-// it draws, then as many again with the chain lift when it takes one. Pieces with named images own
-// none in the block.
+// it draws, then as many again with the chain lift when it takes one. A module made over spans
+// (PathTrackModuleNamed) gives its named pieces no block images; one made in blocks keeps them.
 struct PathTrackModule {
     uint8_t rideType;
     PathTrackStyle style;
@@ -110,7 +110,7 @@ struct PathTrackModule {
     std::span<const PathNamedImage> named{};
     std::array<PathTrackImageSpan, 3> spans{}; // when the first is set, the block runs over them in turn
     std::span<const uint8_t> supportsB{};       // pieces whose columns take half-tile crossbeams only
-    bool namedOwnNone = false;                  // pieces with named images own none in the block
+    bool namedOwnNone = false;                  // named pieces own no block images, nor their chain forms
 };
 
 // The vertical track whose foot and track share its tile.
