@@ -39,6 +39,7 @@ constexpr int ViewHeight = 768;
 constexpr const char* BusiestPark = "SC2.SC4"; // the coaster park, with its trains and guests
 constexpr const char* FlatRideFair = "SC14.SC4";
 constexpr const char* CoasterShowcase = "SC10.SC4"; // one ride of each coaster and tower type
+constexpr const char* CableCreek = "SC12.SC4";      // the chairlift, karts, water rides and hanging coasters
 
 // Boots to the title world once, then starts the park afresh for each benchmark.
 bool ParkStarted(const char* park = BusiestPark) {
@@ -132,6 +133,14 @@ void BM_LanternJunctionView(benchmark::State& state) {
     ViewAtZoomZeroRender(state, 63, 108);
 }
 BENCHMARK(BM_LanternJunctionView)->Unit(benchmark::kMillisecond);
+// Cable Creek's stand-up, corkscrew, suspended and inverted coasters and its shuttle around the main
+// walk below the cross walk, played on until their trains run: target 2 ms.
+void BM_CableCreekView(benchmark::State& state) {
+    if (!ParkStarted(CableCreek)) return state.SkipWithError("Cable Creek did not start");
+    PlayOn(3000);
+    ViewAtZoomZeroRender(state, 63, 115);
+}
+BENCHMARK(BM_CableCreekView)->Unit(benchmark::kMillisecond);
 
 // A band across the middle of a 1024 x 768 screen, a tenth of it, marked dirty and redrawn by the
 // windows that own its blocks, as the window manager redraws what changed in a frame: the main

@@ -346,10 +346,17 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {5, 0x4A4C, 260},          // Miniature Railroad
     {6, 0x4A4C + 260, 260},    // Monorail
     {23, 0xA10, 96},           // Log Flume: turns and S-bends (its level and slope pieces show the named numbers)
+    {19, 0x6393, 1296},        // Steel Corkscrew Roller Coaster
+    {1, 0x68A3, 778},          // Stand-Up Roller Coaster, then past the steel photo set
+    {1, 0x75FF, 150},
+    {3, 0x6BAD, 1128},         // Inverted Roller Coaster
+    {2, 0x7015, 265},          // Suspended Roller Coaster
+    {2, 0x3BCC, 223},
 };
-constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType) {
+// A type's blocks in the order listed: its first, or the one `nth` after it.
+constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType, size_t nth = 0) {
     for (const PathTrackImageBlock& block : PathTrackImageBlocks)
-        if (block.rideType == rideType) return block;
+        if (block.rideType == rideType && nth-- == 0) return block;
     return PathTrackImageBlocks[0];
 }
 
@@ -434,6 +441,33 @@ inline constexpr uint32_t RiverRapidsRapidsImage = 0x89AC;
 inline constexpr uint32_t RiverRapidsRapidsOddStep = 9;
 inline constexpr uint32_t RiverRapidsWhirlpoolImage = 0x89BE;
 inline constexpr uint32_t RiverRapidsImagesEnd = RiverRapidsWhirlpoolImage + 2 * RiverRapidsFrameCount;
+// The given numbers of the stand-up, corkscrew, hanging and shuttle coasters' telling pieces.
+// Steel Corkscrew: level by v & 1, its chain forms from 0x8010 (+2, +2, +4, +4 by view direction),
+// brakes, station track and booster by v & 1.
+inline constexpr uint32_t CorkscrewLevelImage = 0x800E;
+inline constexpr uint32_t CorkscrewBrakesImage = 0x8014;
+inline constexpr uint32_t CorkscrewStationImage = 0x8016;
+inline constexpr uint32_t CorkscrewBoosterImage = 0x8018;
+// Stand-Up: level by v & 1, its chain forms 0x9a on for v = 0, 1 and 0xe0 for v = 2, 3; station track.
+inline constexpr uint32_t StandUpLevelImage = 0x748F;
+inline constexpr uint32_t StandUpStationImage = 0x75C9;
+// Suspended: level by v & 1 and its chain forms 2 on; the unbanked helices 106-109, five tiles by
+// view direction, from 0x76EE.
+inline constexpr uint32_t SuspendedLevelImage = 0x7695;
+inline constexpr uint32_t SuspendedHelixImage = 0x76EE;
+inline constexpr uint32_t SuspendedHelixImageCount = 80;
+// Inverted: level by v & 1 and its chain forms 2 on.
+inline constexpr uint32_t InvertedLevelImage = 0x779F;
+// Reverse Whoa Belly: level by v & 1; "Vertical Track" tile 1 and tile 0 by view direction;
+// "Slope up to Vertical" by view direction and tile from 0x908E (v = 0 at 0x90A6), the images chained
+// to them from 0x90AE for v = 0 and 1, and for v = 2 and 3 in free numbers.
+inline constexpr uint32_t ReverseWhoaBellyLevelImage = 0x9084;
+inline constexpr uint32_t ReverseWhoaBellyVerticalImage = 0x9086;
+inline constexpr uint32_t ReverseWhoaBellyVerticalFootImage = 0x908A;
+inline constexpr uint32_t ReverseWhoaBellyRunUpImage = 0x908E;
+inline constexpr uint32_t ReverseWhoaBellyRunUpFirstImage = 0x90A6;
+inline constexpr uint32_t ReverseWhoaBellyRunUpChainedImage = 0x90AE;
+inline constexpr uint32_t ReverseWhoaBellyRunUpChainedLateImage = 0x3CE4;
 
 // --- Stand-in track: the images of the module that draws every ride type still without its own ----
 // Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its

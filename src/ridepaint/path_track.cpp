@@ -221,10 +221,40 @@ const PathTrackTile& PathTrackTileOf(uint8_t piece, uint8_t direction, uint8_t s
 
 namespace {
 
+// The number of the image at an offset into the module's block.
+uint32_t BlockImage(const PathTrackModule& module, uint32_t offset) {
+    if (module.spans[0].count == 0) return module.firstImage + offset;
+    for (const PathTrackImageSpan& span : module.spans) {
+        if (offset < span.count) return span.first + offset;
+        offset -= span.count;
+    }
+    return 0;
+}
+// The offset into the block of an image number; false for a number outside it.
+bool BlockOffset(const PathTrackModule& module, uint32_t image, uint32_t& offset) {
+    if (module.spans[0].count == 0) {
+        if (image < module.firstImage) return false;
+        offset = image - module.firstImage;
+        return true;
+    }
+    uint32_t before = 0;
+    for (const PathTrackImageSpan& span : module.spans) {
+        if (image >= span.first && image < span.first + span.count) {
+            offset = before + image - span.first;
+            return true;
+        }
+        before += span.count;
+    }
+    return false;
+}
+
 uint32_t NamedImageOf(const PathTrackModule& module, uint8_t piece, uint8_t direction, uint32_t tile, bool chain) {
+    // A module whose named pieces own no block images names their station and brake forms without the
+    // chain, whatever the element says.
+    if (module.namedOwnNone) chain = chain && PathHasChainForm(piece);
     for (const PathNamedImage& named : module.named)
         if (named.piece == piece && ((named.directions >> direction) & 1) && named.sequence == tile &&
-            named.chain == chain)
+            named.chain == chain && !named.second)
             return named.image;
     return 0;
 }
@@ -237,19 +267,17 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
     const PathImageOwner owner = PathImageOwnerOf(piece);
     const uint8_t v = uint8_t((direction + owner.turn) & 3);
     const TrackPieceShape& shape = TrackPieceShapeTable.shapes[owner.piece];
-    uint32_t tile = sequence;
-    if (PathDrawnWhole(owner.piece)) {
-        if (int(sequence) != WholeDrawingTile(shape, v)) return 0;
-        tile = 0;
-    } else if (!PathTrackTileOf(owner.piece, v, sequence).crossed) {
-        return 0;
-    }
+    const bool whole = PathDrawnWhole(owner.piece);
+    if (whole && int(sequence) != WholeDrawingTile(shape, v)) return 0;
+    const uint32_t tile = whole ? 0 : sequence;
     // A number the type's Part names for the piece itself, then for the piece whose images it shows.
     if (const uint32_t named = NamedImageOf(module, piece, direction & 3, tile, chain)) return named;
     if (const uint32_t named = NamedImageOf(module, owner.piece, v, tile, chain)) return named;
+    if (module.namedOwnNone && PathPieceNamed(module, owner.piece)) return 0;
+    if (!whole && !PathTrackTileOf(owner.piece, v, sequence).crossed) return 0;
     const uint32_t tiles = PathDrawnWhole(owner.piece) ? 1 : shape.blockCount;
     const uint32_t chainStep = chain && PathHasChainForm(owner.piece) ? tiles * 4 : 0;
-    return module.firstImage + module.imageOffsets[piece] + chainStep + tile * 4 + v;
+    return BlockImage(module, module.imageOffsets[piece] + chainStep + tile * 4 + v);
 }
 
 bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown) {
@@ -261,12 +289,14 @@ bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackIm
                              ? uint8_t(WholeDrawingTile(TrackPieceShapeTable.shapes[named.piece], shown.direction))
                              : named.sequence;
         shown.chain = named.chain;
+        shown.second = named.second;
+        shown.alsoSequence = named.alsoSequence;
         return true;
     }
-    if (image < module.firstImage) return false;
-    const uint32_t at = image - module.firstImage;
+    uint32_t at = 0;
+    if (!BlockOffset(module, image, at)) return false;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
-        if (!module.painted[size_t(piece)] || PathImageOwnerOf(uint8_t(piece)).piece != piece) continue;
+        if (!PathPieceOwnsImages(module, piece)) continue;
         const uint32_t first = module.imageOffsets[size_t(piece)];
         const uint32_t count = PathImageCount(uint8_t(piece));
         if (at < first || at >= first + count) continue;
@@ -277,6 +307,8 @@ bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackIm
         shown.piece = uint8_t(piece);
         shown.direction = uint8_t(index % 4);
         shown.sequence = uint8_t(index / 4);
+        shown.second = false;
+        shown.alsoSequence = -1;
         if (PathDrawnWhole(uint8_t(piece)))
             shown.sequence = uint8_t(WholeDrawingTile(TrackPieceShapeTable.shapes[piece], shown.direction));
         return true;
@@ -303,6 +335,19 @@ void PathTunnelsPaint(uint8_t family, const TrackPaintInput& input, const TrackP
     }
 }
 
+// Hanging track hangs from a column beside the low end of a gentle slope; the steep pieces hang from
+// nothing.
+constexpr uint8_t HangingSideSegments[4] = {6, 8, 7, 5};
+constexpr bool HangingGentleSlope(uint8_t piece) {
+    return piece == 4 || piece == 6 || piece == 9 || piece == 10 || piece == 12 || piece == 15;
+}
+constexpr bool HangingSteep(uint8_t piece) {
+    return piece == 5 || piece == 7 || piece == 11 || piece == 14;
+}
+// The column reaches this far above the top of hanging track's line, and the general support this far.
+constexpr int HangingColumnAbove = 44;
+constexpr int HangingClearance = 48;
+
 } // namespace
 
 PathTileStyle PathTileStyleOf(const PathTrackModule& module) {
@@ -319,6 +364,8 @@ void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& m
     const PathTrackTile& tile = PathTrackTileOf(piece, v, input.sequence);
     const int32_t z = input.z;
     const bool chain = input.element.TrackHasChainLift();
+    const bool hangs = PathTrackHangs(module);
+    const int rise = hangs ? PathHangingRise : 0;
     const bool whole = PathDrawnWhole(PathImageOwnerOf(piece).piece);
     uint32_t image = style.image != 0 ? style.image : PathTrackImageNumber(module, piece, v, input.sequence, chain);
     // The view is painted in strips one tile wide, each from the tiles under it: every tile of a piece
@@ -347,7 +394,7 @@ void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& m
         // A piece drawn whole takes its box over the whole line; the others over the tile's part.
         const PathTrackBox& box = whole ? tile.whole : tile.box;
         const int8_t height = int8_t(std::clamp(box.highZ - box.lowZ + 3, 1, 127));
-        PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ)};
+        PaintBoxOffset = {box.x, box.y, int16_t(z + box.lowZ + rise)};
         PaintAddImageBox(image | TrackImageColourFlags | ImageIdTwoRemaps, imageX, imageY, int16_t(imageZ),
                          box.lengthX, box.lengthY, height);
         if (style.chainedImage != 0)
@@ -356,25 +403,31 @@ void PathTrackStyledPaint(const TrackPaintInput& input, const PathTrackModule& m
     }
     if (tile.crossed && style.supports) {
         const uint8_t type = style.supportType != 0xff ? style.supportType : module.supportType;
-        if (module.support == PathTrackSupport::Wooden) {
+        const bool halfBeams = style.metalB || std::find(module.supportsB.begin(), module.supportsB.end(), piece) !=
+                                                   module.supportsB.end();
+        const auto column = halfBeams ? MetalSupportsPaintB : MetalSupportsPaint;
+        if (hangs) {
+            if (!HangingSteep(piece)) {
+                const uint8_t segment = HangingGentleSlope(piece) ? HangingSideSegments[v] : tile.supportSegment;
+                column(segment, type, z + std::max<int>(tile.highZ, 0) + HangingColumnAbove, style.supportExtra,
+                       SupportImageColourFlags);
+            }
+        } else if (module.support == PathTrackSupport::Wooden) {
             WoodenSupportsPaint(uint8_t(type + tile.woodenRole), z + tile.lowZ, style.specialTop,
                                 SupportImageColourFlags);
         } else if (module.support == PathTrackSupport::Metal) {
             const uint16_t segments = style.supportSegments != 0 ? style.supportSegments : uint16_t(1u << tile.supportSegment);
-            for (uint8_t segment = 0; segment < SupportSegmentCount; segment++) {
-                if (!((segments >> segment) & 1)) continue;
-                if (style.metalB)
-                    MetalSupportsPaintB(segment, type, z + tile.lowZ, style.supportExtra, SupportImageColourFlags);
-                else
-                    MetalSupportsPaint(segment, type, z + tile.lowZ, style.supportExtra, SupportImageColourFlags);
-            }
+            for (uint8_t segment = 0; segment < SupportSegmentCount; segment++)
+                if ((segments >> segment) & 1)
+                    column(segment, type, z + tile.lowZ, style.supportExtra, SupportImageColourFlags);
         }
     }
     if (style.pathTunnels) PathTunnelsPaint(style.tunnelFamily, input, shape);
     const uint16_t blocked = style.blockedSegments != 0 ? style.blockedSegments : tile.segments;
     if (blocked != 0) SupportSegmentsSet(blocked, SupportHeightBlocked, 0);
     GeneralSupportHeightRaise(
-        uint16_t(z + (style.clearance != 0 ? style.clearance : std::max<int>(tile.highZ, 0) + 32)),
+        uint16_t(z + (style.clearance != 0 ? style.clearance
+                                           : std::max<int>(tile.highZ, 0) + (hangs ? HangingClearance : 32))),
         SupportSlopeFlatTop);
 }
 
@@ -455,6 +508,16 @@ void PathSteelPhotoPaint(const TrackPaintInput& input) {
     GeneralSupportHeightRaise(uint16_t(input.z + 32), SupportSlopeFlatTop);
 }
 
+void PathPlatedStationPaint(const TrackPaintInput& input) {
+    PathStationPaint(input);
+    if (PathTrackModuleOf(input.ride.type) == nullptr || input.sequence != 0) return;
+    const bool odd = input.direction & 1;
+    const int16_t z = int16_t(input.z);
+    PaintBoxOffset = {int16_t(odd ? 2 : 0), int16_t(odd ? 0 : 2), z};
+    PaintAddImageBox((PathStationPlateImage + (odd ? 1 : 0)) | SupportImageColourFlags, int8_t(odd ? 2 : 0),
+                     int8_t(odd ? 0 : 2), z, odd ? 28 : 32, odd ? 32 : 28, 1);
+}
+
 namespace {
 void PathEmptyPaint(const TrackPaintInput&) {}
 constexpr const PathTrackModule* Modules[] = {
@@ -464,6 +527,8 @@ constexpr const PathTrackModule* Modules[] = {
     &VerticalRollerCoasterPath, &SteelMiniRollerCoasterPath, &SuspendedSingleRailRollerCoasterPath,
     &MiniatureRailroadPath,   &MonorailPath,
     &LogFlumePath,
+    &SteelCorkscrewRollerCoasterPath, &StandUpRollerCoasterPath, &SuspendedRollerCoasterPath,
+    &InvertedRollerCoasterPath, &ReverseWhoaBellyRollerCoasterPath,
 };
 } // namespace
 
@@ -471,6 +536,7 @@ constexpr DirectionPaintTable PathTrackDirections = EachDirection(PathTrackPaint
 constexpr DirectionPaintTable PathStationDirections = EachDirection(PathStationPaint);
 constexpr DirectionPaintTable PathSteelPhotoDirections = EachDirection(PathSteelPhotoPaint);
 constexpr DirectionPaintTable PathEmptyDirections = EachDirection(PathEmptyPaint);
+constexpr DirectionPaintTable PathPlatedStationDirections = EachDirection(PathPlatedStationPaint);
 
 const PathTrackModule* PathTrackModuleOf(uint8_t rideType) {
     for (const PathTrackModule* module : Modules)

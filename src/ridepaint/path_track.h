@@ -63,6 +63,8 @@ enum class PathTrackStyle : uint8_t {
     Railway,    // two rails on sleepers
     Monorail,   // a box beam the cars sit astride
     Flume,      // a channel of water between two walls
+    Hanging,    // rails hanging under a beam, the cars below them
+    StandUp,    // two tubes on a tall spine, the riders standing
 };
 
 // The supports a type's track stands on.
@@ -72,20 +74,30 @@ enum class PathTrackSupport : uint8_t {
     Metal,  // `metalType` at the segment under the line's middle
 };
 
+// A run of numbers a module's images take, when its block does not fit in one.
+struct PathTrackImageSpan {
+    uint32_t first;
+    uint32_t count;
+};
+
 // An image a type's Part names for a piece, shown in place of the one in the module's block: in the
 // view directions of `directions` (bit v), on tile `sequence` (0 for a piece drawn whole), with the
-// chain or without.
+// chain or without. `second` marks the image chained to the first; `alsoSequence` a tile of the piece
+// that draws none, whose stretch this image carries.
 struct PathNamedImage {
     uint32_t image;
     uint8_t piece;
     uint8_t directions;
     uint8_t sequence;
     bool chain;
+    bool second = false;
+    int8_t alsoSequence = -1;
 };
 
 // A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
 // and where its images begin. Each piece that owns images holds four view directions for each tile
-// it draws, then as many again with the chain lift when it takes one.
+// it draws, then as many again with the chain lift when it takes one. A module made over spans
+// (PathTrackModuleNamed) gives its named pieces no block images; one made in blocks keeps them.
 struct PathTrackModule {
     uint8_t rideType;
     PathTrackStyle style;
@@ -96,7 +108,19 @@ struct PathTrackModule {
     std::array<bool, TrackPieceCount> painted;
     std::array<uint16_t, TrackPieceCount> imageOffsets; // of the piece whose images it shows
     std::span<const PathNamedImage> named{};
+    std::array<PathTrackImageSpan, 3> spans{}; // when the first is set, the block runs over them in turn
+    std::span<const uint8_t> supportsB{};       // pieces whose columns take half-tile crossbeams only
+    bool namedOwnNone = false;                  // named pieces own no block images, nor their chain forms
 };
+
+// The vertical track whose foot and track share its tile.
+inline constexpr uint8_t PathVerticalWithFootPiece = 125;
+
+// Hanging track stands this far above the element's base, its cars below it.
+inline constexpr int PathHangingRise = 29;
+constexpr bool PathTrackHangs(const PathTrackModule& module) {
+    return module.style == PathTrackStyle::Hanging;
+}
 
 // The piece whose images a piece shows: stations, brakes, booster and photo section show level track;
 // the gentle one-tile down pieces show their up partner seen from the other end. The steep ones have
@@ -138,17 +162,23 @@ constexpr uint32_t PathImageCount(uint8_t piece) {
     return tiles * 4 * (PathHasChainForm(piece) ? 2 : 1);
 }
 
-template <size_t N>
-constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
-                                              uint8_t supportType, uint8_t tunnelFamily, uint32_t firstImage,
-                                              const uint8_t (&ranges)[N]) {
-    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}, {}};
-    for (size_t i = 0; i + 1 < N; i += 2)
-        for (int piece = ranges[i]; piece <= ranges[i + 1]; piece++)
-            module.painted[size_t(piece)] = true;
+constexpr bool PathPieceNamed(const PathTrackModule& module, int piece) {
+    for (const PathNamedImage& named : module.named)
+        if (named.piece == piece) return true;
+    return false;
+}
+// Whether a piece's images lie in the module's block.
+constexpr bool PathPieceOwnsImages(const PathTrackModule& module, int piece) {
+    return module.painted[size_t(piece)] && PathImageOwnerOf(uint8_t(piece)).piece == piece &&
+           !(module.namedOwnNone && PathPieceNamed(module, piece));
+}
+
+// Lays the block out again, after named images or spans were set.
+constexpr PathTrackModule PathTrackModuleLaid(PathTrackModule module) {
     uint32_t next = 0;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
-        if (!module.painted[size_t(piece)] || PathImageOwnerOf(uint8_t(piece)).piece != piece) continue;
+        module.imageOffsets[size_t(piece)] = 0;
+        if (!PathPieceOwnsImages(module, piece)) continue;
         module.imageOffsets[size_t(piece)] = uint16_t(next);
         next += PathImageCount(uint8_t(piece));
     }
@@ -157,13 +187,51 @@ constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle s
     return module;
 }
 
+template <size_t N>
+constexpr PathTrackModule PathTrackModuleMake(uint8_t rideType, PathTrackStyle style, PathTrackSupport support,
+                                              uint8_t supportType, uint8_t tunnelFamily, uint32_t firstImage,
+                                              const uint8_t (&ranges)[N]) {
+    PathTrackModule module{rideType, style, support, supportType, tunnelFamily, firstImage, {}, {}};
+    for (size_t i = 0; i + 1 < N; i += 2)
+        for (int piece = ranges[i]; piece <= ranges[i + 1]; piece++)
+            module.painted[size_t(piece)] = true;
+    return PathTrackModuleLaid(module);
+}
+
+// The spans of a type's block in the image table, in order.
+constexpr std::array<PathTrackImageSpan, 3> PathTrackSpansOf(uint8_t rideType) {
+    std::array<PathTrackImageSpan, 3> spans{};
+    size_t count = 0;
+    for (const PathTrackImageBlock& block : PathTrackImageBlocks)
+        if (block.rideType == rideType && count < spans.size()) spans[count++] = {block.first, block.count};
+    return spans;
+}
+
+// A module whose given numbers stay as named, the rest of its block over the spans listed.
+constexpr PathTrackModule PathTrackModuleNamed(PathTrackModule module, std::span<const PathNamedImage> named,
+                                               std::array<PathTrackImageSpan, 3> spans,
+                                               std::span<const uint8_t> supportsB = {}) {
+    module.named = named;
+    module.spans = spans;
+    module.supportsB = supportsB;
+    module.namedOwnNone = true;
+    module.firstImage = spans[0].first;
+    return PathTrackModuleLaid(module);
+}
+
 // The number of images a module's pieces own.
 constexpr uint32_t PathTrackImageCount(const PathTrackModule& module) {
     uint32_t count = 0;
     for (int piece = 0; piece < TrackPieceCount; piece++)
-        if (module.painted[size_t(piece)] && PathImageOwnerOf(uint8_t(piece)).piece == piece)
-            count += PathImageCount(uint8_t(piece));
+        if (PathPieceOwnsImages(module, piece)) count += PathImageCount(uint8_t(piece));
     return count;
+}
+// The room the spans give, when the block runs over spans.
+constexpr uint32_t PathTrackSpanRoom(const PathTrackModule& module) {
+    uint32_t room = 0;
+    for (const PathTrackImageSpan& span : module.spans)
+        room += span.count;
+    return room;
 }
 
 // What an image of a module shows: the piece, view direction, tile, and whether with the chain.
@@ -172,6 +240,8 @@ struct PathTrackImage {
     uint8_t direction;
     uint8_t sequence;
     bool chain;
+    bool second = false; // the image chained to a named one
+    int8_t alsoSequence = -1;
 };
 bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown);
 
@@ -196,6 +266,10 @@ extern const DirectionPaintTable PathTrackDirections;
 extern const DirectionPaintTable PathStationDirections;
 extern const DirectionPaintTable PathSteelPhotoDirections;
 extern const DirectionPaintTable PathEmptyDirections;
+// A station on the plate under its track (by v & 1), for the steel family's stand-up and corkscrew.
+void PathPlatedStationPaint(const TrackPaintInput& input);
+extern const DirectionPaintTable PathPlatedStationDirections;
+inline constexpr uint32_t PathStationPlateImage = 0x91CA;
 
 // What a module's on-ride photo section (piece 114) shows: level track only, or the steel family's
 // plate, posts and camera.
@@ -220,10 +294,21 @@ constexpr PathTrackPieces PathTrackPiecesMake(const PathTrackModule& module,
 
 // A module's pieces drawn by a routine of its own, its stations by another.
 constexpr PathTrackPieces PathTrackPiecesWith(const PathTrackModule& module, const DirectionPaintTable* track,
-                                              const DirectionPaintTable* station) {
-    PathTrackPieces pieces = PathTrackPiecesMake(module);
+                                              const DirectionPaintTable* station,
+                                              PathPhoto photo = PathPhoto::LevelTrack) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module, photo);
     for (int piece = 0; piece < TrackPieceCount; piece++)
-        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = piece >= 1 && piece <= 3 ? station : track;
+        if (module.painted[size_t(piece)] && !(photo == PathPhoto::SteelCamera && piece == PathPhotoPiece))
+            pieces[size_t(piece)] = piece >= 1 && piece <= 3 ? station : track;
+    return pieces;
+}
+
+// The same with stations on the plate under their track.
+constexpr PathTrackPieces PathPlatedPiecesMake(const PathTrackModule& module,
+                                               PathPhoto photo = PathPhoto::LevelTrack) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module, photo);
+    for (int piece = 1; piece <= 3; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &PathPlatedStationDirections;
     return pieces;
 }
 
@@ -318,3 +403,30 @@ extern const PathTrackModule MonorailPath;
 // One tile of the input's ride type in a style of its module's own routine.
 void PathTrackPaintDressed(const TrackPaintInput& input, const PathTileStyle& style);
 extern const PathTrackModule LogFlumePath;
+extern const PathTrackModule SteelCorkscrewRollerCoasterPath;
+extern const PathTrackModule StandUpRollerCoasterPath;
+extern const PathTrackModule SuspendedRollerCoasterPath;
+extern const PathTrackModule InvertedRollerCoasterPath;
+extern const PathTrackModule ReverseWhoaBellyRollerCoasterPath;
+
+// --- Track hanging under its structure (the suspended and inverted coasters) ----------------------
+
+// The level piece: one routine for v and v + 2, the track 29 above the base on a column at the
+// middle reaching to z + 44.
+void HangingLevelPaint(const TrackPaintInput& input);
+// Stations: the plate, the hanging track, platforms 6 up, columns either side, the tall tunnel.
+void HangingStationPaint(const TrackPaintInput& input);
+extern const DirectionPaintTable HangingLevelDirections;
+extern const DirectionPaintTable HangingStationDirections;
+// A hanging module's pieces: level track, brakes and photo section by the level routine, the
+// stations by theirs, the rest along the line.
+constexpr PathTrackPieces HangingPiecesMake(const PathTrackModule& module) {
+    PathTrackPieces pieces = PathTrackPiecesMake(module);
+    for (int piece : {0, 99, 114})
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &HangingLevelDirections;
+    for (int piece = 1; piece <= 3; piece++)
+        if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &HangingStationDirections;
+    return pieces;
+}
+// The station plates of the hanging types by v & 1.
+inline constexpr uint32_t HangingStationPlateImage = 0x91CE;

@@ -58,6 +58,11 @@ extern const TrackElementPaintTable MineTrainRollerCoasterModule;
 extern const TrackElementPaintTable VerticalRollerCoasterModule;
 extern const TrackElementPaintTable SteelMiniRollerCoasterModule;
 extern const TrackElementPaintTable SuspendedSingleRailRollerCoasterModule;
+extern const TrackElementPaintTable SteelCorkscrewRollerCoasterModule;
+extern const TrackElementPaintTable StandUpRollerCoasterModule;
+extern const TrackElementPaintTable SuspendedRollerCoasterModule;
+extern const TrackElementPaintTable InvertedRollerCoasterModule;
+extern const TrackElementPaintTable ReverseWhoaBellyRollerCoasterModule;
 extern const TrackElementPaintTable TowerRideModule; // the Whoa Belly and the Observation Tower
 extern const TrackElementPaintTable LogFlumeModule;
 extern const TrackElementPaintTable RiverRapidsModule;

@@ -278,6 +278,11 @@ constexpr std::array<const TrackElementPaintTable*, RideTypeCount> RideTypePaint
     table[RideTypePizzaStall] = table[RideTypePopcornStall] = &StallModule;
     table[RideTypeLogFlume] = &LogFlumeModule;
     table[RideTypeRiverRapids] = &RiverRapidsModule;
+    table[RideTypeSteelCorkscrewRollerCoaster] = &SteelCorkscrewRollerCoasterModule;
+    table[RideTypeStandUpRollerCoaster] = &StandUpRollerCoasterModule;
+    table[RideTypeSuspendedRollerCoaster] = &SuspendedRollerCoasterModule;
+    table[RideTypeInvertedRollerCoaster] = &InvertedRollerCoasterModule;
+    table[RideTypeReverseWhoaBellyRollerCoaster] = &ReverseWhoaBellyRollerCoasterModule;
     return table;
 }
 

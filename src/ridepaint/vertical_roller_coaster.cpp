@@ -106,7 +106,8 @@ constexpr DirectionPaintTable HoldingBrakeDirections = EachDirection(HoldingBrak
 constexpr DirectionPaintTable StationDirections = EachDirection(StationPaint);
 
 constexpr PathTrackPieces PiecesMake() {
-    PathTrackPieces pieces = PathTrackPiecesWith(VerticalRollerCoasterPath, &PathTrackDirections, &StationDirections);
+    PathTrackPieces pieces = PathTrackPiecesWith(VerticalRollerCoasterPath, &PathTrackDirections, &StationDirections,
+                                                     PathPhoto::SteelCamera);
     for (int piece = 142; piece <= 169; piece++)
         if (piece <= 157 || piece >= 162) pieces[size_t(piece)] = &DiagonalSlopeDirections;
     for (int piece = PieceVerticalUp; piece <= 131; piece++)

@@ -273,6 +273,10 @@ inline constexpr TrackPieceShape HalfTwistIn =
 // Vertical track stands on the edge behind its tile; each piece hands over to the tile across that
 // edge, heading back, so the track climbs in place.
 inline constexpr TrackPieceShape Vertical = Shape({Block(0, 0, 0, 32, 0x03)}, 0, 2, 0, 32);
+// The shuttle's vertical track in two tiles on one: the foot on the near half, the track on the
+// half by the edge behind.
+inline constexpr TrackPieceShape VerticalWithFoot =
+    Shape({Block(0, 0, 0, 32, 0x0c), Block(0, 0, 0, 32, 0x03)}, 0, 2, 0, 32);
 // From 60 degrees up to vertical: the top stands on the far edge of the tile.
 inline constexpr TrackPieceShape SteepToVertical = Shape({Block(0, 0, 0, 72)}, 0, 0, 0, 56);
 // From vertical to 60 degrees up, leaning over from the edge behind.
@@ -441,7 +445,7 @@ inline constexpr auto TrackPieceShapeTable = [] {
     s[122] = RowBase4;
     s[123] = SquareBase3;
     s[124] = SlopeToVertical;
-    s[125] = Vertical;
+    s[125] = VerticalWithFoot;
     s[126] = Vertical;
     s[127] = Reversed(Vertical);
     s[128] = SteepToVertical;

@@ -66,6 +66,11 @@ const ShowcasePark Parks[] = {
     {"SC19.SC4",
      {RideTypeVerticalRollerCoaster, RideTypeSteelMiniRollerCoaster, RideTypeSuspendedSingleRailRollerCoaster},
      63, 110, "lantern"},
+    // Cable Creek's coasters round the main walk below its cross walk.
+    {"SC12.SC4",
+     {RideTypeStandUpRollerCoaster, RideTypeSteelCorkscrewRollerCoaster, RideTypeSuspendedRollerCoaster,
+      RideTypeInvertedRollerCoaster, RideTypeReverseWhoaBellyRollerCoaster},
+     63, 115, "CableCreek"},
 };
 
 class CoasterShowcase : public ::testing::TestWithParam<ShowcasePark> {
@@ -208,7 +213,7 @@ TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
             // A piece is found when a click on its line over one of its tiles finds it; a piece whose
             // clicks find something of a ride in front of it (another ride, a gate) is hidden.
             struct Clicks {
-                bool seen = false, found = false, hidden = false;
+                bool onScreen = false, seen = false, found = false, hidden = false;
             };
             std::map<std::array<int, 6>, Clicks> pieces;
             int onScreen = 0;
@@ -232,7 +237,11 @@ TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
                             const int32_t sx = ((point.x - viewport.viewX) >> zoom) + dx;
                             const int32_t sy = ((point.y - viewport.viewY) >> zoom) + dy;
                             if (sx < 0 || sy < 0 || sx >= ViewWidth || sy >= ViewHeight) continue;
-                            if (!clicks.seen) onScreen++;
+                            if (!clicks.onScreen) onScreen++;
+                            clicks.onScreen = true;
+                            // A piece cut by the screen's edge may be drawn from a tile beyond it.
+                            constexpr int Edge = 16;
+                            if (sx < Edge || sy < Edge || sx >= ViewWidth - Edge || sy >= ViewHeight - Edge) continue;
                             clicks.seen = true;
                             const PickResult pick =
                                 ScreenPick(sx, sy, PickOnly(PickIgnoreKind(PaintKindRide)));

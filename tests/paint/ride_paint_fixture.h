@@ -99,7 +99,10 @@ inline std::vector<ViewPoint> PiecePoints(const MapElement& element, int32_t til
                                       PathDrawnWhole(element.TrackType()), line.data());
     const int8_t* turn = Turns[rotation & 3];
     const int32_t originX = tileX + Corners[rotation & 3][0], originY = tileY + Corners[rotation & 3][1];
-    const int32_t rise = module->style == PathTrackStyle::HangingRail ? 15 : 1;
+    // Hanging track is drawn above its cars' line: the rail over the cars, or the track over a beam.
+    const int32_t rise = module->style == PathTrackStyle::HangingRail ? 15
+                         : PathTrackHangs(*module)                  ? PathHangingRise + 1
+                                                                    : 1;
     for (int i = 0; i < count; i += 3) {
         const PathTrackPoint& p = line[size_t(i)];
         points.push_back(MapPointToView(int32_t(originX + turn[0] * p.x + turn[1] * p.y),

@@ -180,9 +180,12 @@ TEST_F(TrackPaintTest, ColourWordsComeFromTheRideOrTheHighlight) {
     RideOfType(RideTypeSuspendedRollerCoaster);
     MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
     const std::vector<AddedImage> plain = TileImages();
-    ASSERT_FALSE(plain.empty());
-    EXPECT_EQ(plain.back().image & ~ImageNumberMask, 0xA0000000u | 4u << 17 | 7u << 24) << "the slab";
-    EXPECT_EQ(plain.front().image & ~ImageNumberMask, ImageIdWithRemap(0, 11)) << "the support";
+    ASSERT_GT(plain.size(), size_t{1});
+    for (const AddedImage& added : plain) {
+        const bool track = (added.image & ImageNumberMask) == SuspendedLevelImage;
+        EXPECT_EQ(added.image & ~ImageNumberMask, track ? 0xA0000000u | 4u << 17 | 7u << 24 : ImageIdWithRemap(0, 11))
+            << (track ? "the track" : "the support");
+    }
     element.typeAndDirection |= MapElementTrackHighlighted;
     for (const AddedImage& added : TileImages()) {
         EXPECT_EQ((added.image >> 17) & 0x7f, uint32_t{RemapSingleIndex}) << (added.image & ImageNumberMask);
@@ -219,17 +222,16 @@ TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
         uint8_t rotation, direction;
         int doorX, doorY; // beside the station tile
         bool exit, signal;
-        uint32_t nearImage;
+        bool open;
     };
-    const uint32_t open = StandInPlatformFirst + 4, lowered = StandInPlatformFirst;
     const Case cases[] = {
-        {"the exit on the near side", 0, 0, TileX, TileY - 1, true, false, open},
-        {"the entrance on the near side", 0, 0, TileX, TileY - 1, false, false, open},
-        {"the entrance on the far side", 0, 0, TileX, TileY + 1, false, false, lowered},
-        {"no door", 0, 0, -1, -1, false, false, lowered},
-        {"along y, the exit on the near side", 0, 1, TileX - 1, TileY, true, false, open + 1},
-        {"turned once, the exit beside", 1, 3, TileX, TileY - 1, true, false, open},
-        {"departure signal, no door", 0, 0, -1, -1, false, true, lowered + 2},
+        {"the exit on the near side", 0, 0, TileX, TileY - 1, true, false, true},
+        {"the entrance on the near side", 0, 0, TileX, TileY - 1, false, false, true},
+        {"the entrance on the far side", 0, 0, TileX, TileY + 1, false, false, false},
+        {"no door", 0, 0, -1, -1, false, false, false},
+        {"along y, the exit on the near side", 0, 1, TileX - 1, TileY, true, false, true},
+        {"turned once, the exit beside", 1, 3, TileX, TileY - 1, true, false, true},
+        {"departure signal, no door", 0, 0, -1, -1, false, true, false},
     };
     for (const Case& c : cases) {
         scenery_fixture::FlatOwnedPark();
@@ -241,7 +243,11 @@ TEST_F(TrackPaintTest, StationPlatformEdgeIsOpenOnlyTowardsTheStationsDoors) {
         CurrentRotation = c.rotation;
         const std::vector<uint32_t> numbers = ImageNumbers(TileImages());
         CurrentRotation = 0;
-        EXPECT_NE(std::find(numbers.begin(), numbers.end(), c.nearImage), numbers.end()) << c.name;
+        // The near half by view direction, 2 on with the signal, lowered where no door is beside it.
+        const uint8_t v = uint8_t((c.direction + c.rotation) & 3);
+        const uint32_t nearImage =
+            StationPlatformOpenImages[v] + (c.signal ? 2 : 0) - (c.open ? 0 : ((v & 1) ? 2 : 8));
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), nearImage), numbers.end()) << c.name;
     }
 }
 
@@ -479,6 +485,10 @@ class PathTrackPaintTest : public TrackPaintTest {
         MapElement& element = TrackAdd(TileX, TileY, piece, direction, sequence, LandBase + 8, LandBase + 16);
         element.SetTrackHasChainLift(chain);
         element.SetTrackPieceData(timer);
+        return TilePainted();
+    }
+    // What the tile of the element standing there paints.
+    Tile TilePainted() {
         Tile tile;
         tile.images = TileImages();
         tile.numbers = ImageNumbers(tile.images);
@@ -765,7 +775,7 @@ TEST_F(PathTrackPaintTest, CarsSitOnTheTrack) {
     std::vector<PathTrackPoint> points(PathTrackPointsMax);
     ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
         const uint32_t image = PathTrackImageNumber(module, piece, v, sequence, false);
-        if (image == 0) return;
+        if (image == 0 || PathTrackHangs(module)) return; // hanging cars ride below their track
         const SpriteElement& sprite = SpriteTable[image];
         const int count = PathTrackPoints(piece, v, sequence, PathDrawnWhole(piece), points.data());
         int outside = 0;
@@ -794,6 +804,7 @@ TEST_F(PathTrackPaintTest, CarsSitOnWhatEachTilePaints) {
     MapElement* element = nullptr;
     uint8_t builtFor = RideTypeNone;
     ForEachPaintedTile([&](const PathTrackModule& module, uint8_t piece, uint8_t v, uint8_t sequence) {
+        if (PathTrackHangs(module)) return; // hanging cars ride below their track
         SCOPED_TRACE(testing::Message() << "type " << int(module.rideType) << " piece " << int(piece) << " v "
                                         << int(v) << " tile " << int(sequence));
         if (builtFor != module.rideType) {
@@ -1307,4 +1318,239 @@ TEST_F(TransportRidePaintTest, RailroadSlopesAndMonorailBendsKeepTheirOwnTunnels
         const Seen down = Paint(RideTypeMiniatureRailroad, 10, v), up = Paint(RideTypeMiniatureRailroad, 4, uint8_t((v + 2) & 3));
         EXPECT_EQ(down.numbers, up.numbers) << int(v);
     }
+}
+// --- The stand-up, corkscrew, hanging and shuttle coasters -------------------------------------
+
+namespace {
+
+class CoasterModulePaintTest : public PathTrackPaintTest {
+  protected:
+    // The track images of a tile with their boxes from the tile's corner and base, after the sort.
+    struct Drawn {
+        uint32_t number;
+        int x, y, z, lengthX, lengthY, height;
+    };
+    std::vector<Drawn> TrackDrawn(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence) {
+        scenery_fixture::FlatOwnedPark();
+        RideOfType(type);
+        constexpr uint8_t Base = LandBase + 8;
+        TrackAdd(TileX, TileY, piece, direction, sequence, Base, Base + 8);
+        PaintOneTile(TileX, TileY);
+        PaintSort();
+        std::vector<Drawn> drawn;
+        PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t, int32_t, bool) {
+            const uint32_t number = image & ImageNumberMask;
+            const ImageRange* range = ImageRangeOf(number);
+            if (range == nullptr || range->kind != ImageKind::PathTrack) return;
+            const PaintBox& box = entry.box;
+            drawn.push_back({number, box.xStart - TileX * TileSize, box.yStart - TileY * TileSize,
+                             box.zBottom - Base * HeightUnitWorldZ, box.xEnd - box.xStart + 1,
+                             box.yEnd - box.yStart + 1, box.zTop - box.zBottom});
+        });
+        return drawn;
+    }
+    static bool Has(const std::vector<uint32_t>& numbers, uint32_t number) {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    }
+    static int KindCount(const std::vector<uint32_t>& numbers, ImageKind kind) {
+        return int(std::count_if(numbers.begin(), numbers.end(), [&](uint32_t number) {
+            const ImageRange* range = ImageRangeOf(number);
+            return range != nullptr && range->kind == kind;
+        }));
+    }
+};
+
+} // namespace
+
+// The telling rows: the level piece plain and with its chain lift and a station, in each view
+// direction, show the numbers the types are known by and cut their family's tunnel on the face of
+// v & 1; the stations stand on their plates and cut the square tunnel, or the tall one when the track
+// hangs.
+TEST_F(CoasterModulePaintTest, LevelAndStationPiecesInEachViewDirectionWithAndWithoutChain) {
+    struct Row {
+        uint8_t type;
+        uint32_t level[4], chain[4], station[4], plate;
+        uint8_t levelTunnel, stationTunnel;
+    };
+    const Row rows[] = {
+        {RideTypeSteelCorkscrewRollerCoaster, {0x800E, 0x800F, 0x800E, 0x800F}, {0x8010, 0x8011, 0x8012, 0x8013},
+         {0x8016, 0x8017, 0x8016, 0x8017}, 0x91CA, 0, 6},
+        {RideTypeStandUpRollerCoaster, {0x748F, 0x7490, 0x748F, 0x7490}, {0x7529, 0x752A, 0x756F, 0x7570},
+         {0x75C9, 0x75CA, 0x75C9, 0x75CA}, 0x91CA, 0, 6},
+        {RideTypeSuspendedRollerCoaster, {0x7695, 0x7696, 0x7695, 0x7696}, {0x7697, 0x7698, 0x7697, 0x7698},
+         {0x7695, 0x7696, 0x7695, 0x7696}, 0x91CE, 3, 9},
+        {RideTypeInvertedRollerCoaster, {0x779F, 0x77A0, 0x779F, 0x77A0}, {0x77A1, 0x77A2, 0x77A1, 0x77A2},
+         {0x779F, 0x77A0, 0x779F, 0x77A0}, 0x91CE, 3, 9},
+        {RideTypeReverseWhoaBellyRollerCoaster, {0x9084, 0x9085, 0x9084, 0x9085}, {0x9084, 0x9085, 0x9084, 0x9085},
+         {0x9084, 0x9085, 0x9084, 0x9085}, 0x91CC, 6, 6},
+    };
+    for (const Row& row : rows)
+        for (uint8_t v = 0; v < 4; v++)
+            for (bool chain : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " v " << int(v) << " chain " << chain);
+                const Tile level = Paint(row.type, 0, v, 0, chain);
+                EXPECT_TRUE(Has(level.numbers, (chain ? row.chain : row.level)[v]));
+                const auto& levelFace = (v & 1) ? level.right : level.left;
+                ASSERT_EQ(levelFace.size(), 1u);
+                EXPECT_EQ(levelFace[0].second, row.levelTunnel);
+                const Tile station = Paint(row.type, 2, v, 0, chain);
+                EXPECT_TRUE(Has(station.numbers, row.station[v]));
+                EXPECT_TRUE(Has(station.numbers, row.plate + (v & 1)));
+                const auto& stationFace = (v & 1) ? station.right : station.left;
+                ASSERT_FALSE(stationFace.empty());
+                EXPECT_EQ(stationFace[0].second, row.stationTunnel);
+                EXPECT_GT(KindCount(station.numbers, ImageKind::StationPlatform), 1);
+            }
+}
+
+// The hanging level piece: v = 2 and 3 draw just as v = 0 and 1, the track 29 above the base in a box
+// 32 x 20 x 3, 6 in from the side, on a column at the middle; the general support 48 up.
+TEST_F(CoasterModulePaintTest, AHangingLevelPieceDrawsAboveItsBaseAndHalfTheViewsRepeat) {
+    for (uint8_t type : {RideTypeSuspendedRollerCoaster, RideTypeInvertedRollerCoaster})
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "type " << int(type) << " v " << int(v));
+            const std::vector<Drawn> drawn = TrackDrawn(type, 0, v, 0);
+            ASSERT_EQ(drawn.size(), 1u);
+            const std::vector<Drawn> half = TrackDrawn(type, 0, v & 1, 0);
+            EXPECT_EQ(drawn[0].number, half[0].number);
+            const bool odd = v & 1;
+            EXPECT_EQ(drawn[0].z, 29);
+            EXPECT_EQ(drawn[0].height, 3);
+            EXPECT_EQ(drawn[0].x, odd ? 6 : 0);
+            EXPECT_EQ(drawn[0].y, odd ? 0 : 6);
+            EXPECT_EQ(GeneralSupportHeight.height, (LandBase + 8) * HeightUnitWorldZ + 48);
+            const Tile tile = Paint(type, 0, v, 0);
+            EXPECT_GT(KindCount(tile.numbers, ImageKind::MetalColumn), 0) << "the column";
+        }
+}
+
+// The suspended coaster's unbanked helix up left (106) in view direction 0, row by row: the images
+// counting down from 0x76F2 over the five tiles that draw, their boxes, the columns on the first and
+// last tiles, the tunnel on the first, the general support 48 up everywhere.
+TEST_F(CoasterModulePaintTest, TheSuspendedHelixRowByRow) {
+    struct Row {
+        uint32_t image; // 0: none
+        int x, y, z, lengthX, lengthY;
+        bool column, tunnel;
+    };
+    const Row rows[7] = {
+        {0x76F2, 0, 6, 35, 32, 20, true, true}, {0, 0, 0, 0, 0, 0, false, false},
+        {0x76F1, 0, 0, 43, 32, 16, false, false}, {0x76F0, 0, 16, 43, 16, 16, false, false},
+        {0, 0, 0, 0, 0, 0, false, false},         {0x76EF, 16, 0, 43, 16, 32, false, false},
+        {0x76EE, 6, 0, 43, 20, 32, true, false},
+    };
+    for (uint8_t sequence = 0; sequence < 7; sequence++) {
+        SCOPED_TRACE(testing::Message() << "tile " << int(sequence));
+        const Row& row = rows[sequence];
+        const std::vector<Drawn> drawn = TrackDrawn(RideTypeSuspendedRollerCoaster, 106, 0, sequence);
+        EXPECT_EQ(GeneralSupportHeight.height, (LandBase + 8) * HeightUnitWorldZ + 48);
+        if (row.image == 0) {
+            EXPECT_TRUE(drawn.empty());
+        } else {
+            ASSERT_EQ(drawn.size(), 1u);
+            EXPECT_EQ(drawn[0].number, row.image);
+            EXPECT_EQ(drawn[0].x, row.x);
+            EXPECT_EQ(drawn[0].y, row.y);
+            EXPECT_EQ(drawn[0].z, row.z);
+            EXPECT_EQ(drawn[0].lengthX, row.lengthX);
+            EXPECT_EQ(drawn[0].lengthY, row.lengthY);
+            EXPECT_EQ(drawn[0].height, 3);
+        }
+        const Tile tile = Paint(RideTypeSuspendedRollerCoaster, 106, 0, sequence);
+        EXPECT_EQ(KindCount(tile.numbers, ImageKind::MetalColumn) > 0, row.column);
+        EXPECT_EQ(tile.left.size(), row.tunnel ? 1u : 0u);
+        if (row.tunnel) {
+            EXPECT_EQ(tile.left[0].second, 3);
+        }
+    }
+}
+
+// Hanging slopes hang from a column and cut the inverted family's low and high tunnels; the steep pieces hang from nothing. A suspended station cuts the tall tunnel where an upright
+// steel station cuts the square one.
+TEST_F(CoasterModulePaintTest, HangingSlopesStationsAndSteepPieces) {
+    for (uint8_t type : {RideTypeSuspendedRollerCoaster, RideTypeInvertedRollerCoaster}) {
+        SCOPED_TRACE(testing::Message() << "type " << int(type));
+        // 25 up meets its start face at its low end, 25 down at its high end.
+        const Tile up = Paint(type, 4, 0, 0);
+        EXPECT_GT(KindCount(up.numbers, ImageKind::MetalColumn), 0);
+        ASSERT_EQ(up.left.size(), 1u);
+        EXPECT_EQ(up.left[0].second, 4);
+        const Tile down = Paint(type, 10, 0, 0);
+        ASSERT_EQ(down.left.size(), 1u);
+        EXPECT_EQ(down.left[0].second, 5);
+        for (uint8_t steep : {5, 7, 11, 14}) {
+            const Tile tile = Paint(type, steep, 1, 0);
+            EXPECT_EQ(KindCount(tile.numbers, ImageKind::MetalColumn) + KindCount(tile.numbers, ImageKind::MetalFoot), 0)
+                << int(steep);
+            EXPECT_EQ(KindCount(tile.numbers, ImageKind::PathTrack), 1) << int(steep);
+        }
+        for (const Drawn& drawn : TrackDrawn(type, 4, 0, 0))
+            EXPECT_GE(drawn.z, PathHangingRise) << "the track stands above the base";
+    }
+    EXPECT_EQ(Paint(RideTypeSuspendedRollerCoaster, 1, 0, 0).left[0].second, 9);
+    EXPECT_EQ(Paint(RideTypeSteelRollerCoaster, 1, 0, 0).left[0].second, 6);
+}
+
+// A Steel Corkscrew piece and the steel coaster's piece of that id cover the same segments, stand on the
+// same supports and cut the same tunnels, only their track images differ.
+TEST_F(CoasterModulePaintTest, CorkscrewAndSteelPiecesCoverTheSameGround) {
+    const auto supports = [](const std::vector<uint32_t>& numbers) {
+        std::vector<uint32_t> kept;
+        for (uint32_t number : numbers) {
+            const ImageRange* range = ImageRangeOf(number);
+            if (range != nullptr && range->kind != ImageKind::PathTrack && range->kind != ImageKind::StationPlatform)
+                kept.push_back(number);
+        }
+        return kept;
+    };
+    // One element on a flat park, turned from piece to piece; only the ride's type changes between the two.
+    scenery_fixture::FlatOwnedPark();
+    RideRecord& ride = RideOfType(RideTypeSteelRollerCoaster);
+    MapElement& element = TrackAdd(TileX, TileY, 0, 0, 0, LandBase + 8, LandBase + 16);
+    const auto Turned = [&](uint8_t type, uint8_t piece, uint8_t v, uint8_t sequence) {
+        ride.type = type;
+        element.SetTrackType(piece);
+        element.SetDirection(v);
+        element.SetTrackSequence(sequence);
+        return TilePainted();
+    };
+    for (int piece = 0; piece < TrackPieceCount; piece++) {
+        if (!SteelRollerCoasterPath.painted[size_t(piece)]) continue;
+        EXPECT_TRUE(SteelCorkscrewRollerCoasterPath.painted[size_t(piece)]) << piece;
+        for (uint8_t v = 0; v < 4; v++)
+            for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[piece].blockCount; sequence++) {
+                SCOPED_TRACE(testing::Message() << "piece " << piece << " v " << int(v) << " tile " << int(sequence));
+                const Tile steel = Turned(RideTypeSteelRollerCoaster, uint8_t(piece), v, sequence);
+                const Tile corkscrew = Turned(RideTypeSteelCorkscrewRollerCoaster, uint8_t(piece), v, sequence);
+                EXPECT_EQ(steel.segments, corkscrew.segments);
+                EXPECT_EQ(steel.left, corkscrew.left);
+                EXPECT_EQ(steel.right, corkscrew.right);
+                EXPECT_EQ(supports(steel.numbers), supports(corkscrew.numbers));
+            }
+    }
+}
+
+// The shuttle: of the two tiles of "Vertical Track" only the second writes the vertical tunnel (the
+// land opens round the track), and neither stands on a support; every tile of "Slope up to Vertical"
+// draws its track and the part chained to it on a trestle.
+TEST_F(CoasterModulePaintTest, OnlyTheSecondTileOfVerticalTrackOpensTheLand) {
+    constexpr uint8_t Vertical = 125, RunUp = 124;
+    for (uint8_t v = 0; v < 4; v++) {
+        SCOPED_TRACE(testing::Message() << "v " << int(v));
+        const uint8_t expected = uint8_t(((LandBase + 8) * HeightUnitWorldZ + 32) >> 4);
+        Paint(RideTypeReverseWhoaBellyRollerCoaster, Vertical, v, 0);
+        EXPECT_EQ(TunnelVertical, TunnelEndMark);
+        const Tile track = Paint(RideTypeReverseWhoaBellyRollerCoaster, Vertical, v, 1);
+        EXPECT_EQ(TunnelVertical, expected);
+        EXPECT_TRUE(Has(track.numbers, 0x9086u + v));
+        EXPECT_EQ(KindCount(track.numbers, ImageKind::WoodenSection) + KindCount(track.numbers, ImageKind::MetalColumn), 0);
+        EXPECT_TRUE(Has(Paint(RideTypeReverseWhoaBellyRollerCoaster, Vertical, v, 0).numbers, 0x908Au + v));
+        for (uint8_t sequence = 0; sequence < 7; sequence++) {
+            const Tile tile = Paint(RideTypeReverseWhoaBellyRollerCoaster, RunUp, v, sequence);
+            EXPECT_EQ(KindCount(tile.numbers, ImageKind::PathTrack), 2) << int(sequence);
+            EXPECT_EQ(tile.segments, std::vector<uint16_t>(SupportSegmentCount, SupportHeightBlocked));
+        }
+    }
+    EXPECT_TRUE(Has(Paint(RideTypeReverseWhoaBellyRollerCoaster, RunUp, 0, 0).numbers, 0x90A6));
+    EXPECT_TRUE(Has(Paint(RideTypeReverseWhoaBellyRollerCoaster, RunUp, 0, 6).numbers, 0x90AC));
 }

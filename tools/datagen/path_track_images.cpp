@@ -44,6 +44,10 @@ float LiftOf(PathTrackStyle style) {
     case PathTrackStyle::Steel:
     case PathTrackStyle::Monorail:
         return 6;
+    case PathTrackStyle::StandUp:
+        return 8;
+    case PathTrackStyle::Hanging:
+        return PathHangingRise;
     case PathTrackStyle::CarRide:
         return 2;
     case PathTrackStyle::VerticalSteel:
@@ -74,6 +78,20 @@ void RailsDraw(Picture& picture, const Frame& f) {
 }
 
 void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, bool chain) {
+    if (style == PathTrackStyle::Hanging) {
+        // Two rails with the beam they hang from over them; the cars swing below.
+        f.lift = PathHangingRise;
+        for (float h = 0; h <= 5; h += 0.5f)
+            f.Plot(picture, 0, h, Trim.Shade(4));
+        Tube(picture, f, -4, 0, 1, RemapPaint);
+        Tube(picture, f, 4, 0, 1, RemapPaint);
+        Tube(picture, f, 0, 5, 1.5f, Trim);
+        if (index % 4 == 0)
+            for (float w = -4; w <= 4; w += 0.5f)
+                f.Plot(picture, w, 1 + 3 * (1 - std::abs(w) / 4), Trim.Shade(5));
+        if (chain && index % 2 == 0) f.Plot(picture, 0, 1.5f, Chain.Shade(3));
+        return;
+    }
     // The keel under the track's middle runs down to the line itself, where the cars ride.
     for (float h = 0; h <= LiftOf(style) && style != PathTrackStyle::HangingRail; h += 0.5f)
         f.Plot(picture, 0, h, RemapPaint.Shade(3));
@@ -94,6 +112,14 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
         }
         break;
     }
+    case PathTrackStyle::StandUp:
+        // A taller spine, ribbed more often, for riders who stand.
+        Tube(picture, f, 0, -6.5f, 1.5f, Trim);
+        Tube(picture, f, 0, -3.5f, 1, Trim);
+        if (index % 3 == 0)
+            for (float w = -4; w <= 4; w += 0.5f)
+                f.Plot(picture, w, -1.5f - 5 * (1 - std::abs(w) / 4), Trim.Shade(5));
+        [[fallthrough]];
     case PathTrackStyle::Steel:
         Tube(picture, f, -4, -1, 1, RemapPaint);
         Tube(picture, f, 4, -1, 1, RemapPaint);
@@ -186,23 +212,71 @@ void StretchDraw(Picture& picture, PathTrackStyle style, Frame f, int index, boo
                 for (float w : {-7.5f, 7.5f})
                     g.Plot(picture, w, h, RemapPaint.Shade(h >= 3 ? 9 : 6));
         }
+    case PathTrackStyle::Hanging:
         break;
     }
     if (chain && index % 2 == 0) f.Plot(picture, 0, -0.5f, Chain.Shade(3));
 }
 
-PathTrackPoint Points[PathTrackPointsMax];
+PathTrackPoint Points[2 * PathTrackPointsMax];
 
 } // namespace
+
+// The points of another tile of a piece, moved into the frame of the tile drawn.
+int PointsOfTileSeenFrom(uint8_t piece, uint8_t direction, uint8_t sequence, uint8_t from, PathTrackPoint* points) {
+    const TrackPieceShape& shape = TrackPieceShapeTable.shapes[piece];
+    const int count = PathTrackPoints(piece, direction, sequence, false, points);
+    const TrackShapeBlock& a = shape.blocks[sequence];
+    const TrackShapeBlock& b = shape.blocks[from];
+    const track_shape::TileStep at = track_shape::Rotate(a.tileX, a.tileY, direction);
+    const track_shape::TileStep origin = track_shape::Rotate(b.tileX, b.tileY, direction);
+    for (int i = 0; i < count; i++) {
+        points[i].x += float((at.x - origin.x) * 32);
+        points[i].y += float((at.y - origin.y) * 32);
+        points[i].z += float(a.z - b.z);
+    }
+    return count;
+}
+
+// A tower foot over the tile: four posts with braces, as high as vertical track climbs.
+void FootDraw(Picture& picture) {
+    for (float post : {3.0f, 28.0f})
+        for (float other : {3.0f, 28.0f})
+            Box(picture, post, other, 0, 1, 1, 32, Trim);
+    for (float h = 4; h < 32; h += 8)
+        Box(picture, 3, 3, h, 26, 26, 0.5f, RemapPaint);
+}
+
+// The part chained to a named image: the lattice of columns and braces under the track.
+void LatticeDraw(Picture& picture, const PathTrackPoint* points, int count) {
+    for (int i = 0; i < count; i += 3)
+        for (float h = -10; h <= 0; h += 1)
+            picture.Plot(points[i].x, points[i].y, points[i].z + h, Trim.Shade(4 + (int(h) / 4 + 3) % 3));
+    if (count == 0) FootDraw(picture);
+}
 
 void WritePathTrackImage(ImageWriter& writer, Picture& picture, const ImageRange& range, uint32_t image) {
     const PathTrackModule* module = PathTrackModuleOf(range.param);
     PathTrackImage shown{};
     if (module != nullptr && PathTrackImageOf(*module, image, shown)) {
-        const int count = PathTrackPoints(shown.piece, shown.direction, shown.sequence,
-                                          PathDrawnWhole(shown.piece), Points);
-        for (int i = 0; i < count; i++)
-            StretchDraw(picture, module->style, FrameAt(Points[i]), i, shown.chain);
+        // Vertical track stands on the edge of its tile: the line over it is drawn whole, its foot
+        // on the tile beside it.
+        const bool vertical = shown.piece == PathVerticalWithFootPiece;
+        if (vertical && shown.sequence == 0) {
+            FootDraw(picture);
+        } else {
+            int count = PathTrackPoints(shown.piece, shown.direction, shown.sequence,
+                                        PathDrawnWhole(shown.piece) || vertical, Points);
+            if (shown.alsoSequence >= 0)
+                count += PointsOfTileSeenFrom(shown.piece, shown.direction, uint8_t(shown.alsoSequence),
+                                              shown.sequence, Points + count);
+            if (shown.second) {
+                LatticeDraw(picture, Points, count);
+            } else {
+                for (int i = 0; i < count; i++)
+                    StretchDraw(picture, module->style, FrameAt(Points[i]), i, shown.chain);
+            }
+        }
     }
     picture.Put(writer, image);
 }

@@ -1376,9 +1376,50 @@ void CableCreekWaterRidesBuild(const Builder& build, uint8_t land) {
     RideOpen(build, rapids);
 }
 
+// Cable Creek's shuttle: station, a level run, the run-up and a piece of vertical track, heading
+// -x from its station on row 120; its doors on row 119 and a path along row 118 to the main walk.
+constexpr int ShuttleStationX = 60, ShuttleStationY = 120;
+void CableCreekShuttleBuild(const Builder& build, uint8_t land) {
+    const uint8_t ride = uint8_t(build.RunForOutput(
+        GameCommand::RideCreate, RideCommandArgs(RideTypeReverseWhoaBellyRollerCoaster), "creating the shuttle"));
+    constexpr uint8_t RunUp = 124, Vertical = 125;
+    constexpr RunPiece Pieces[] = {{Station}, {Station}, {Station}, {Level}, {Level}, {RunUp}, {Vertical}};
+    TrackRun(build, ride, ShuttleStationX, ShuttleStationY, land, TowardsMinusX, Pieces);
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs(ShuttleStationX * TileSize, (ShuttleStationY - 1) * TileSize, ride, 0, 0,
+                                        TowardsPlusY),
+              "placing the shuttle's entrance");
+    build.Run(GameCommand::RideEntranceExitPlaceCommand,
+              RideEntranceExitPlaceArgs((ShuttleStationX - 2) * TileSize, (ShuttleStationY - 1) * TileSize, ride, 1,
+                                        0, TowardsPlusY),
+              "placing the shuttle's exit");
+    QueueLine(build, ShuttleStationX, ShuttleStationY - 1, TowardsPlusY, 1, land);
+    for (int x = ShuttleStationX - 2; x < EntranceTileX; x++)
+        if (x != ShuttleStationX) Path(build, x, ShuttleStationY - 2, land);
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    RideName(build, ride, "Sky Shot");
+    RideOpen(build, ride);
+}
+
 // Cable Creek: the stand-up, corkscrew, suspended, inverted and reverse whoa belly coasters below the
-// cross walk (tiles 42..85 x 109..126, either side of the main walk on column 63).
-void CableCreekCoastersBuild([[maybe_unused]] const Builder& build, [[maybe_unused]] uint8_t land) {
+// cross walk (tiles 42..85 x 109..126, either side of the main walk on column 63). The four circuits
+// face the cross walk from row 111, each over ten columns from seven behind its station to two past
+// it; the shuttle runs along row 120 west of the main walk.
+void CableCreekCoastersBuild(const Builder& build, uint8_t land) {
+    struct Plan {
+        uint8_t type;
+        int stationX;
+        const char* name;
+    };
+    constexpr Plan Plans[] = {
+        {RideTypeStandUpRollerCoaster, 49, "Upright Rush"},
+        {RideTypeSteelCorkscrewRollerCoaster, 60, "Cork Twister"},
+        {RideTypeSuspendedRollerCoaster, 71, "Swing Glider"},
+        {RideTypeInvertedRollerCoaster, 82, "Dangle Drop"},
+    };
+    for (const Plan& plan : Plans)
+        ShowcaseCoasterBuild(build, plan.type, plan.stationX, CrossRowY + 3, false, land, plan.name);
+    CableCreekShuttleBuild(build, land);
 }
 
 void CableCreekBuild() {
