@@ -150,8 +150,6 @@ constexpr ImageRange Ranges[] = {
     {0x1A48, 0x118, VehicleSet, VehicleShapeChair, "chairs, mats and walkers with riders"},
     {0x1B60, 0x8C0, VehicleSet, VehicleShapeLocomotive, "locomotives by wheel frame, with drivers"},
     {0x2420, 0x460, VehicleSet, VehicleShapeSpinningCar, "spinning cars by spin frame, with riders"},
-    {StandInTrackFirst, StandInTrackEnd - StandInTrackFirst, StandInTrack, 0,
-     "stand-in track: slabs, chain slabs, platforms, booths, floors, structures, towers"},
     {PersonImagesFirst, PersonImagesEnd - PersonImagesFirst, PersonSet, 0,
      "people: walks by sprite type, then the action animations of guests, staff and entertainers"},
     {WakeImageFirst, WakeImageCount, Wake, 0, "wake of the river rapids boats"},

@@ -33,7 +33,6 @@ enum class ImageKind : uint8_t {
     Wake,              // param 1: also a splash
     Cabin,             // param = the vehicle type
     FlatRideStructure, // param 0 merry-go-round, 1 its riders, 2 cinema
-    StandInTrack,
     PersonSet,    // walking people by sprite type, then each figure's action animations
     RideModule,   // numbers reserved for the ride types' own modules; a module's own range inside
                   // one is the range that counts; until it comes, a plain shape
@@ -468,30 +467,6 @@ inline constexpr uint32_t ReverseWhoaBellyRunUpImage = 0x908E;
 inline constexpr uint32_t ReverseWhoaBellyRunUpFirstImage = 0x90A6;
 inline constexpr uint32_t ReverseWhoaBellyRunUpChainedImage = 0x90AE;
 inline constexpr uint32_t ReverseWhoaBellyRunUpChainedLateImage = 0x3CE4;
-
-// --- Stand-in track: the images of the module that draws every ride type still without its own ----
-// Slabs: level along the view's x and y, then for each direction the slab rises towards (0..3) its
-// four rises (8, 16, 32, 64 world units over the tile); the whole set again with a chain lift.
-inline constexpr uint32_t StandInTrackFirst = 0x2880;
-inline constexpr int StandInRiseCount = 4;
-inline constexpr int StandInSlabCount = 2 + 4 * StandInRiseCount;
-inline constexpr uint32_t StandInChainFirst = StandInTrackFirst + StandInSlabCount;
-// Station platforms: half along x, along y; fence along x, along y; each level and lowered,
-// and again on the departure signal.
-inline constexpr uint32_t StandInPlatformFirst = StandInChainFirst + StandInSlabCount;
-inline constexpr int StandInPlatformCount = 16;
-// Booths by height class (29, 45, 61, 77 high) and view direction; the kiosk by view direction.
-inline constexpr uint32_t StandInBoothFirst = StandInPlatformFirst + StandInPlatformCount;
-inline constexpr int StandInBoothHeights[4] = {29, 45, 61, 77};
-inline constexpr uint32_t StandInKioskFirst = StandInBoothFirst + 16;
-// Flat-ride floors: centre, edge along x, edge along y, corner; fences along x and y.
-inline constexpr uint32_t StandInFloorFirst = StandInKioskFirst + 4;
-inline constexpr int StandInFloorCount = 6;
-// A flat ride's structure turned in 32 steps by its vehicle; a tower section and its cap.
-inline constexpr uint32_t StandInStructureFirst = StandInFloorFirst + StandInFloorCount;
-inline constexpr int StandInStructureFrames = 32;
-inline constexpr uint32_t StandInTowerFirst = StandInStructureFirst + StandInStructureFrames;
-inline constexpr uint32_t StandInTrackEnd = StandInTowerFirst + 2;
 
 // --- People ------------------------------------------------------------------------------------------
 // An animation holds, for each frame, the four view directions one after the other: image =

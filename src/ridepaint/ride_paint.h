@@ -43,9 +43,6 @@ constexpr DirectionPaintTable EachDirection(TrackPieceRoutine routine) {
     return {routine, routine, routine, routine};
 }
 
-// Paints the element as the stand-in module does: the pieces a ride type's own module does not draw
-// yet.
-void StandInPaint(const TrackPaintInput& input);
 // The routines of the ride types with modules of their own.
 extern const TrackElementPaintTable WoodenRollerCoasterModule;
 extern const TrackElementPaintTable WoodenCrazyRodentRollerCoasterModule;

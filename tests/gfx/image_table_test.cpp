@@ -56,7 +56,6 @@ TEST(ImageTable, TheNumbersThePaintersNameLieInRangesOfTheirKind) {
         {"merry-go-round riders", MerryGoRoundRiderImageFirst, MerryGoRoundRiderImageCount,
          ImageKind::FlatRideStructure},
         {"cinema", CinemaStructureImageFirst, 4, ImageKind::FlatRideStructure},
-        {"stand-in track", StandInTrackFirst, StandInTrackEnd - StandInTrackFirst, ImageKind::StandInTrack},
         {"height marks", HeightMarkImageFirst, HeightMarkImageCount, ImageKind::Box},
     };
     for (const Case& c : cases)

@@ -138,7 +138,7 @@ TEST_F(CableCreekLiftAndKarts, EachRotationDrawsTheirOwnImagesAndAClickFindsEver
         for (uint32_t image : drawn) {
             const ImageRange* range = ImageRangeOf(image);
             if (range == nullptr) continue;
-            EXPECT_NE(range->kind, ImageKind::StandInTrack) << image << " is " << range->what;
+            EXPECT_NE(range->kind, ImageKind::RideModule) << image << " is " << range->what;
             if (range->kind == ImageKind::CoasterTrack) ownDrawn[range->param]++;
         }
         EXPECT_GE(ownDrawn[RideTypeChairlift], 6);

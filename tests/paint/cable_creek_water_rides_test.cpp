@@ -133,7 +133,7 @@ TEST_F(CableCreekWaterRides, AClickOnEachPieceFindsItInEveryRotation) {
         for (uint32_t image : Render(viewport)) {
             const ImageRange* range = ImageRangeOf(image);
             if (range != nullptr) {
-                EXPECT_NE(range->kind, ImageKind::StandInTrack) << image;
+                EXPECT_NE(range->kind, ImageKind::RideModule) << image;
             }
         }
         if (keep != nullptr) {

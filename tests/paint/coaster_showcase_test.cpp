@@ -191,7 +191,7 @@ TEST_P(CoasterShowcase, EachRideIsDrawnFromItsOwnImagesAndEveryPieceIsFoundByACl
             for (uint32_t image : drawn) {
                 const ImageRange* range = ImageRangeOf(image);
                 if (range == nullptr) continue;
-                EXPECT_NE(range->kind, ImageKind::StandInTrack) << image << " is " << range->what;
+                EXPECT_NE(range->kind, ImageKind::RideModule) << image << " is " << range->what;
                 if (range->kind == ImageKind::PathTrack) typesDrawn.insert(range->param);
             }
             if (zoom == 2) {

@@ -100,7 +100,7 @@ TEST_F(CoasterTrackRender, EachTypeShowsItsOwnTrackInEveryRotation) {
                 const uint32_t image = draw.image & ImageNumberMask;
                 const ImageRange* range = ImageRangeOf(image);
                 ASSERT_NE(range, nullptr) << image;
-                EXPECT_NE(range->kind, ImageKind::StandInTrack) << int(showcase.type) << " " << range->what;
+                EXPECT_NE(range->kind, ImageKind::RideModule) << int(showcase.type) << " " << range->what;
                 own += range->kind == ImageKind::PathTrack && range->param == showcase.type;
             }
             }

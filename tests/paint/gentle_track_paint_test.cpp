@@ -153,7 +153,7 @@ TEST_F(GentleTrackPaintTest, EachPieceShowsItsTypesOwnImagesAndOtherPiecesNothin
                     for (const Image& image : tile.images) {
                         const ImageRange* range = ImageRangeOf(image.number);
                         ASSERT_NE(range, nullptr) << image.number;
-                        EXPECT_NE(range->kind, ImageKind::StandInTrack) << image.number;
+                        EXPECT_NE(range->kind, ImageKind::RideModule) << image.number;
                         EXPECT_NE(range->kind, ImageKind::RideModule) << image.number;
                         own += OwnImage(type, image.number);
                         const bool support = range->kind == ImageKind::WoodenSection ||

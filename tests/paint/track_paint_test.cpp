@@ -30,7 +30,7 @@ constexpr int TileX = 10, TileY = 10;
 constexpr uint8_t RideIndex = 3;
 
 std::vector<ImageKind> TrackKinds() {
-    return {ImageKind::StandInTrack,  ImageKind::FlatRideStructure, ImageKind::Object,
+    return {ImageKind::FlatRideStructure, ImageKind::Object,
             ImageKind::WoodenSection, ImageKind::WoodenFlatFoot,    ImageKind::WoodenSlopeFoot,
             ImageKind::MetalColumn,   ImageKind::MetalFoot,         ImageKind::MetalCrossbeam,
             ImageKind::Box,           ImageKind::RideModule,        ImageKind::CoasterTrack,
@@ -355,7 +355,7 @@ TEST_F(WoodenCoasterPaintTest, LevelStationAndBrakesInEachViewDirectionWithAndWi
         EXPECT_TRUE(tile.allBlocked);
         EXPECT_EQ(tile.general, TrackZ + 32);
         for (uint32_t number : tile.numbers)
-            EXPECT_NE(ImageRangeOf(number)->kind, ImageKind::StandInTrack) << number;
+            EXPECT_NE(ImageRangeOf(number)->kind, ImageKind::RideModule) << number;
     }
     // The station's platforms: open towards its exit, lowered elsewhere; two on with the signal.
     const WoodenTile closed = Paint(1, 0);
@@ -446,7 +446,7 @@ TEST_F(WoodenCoasterPaintTest, ItsOwnPiecesNameNoStandInNumberAndOthersDrawNothi
                 for (uint32_t number : tile.numbers) {
                     const ImageRange* range = ImageRangeOf(number);
                     ASSERT_NE(range, nullptr) << number;
-                    EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
+                    EXPECT_NE(range->kind, ImageKind::RideModule) << number;
                     if (checked.insert(number).second) {
                         EXPECT_GT(ImagePixels(number), 0) << number;
                     }
@@ -540,7 +540,7 @@ TEST_F(PathTrackPaintTest, EveryPieceOfEachTypeShowsItsOwnImagesAndOthersNothing
                     for (uint32_t number : ImageNumbers(TileImages())) {
                         const ImageRange* range = ImageRangeOf(number);
                         ASSERT_NE(range, nullptr) << number;
-                        EXPECT_NE(range->kind, ImageKind::StandInTrack) << number;
+                        EXPECT_NE(range->kind, ImageKind::RideModule) << number;
                         EXPECT_NE(range->kind, ImageKind::RideModule) << number << " " << range->what;
                         own += OwnTrackImage(module->rideType, number) ||
                                range->kind == ImageKind::CoasterTrack || SharedPlatform(number);
@@ -1035,7 +1035,7 @@ TEST_F(LanternCoasterPaintTest, LevelAndStationPiecesInEachViewDirectionWithAndW
         }
         EXPECT_EQ(tile.general, CoasterZ + row.general);
         for (uint32_t number : tile.numbers)
-            EXPECT_NE(ImageRangeOf(number)->kind, ImageKind::StandInTrack) << number;
+            EXPECT_NE(ImageRangeOf(number)->kind, ImageKind::RideModule) << number;
         if (row.piece >= 1 && row.piece <= 3) {
             // The plate under the track, and platforms: the Vertical's own, the others' shared ones.
             const uint32_t plates = row.type == 44 ? 0x91CA : row.type == 4 ? 0x91CC : 0x91CE;
@@ -1220,7 +1220,7 @@ TEST_F(TransportRidePaintTest, LevelAndStationPiecesInEachViewDirectionWithAndWi
                 EXPECT_EQ(seen.general, RaisedZ + row.clearance);
                 for (uint32_t number : seen.numbers) {
                     const ImageKind kind = ImageRangeOf(number)->kind;
-                    EXPECT_NE(kind, ImageKind::StandInTrack) << number;
+                    EXPECT_NE(kind, ImageKind::RideModule) << number;
                     EXPECT_NE(kind, ImageKind::RideModule) << number;
                 }
             }
@@ -1553,4 +1553,10 @@ TEST_F(CoasterModulePaintTest, OnlyTheSecondTileOfVerticalTrackOpensTheLand) {
     }
     EXPECT_TRUE(Has(Paint(RideTypeReverseWhoaBellyRollerCoaster, RunUp, 0, 0).numbers, 0x90A6));
     EXPECT_TRUE(Has(Paint(RideTypeReverseWhoaBellyRollerCoaster, RunUp, 0, 6).numbers, 0x90AC));
+}
+
+// Every ride type is drawn by a module of its own: no entry of the table is left empty.
+TEST(RideTypePaintTableTest, EveryRideTypeHasAModule) {
+    for (int type = 0; type < RideTypeCount; type++)
+        EXPECT_NE(RideTypePaintTable[size_t(type)], nullptr) << "ride type " << type;
 }

@@ -85,7 +85,7 @@ TEST_F(TransportShowcase, EveryPieceIsDrawnFromItsOwnImagesAndFoundByAClickInEve
             for (uint32_t image : recorder.Images()) {
                 const ImageRange* range = ImageRangeOf(image & ImageNumberMask);
                 if (range == nullptr) continue;
-                EXPECT_NE(range->kind, ImageKind::StandInTrack) << range->what;
+                EXPECT_NE(range->kind, ImageKind::RideModule) << range->what;
                 if ((range->kind == ImageKind::PathTrack || range->kind == ImageKind::CoasterTrack) &&
                     IsTransport(range->param))
                     ownDrawn.insert(range->param);

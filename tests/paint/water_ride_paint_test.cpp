@@ -228,7 +228,7 @@ TEST_F(WaterRidePaintTest, TheRapidsWaterChangesEverySecondStepAndRepeatsAfterSi
                     const ImageRange* range = ImageRangeOf(number);
                     ASSERT_NE(range, nullptr);
                     EXPECT_NE(range->kind, ImageKind::RideModule) << std::hex << number;
-                    EXPECT_NE(range->kind, ImageKind::StandInTrack) << std::hex << number;
+                    EXPECT_NE(range->kind, ImageKind::RideModule) << std::hex << number;
                 }
             }
             EXPECT_EQ(frames.size(), 8u);
@@ -266,7 +266,7 @@ TEST_F(WaterRidePaintTest, EachPieceNamesOnlyTheTypesImagesAndOtherPiecesNothing
                 for (uint32_t number : tile.numbers) {
                     const ImageRange* range = ImageRangeOf(number);
                     ASSERT_NE(range, nullptr) << number;
-                    EXPECT_NE(range->kind, ImageKind::StandInTrack) << std::hex << number;
+                    EXPECT_NE(range->kind, ImageKind::RideModule) << std::hex << number;
                     EXPECT_NE(range->kind, ImageKind::RideModule) << std::hex << number;
                     if (range->kind == ImageKind::CoasterTrack || range->kind == ImageKind::PathTrack) {
                         EXPECT_EQ(range->param, type) << std::hex << number;

@@ -219,18 +219,6 @@ void Disc(Picture& picture, float radius, float z, float thickness, Paint paint)
                                                                  : 6));
 }
 
-void TurningStructure(Picture& picture, float turn) {
-    Disc(picture, 34, 0, 3, Paint{RampGrey});
-    Box(picture, CentreX - 2, CentreY - 2, 3, 4, 4, 30, Trim);
-    for (int arm = 0; arm < 4; arm++) {
-        const float a = turn + arm * Pi / 2;
-        const float cx = CentreX + 24 * std::cos(a), cy = CentreY + 24 * std::sin(a);
-        for (float t = 0; t <= 24; t += 0.5f)
-            picture.Plot(CentreX + t * std::cos(a), CentreY + t * std::sin(a), 30 - t / 2, Trim.Shade(7));
-        Box(picture, cx - 4, cy - 4, 12, 8, 8, 8, RemapPaint);
-    }
-}
-
 void MerryGoRound(Picture& picture, int frame) {
     Disc(picture, 36, 0, 3, Paint{RampCream});
     Box(picture, CentreX - 3, CentreY - 3, 3, 6, 6, 36, Trim);
@@ -271,113 +259,11 @@ void StructureImages(ImageWriter& writer, Picture& picture, const ImageRange& ra
     }
 }
 
-// --- Stand-in track ----------------------------------------------------------------------------------
-
-// A slab of track climbing `rise` towards side `towards` (0 -x, 1 +y, 2 +x, 3 -y), or level along x
-// (towards 0) or y (towards 1) with no rise.
-void Slab(Picture& picture, int towards, float rise, bool chain) {
-    const bool alongX = towards % 2 == 0;
-    const auto lift = [&](float x, float y) {
-        switch (towards) {
-        case 0:
-            return rise * (32 - x) / 32;
-        case 1:
-            return rise * y / 32;
-        case 2:
-            return rise * x / 32;
-        default:
-            return rise * (32 - y) / 32;
-        }
-    };
-    for (float u = 0; u < 32; u += 0.5f)
-        for (float w = 6; w < 26; w += 0.5f) {
-            const float x = alongX ? u : w, y = alongX ? w : u;
-            const bool rail = (w >= 9 && w < 11) || (w >= 21 && w < 23);
-            const bool sleeper = int(u) % 8 < 2;
-            const bool chainLink = chain && w >= 15 && w < 17 && int(u) % 4 < 2;
-            const float z = lift(x, y);
-            picture.Plot(x, y, z + (rail ? 3 : 2),
-                         chainLink ? Ramp(RampGrey, 2)
-                         : rail    ? Trim.Shade(8)
-                                   : RemapPaint.Shade(sleeper ? 5 : 8));
-            picture.Plot(x, y, z, RemapPaint.Shade(4));
-        }
-}
-
-void StandInTrackImage(Picture& picture, uint32_t image) {
-    constexpr float Rises[StandInRiseCount] = {8, 16, 32, 64};
-    if (image < StandInPlatformFirst) {
-        const bool chain = image >= StandInChainFirst;
-        const int slab = int(image - (chain ? StandInChainFirst : StandInTrackFirst));
-        if (slab < 2) return Slab(picture, slab, 0, chain);
-        return Slab(picture, (slab - 2) / StandInRiseCount, Rises[(slab - 2) % StandInRiseCount], chain);
-    }
-    if (image < StandInBoothFirst) {
-        const int index = int(image - StandInPlatformFirst);
-        if (index >= 10) return;
-        if (index >= 8) {
-            // The fence, drawn from where its box starts.
-            const bool alongX = index == 8;
-            Box(picture, 0, 0, 5, alongX ? 32 : 1, alongX ? 1 : 32, 1, RemapPaint);
-            for (float t = 0; t <= 32; t += 8)
-                Box(picture, alongX ? t : 0, alongX ? 0 : t, 0, 1, 1, 6, RemapPaint);
-            return;
-        }
-        const bool alongX = index % 2 == 0, signal = (index / 2) % 2 == 1, closed = index < 4;
-        Box(picture, 0, 0, 0, alongX ? 32 : 8, alongX ? 8 : 32, 1, RemapPaint);
-        if (closed) Box(picture, 0, 0, 1, alongX ? 32 : 1, alongX ? 1 : 32, 2, Paint{RampGrey});
-        if (signal) Box(picture, 3, 3, 1, 2, 2, 3, Paint{RampGreen});
-        return;
-    }
-    if (image < StandInFloorFirst) {
-        const bool kiosk = image >= StandInKioskFirst;
-        const int index = int(image - StandInBoothFirst);
-        const float height = kiosk ? 45 : float(StandInBoothHeights[(index / 4) % 4]);
-        const int direction = kiosk ? int(image - StandInKioskFirst) : index % 4;
-        Box(picture, 3, 3, 0, 26, 26, height * 0.6f, RemapPaint);
-        Box(picture, 2, 2, height * 0.6f, 28, 28, height * 0.4f - 1, Trim);
-        // The counter on the side the stall faces.
-        const float cx = direction == 0   ? 1
-                         : direction == 2 ? 29
-                                          : 6,
-                    cy = direction == 1   ? 29
-                         : direction == 3 ? 1
-                                          : 6;
-        Box(picture, cx, cy, 8, direction % 2 ? 20 : 2, direction % 2 ? 2 : 20, 4, Paint{RampCream});
-        return;
-    }
-    if (image < StandInStructureFirst) {
-        const int index = int(image - StandInFloorFirst);
-        if (index >= 4) {
-            const bool alongX = index == 4;
-            Box(picture, 0, 0, 5, alongX ? 32 : 1, alongX ? 1 : 32, 1, Trim);
-            for (float t = 0; t <= 32; t += 4)
-                Box(picture, alongX ? t : 0, alongX ? 0 : t, 0, 0.5f, 0.5f, 6, Trim);
-            return;
-        }
-        for (float x = 0; x < 32; x += 0.5f)
-            for (float y = 0; y < 32; y += 0.5f) {
-                const bool tile = (int(x) / 8 + int(y) / 8 + index) % 2 == 0;
-                picture.Plot(x, y, 1, tile ? RemapPaint.Shade(8) : Trim.Shade(8));
-            }
-        return;
-    }
-    if (image < StandInTowerFirst)
-        return TurningStructure(picture, float(image - StandInStructureFirst) * Pi / 16);
-    if (image == StandInTowerFirst) {
-        Box(picture, 10, 10, 0, 12, 12, 31, RemapPaint);
-        Box(picture, 10, 10, 14, 12, 12, 3, Trim);
-        return;
-    }
-    for (float h = 0; h <= 8; h += 0.5f)
-        Box(picture, 8 + h / 2, 8 + h / 2, 32 + h, 16 - h, 16 - h, 0.5f, Trim);
-}
-
 // --- The wooden coaster's own track: rails on close-set ties over the tile's middle, drawn from
 // where the piece's box starts (2 in from the tile's edge across the track).
 
-// Track climbing `rise` towards side `towards` as Slab does; `nearRailOnly` draws the front rail
-// that a steep transition adds as its second image.
+// Track climbing `rise` towards side `towards` (0 -x, 1 +y, 2 +x, 3 -y; with no rise, level along x
+// or y); `nearRailOnly` draws the front rail that a steep transition adds as its second image.
 void WoodenTrack(Picture& picture, int towards, float rise, bool chain, bool nearRailOnly = false) {
     const bool alongX = towards % 2 == 0;
     const auto lift = [&](float along) {
@@ -566,12 +452,6 @@ void WriteRideImages(ImageWriter& writer) {
             break;
         case ImageKind::PersonSet:
             PersonImages(writer, picture, range);
-            break;
-        case ImageKind::StandInTrack:
-            for (uint32_t image = range.first; image < range.first + range.count; image++) {
-                StandInTrackImage(picture, image);
-                picture.Put(writer, image);
-            }
             break;
         case ImageKind::FlatRidePart:
             for (uint32_t image = range.first; image < range.first + range.count; image++) {
