@@ -29,6 +29,8 @@ constexpr PathNamedImage Named[] = {
     {0x8416, 154, 0b0001, 0, false}, {0x8417, 154, 0b0010, 0, false}, {0x8418, 154, 0b0100, 0, false},
     {0x8419, 154, 0b1000, 0, false}, {0x845C, 154, 0b0001, 0, true},  {0x845D, 154, 0b0010, 0, true},
     {0x845E, 154, 0b0100, 0, true},  {0x845F, 154, 0b1000, 0, true},
+    // The booster is the Steel Corkscrew's, shared.
+    {CorkscrewBoosterImage, 100, Even, 0, false}, {CorkscrewBoosterImage + 1, 100, Odd, 0, false},
 };
 
 } // namespace

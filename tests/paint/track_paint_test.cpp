@@ -1560,3 +1560,9 @@ TEST(RideTypePaintTableTest, EveryRideTypeHasAModule) {
     for (int type = 0; type < RideTypeCount; type++)
         EXPECT_NE(RideTypePaintTable[size_t(type)], nullptr) << "ride type " << type;
 }
+
+// The Vertical's booster is the Steel Corkscrew's, by v & 1.
+TEST_F(LanternCoasterPaintTest, TheVerticalsBoosterIsTheSteelCorkscrews) {
+    for (uint8_t v = 0; v < 4; v++)
+        EXPECT_TRUE(Shows(Paint(RideTypeVerticalRollerCoaster, 100, v), CorkscrewBoosterImage + (v & 1u))) << int(v);
+}
