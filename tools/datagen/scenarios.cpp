@@ -1422,30 +1422,38 @@ void CableCreekCoastersBuild(const Builder& build, uint8_t land) {
     CableCreekShuttleBuild(build, land);
 }
 
-void CableCreekBuild() {
-    const Builder build{"Cable Creek"};
-    const uint8_t land = ParkBase(build, 0x6361626c, 28);
+// A showcase park on the coaster showcase's walks: each plot's rides built by its own routine, the
+// rides invented, a drinks stall and a scenery set still to research.
+void ShowcaseParkBuild(const char* name, uint32_t seed, std::initializer_list<void (*)(const Builder&, uint8_t)> plots,
+                       const std::vector<ResearchEntry>& invented) {
+    const Builder build{name};
+    const uint8_t land = ParkBase(build, seed, 28);
     ClimateReset(ClimateDry);
     ShowcaseWalks(build, land);
-    CableCreekLiftAndKartsBuild(build, land);
-    CableCreekWaterRidesBuild(build, land);
-    CableCreekCoastersBuild(build, land);
+    for (const auto plot : plots)
+        plot(build, land);
     LandFrameFinish(build, ShowcaseOwnedLand);
-    ParkSettings(build, "Cable Creek", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    ParkSettings(build, name, {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
     ResearchListWrite(build.scenario,
-                      {{Ride(RideTypeChairlift, ResearchCategoryGentleRide),
-                        Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
-                        Ride(RideTypeLogFlume, ResearchCategoryThrillRide),
-                        Ride(RideTypeRiverRapids, ResearchCategoryThrillRide),
-                        Ride(RideTypeStandUpRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeSteelCorkscrewRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeSuspendedRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeInvertedRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeReverseWhoaBellyRollerCoaster, ResearchCategoryRollerCoaster)},
+                      {invented,
                        {Ride(RideTypeDrinkStall, ResearchCategoryShop),
                         {ResearchItemScenerySet(6), ResearchCategoryScenery}},
                        {}});
     build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+}
+
+void CableCreekBuild() {
+    ShowcaseParkBuild("Cable Creek", 0x6361626c,
+                      {CableCreekLiftAndKartsBuild, CableCreekWaterRidesBuild, CableCreekCoastersBuild},
+                      {Ride(RideTypeChairlift, ResearchCategoryGentleRide),
+                       Ride(RideTypeGoKarts, ResearchCategoryThrillRide),
+                       Ride(RideTypeLogFlume, ResearchCategoryThrillRide),
+                       Ride(RideTypeRiverRapids, ResearchCategoryThrillRide),
+                       Ride(RideTypeStandUpRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeSteelCorkscrewRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeSuspendedRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeInvertedRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeReverseWhoaBellyRollerCoaster, ResearchCategoryRollerCoaster)});
 }
 
 // The Vertical Roller Coaster's circuit: from the station a steep lift, a level crest, the holding
@@ -1605,30 +1613,18 @@ void LanternJunctionFlatRidesBuild(const Builder& build, uint8_t land) {
 }
 
 void LanternJunctionBuild() {
-    const Builder build{"Lantern Junction"};
-    const uint8_t land = ParkBase(build, 0x6c616e74, 28);
-    ClimateReset(ClimateDry);
-    ShowcaseWalks(build, land);
-    LanternJunctionCoastersBuild(build, land);
-    LanternJunctionTransportBuild(build, land);
-    LanternJunctionFlatRidesBuild(build, land);
-    LandFrameFinish(build, ShowcaseOwnedLand);
-    ParkSettings(build, "Lantern Junction", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
-    ResearchListWrite(build.scenario,
-                      {{Ride(RideTypeVerticalRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeSteelMiniRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeSuspendedSingleRailRollerCoaster, ResearchCategoryRollerCoaster),
-                        Ride(RideTypeMiniatureRailroad, ResearchCategoryGentleRide),
-                        Ride(RideTypeMonorail, ResearchCategoryGentleRide),
-                        Ride(RideTypeBoatHire, ResearchCategoryThrillRide),
-                        Ride(RideTypeScrambledEggs, ResearchCategoryGentleRide),
-                        Ride(RideTypeHauntedHouse, ResearchCategoryGentleRide),
-                        Ride(RideTypePizzaStall, ResearchCategoryShop),
-                        Ride(RideTypePopcornStall, ResearchCategoryShop)},
-                       {Ride(RideTypeDrinkStall, ResearchCategoryShop),
-                        {ResearchItemScenerySet(6), ResearchCategoryScenery}},
-                       {}});
-    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+    ShowcaseParkBuild("Lantern Junction", 0x6c616e74,
+                      {LanternJunctionCoastersBuild, LanternJunctionTransportBuild, LanternJunctionFlatRidesBuild},
+                      {Ride(RideTypeVerticalRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeSteelMiniRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeSuspendedSingleRailRollerCoaster, ResearchCategoryRollerCoaster),
+                       Ride(RideTypeMiniatureRailroad, ResearchCategoryGentleRide),
+                       Ride(RideTypeMonorail, ResearchCategoryGentleRide),
+                       Ride(RideTypeBoatHire, ResearchCategoryThrillRide),
+                       Ride(RideTypeScrambledEggs, ResearchCategoryGentleRide),
+                       Ride(RideTypeHauntedHouse, ResearchCategoryGentleRide),
+                       Ride(RideTypePizzaStall, ResearchCategoryShop),
+                       Ride(RideTypePopcornStall, ResearchCategoryShop)});
 }
 
 struct ScenarioPlan {
