@@ -965,6 +965,17 @@ void DoorsToWalk(const Builder& build, uint8_t ride, int x1, int x2, int rideRow
         Path(build, exitX, y, land);
 }
 
+// Bumper cars set off only once every car has a driver: two fill within the hour where the twelve
+// of a new floor wait all month for theirs. A longer run is a more thrilling one.
+void BumperCarsForFewDrivers(const Builder& build, uint8_t ride) {
+    constexpr uint8_t Cars = 2, RunTime = 120;
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, Cars),
+              "setting the bumper cars");
+    if (RideSetOperatingSettingSend(ride, RideOperatingOption, RunTime, TextCantMakeChanges, BuildFlags) ==
+        GameCommandFailure)
+        Fail(build.scenario, "setting the bumper cars' run");
+}
+
 // The flat rides' fair: one ride of each flat ride and stall type along the cross walk, and a hedge
 // maze whose hedges leave paths.
 void FlatRideFairBuild() {
@@ -998,6 +1009,7 @@ void FlatRideFairBuild() {
     for (const Plan& plan : Plans) {
         const uint8_t ride = OnePieceRide(build, plan.type, plan.piece, plan.tileX, plan.tileY, land);
         DoorsToWalk(build, ride, plan.doorX1, plan.doorX2, plan.rowY, land, plan.exitAtSide);
+        if (plan.type == RideTypeBumperCars) BumperCarsForFewDrivers(build, ride);
         RideOpen(build, ride);
     }
     // The maze: three tiles across, two deep, its hedges open along winding paths.
@@ -1027,6 +1039,7 @@ void FlatRideFairBuild() {
     Trees(build, TileBox{OwnedLand.x1, OwnedLand.y1, OwnedLand.x2, 101}, 3, 15);
     LandFrameFinish(build);
     ParkSettings(build, "Whirligig Green", {ObjectiveGuestsAndRating, 3, 800, 0}, 300);
+    GuestsComeGlad();
     std::vector<ResearchEntry> invented;
     for (const Plan& plan : Plans)
         invented.push_back(Ride(plan.type, ResearchCategoryGentleRide));
