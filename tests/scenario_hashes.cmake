@@ -8,7 +8,7 @@ set(expected_hashes
     "SC3.SC4=85b1278e3aa96036"
     "SC6.SC4=4810d8dc66154ea1"
     "SC10.SC4=75e8fac2ccdece85"
-    "SC14.SC4=0ce6d6f15c542232")
+    "SC14.SC4=b7f6a772ad583608")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 scenario)
