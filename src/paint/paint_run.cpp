@@ -181,25 +181,20 @@ PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t 
     return entry;
 }
 
-// The order table: for rotation r and the six comparison bits, whether B goes before A.
-constexpr std::array<uint8_t, 256> SortOrderTableMake() {
-    constexpr uint8_t LowPattern[4] = {0b000, 0b100, 0b110, 0b010};
-    std::array<uint8_t, 256> table{};
-    for (int rotation = 0; rotation < 4; rotation++) {
-        const uint8_t low = LowPattern[rotation];
-        const uint8_t highExcluded = uint8_t(~low & 7);
-        for (int bits = 0; bits < 64; bits++)
-            table[rotation * 64 + bits] = (bits & 7) == low && ((bits >> 3) & 7) != highExcluded;
-    }
-    return table;
-}
-constexpr std::array<uint8_t, 256> PaintSortOrderTable = SortOrderTableMake();
+// Whether B goes before A. Six comparisons of the boxes: A's ends before B's starts (the low three,
+// x y z) and A's starts before B's ends (the high three). B goes first when the low three match the
+// rotation's pattern and the high three are not all that pattern's complement. The low three are
+// tested first: most pairs fail there, and the sort makes this test for every pair it looks at.
+constexpr uint8_t SortLowPattern[4] = {0b000, 0b100, 0b110, 0b010};
 
-uint8_t ComparisonBits(const PaintBox& a, const PaintBox& b) {
+bool DrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
     // Coordinates are signed: boxes beyond the map's low edges are negative, and compared as
     // unsigned they would sort as if they lay beyond the far edges.
-    return uint8_t((a.xStart < b.xEnd) << 5 | (a.yStart < b.yEnd) << 4 | (a.zBottom < b.zTop) << 3 |
-                   (a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom));
+    const uint8_t low = uint8_t((a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom));
+    if (low != SortLowPattern[rotation]) return false;
+    const uint8_t high =
+        uint8_t((a.xStart < b.xEnd) << 2 | (a.yStart < b.yEnd) << 1 | (a.zBottom < b.zTop));
+    return high != (~low & 7);
 }
 
 // Marks the entries from the first of band b on; returns the predecessor of that first entry.
@@ -245,8 +240,7 @@ void SortPassOrder(PaintEntry* start, uint8_t rotation) {
         PaintEntry* b = a->next;
         while (b != nullptr && !(b->sortFlags & PaintSortStop)) {
             PaintEntry* after = b->next;
-            if ((b->sortFlags & PaintSortMovable) &&
-                PaintSortOrderTable[rotation * 64 + ComparisonBits(a->box, b->box)] != 0) {
+            if ((b->sortFlags & PaintSortMovable) && DrawsBefore(a->box, b->box, rotation)) {
                 before->next = after;
                 b->next = previous->next;
                 previous->next = b;
@@ -299,7 +293,7 @@ PaintBox PaintBoxTransform(int16_t xOffset, int16_t yOffset, int16_t z, int16_t 
 }
 
 bool PaintDrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
-    return PaintSortOrderTable[(rotation & 3) * 64 + ComparisonBits(a, b)] != 0;
+    return DrawsBefore(a, b, rotation & 3);
 }
 
 PaintEntry* PaintAddImage(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,

@@ -572,7 +572,7 @@ void SupportHeightsSet(uint8_t turnedSlope, int32_t z) {
 }
 
 void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const EdgeStyleImages& edges,
-                const SavedTunnels& tunnels, uint8_t rotation, bool underground) {
+                const SavedTunnels& tunnels, const Neighbour (&neighbours)[4], bool underground) {
     const uint8_t level = surface.SurfaceWaterLevel();
     PaintInteractionKind = PaintKindWater;
     const int32_t water = level * WaterLevelWorldZ;
@@ -590,7 +590,7 @@ void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const
                            edges.tunnel};
     const CornerSteps own = FlatCornerSteps(water / 16);
     for (int name = FaceBackA; name <= FaceRightFront; name++) {
-        const Neighbour neighbour = NeighbourAcross(Faces[name].edge, rotation);
+        const Neighbour& neighbour = neighbours[name];
         if (!neighbour.outside && neighbour.waterLevel == level) continue;
         FacePaint(FaceName(name), pass, own, water / 16, neighbour.corners);
     }
@@ -625,17 +625,21 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
     uint8_t edgeStyle = element.SurfaceEdgeStyle();
     if (edgeStyle >= std::size(EdgeStyleImageTable)) edgeStyle = 0; // styles without images draw as rock
     const EdgeStyleImages& edges = EdgeStyleImageTable[edgeStyle];
-    const SavedTunnels tunnels = TunnelsSave();
+    // The water's faces use the tunnels the land's faces use up, and look at the same neighbours.
+    const bool water = element.SurfaceWaterLevel() != 0;
+    SavedTunnels tunnels{};
+    if (water) tunnels = TunnelsSave();
+    Neighbour neighbours[4];
+    for (int name = FaceBackA; name <= FaceRightFront; name++)
+        neighbours[name] = NeighbourAcross(Faces[name].edge, rotation);
     const int32_t baseStep = z / 16;
     const CornerSteps own = SurfaceCornerSteps(turnedSlope, baseStep);
     const FacePass landPass = {underground ? edges.undergroundFace : edges.face,
                                underground ? edges.undergroundFace : 0, edges.outline, edges.tunnel};
     for (int name = FaceBackA; name <= FaceRightFront; name++)
-        FacePaint(FaceName(name), landPass, own, baseStep,
-                  NeighbourAcross(Faces[name].edge, rotation).corners);
+        FacePaint(FaceName(name), landPass, own, baseStep, neighbours[name].corners);
 
-    if (element.SurfaceWaterLevel() != 0)
-        WaterPaint(element, turnedSlope, z, edges, tunnels, rotation, underground);
+    if (water) WaterPaint(element, turnedSlope, z, edges, tunnels, neighbours, underground);
     FencesPaint(element, turnedSlope, own, z, rotation);
     SupportHeightsSet(turnedSlope, z);
 }

@@ -62,15 +62,21 @@ void PaintViewportTiles() {
     int32_t x = FloorToTile(walk.firstXFromY * ty + walk.firstXFromX * (tx >> 1));
     int32_t y = FloorToTile(walk.firstYFromY * ty + walk.firstYFromX * (tx >> 1) + walk.firstYExtra);
     const int32_t rows = (target.height + walk.rowsExtra) / TileSize;
+    // Entities are not drawn at the farthest zoom.
+    const bool entities = target.zoom < 2;
     for (int32_t row = 0; row < rows; row++) {
         PaintTile(x, y);
-        EntitiesPaintAtTile(x, y);
-        EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
         const int32_t bx = x + walk.secondX * TileSize;
         const int32_t by = y + walk.secondY * TileSize;
+        if (entities) {
+            EntitiesPaintAtTile(x, y);
+            EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
+        }
         PaintTile(bx, by);
-        EntitiesPaintAtTile(bx, by);
-        EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
+        if (entities) {
+            EntitiesPaintAtTile(bx, by);
+            EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
+        }
         x += walk.stepX * TileSize;
         y += walk.stepY * TileSize;
     }
@@ -130,13 +136,9 @@ void PaintMapEdgeTile(int32_t x, int32_t y) {
     PaintAddImage(MapEdgeImage, 0, 0, 16, 32, 32, -1);
 }
 
-// The tile's elements from `first` up to the last of the tile, or `limit` of them.
-void TileElementsPaint(int32_t x, int32_t y, MapElement* first, uint32_t limit) {
-    PaintTileSupportsReset();
-    PaintTileX = int16_t(x);
-    PaintTileY = int16_t(y);
-    PaintInteractionTile = {int16_t(x), int16_t(y)};
-    PaintTileOrigin = TileCornerOf(x, y).origin;
+// The tile's elements from `first` up to the last of the tile, or `limit` of them, once the tile's
+// paint state is set.
+void TileElementsLoop(int32_t x, int32_t y, MapElement* first, uint32_t limit) {
     PaintTileFlags = 0;
     MapElement* element = first;
     for (uint32_t count = 0; count < limit; element++, count++) {
@@ -181,11 +183,16 @@ void PaintTile(int32_t x, int32_t y) {
     const DrawTarget& target = *PaintDrawTarget;
     if (corner.depth + 52 <= target.y) return;
     if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;
-    TileElementsPaint(x, y, first, MapElementCount - MapElementIndex(first));
+    TileElementsLoop(x, y, first, MapElementCount - MapElementIndex(first));
 }
 
 void PaintScratchTile(int32_t x, int32_t y, MapElement* elements) {
-    TileElementsPaint(x, y, elements, ScratchTileElementsMost);
+    PaintTileSupportsReset();
+    PaintTileX = int16_t(x);
+    PaintTileY = int16_t(y);
+    PaintInteractionTile = {int16_t(x), int16_t(y)};
+    PaintTileOrigin = TileCornerOf(x, y).origin;
+    TileElementsLoop(x, y, elements, ScratchTileElementsMost);
 }
 
 void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,
