@@ -129,12 +129,16 @@ Neighbour SurfaceNeighbour(int32_t x, int32_t y, uint8_t rotation) {
 
 // Each tile is looked at across an edge by its four neighbours, for the land and the water faces,
 // in every strip that paints them: a render works each tile out once, a fifth of the painting of a
-// view at zoom 2 before.
+// view at zoom 2 before. The memo is kept to 16 bytes a tile (a corner is at most 65 steps up):
+// the strips reach the map's tiles in no order a cache likes.
 struct NeighbourMemo {
     uint64_t render;
+    int8_t steps[4];
+    uint8_t waterLevel;
     uint8_t rotation;
-    Neighbour neighbour;
+    bool outside;
 };
+static_assert(sizeof(NeighbourMemo) == 16);
 NeighbourMemo NeighbourMemos[MapTileCount];
 
 Neighbour NeighbourAcross(uint8_t turnedEdge, uint8_t rotation) {
@@ -145,9 +149,17 @@ Neighbour NeighbourAcross(uint8_t turnedEdge, uint8_t rotation) {
     if (!(x >= Low && x <= High && y >= Low && y <= High)) return {FlatCornerSteps(OutsideLandStep), 0, true};
     if (PaintRenderNumber == 0) return SurfaceNeighbour(x, y, rotation);
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
-    if (memo.render != PaintRenderNumber || memo.rotation != rotation)
-        memo = {PaintRenderNumber, rotation, SurfaceNeighbour(x, y, rotation)};
-    return memo.neighbour;
+    if (memo.render != PaintRenderNumber || memo.rotation != rotation) {
+        const Neighbour worked = SurfaceNeighbour(x, y, rotation);
+        memo = {PaintRenderNumber,
+                {int8_t(worked.corners.step[0]), int8_t(worked.corners.step[1]), int8_t(worked.corners.step[2]),
+                 int8_t(worked.corners.step[3])},
+                worked.waterLevel,
+                rotation,
+                worked.outside};
+        return worked;
+    }
+    return {{{memo.steps[0], memo.steps[1], memo.steps[2], memo.steps[3]}}, memo.waterLevel, memo.outside};
 }
 
 // The four faces of a tile in the turned frame, in painting order.
@@ -627,7 +639,7 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
     const EdgeStyleImages& edges = EdgeStyleImageTable[edgeStyle];
     // The water's faces use the tunnels the land's faces use up, and look at the same neighbours.
     const bool water = element.SurfaceWaterLevel() != 0;
-    SavedTunnels tunnels{};
+    SavedTunnels tunnels;
     if (water) tunnels = TunnelsSave();
     Neighbour neighbours[4];
     for (int name = FaceBackA; name <= FaceRightFront; name++)

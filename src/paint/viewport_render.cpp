@@ -170,19 +170,19 @@ void PaintTile(int32_t x, int32_t y) {
         PaintMapEdgeTile(x, y);
         return;
     }
-    PaintTileSupportsReset();
     PaintTileX = int16_t(x);
     PaintTileY = int16_t(y);
     PaintInteractionTile = {int16_t(x), int16_t(y)};
-    MapElement* first = MapTileFirstAt(x, y);
-    if (first == nullptr) return;
-
     const TileCorner corner = TileCornerOf(x, y);
     PaintTileOrigin = corner.origin;
     MapArrowPaint(x, y);
+    // Most tiles a strip walks lie wholly above or below it: they are passed over before anything
+    // else is worked out. Only the elements' painters read the supports, so they are reset for them.
     const DrawTarget& target = *PaintDrawTarget;
     if (corner.depth + 52 <= target.y) return;
+    MapElement* first = MapTileFirstAt(x, y);
     if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;
+    PaintTileSupportsReset();
     TileElementsLoop(x, y, first, MapElementCount - MapElementIndex(first));
 }
 
