@@ -141,25 +141,35 @@ struct NeighbourMemo {
 static_assert(sizeof(NeighbourMemo) == 16);
 NeighbourMemo NeighbourMemos[MapTileCount];
 
-Neighbour NeighbourAcross(uint8_t turnedEdge, uint8_t rotation) {
+// Filled in place, field by field: a returned record was put together in bytes and read back whole,
+// a stall on every face.
+void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour) {
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
     const int32_t x = PaintTileX + delta.x;
     const int32_t y = PaintTileY + delta.y;
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
-    if (!(x >= Low && x <= High && y >= Low && y <= High)) return {FlatCornerSteps(OutsideLandStep), 0, true};
-    if (PaintRenderNumber == 0) return SurfaceNeighbour(x, y, rotation);
+    if (!(x >= Low && x <= High && y >= Low && y <= High)) {
+        neighbour = {FlatCornerSteps(OutsideLandStep), 0, true};
+        return;
+    }
+    if (PaintRenderNumber == 0) {
+        neighbour = SurfaceNeighbour(x, y, rotation);
+        return;
+    }
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
     if (memo.render != PaintRenderNumber || memo.rotation != rotation) {
         const Neighbour worked = SurfaceNeighbour(x, y, rotation);
-        memo = {PaintRenderNumber,
-                {int8_t(worked.corners.step[0]), int8_t(worked.corners.step[1]), int8_t(worked.corners.step[2]),
-                 int8_t(worked.corners.step[3])},
-                worked.waterLevel,
-                rotation,
-                worked.outside};
-        return worked;
+        memo.render = PaintRenderNumber;
+        for (int corner = 0; corner < 4; corner++)
+            memo.steps[corner] = int8_t(worked.corners.step[corner]);
+        memo.waterLevel = worked.waterLevel;
+        memo.rotation = rotation;
+        memo.outside = worked.outside;
     }
-    return {{{memo.steps[0], memo.steps[1], memo.steps[2], memo.steps[3]}}, memo.waterLevel, memo.outside};
+    for (int corner = 0; corner < 4; corner++)
+        neighbour.corners.step[corner] = memo.steps[corner];
+    neighbour.waterLevel = memo.waterLevel;
+    neighbour.outside = memo.outside;
 }
 
 // The four faces of a tile in the turned frame, in painting order.
@@ -643,7 +653,7 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
     if (water) tunnels = TunnelsSave();
     Neighbour neighbours[4];
     for (int name = FaceBackA; name <= FaceRightFront; name++)
-        neighbours[name] = NeighbourAcross(Faces[name].edge, rotation);
+        NeighbourAcross(Faces[name].edge, rotation, neighbours[name]);
     const int32_t baseStep = z / 16;
     const CornerSteps own = SurfaceCornerSteps(turnedSlope, baseStep);
     const FacePass landPass = {underground ? edges.undergroundFace : edges.face,
