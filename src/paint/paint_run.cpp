@@ -47,12 +47,11 @@ bool PoolHasRoom() {
     return PaintPoolNext < PaintPoolEnd;
 }
 
+// A record from the store, for the caller to fill whole.
 PaintEntry* EntryTake() {
     if (EntriesMade >= EntryStoreSize) return nullptr;
     PaintPoolNext += PaintEntrySize;
-    PaintEntry* entry = &EntryStore[EntriesMade++];
-    *entry = PaintEntry{};
-    return entry;
+    return &EntryStore[EntriesMade++];
 }
 
 // The offset and the lengths of a box turned into the rotation's world frame.
@@ -136,26 +135,34 @@ PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, 
     PaintEntry* entry = EntryTake();
     if (entry == nullptr) return nullptr;
 
-    entry->image = image;
+    PaintBox box;
     if (from == BoxFrom::ImagePoint) {
-        entry->box.xStart = point.x;
-        entry->box.yStart = point.y;
-        entry->box.zBottom = z;
+        box.xStart = point.x;
+        box.yStart = point.y;
+        box.zBottom = z;
     } else {
         const PaintPoint16 start = OffsetTransform(PaintBoxOffset.x, PaintBoxOffset.y, rotation);
-        entry->box.xStart = start.x;
-        entry->box.yStart = start.y;
-        entry->box.zBottom = PaintBoxOffset.z;
+        box.xStart = start.x;
+        box.yStart = start.y;
+        box.zBottom = PaintBoxOffset.z;
     }
-    entry->box.zTop = int16_t(entry->box.zBottom + height);
-    BoxEnds(entry->box, lengthX, lengthY, rotation);
-    entry->screenX = screenX;
-    entry->screenY = screenY;
-    entry->interactionKind = PaintInteractionKind;
-    entry->interactionByte = PaintInteractionByte;
-    entry->tileX = PaintInteractionTile.x;
-    entry->tileY = PaintInteractionTile.y;
-    entry->object = PaintInteractionObject;
+    box.zTop = int16_t(box.zBottom + height);
+    BoxEnds(box, lengthX, lengthY, rotation);
+    *entry = PaintEntry{.image = image,
+                        .box = box,
+                        .screenX = screenX,
+                        .screenY = screenY,
+                        .band = 0,
+                        .zero = 0,
+                        .sortFlags = 0,
+                        .attached = nullptr,
+                        .chained = nullptr,
+                        .next = nullptr,
+                        .interactionKind = PaintInteractionKind,
+                        .interactionByte = PaintInteractionByte,
+                        .tileX = PaintInteractionTile.x,
+                        .tileY = PaintInteractionTile.y,
+                        .object = PaintInteractionObject};
     return entry;
 }
 
@@ -262,8 +269,11 @@ void PaintSessionReset() {
     AttachedMade = 0;
     StringsMade = 0;
     PaintCurrentEntry = nullptr;
-    for (PaintEntry*& head : PaintBandHeads)
-        head = nullptr;
+    // Only the bands between the last run's lowest and highest hold entries: a strip of a zoomed-out
+    // view is a thousandth of its render, and clearing all the bands was a twentieth of one.
+    if (PaintBandMin >= 0)
+        for (int band = PaintBandMin; band <= PaintBandMax; band++)
+            PaintBandHeads[band] = nullptr;
     PaintBandMin = -1;
     PaintBandMax = 0;
     PaintStringFirst = nullptr;
