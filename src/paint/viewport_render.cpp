@@ -89,18 +89,25 @@ struct TileCorner {
     PaintPoint16 origin;
 };
 
-// The tile's depth on screen and its origin: the corner furthest from the viewer.
+// The tile's origin, the corner furthest from the viewer, by rotation: its offset from the tile's
+// low corner, and the signs of x and y in its depth on screen.
+struct TileCornerRule {
+    int8_t originX, originY;
+    int8_t depthFromX, depthFromY;
+};
+constexpr TileCornerRule TileCornerRules[4] = {
+    {0, 0, 1, 1},
+    {32, 0, -1, 1},
+    {32, 32, -1, -1},
+    {0, 32, 1, -1},
+};
+
+// The tile's depth on screen and its origin.
 TileCorner TileCornerOf(int32_t x, int32_t y) {
-    switch (CurrentRotation & 3) {
-    case 0:
-        return {(x + y) >> 1, {int16_t(x), int16_t(y)}};
-    case 1:
-        return {(y - (x + 32)) >> 1, {int16_t(x + 32), int16_t(y)}};
-    case 2:
-        return {(-((x + 32) + (y + 32))) >> 1, {int16_t(x + 32), int16_t(y + 32)}};
-    default:
-        return {(x - (y + 32)) >> 1, {int16_t(x), int16_t(y + 32)}};
-    }
+    const TileCornerRule& rule = TileCornerRules[CurrentRotation & 3];
+    const int32_t originX = x + rule.originX, originY = y + rule.originY;
+    return {(rule.depthFromX * originX + rule.depthFromY * originY) >> 1,
+            {int16_t(originX), int16_t(originY)}};
 }
 
 bool TileOnMapInterior(int32_t x, int32_t y) {
@@ -111,9 +118,8 @@ bool TileOnMapInterior(int32_t x, int32_t y) {
 
 // The highest world z of anything on the tile: its tallest clearance, or its water surface when
 // the surface stands alone.
-int32_t TileTopZ(const MapElement* first) {
+int32_t TileTopZ(const MapElement* first, uint32_t index) {
     int32_t top = 0;
-    uint32_t index = MapElementIndex(first);
     for (const MapElement* element = first; index < MapElementCount; element++, index++) {
         top = std::max<int32_t>(top, element->clearanceHeight * HeightUnitWorldZ);
         if (element->IsLastForTile()) {
@@ -181,9 +187,10 @@ void PaintTile(int32_t x, int32_t y) {
     const DrawTarget& target = *PaintDrawTarget;
     if (corner.depth + 52 <= target.y) return;
     MapElement* first = MapTileFirstAt(x, y);
-    if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;
+    const uint32_t index = MapElementIndex(first);
+    if (corner.depth - TileTopZ(first, index) - 32 >= target.y + target.height) return;
     PaintTileSupportsReset();
-    TileElementsLoop(x, y, first, MapElementCount - MapElementIndex(first));
+    TileElementsLoop(x, y, first, MapElementCount - index);
 }
 
 void PaintScratchTile(int32_t x, int32_t y, MapElement* elements) {
