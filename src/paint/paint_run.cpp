@@ -204,11 +204,18 @@ bool DrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
     return high != (~low & 7);
 }
 
-// Marks the entries from the first of band b on; returns the predecessor of that first entry.
-// The search starts at `from`, the previous band's predecessor: a pass reorders only what follows
-// its own predecessor, and everything up to it lies in lower bands, so the search from the head
-// would pass the same entries and stop at the same place, once for every band.
-PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
+// The entries a pass of band b orders: those after `start` up to `stop` (null: the list's end).
+struct SortPass {
+    PaintEntry* start;
+    PaintEntry* stop;
+};
+
+// Marks the entries from the first of band b on; the pass starts at the predecessor of that first
+// entry and stops at the first entry beyond band b + 1. The search starts at `from`, the previous
+// band's predecessor: a pass reorders only what follows its own predecessor, and everything up to
+// it lies in lower bands, so the search from the head would pass the same entries and stop at the
+// same place, once for every band.
+SortPass SortPassMark(PaintEntry* from, int band, bool firstPass) {
     PaintEntry* previous = from;
     PaintEntry* entry = previous->next;
     while (entry != nullptr && entry->band < band) {
@@ -218,7 +225,7 @@ PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
     for (; entry != nullptr; entry = entry->next) {
         if (entry->band > band + 1) {
             entry->sortFlags = PaintSortStop;
-            break;
+            return {previous, entry};
         }
         if (entry->band == band + 1)
             entry->sortFlags = PaintSortCandidate | PaintSortMovable;
@@ -227,25 +234,27 @@ PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
         else
             entry->sortFlags = 0;
     }
-    return previous;
+    return {previous, nullptr};
 }
 
-void SortPassOrder(PaintEntry* start, uint8_t rotation) {
-    PaintEntry* from = start;
+// The stop entry is never moved (nothing beyond band b + 1 is), so the pass tests for it by address.
+void SortPassOrder(const SortPass& pass, uint8_t rotation) {
+    PaintEntry* const stop = pass.stop;
+    PaintEntry* from = pass.start;
     for (;;) {
         // The next candidate A after `from`, with its predecessor.
         PaintEntry* previous = from;
         PaintEntry* a = from->next;
-        while (a != nullptr && !(a->sortFlags & PaintSortStop) && !(a->sortFlags & PaintSortCandidate)) {
+        while (a != stop && !(a->sortFlags & PaintSortCandidate)) {
             previous = a;
             a = a->next;
         }
-        if (a == nullptr || (a->sortFlags & PaintSortStop)) return;
+        if (a == stop) return;
         a->sortFlags &= uint8_t(~PaintSortCandidate);
 
         PaintEntry* before = a;
         PaintEntry* b = a->next;
-        while (b != nullptr && !(b->sortFlags & PaintSortStop)) {
+        while (b != stop) {
             PaintEntry* after = b->next;
             if ((b->sortFlags & PaintSortMovable) && DrawsBefore(a->box, b->box, rotation)) {
                 before->next = after;
@@ -389,11 +398,11 @@ void PaintSort() {
     tail->next = nullptr;
 
     const uint8_t rotation = CurrentRotation & 3;
-    PaintEntry* start = SortPassMark(PaintSortHead, PaintBandMin, true);
-    SortPassOrder(start, rotation);
+    SortPass pass = SortPassMark(PaintSortHead, PaintBandMin, true);
+    SortPassOrder(pass, rotation);
     for (int band = PaintBandMin + 1; band < PaintBandMax; band++) {
-        start = SortPassMark(start, band, false);
-        SortPassOrder(start, rotation);
+        pass = SortPassMark(pass.start, band, false);
+        SortPassOrder(pass, rotation);
     }
 }
 
