@@ -249,14 +249,13 @@ int32_t TunnelPaint(const FaceShape& face, uint32_t tunnelBase, uint8_t type, in
     return tunnel.height;
 }
 
-// One face: from the neighbour's lower facing corner up to this tile's corners.
-void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int32_t baseStep,
-               const CornerSteps& neighbourSteps) {
+// A face that shows: from the neighbour's lower facing corner up to this tile's corners.
+void FaceDraw(FaceName name, const FacePass& pass, const CornerSteps& own, int32_t baseStep,
+              const CornerSteps& neighbourSteps) {
     const FaceShape& face = Faces[name];
     const int32_t first = own.step[face.corners[0]], second = own.step[face.corners[1]];
     const int32_t neighbourFirst = neighbourSteps.step[face.neighbourCorners[0]];
     const int32_t neighbourSecond = neighbourSteps.step[face.neighbourCorners[1]];
-    if (first <= neighbourFirst && second <= neighbourSecond) return;
 
     if (!face.front && pass.backBase == 0) {
         const int32_t rise = second - first + 1;
@@ -294,6 +293,16 @@ void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int3
         FacePieceAdd(face, base, PieceTopFirst, step);
     else if (step < second)
         FacePieceAdd(face, base, PieceTopSecond, step);
+}
+
+// One face; most tiles stand no higher than their neighbours on most edges, and show none there.
+inline void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int32_t baseStep,
+                      const CornerSteps& neighbourSteps) {
+    const FaceShape& face = Faces[name];
+    if (own.step[face.corners[0]] <= neighbourSteps.step[face.neighbourCorners[0]] &&
+        own.step[face.corners[1]] <= neighbourSteps.step[face.neighbourCorners[1]])
+        return;
+    FaceDraw(name, pass, own, baseStep, neighbourSteps);
 }
 
 struct SavedTunnels {
