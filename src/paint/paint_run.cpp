@@ -47,12 +47,11 @@ bool PoolHasRoom() {
     return PaintPoolNext < PaintPoolEnd;
 }
 
+// A record from the store, for the caller to fill whole.
 PaintEntry* EntryTake() {
     if (EntriesMade >= EntryStoreSize) return nullptr;
     PaintPoolNext += PaintEntrySize;
-    PaintEntry* entry = &EntryStore[EntriesMade++];
-    *entry = PaintEntry{};
-    return entry;
+    return &EntryStore[EntriesMade++];
 }
 
 // The offset and the lengths of a box turned into the rotation's world frame.
@@ -136,26 +135,34 @@ PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, 
     PaintEntry* entry = EntryTake();
     if (entry == nullptr) return nullptr;
 
-    entry->image = image;
+    PaintBox box;
     if (from == BoxFrom::ImagePoint) {
-        entry->box.xStart = point.x;
-        entry->box.yStart = point.y;
-        entry->box.zBottom = z;
+        box.xStart = point.x;
+        box.yStart = point.y;
+        box.zBottom = z;
     } else {
         const PaintPoint16 start = OffsetTransform(PaintBoxOffset.x, PaintBoxOffset.y, rotation);
-        entry->box.xStart = start.x;
-        entry->box.yStart = start.y;
-        entry->box.zBottom = PaintBoxOffset.z;
+        box.xStart = start.x;
+        box.yStart = start.y;
+        box.zBottom = PaintBoxOffset.z;
     }
-    entry->box.zTop = int16_t(entry->box.zBottom + height);
-    BoxEnds(entry->box, lengthX, lengthY, rotation);
-    entry->screenX = screenX;
-    entry->screenY = screenY;
-    entry->interactionKind = PaintInteractionKind;
-    entry->interactionByte = PaintInteractionByte;
-    entry->tileX = PaintInteractionTile.x;
-    entry->tileY = PaintInteractionTile.y;
-    entry->object = PaintInteractionObject;
+    box.zTop = int16_t(box.zBottom + height);
+    BoxEnds(box, lengthX, lengthY, rotation);
+    *entry = PaintEntry{.image = image,
+                        .box = box,
+                        .screenX = screenX,
+                        .screenY = screenY,
+                        .band = 0,
+                        .zero = 0,
+                        .sortFlags = 0,
+                        .attached = nullptr,
+                        .chained = nullptr,
+                        .next = nullptr,
+                        .interactionKind = PaintInteractionKind,
+                        .interactionByte = PaintInteractionByte,
+                        .tileX = PaintInteractionTile.x,
+                        .tileY = PaintInteractionTile.y,
+                        .object = PaintInteractionObject};
     return entry;
 }
 
@@ -181,32 +188,34 @@ PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t 
     return entry;
 }
 
-// The order table: for rotation r and the six comparison bits, whether B goes before A.
-constexpr std::array<uint8_t, 256> SortOrderTableMake() {
-    constexpr uint8_t LowPattern[4] = {0b000, 0b100, 0b110, 0b010};
-    std::array<uint8_t, 256> table{};
-    for (int rotation = 0; rotation < 4; rotation++) {
-        const uint8_t low = LowPattern[rotation];
-        const uint8_t highExcluded = uint8_t(~low & 7);
-        for (int bits = 0; bits < 64; bits++)
-            table[rotation * 64 + bits] = (bits & 7) == low && ((bits >> 3) & 7) != highExcluded;
-    }
-    return table;
-}
-constexpr std::array<uint8_t, 256> PaintSortOrderTable = SortOrderTableMake();
+// Whether B goes before A. Six comparisons of the boxes: A's ends before B's starts (the low three,
+// x y z) and A's starts before B's ends (the high three). B goes first when the low three match the
+// rotation's pattern and the high three are not all that pattern's complement. The low three are
+// tested first: most pairs fail there, and the sort makes this test for every pair it looks at.
+constexpr uint8_t SortLowPattern[4] = {0b000, 0b100, 0b110, 0b010};
 
-uint8_t ComparisonBits(const PaintBox& a, const PaintBox& b) {
+bool DrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
     // Coordinates are signed: boxes beyond the map's low edges are negative, and compared as
     // unsigned they would sort as if they lay beyond the far edges.
-    return uint8_t((a.xStart < b.xEnd) << 5 | (a.yStart < b.yEnd) << 4 | (a.zBottom < b.zTop) << 3 |
-                   (a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom));
+    const uint8_t low = uint8_t((a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom));
+    if (low != SortLowPattern[rotation]) return false;
+    const uint8_t high =
+        uint8_t((a.xStart < b.xEnd) << 2 | (a.yStart < b.yEnd) << 1 | (a.zBottom < b.zTop));
+    return high != (~low & 7);
 }
 
-// Marks the entries from the first of band b on; returns the predecessor of that first entry.
-// The search starts at `from`, the previous band's predecessor: a pass reorders only what follows
-// its own predecessor, and everything up to it lies in lower bands, so the search from the head
-// would pass the same entries and stop at the same place, once for every band.
-PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
+// The entries a pass of band b orders: those after `start` up to `stop` (null: the list's end).
+struct SortPass {
+    PaintEntry* start;
+    PaintEntry* stop;
+};
+
+// Marks the entries from the first of band b on; the pass starts at the predecessor of that first
+// entry and stops at the first entry beyond band b + 1. The search starts at `from`, the previous
+// band's predecessor: a pass reorders only what follows its own predecessor, and everything up to
+// it lies in lower bands, so the search from the head would pass the same entries and stop at the
+// same place, once for every band.
+SortPass SortPassMark(PaintEntry* from, int band, bool firstPass) {
     PaintEntry* previous = from;
     PaintEntry* entry = previous->next;
     while (entry != nullptr && entry->band < band) {
@@ -216,7 +225,7 @@ PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
     for (; entry != nullptr; entry = entry->next) {
         if (entry->band > band + 1) {
             entry->sortFlags = PaintSortStop;
-            break;
+            return {previous, entry};
         }
         if (entry->band == band + 1)
             entry->sortFlags = PaintSortCandidate | PaintSortMovable;
@@ -225,28 +234,29 @@ PaintEntry* SortPassMark(PaintEntry* from, int band, bool firstPass) {
         else
             entry->sortFlags = 0;
     }
-    return previous;
+    return {previous, nullptr};
 }
 
-void SortPassOrder(PaintEntry* start, uint8_t rotation) {
-    PaintEntry* from = start;
+// The stop entry is never moved (nothing beyond band b + 1 is), so the pass tests for it by address.
+void SortPassOrder(const SortPass& pass, uint8_t rotation) {
+    PaintEntry* const stop = pass.stop;
+    PaintEntry* from = pass.start;
     for (;;) {
         // The next candidate A after `from`, with its predecessor.
         PaintEntry* previous = from;
         PaintEntry* a = from->next;
-        while (a != nullptr && !(a->sortFlags & PaintSortStop) && !(a->sortFlags & PaintSortCandidate)) {
+        while (a != stop && !(a->sortFlags & PaintSortCandidate)) {
             previous = a;
             a = a->next;
         }
-        if (a == nullptr || (a->sortFlags & PaintSortStop)) return;
+        if (a == stop) return;
         a->sortFlags &= uint8_t(~PaintSortCandidate);
 
         PaintEntry* before = a;
         PaintEntry* b = a->next;
-        while (b != nullptr && !(b->sortFlags & PaintSortStop)) {
+        while (b != stop) {
             PaintEntry* after = b->next;
-            if ((b->sortFlags & PaintSortMovable) &&
-                PaintSortOrderTable[rotation * 64 + ComparisonBits(a->box, b->box)] != 0) {
+            if ((b->sortFlags & PaintSortMovable) && DrawsBefore(a->box, b->box, rotation)) {
                 before->next = after;
                 b->next = previous->next;
                 previous->next = b;
@@ -268,8 +278,11 @@ void PaintSessionReset() {
     AttachedMade = 0;
     StringsMade = 0;
     PaintCurrentEntry = nullptr;
-    for (PaintEntry*& head : PaintBandHeads)
-        head = nullptr;
+    // Only the bands between the last run's lowest and highest hold entries: a strip of a zoomed-out
+    // view is a thousandth of its render, and clearing all the bands was a twentieth of one.
+    if (PaintBandMin >= 0)
+        for (int band = PaintBandMin; band <= PaintBandMax; band++)
+            PaintBandHeads[band] = nullptr;
     PaintBandMin = -1;
     PaintBandMax = 0;
     PaintStringFirst = nullptr;
@@ -299,7 +312,7 @@ PaintBox PaintBoxTransform(int16_t xOffset, int16_t yOffset, int16_t z, int16_t 
 }
 
 bool PaintDrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
-    return PaintSortOrderTable[(rotation & 3) * 64 + ComparisonBits(a, b)] != 0;
+    return DrawsBefore(a, b, rotation & 3);
 }
 
 PaintEntry* PaintAddImage(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
@@ -385,11 +398,11 @@ void PaintSort() {
     tail->next = nullptr;
 
     const uint8_t rotation = CurrentRotation & 3;
-    PaintEntry* start = SortPassMark(PaintSortHead, PaintBandMin, true);
-    SortPassOrder(start, rotation);
+    SortPass pass = SortPassMark(PaintSortHead, PaintBandMin, true);
+    SortPassOrder(pass, rotation);
     for (int band = PaintBandMin + 1; band < PaintBandMax; band++) {
-        start = SortPassMark(start, band, false);
-        SortPassOrder(start, rotation);
+        pass = SortPassMark(pass.start, band, false);
+        SortPassOrder(pass, rotation);
     }
 }
 

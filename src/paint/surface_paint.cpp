@@ -129,25 +129,47 @@ Neighbour SurfaceNeighbour(int32_t x, int32_t y, uint8_t rotation) {
 
 // Each tile is looked at across an edge by its four neighbours, for the land and the water faces,
 // in every strip that paints them: a render works each tile out once, a fifth of the painting of a
-// view at zoom 2 before.
+// view at zoom 2 before. The memo is kept to 16 bytes a tile (a corner is at most 65 steps up):
+// the strips reach the map's tiles in no order a cache likes.
 struct NeighbourMemo {
     uint64_t render;
+    int8_t steps[4];
+    uint8_t waterLevel;
     uint8_t rotation;
-    Neighbour neighbour;
+    bool outside;
 };
+static_assert(sizeof(NeighbourMemo) == 16);
 NeighbourMemo NeighbourMemos[MapTileCount];
 
-Neighbour NeighbourAcross(uint8_t turnedEdge, uint8_t rotation) {
+// Filled in place, field by field: a returned record was put together in bytes and read back whole,
+// a stall on every face.
+void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour) {
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
     const int32_t x = PaintTileX + delta.x;
     const int32_t y = PaintTileY + delta.y;
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
-    if (!(x >= Low && x <= High && y >= Low && y <= High)) return {FlatCornerSteps(OutsideLandStep), 0, true};
-    if (PaintRenderNumber == 0) return SurfaceNeighbour(x, y, rotation);
+    if (!(x >= Low && x <= High && y >= Low && y <= High)) {
+        neighbour = {FlatCornerSteps(OutsideLandStep), 0, true};
+        return;
+    }
+    if (PaintRenderNumber == 0) {
+        neighbour = SurfaceNeighbour(x, y, rotation);
+        return;
+    }
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
-    if (memo.render != PaintRenderNumber || memo.rotation != rotation)
-        memo = {PaintRenderNumber, rotation, SurfaceNeighbour(x, y, rotation)};
-    return memo.neighbour;
+    if (memo.render != PaintRenderNumber || memo.rotation != rotation) {
+        const Neighbour worked = SurfaceNeighbour(x, y, rotation);
+        memo.render = PaintRenderNumber;
+        for (int corner = 0; corner < 4; corner++)
+            memo.steps[corner] = int8_t(worked.corners.step[corner]);
+        memo.waterLevel = worked.waterLevel;
+        memo.rotation = rotation;
+        memo.outside = worked.outside;
+    }
+    for (int corner = 0; corner < 4; corner++)
+        neighbour.corners.step[corner] = memo.steps[corner];
+    neighbour.waterLevel = memo.waterLevel;
+    neighbour.outside = memo.outside;
 }
 
 // The four faces of a tile in the turned frame, in painting order.
@@ -227,14 +249,13 @@ int32_t TunnelPaint(const FaceShape& face, uint32_t tunnelBase, uint8_t type, in
     return tunnel.height;
 }
 
-// One face: from the neighbour's lower facing corner up to this tile's corners.
-void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int32_t baseStep,
-               const CornerSteps& neighbourSteps) {
+// A face that shows: from the neighbour's lower facing corner up to this tile's corners.
+void FaceDraw(FaceName name, const FacePass& pass, const CornerSteps& own, int32_t baseStep,
+              const CornerSteps& neighbourSteps) {
     const FaceShape& face = Faces[name];
     const int32_t first = own.step[face.corners[0]], second = own.step[face.corners[1]];
     const int32_t neighbourFirst = neighbourSteps.step[face.neighbourCorners[0]];
     const int32_t neighbourSecond = neighbourSteps.step[face.neighbourCorners[1]];
-    if (first <= neighbourFirst && second <= neighbourSecond) return;
 
     if (!face.front && pass.backBase == 0) {
         const int32_t rise = second - first + 1;
@@ -272,6 +293,16 @@ void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int3
         FacePieceAdd(face, base, PieceTopFirst, step);
     else if (step < second)
         FacePieceAdd(face, base, PieceTopSecond, step);
+}
+
+// One face; most tiles stand no higher than their neighbours on most edges, and show none there.
+inline void FacePaint(FaceName name, const FacePass& pass, const CornerSteps& own, int32_t baseStep,
+                      const CornerSteps& neighbourSteps) {
+    const FaceShape& face = Faces[name];
+    if (own.step[face.corners[0]] <= neighbourSteps.step[face.neighbourCorners[0]] &&
+        own.step[face.corners[1]] <= neighbourSteps.step[face.neighbourCorners[1]])
+        return;
+    FaceDraw(name, pass, own, baseStep, neighbourSteps);
 }
 
 struct SavedTunnels {
@@ -572,7 +603,7 @@ void SupportHeightsSet(uint8_t turnedSlope, int32_t z) {
 }
 
 void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const EdgeStyleImages& edges,
-                const SavedTunnels& tunnels, uint8_t rotation, bool underground) {
+                const SavedTunnels& tunnels, const Neighbour (&neighbours)[4], bool underground) {
     const uint8_t level = surface.SurfaceWaterLevel();
     PaintInteractionKind = PaintKindWater;
     const int32_t water = level * WaterLevelWorldZ;
@@ -590,7 +621,7 @@ void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const
                            edges.tunnel};
     const CornerSteps own = FlatCornerSteps(water / 16);
     for (int name = FaceBackA; name <= FaceRightFront; name++) {
-        const Neighbour neighbour = NeighbourAcross(Faces[name].edge, rotation);
+        const Neighbour& neighbour = neighbours[name];
         if (!neighbour.outside && neighbour.waterLevel == level) continue;
         FacePaint(FaceName(name), pass, own, water / 16, neighbour.corners);
     }
@@ -625,17 +656,21 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
     uint8_t edgeStyle = element.SurfaceEdgeStyle();
     if (edgeStyle >= std::size(EdgeStyleImageTable)) edgeStyle = 0; // styles without images draw as rock
     const EdgeStyleImages& edges = EdgeStyleImageTable[edgeStyle];
-    const SavedTunnels tunnels = TunnelsSave();
+    // The water's faces use the tunnels the land's faces use up, and look at the same neighbours.
+    const bool water = element.SurfaceWaterLevel() != 0;
+    SavedTunnels tunnels;
+    if (water) tunnels = TunnelsSave();
+    Neighbour neighbours[4];
+    for (int name = FaceBackA; name <= FaceRightFront; name++)
+        NeighbourAcross(Faces[name].edge, rotation, neighbours[name]);
     const int32_t baseStep = z / 16;
     const CornerSteps own = SurfaceCornerSteps(turnedSlope, baseStep);
     const FacePass landPass = {underground ? edges.undergroundFace : edges.face,
                                underground ? edges.undergroundFace : 0, edges.outline, edges.tunnel};
     for (int name = FaceBackA; name <= FaceRightFront; name++)
-        FacePaint(FaceName(name), landPass, own, baseStep,
-                  NeighbourAcross(Faces[name].edge, rotation).corners);
+        FacePaint(FaceName(name), landPass, own, baseStep, neighbours[name].corners);
 
-    if (element.SurfaceWaterLevel() != 0)
-        WaterPaint(element, turnedSlope, z, edges, tunnels, rotation, underground);
+    if (water) WaterPaint(element, turnedSlope, z, edges, tunnels, neighbours, underground);
     FencesPaint(element, turnedSlope, own, z, rotation);
     SupportHeightsSet(turnedSlope, z);
 }

@@ -62,15 +62,21 @@ void PaintViewportTiles() {
     int32_t x = FloorToTile(walk.firstXFromY * ty + walk.firstXFromX * (tx >> 1));
     int32_t y = FloorToTile(walk.firstYFromY * ty + walk.firstYFromX * (tx >> 1) + walk.firstYExtra);
     const int32_t rows = (target.height + walk.rowsExtra) / TileSize;
+    // Entities are not drawn at the farthest zoom.
+    const bool entities = target.zoom < 2;
     for (int32_t row = 0; row < rows; row++) {
         PaintTile(x, y);
-        EntitiesPaintAtTile(x, y);
-        EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
         const int32_t bx = x + walk.secondX * TileSize;
         const int32_t by = y + walk.secondY * TileSize;
+        if (entities) {
+            EntitiesPaintAtTile(x, y);
+            EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
+        }
         PaintTile(bx, by);
-        EntitiesPaintAtTile(bx, by);
-        EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
+        if (entities) {
+            EntitiesPaintAtTile(bx, by);
+            EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
+        }
         x += walk.stepX * TileSize;
         y += walk.stepY * TileSize;
     }
@@ -83,18 +89,25 @@ struct TileCorner {
     PaintPoint16 origin;
 };
 
-// The tile's depth on screen and its origin: the corner furthest from the viewer.
+// The tile's origin, the corner furthest from the viewer, by rotation: its offset from the tile's
+// low corner, and the signs of x and y in its depth on screen.
+struct TileCornerRule {
+    int8_t originX, originY;
+    int8_t depthFromX, depthFromY;
+};
+constexpr TileCornerRule TileCornerRules[4] = {
+    {0, 0, 1, 1},
+    {32, 0, -1, 1},
+    {32, 32, -1, -1},
+    {0, 32, 1, -1},
+};
+
+// The tile's depth on screen and its origin.
 TileCorner TileCornerOf(int32_t x, int32_t y) {
-    switch (CurrentRotation & 3) {
-    case 0:
-        return {(x + y) >> 1, {int16_t(x), int16_t(y)}};
-    case 1:
-        return {(y - (x + 32)) >> 1, {int16_t(x + 32), int16_t(y)}};
-    case 2:
-        return {(-((x + 32) + (y + 32))) >> 1, {int16_t(x + 32), int16_t(y + 32)}};
-    default:
-        return {(x - (y + 32)) >> 1, {int16_t(x), int16_t(y + 32)}};
-    }
+    const TileCornerRule& rule = TileCornerRules[CurrentRotation & 3];
+    const int32_t originX = x + rule.originX, originY = y + rule.originY;
+    return {(rule.depthFromX * originX + rule.depthFromY * originY) >> 1,
+            {int16_t(originX), int16_t(originY)}};
 }
 
 bool TileOnMapInterior(int32_t x, int32_t y) {
@@ -105,9 +118,8 @@ bool TileOnMapInterior(int32_t x, int32_t y) {
 
 // The highest world z of anything on the tile: its tallest clearance, or its water surface when
 // the surface stands alone.
-int32_t TileTopZ(const MapElement* first) {
+int32_t TileTopZ(const MapElement* first, uint32_t index) {
     int32_t top = 0;
-    uint32_t index = MapElementIndex(first);
     for (const MapElement* element = first; index < MapElementCount; element++, index++) {
         top = std::max<int32_t>(top, element->clearanceHeight * HeightUnitWorldZ);
         if (element->IsLastForTile()) {
@@ -130,13 +142,9 @@ void PaintMapEdgeTile(int32_t x, int32_t y) {
     PaintAddImage(MapEdgeImage, 0, 0, 16, 32, 32, -1);
 }
 
-// The tile's elements from `first` up to the last of the tile, or `limit` of them.
-void TileElementsPaint(int32_t x, int32_t y, MapElement* first, uint32_t limit) {
-    PaintTileSupportsReset();
-    PaintTileX = int16_t(x);
-    PaintTileY = int16_t(y);
-    PaintInteractionTile = {int16_t(x), int16_t(y)};
-    PaintTileOrigin = TileCornerOf(x, y).origin;
+// The tile's elements from `first` up to the last of the tile, or `limit` of them, once the tile's
+// paint state is set.
+void TileElementsLoop(int32_t x, int32_t y, MapElement* first, uint32_t limit) {
     PaintTileFlags = 0;
     MapElement* element = first;
     for (uint32_t count = 0; count < limit; element++, count++) {
@@ -168,24 +176,30 @@ void PaintTile(int32_t x, int32_t y) {
         PaintMapEdgeTile(x, y);
         return;
     }
+    PaintTileX = int16_t(x);
+    PaintTileY = int16_t(y);
+    PaintInteractionTile = {int16_t(x), int16_t(y)};
+    const TileCorner corner = TileCornerOf(x, y);
+    PaintTileOrigin = corner.origin;
+    MapArrowPaint(x, y);
+    // Most tiles a strip walks lie wholly above or below it: they are passed over before anything
+    // else is worked out. Only the elements' painters read the supports, so they are reset for them.
+    const DrawTarget& target = *PaintDrawTarget;
+    if (corner.depth + 52 <= target.y) return;
+    MapElement* first = MapTileFirstAt(x, y);
+    const uint32_t index = MapElementIndex(first);
+    if (corner.depth - TileTopZ(first, index) - 32 >= target.y + target.height) return;
+    PaintTileSupportsReset();
+    TileElementsLoop(x, y, first, MapElementCount - index);
+}
+
+void PaintScratchTile(int32_t x, int32_t y, MapElement* elements) {
     PaintTileSupportsReset();
     PaintTileX = int16_t(x);
     PaintTileY = int16_t(y);
     PaintInteractionTile = {int16_t(x), int16_t(y)};
-    MapElement* first = MapTileFirstAt(x, y);
-    if (first == nullptr) return;
-
-    const TileCorner corner = TileCornerOf(x, y);
-    PaintTileOrigin = corner.origin;
-    MapArrowPaint(x, y);
-    const DrawTarget& target = *PaintDrawTarget;
-    if (corner.depth + 52 <= target.y) return;
-    if (corner.depth - TileTopZ(first) - 32 >= target.y + target.height) return;
-    TileElementsPaint(x, y, first, MapElementCount - MapElementIndex(first));
-}
-
-void PaintScratchTile(int32_t x, int32_t y, MapElement* elements) {
-    TileElementsPaint(x, y, elements, ScratchTileElementsMost);
+    PaintTileOrigin = TileCornerOf(x, y).origin;
+    TileElementsLoop(x, y, elements, ScratchTileElementsMost);
 }
 
 void ViewportRenderRegion(const ViewportRecord& viewport, const DrawTarget& target, int32_t left, int32_t top,

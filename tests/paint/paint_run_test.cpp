@@ -175,6 +175,38 @@ TEST_F(PaintRunTest, AnEmptyRunSortsToAHeadAloneAndDrawsNothing) {
     EXPECT_TRUE(recorder.Images().empty());
 }
 
+// A new run clears only the bands the last one used: the lowest and the highest band, and all
+// between, must come back empty, whichever bands that run reached.
+TEST_F(PaintRunTest, ANewRunHoldsNothingOfTheLastWhicheverBandsItReached) {
+    struct Reach {
+        const char* name;
+        std::vector<PaintPoint16> origins; // one image at each
+    };
+    const Reach reaches[] = {
+        {"both end bands", {{-100, 0}, {4000, 5000}, {64, 32}}},
+        {"the lowest band alone", {{-100, 0}}},
+        {"the highest band alone", {{4000, 5000}}},
+        {"neighbouring bands", {{320, 320}, {336, 336}}},
+    };
+    for (const Reach& reach : reaches) {
+        PaintSessionReset();
+        for (const PaintPoint16& origin : reach.origins) {
+            PaintTileOrigin = origin;
+            ASSERT_NE(PaintAddImage(DotImage, 0, 0, 0, 1, 1, 1), nullptr) << reach.name;
+        }
+        PaintSort();
+        PaintSessionReset();
+        for (int band = 0; band < PaintBandCount; band++)
+            EXPECT_EQ(PaintBandHeads[band], nullptr) << reach.name << ", band " << band;
+        PaintTileOrigin = {1000, 1000};
+        ASSERT_NE(PaintAddImage(DiamondImage, 0, 0, 0, 1, 1, 1), nullptr);
+        DrawRecorder recorder;
+        PaintSort();
+        PaintDraw();
+        EXPECT_EQ(recorder.Images(), std::vector<uint32_t>{DiamondImage}) << reach.name;
+    }
+}
+
 TEST_F(PaintRunTest, AChainDrawsInOrderWithTheAttachedImagesOfItsLastEntryOnly) {
     PaintTileOrigin = {500, 500};
     ASSERT_NE(PaintAddImageBox(DotImage | 0x100000, 0, 0, 0, 4, 4, 4), nullptr);
