@@ -24,12 +24,18 @@ constexpr auto Named = [] {
     return named;
 }();
 
+// Both vertical loops from the number they are known by.
+constexpr uint8_t Loops[] = {40, 41};
+constexpr auto Runs = PathImageRunsFrom(StandUpLoopImages, Loops);
+constexpr PathImageRunSpan RunSpans[] = {StandUpLoopImages};
+static_assert(PathImageRunsFill(Runs, RunSpans));
+
 } // namespace
 
 constexpr PathTrackModule StandUpRollerCoasterPath = PathTrackModuleNamed(
     PathTrackModuleMake(RideTypeStandUpRollerCoaster, PathTrackStyle::StandUp, PathTrackSupport::Metal, 0,
                         uint8_t(TunnelFamily::Steel), 0, Pieces),
-    Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster), DiagonalSlopes);
+    Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster), DiagonalSlopes, Runs);
 static_assert(PathTrackImageCount(StandUpRollerCoasterPath) == PathTrackSpanRoom(StandUpRollerCoasterPath));
 
 namespace {
