@@ -501,8 +501,8 @@ void PathSteelPhotoPaint(const TrackPaintInput& input) {
     if (module == nullptr || input.sequence != 0) return;
     const uint8_t v = input.direction & 3;
     const int16_t z = int16_t(input.z);
-    // Over hanging track the posts and camera stand at the track's height, on columns reaching the
-    // structure it hangs from; the plate stays on the ground under the cars.
+    // Over hanging track the posts and camera stand at the track's height, the posts on columns from
+    // the plate, so that the track hangs between two masts; the plate stays on the ground under the cars.
     const bool hangs = PathTrackHangs(*module);
     const int rise = hangs ? PathHangingRise : 0;
     PaintBoxOffset = {0, 0, z};
@@ -516,9 +516,12 @@ void PathSteelPhotoPaint(const TrackPaintInput& input) {
                      hangs ? 3 : 1);
     OnRidePhotoCameraPaint(input, SteelPhotoPostImage + (v & 1), SteelPhotoCameraImages[v], z + 3 + rise);
     if (module->support == PathTrackSupport::Metal) {
-        for (uint8_t segment : {uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)})
-            MetalSupportsPaint(segment, module->supportType, z + (hangs ? HangingColumnTop : 0), 0,
-                               SupportImageColourFlags);
+        // Under the posts (the corners at the tile's far end along x, or its near side along y).
+        const uint8_t columns[2][2] = {{uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)},
+                                       {uint8_t(odd ? 0 : 1), uint8_t(odd ? 1 : 3)}};
+        const int columnTop = hangs ? 3 + rise : 0;
+        for (uint8_t segment : columns[hangs])
+            MetalSupportsPaint(segment, module->supportType, z + columnTop, 0, SupportImageColourFlags);
     } else if (module->support == PathTrackSupport::Wooden) {
         WoodenSupportsPaint(WoodenKindAlong(WoodenStyle(module->supportType), v), z, 0,
                             SupportImageColourFlags);
