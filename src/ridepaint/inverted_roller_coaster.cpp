@@ -44,7 +44,34 @@ constexpr PathTrackModule InvertedRollerCoasterPath = PathTrackModuleNamed(
 static_assert(PathTrackImageCount(InvertedRollerCoasterPath) == PathTrackSpanRoom(InvertedRollerCoasterPath));
 
 namespace {
-constexpr PathTrackPieces Table = HangingPiecesMake(InvertedRollerCoasterPath);
+
+constexpr uint8_t HalfLoopFirst = 56, HalfLoopLast = 57, SteepTurnFirst = 95, SteepTurnLast = 98;
+
+// The half loops clear 64 above each tile's base; the small turns on 60-degree slopes hang from no
+// column and clear 104.
+void HalfLoopPaint(const TrackPaintInput& input) {
+    PathTileStyle style = PathTileStyleOf(InvertedRollerCoasterPath);
+    style.clearance = 64;
+    PathTrackStyledPaint(input, InvertedRollerCoasterPath, style);
+}
+void SteepTurnPaint(const TrackPaintInput& input) {
+    PathTileStyle style = PathTileStyleOf(InvertedRollerCoasterPath);
+    style.supports = false;
+    style.clearance = 104;
+    PathTrackStyledPaint(input, InvertedRollerCoasterPath, style);
+}
+constexpr DirectionPaintTable HalfLoopDirections = EachDirection(HalfLoopPaint);
+constexpr DirectionPaintTable SteepTurnDirections = EachDirection(SteepTurnPaint);
+
+constexpr PathTrackPieces Table = [] {
+    PathTrackPieces pieces = HangingPiecesMake(InvertedRollerCoasterPath);
+    for (uint8_t piece = HalfLoopFirst; piece <= HalfLoopLast; piece++)
+        pieces[piece] = &HalfLoopDirections;
+    for (uint8_t piece = SteepTurnFirst; piece <= SteepTurnLast; piece++)
+        pieces[piece] = &SteepTurnDirections;
+    return pieces;
+}();
+
 } // namespace
 
 constexpr TrackElementPaintTable InvertedRollerCoasterModule{Table.data(), 172};

@@ -1547,6 +1547,33 @@ TEST_F(CoasterModulePaintTest, TheInvertedPhotoSectionHangsTheSteelCameraAtItsTr
     }
 }
 
+// The inverted coaster's half loops clear 64 above every tile's base; its small turns on 60-degree
+// slopes hang from no column, clear 104 and cut the inverted family's low and high tunnels.
+TEST_F(CoasterModulePaintTest, TheInvertedHalfLoopsAndSteepTurnsClearAsTheirRows) {
+    constexpr int32_t Base = (LandBase + 8) * HeightUnitWorldZ;
+    for (uint8_t v = 0; v < 4; v++) {
+        SCOPED_TRACE(testing::Message() << "v " << int(v));
+        for (uint8_t piece : {56, 57})
+            for (uint8_t sequence = 0; sequence < 4; sequence++)
+                EXPECT_EQ(Paint(RideTypeInvertedRollerCoaster, piece, v, sequence).general, Base + 64)
+                    << int(piece) << " tile " << int(sequence);
+        for (uint8_t piece : {95, 96, 97, 98}) {
+            const Tile tile = Paint(RideTypeInvertedRollerCoaster, piece, v, 0);
+            EXPECT_EQ(tile.general, Base + 104) << int(piece);
+            EXPECT_EQ(KindCount(tile.numbers, ImageKind::MetalColumn) + KindCount(tile.numbers, ImageKind::MetalFoot), 0)
+                << int(piece);
+            std::vector<int> kinds;
+            for (const auto& tunnel : tile.left)
+                kinds.push_back(tunnel.second);
+            for (const auto& tunnel : tile.right)
+                kinds.push_back(tunnel.second);
+            for (int kind : kinds)
+                EXPECT_TRUE(kind == 4 || kind == 5) << int(piece) << " kind " << kind;
+            EXPECT_FALSE(kinds.empty()) << int(piece);
+        }
+    }
+}
+
 // The special pieces of the stand-up, corkscrew and hanging coasters draw the numbers they are known by:
 // each number is drawn by its piece in its view direction, lies in its type's track and is no window's
 // image, and holds a picture of the piece.
