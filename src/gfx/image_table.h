@@ -347,7 +347,7 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {23, 0xA10, 96},           // Log Flume: turns and S-bends (its level and slope pieces show the named numbers)
     {19, 0x6393, 1074},        // Steel Corkscrew Roller Coaster
     {1, 0x68A3, 778},          // Stand-Up Roller Coaster, then past the steel photo set
-    {1, 0x75FF, 70},
+    {1, 0x75FF, 22},
     {3, 0x6BAD, 941},         // Inverted Roller Coaster
     {2, 0x7015, 265},          // Suspended Roller Coaster
     {2, 0x3BCC, 123},
@@ -463,8 +463,11 @@ inline constexpr uint32_t InvertedLevelImage = 0x779F;
 struct PathImageRunSpan {
     uint32_t first, end;
 };
-// Stand-Up: both vertical loops.
+// Stand-Up: both vertical loops; the slopes from 25 up to 25 up to level by view direction, their
+// chain forms 0x9a on as the level track's in v = 0 and 1.
 inline constexpr PathImageRunSpan StandUpLoopImages{0x7571, 0x75C1};
+inline constexpr PathImageRunSpan StandUpSlopeImages{0x7491, 0x74A9};
+inline constexpr PathImageRunSpan StandUpSlopeChainImages{0x752B, 0x7543};
 // Steel Corkscrew: 25 up; the large helices; the small ones; small turns on 60-degree slopes; the
 // vertical loops; the half loops; the half corkscrews; diagonal level.
 inline constexpr PathImageRunSpan Corkscrew25UpImages{0x804C, 0x8050};

@@ -42,6 +42,7 @@ constexpr PathTrackModule InvertedRollerCoasterPath = PathTrackModuleNamed(
                         uint8_t(TunnelFamily::Inverted), 0, Pieces),
     Named, PathTrackSpansOf(RideTypeInvertedRollerCoaster), HalfBeamPieces, Runs);
 static_assert(PathTrackImageCount(InvertedRollerCoasterPath) == PathTrackSpanRoom(InvertedRollerCoasterPath));
+static_assert(PathRunsCoverFirstImages(InvertedRollerCoasterPath));
 
 namespace {
 

@@ -278,9 +278,8 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
     const uint32_t tiles = PathDrawnWhole(owner.piece) ? 1 : shape.blockCount;
     const uint32_t chainStep = chain && PathHasChainForm(owner.piece) ? tiles * 4 : 0;
     const uint32_t index = chainStep + tile * 4 + v;
-    const PathImageRun run = PathRunOf(module, owner.piece);
-    if (index < run.count) return run.first + index;
-    return BlockImage(module, module.imageOffsets[piece] + index - run.count);
+    if (const uint32_t image = PathRunImage(module, owner.piece, index)) return image;
+    return BlockImage(module, module.imageOffsets[piece] + index - PathRunCovered(module, owner.piece));
 }
 
 namespace {
@@ -316,7 +315,7 @@ bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackIm
     }
     for (const PathImageRun& run : module.runs)
         if (image >= run.first && image < run.first + run.count) {
-            PathImageIndexShown(run.piece, image - run.first, shown);
+            PathImageIndexShown(run.piece, run.from + image - run.first, shown);
             return true;
         }
     uint32_t at = 0;
@@ -325,7 +324,7 @@ bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackIm
         if (!PathPieceOwnsImages(module, piece)) continue;
         const uint32_t first = module.imageOffsets[size_t(piece)];
         if (at < first || at >= first + PathBlockImageCount(module, piece)) continue;
-        PathImageIndexShown(uint8_t(piece), at - first + PathRunOf(module, piece).count, shown);
+        PathImageIndexShown(uint8_t(piece), at - first + PathRunCovered(module, piece), shown);
         return true;
     }
     return false;

@@ -95,13 +95,14 @@ struct PathNamedImage {
     int8_t alsoSequence = -1;
 };
 
-// A run of numbers a type's Part gives a piece's images from: its first `count` images, in the
-// block's order (tile by tile, four view directions each, then the chain forms), take the numbers
-// from `first`; its others stay in the module's block.
+// A run of numbers a type's Part gives a piece's images from: `count` of its images from the one at
+// `from`, in the block's order (tile by tile, four view directions each, then the chain forms), take
+// the numbers from `first`. A piece's runs cover its first images; its others stay in the block.
 struct PathImageRun {
     uint8_t piece;
     uint32_t first;
     uint16_t count;
+    uint16_t from = 0;
 };
 
 // A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
@@ -186,15 +187,34 @@ constexpr bool PathPieceOwnsImages(const PathTrackModule& module, int piece) {
            !(module.namedOwnNone && PathPieceNamed(module, piece));
 }
 
-// The images of a piece that take the numbers of a run: none when it has no run.
-constexpr PathImageRun PathRunOf(const PathTrackModule& module, int piece) {
+// How many of a piece's first images take the numbers of runs.
+constexpr uint32_t PathRunCovered(const PathTrackModule& module, int piece) {
+    uint32_t covered = 0;
     for (const PathImageRun& run : module.runs)
-        if (run.piece == piece) return run;
-    return {uint8_t(piece), 0, 0};
+        if (run.piece == piece) covered += run.count;
+    return covered;
+}
+// The number a run gives the image at an index into a piece's images; 0 when none does.
+constexpr uint32_t PathRunImage(const PathTrackModule& module, int piece, uint32_t index) {
+    for (const PathImageRun& run : module.runs)
+        if (run.piece == piece && index >= run.from && index < uint32_t(run.from + run.count))
+            return run.first + index - run.from;
+    return 0;
 }
 // The number of a piece's images that lie in the module's block.
 constexpr uint32_t PathBlockImageCount(const PathTrackModule& module, int piece) {
-    return PathImageCount(uint8_t(piece)) - PathRunOf(module, piece).count;
+    return PathImageCount(uint8_t(piece)) - PathRunCovered(module, piece);
+}
+// Whether each piece's runs cover its first images, each image once.
+constexpr bool PathRunsCoverFirstImages(const PathTrackModule& module) {
+    for (const PathImageRun& run : module.runs)
+        for (uint32_t index = 0; index < PathRunCovered(module, run.piece); index++) {
+            int times = 0;
+            for (const PathImageRun& other : module.runs)
+                times += other.piece == run.piece && index >= other.from && index < uint32_t(other.from + other.count);
+            if (times != 1) return false;
+        }
+    return true;
 }
 
 // Lays the block out again, after named images, runs or spans were set.
@@ -254,7 +274,7 @@ constexpr uint32_t PathTrackImageCount(const PathTrackModule& module) {
     return count;
 }
 
-// The runs of the pieces listed, in turn, over the numbers from `first` up to `end`: each piece takes
+// The runs of the pieces listed, in turn, over the numbers of a span: each piece takes
 // as many of its images as there is room for.
 template <size_t N>
 constexpr std::array<PathImageRun, N> PathImageRunsFrom(PathImageRunSpan span, const uint8_t (&pieces)[N]) {
@@ -263,7 +283,7 @@ constexpr std::array<PathImageRun, N> PathImageRunsFrom(PathImageRunSpan span, c
     uint32_t next = span.first;
     for (size_t i = 0; i < N; i++) {
         const uint32_t count = next < end ? std::min(end - next, PathImageCount(pieces[i])) : 0;
-        runs[i] = {pieces[i], next, uint16_t(count)};
+        runs[i] = {pieces[i], next, uint16_t(count), 0};
         next += count;
     }
     return runs;

@@ -53,6 +53,7 @@ constexpr PathTrackModule SteelCorkscrewRollerCoasterPath = PathTrackModuleNamed
     Named, PathTrackSpansOf(RideTypeSteelCorkscrewRollerCoaster), {}, Runs);
 static_assert(PathTrackImageCount(SteelCorkscrewRollerCoasterPath) ==
               PathTrackSpanRoom(SteelCorkscrewRollerCoasterPath));
+static_assert(PathRunsCoverFirstImages(SteelCorkscrewRollerCoasterPath));
 
 namespace {
 constexpr PathTrackPieces Table = PathPlatedPiecesMake(SteelCorkscrewRollerCoasterPath, PathPhoto::SteelCamera);

@@ -96,6 +96,7 @@ constexpr PathTrackModule SuspendedRollerCoasterPath = PathTrackModuleNamed(
                         uint8_t(TunnelFamily::Inverted), 0, Pieces),
     Named, PathTrackSpansOf(RideTypeSuspendedRollerCoaster), HalfBeamPieces, Runs);
 static_assert(PathTrackImageCount(SuspendedRollerCoasterPath) == PathTrackSpanRoom(SuspendedRollerCoasterPath));
+static_assert(PathRunsCoverFirstImages(SuspendedRollerCoasterPath));
 
 namespace {
 constexpr PathTrackPieces Table = [] {

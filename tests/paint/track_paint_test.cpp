@@ -1613,6 +1613,16 @@ TEST_F(CoasterModulePaintTest, EachSpecialPieceDrawsTheNumberItIsKnownBy) {
         EXPECT_EQ(shown.piece, row.piece);
         EXPECT_EQ(shown.direction, row.v);
     }
+    // The stand-up's slopes take their chain forms 0x9a further on, as its level track does in v = 0
+    // and 1; the down slopes show their up partners.
+    for (uint8_t piece : {4, 5, 6, 7, 8, 9, 10, 15})
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "stand-up piece " << int(piece) << " v " << int(v));
+            const uint32_t plain = PathTrackImageNumber(StandUpRollerCoasterPath, piece, v, 0, false);
+            EXPECT_GE(plain, 0x7491u);
+            EXPECT_LT(plain, 0x7529u);
+            EXPECT_TRUE(Has(Paint(StandUp, piece, v, 0, true).numbers, plain + 0x9A));
+        }
 }
 
 // A Steel Corkscrew piece and the steel coaster's piece of that id cover the same segments, stand on the
