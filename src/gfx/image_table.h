@@ -345,12 +345,12 @@ inline constexpr PathTrackImageBlock PathTrackImageBlocks[] = {
     {5, 0x4A4C, 260},          // Miniature Railroad
     {6, 0x4A4C + 260, 260},    // Monorail
     {23, 0xA10, 96},           // Log Flume: turns and S-bends (its level and slope pieces show the named numbers)
-    {19, 0x6393, 1296},        // Steel Corkscrew Roller Coaster
+    {19, 0x6393, 1074},        // Steel Corkscrew Roller Coaster
     {1, 0x68A3, 778},          // Stand-Up Roller Coaster, then past the steel photo set
-    {1, 0x75FF, 150},
-    {3, 0x6BAD, 1128},         // Inverted Roller Coaster
+    {1, 0x75FF, 22},
+    {3, 0x6BAD, 941},         // Inverted Roller Coaster
     {2, 0x7015, 265},          // Suspended Roller Coaster
-    {2, 0x3BCC, 223},
+    {2, 0x3BCC, 123},
 };
 // A type's blocks in the order listed: its first, or the one `nth` after it.
 constexpr const PathTrackImageBlock& PathTrackImageBlockOf(uint8_t rideType, size_t nth = 0) {
@@ -457,6 +457,41 @@ inline constexpr uint32_t SuspendedHelixImage = 0x76EE;
 inline constexpr uint32_t SuspendedHelixImageCount = 80;
 // Inverted: level by v & 1 and its chain forms 2 on.
 inline constexpr uint32_t InvertedLevelImage = 0x779F;
+// The numbers the special pieces' images are known from, each run filled by the module's pieces in
+// turn (each piece's first images: tile by tile, four view directions to a tile) up to the next;
+// the rest of those pieces' images lie in the module's block.
+struct PathImageRunSpan {
+    uint32_t first, end;
+};
+// Stand-Up: both vertical loops; the slopes from 25 up to 25 up to level by view direction, their
+// chain forms 0x9a on as the level track's in v = 0 and 1.
+inline constexpr PathImageRunSpan StandUpLoopImages{0x7571, 0x75C1};
+inline constexpr PathImageRunSpan StandUpSlopeImages{0x7491, 0x74A9};
+inline constexpr PathImageRunSpan StandUpSlopeChainImages{0x752B, 0x7543};
+// Steel Corkscrew: 25 up; the large helices; the small ones; small turns on 60-degree slopes; the
+// vertical loops; the half loops; the half corkscrews; diagonal level.
+inline constexpr PathImageRunSpan Corkscrew25UpImages{0x804C, 0x8050};
+inline constexpr PathImageRunSpan CorkscrewLargeHelixImages{0x80EA, 0x810C};
+inline constexpr PathImageRunSpan CorkscrewSmallHelixImages{0x810C, 0x8158};
+inline constexpr PathImageRunSpan CorkscrewSteepTurnImages{0x8158, 0x8160};
+inline constexpr PathImageRunSpan CorkscrewLoopImages{0x8160, 0x8180};
+inline constexpr PathImageRunSpan CorkscrewHalfLoopImages{0x8180, 0x8190};
+inline constexpr PathImageRunSpan CorkscrewHalfCorkscrewImages{0x8190, 0x81C0};
+inline constexpr PathImageRunSpan CorkscrewDiagonalImages{0x81E6, 0x81EA};
+// Suspended: 25 up; the large turns; straight to diagonal; the diagonals from diagonal level.
+inline constexpr PathImageRunSpan Suspended25UpImages{0x76A1, 0x76A5};
+inline constexpr PathImageRunSpan SuspendedLargeTurnImages{0x76CA, SuspendedHelixImage};
+inline constexpr PathImageRunSpan SuspendedToDiagonalImages{0x7763, 0x7773};
+inline constexpr PathImageRunSpan SuspendedDiagonalImages{0x7773, InvertedLevelImage};
+// Inverted: the large helices; 25 up; small turns on 60-degree slopes; the vertical loops; the
+// in-line twists; the half loops; the half corkscrews.
+inline constexpr PathImageRunSpan InvertedLargeHelixImages{0x77E7, 0x77FB};
+inline constexpr PathImageRunSpan Inverted25UpImages{0x77FB, 0x77FF};
+inline constexpr PathImageRunSpan InvertedSteepTurnImages{0x787E, 0x7881};
+inline constexpr PathImageRunSpan InvertedLoopImages{0x7881, 0x78C9};
+inline constexpr PathImageRunSpan InvertedTwistImages{0x78C9, 0x78E1};
+inline constexpr PathImageRunSpan InvertedHalfLoopImages{0x78E1, 0x78F1};
+inline constexpr PathImageRunSpan InvertedHalfCorkscrewImages{0x78F1, 0x7921};
 // Reverse Whoa Belly: level by v & 1; "Vertical Track" tile 1 and tile 0 by view direction;
 // "Slope up to Vertical" by view direction and tile from 0x908E (v = 0 at 0x90A6), the images chained
 // to them from 0x90AE for v = 0 and 1, and for v = 2 and 3 in free numbers.

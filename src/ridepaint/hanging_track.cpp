@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int LevelColumnTop = 44;
 constexpr int LevelClearance = 48;
 constexpr int PlatformRise = 6;
 
@@ -35,7 +34,7 @@ void HangingLevelPaint(const TrackPaintInput& input) {
     // v and v + 2 draw alike: the image of v & 1, tunnels on the face of v & 1.
     const uint8_t v = input.direction & 1;
     LevelTrackAdd(input, PathTrackImageNumber(*module, 0, v, 0, input.element.TrackHasChainLift()));
-    MetalSupportsPaint(4, module->supportType, input.z + LevelColumnTop, 0, SupportImageColourFlags);
+    MetalSupportsPaint(4, module->supportType, input.z + HangingColumnTop, 0, SupportImageColourFlags);
     TunnelListAppend(v, uint8_t(std::max(0, input.z) >> 4), TunnelKindOf(TunnelFamily::Inverted, TunnelEnd::Level));
     SupportSegmentsSet(PathTrackTileOf(0, v, 0).segments, SupportHeightBlocked, 0);
     GeneralSupportHeightRaise(uint16_t(input.z + LevelClearance), SupportSlopeFlatTop);
@@ -54,7 +53,7 @@ void HangingStationPaint(const TrackPaintInput& input) {
                                   uint8_t((v & 1) ? 2 : 8), PlatformRise};
     StationPlatformsPaint(input, platforms);
     for (uint8_t segment : {odd ? 6 : 5, odd ? 7 : 8})
-        MetalSupportsPaint(segment, module->supportType, input.z + LevelColumnTop, 0, SupportImageColourFlags);
+        MetalSupportsPaint(segment, module->supportType, input.z + HangingColumnTop, 0, SupportImageColourFlags);
     TunnelListAppend(odd, uint8_t(std::max(0, input.z) >> 4), TunnelKindTall);
     SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
     GeneralSupportHeightRaise(uint16_t(input.z + LevelClearance), SupportSlopeFlatTop);

@@ -277,8 +277,28 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
     if (!whole && !PathTrackTileOf(owner.piece, v, sequence).crossed) return 0;
     const uint32_t tiles = PathDrawnWhole(owner.piece) ? 1 : shape.blockCount;
     const uint32_t chainStep = chain && PathHasChainForm(owner.piece) ? tiles * 4 : 0;
-    return BlockImage(module, module.imageOffsets[piece] + chainStep + tile * 4 + v);
+    const uint32_t index = chainStep + tile * 4 + v;
+    if (const uint32_t image = PathRunImage(module, owner.piece, index)) return image;
+    return BlockImage(module, module.imageOffsets[piece] + index - PathRunCovered(module, owner.piece));
 }
+
+namespace {
+
+// What the image at an index into a piece's images shows.
+void PathImageIndexShown(uint8_t piece, uint32_t index, PathTrackImage& shown) {
+    const uint32_t tiles = PathImageCount(piece) / 4 / (PathHasChainForm(piece) ? 2 : 1);
+    shown.chain = index >= tiles * 4;
+    if (shown.chain) index -= tiles * 4;
+    shown.piece = piece;
+    shown.direction = uint8_t(index % 4);
+    shown.sequence = uint8_t(index / 4);
+    shown.second = false;
+    shown.alsoSequence = -1;
+    if (PathDrawnWhole(piece))
+        shown.sequence = uint8_t(WholeDrawingTile(TrackPieceShapeTable.shapes[piece], shown.direction));
+}
+
+} // namespace
 
 bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackImage& shown) {
     for (const PathNamedImage& named : module.named) {
@@ -293,24 +313,18 @@ bool PathTrackImageOf(const PathTrackModule& module, uint32_t image, PathTrackIm
         shown.alsoSequence = named.alsoSequence;
         return true;
     }
+    for (const PathImageRun& run : module.runs)
+        if (image >= run.first && image < run.first + run.count) {
+            PathImageIndexShown(run.piece, run.from + image - run.first, shown);
+            return true;
+        }
     uint32_t at = 0;
     if (!BlockOffset(module, image, at)) return false;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
         if (!PathPieceOwnsImages(module, piece)) continue;
         const uint32_t first = module.imageOffsets[size_t(piece)];
-        const uint32_t count = PathImageCount(uint8_t(piece));
-        if (at < first || at >= first + count) continue;
-        const uint32_t tiles = count / 4 / (PathHasChainForm(uint8_t(piece)) ? 2 : 1);
-        uint32_t index = at - first;
-        shown.chain = index >= tiles * 4;
-        if (shown.chain) index -= tiles * 4;
-        shown.piece = uint8_t(piece);
-        shown.direction = uint8_t(index % 4);
-        shown.sequence = uint8_t(index / 4);
-        shown.second = false;
-        shown.alsoSequence = -1;
-        if (PathDrawnWhole(uint8_t(piece)))
-            shown.sequence = uint8_t(WholeDrawingTile(TrackPieceShapeTable.shapes[piece], shown.direction));
+        if (at < first || at >= first + PathBlockImageCount(module, piece)) continue;
+        PathImageIndexShown(uint8_t(piece), at - first + PathRunCovered(module, piece), shown);
         return true;
     }
     return false;
@@ -345,7 +359,7 @@ constexpr bool HangingSteep(uint8_t piece) {
     return piece == 5 || piece == 7 || piece == 11 || piece == 14;
 }
 // The column reaches this far above the top of hanging track's line, and the general support this far.
-constexpr int HangingColumnAbove = 44;
+constexpr int HangingColumnAbove = HangingColumnTop;
 constexpr int HangingClearance = 48;
 
 } // namespace
@@ -486,18 +500,27 @@ void PathSteelPhotoPaint(const TrackPaintInput& input) {
     if (module == nullptr || input.sequence != 0) return;
     const uint8_t v = input.direction & 3;
     const int16_t z = int16_t(input.z);
+    // Over hanging track the posts and camera stand at the track's height, the posts on columns from
+    // the plate, so that the track hangs between two masts; the plate stays on the ground under the cars.
+    const bool hangs = PathTrackHangs(*module);
+    const int rise = hangs ? PathHangingRise : 0;
     PaintBoxOffset = {0, 0, z};
     PaintAddImageBox(PhotoPlateImage | FloorSupportColourFlags, 0, 0, z, 32, 32, 1);
-    // The track rests on the plate; its cars ride the line as on level track.
+    // The track rests on the plate, or hangs as the type's level track; its cars ride the line as on
+    // level track.
     const uint32_t track = PathTrackImageNumber(*module, 0, v, 0, false);
     const bool odd = v & 1;
-    PaintBoxOffset = {int16_t(odd ? 6 : 0), int16_t(odd ? 0 : 6), int16_t(z + 3)};
+    PaintBoxOffset = {int16_t(odd ? 6 : 0), int16_t(odd ? 0 : 6), int16_t(z + (hangs ? PathHangingRise : 3))};
     PaintAddImageBox(track | TrackImageColourFlags | ImageIdTwoRemaps, 0, 0, z, odd ? 20 : 32, odd ? 32 : 20,
-                     1);
-    OnRidePhotoCameraPaint(input, SteelPhotoPostImage + (v & 1), SteelPhotoCameraImages[v], z + 3);
+                     hangs ? 3 : 1);
+    OnRidePhotoCameraPaint(input, SteelPhotoPostImage + (v & 1), SteelPhotoCameraImages[v], z + 3 + rise);
     if (module->support == PathTrackSupport::Metal) {
-        for (uint8_t segment : {uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)})
-            MetalSupportsPaint(segment, module->supportType, z, 0, SupportImageColourFlags);
+        // Under the posts (the corners at the tile's far end along x, or its near side along y).
+        const uint8_t columns[2][2] = {{uint8_t(odd ? 6 : 5), uint8_t(odd ? 7 : 8)},
+                                       {uint8_t(odd ? 0 : 1), uint8_t(odd ? 1 : 3)}};
+        const int columnTop = hangs ? 3 + rise : 0;
+        for (uint8_t segment : columns[hangs])
+            MetalSupportsPaint(segment, module->supportType, z + columnTop, 0, SupportImageColourFlags);
     } else if (module->support == PathTrackSupport::Wooden) {
         WoodenSupportsPaint(WoodenKindAlong(WoodenStyle(module->supportType), v), z, 0,
                             SupportImageColourFlags);
@@ -505,7 +528,7 @@ void PathSteelPhotoPaint(const TrackPaintInput& input) {
     TunnelListAppend(v & 1, uint8_t(std::max(0, input.z) >> 4),
                      TunnelKindOf(TunnelFamily(module->tunnelFamily), TunnelEnd::Level));
     SupportSegmentsSet(SupportSegmentsAll, SupportHeightBlocked, 0);
-    GeneralSupportHeightRaise(uint16_t(input.z + 32), SupportSlopeFlatTop);
+    GeneralSupportHeightRaise(uint16_t(input.z + 32 + rise), SupportSlopeFlatTop);
 }
 
 void PathPlatedStationPaint(const TrackPaintInput& input) {

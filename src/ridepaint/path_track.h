@@ -2,6 +2,7 @@
 // Track drawn along the line its cars ride: each tile of a piece shows the stretch of the centre line
 // that passes over it, so that tiles join and cars sit on the rails. What a tile blocks, where its
 // box lies and where its support stands all follow from the same stretch of line.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -94,6 +95,16 @@ struct PathNamedImage {
     int8_t alsoSequence = -1;
 };
 
+// A run of numbers a type's Part gives a piece's images from: `count` of its images from the one at
+// `from`, in the block's order (tile by tile, four view directions each, then the chain forms), take
+// the numbers from `first`. A piece's runs cover its first images; its others stay in the block.
+struct PathImageRun {
+    uint8_t piece;
+    uint32_t first;
+    uint16_t count;
+    uint16_t from = 0;
+};
+
 // A ride type's track drawn along the line: the pieces it paints, its look, supports and tunnels,
 // and where its images begin. Each piece that owns images holds four view directions for each tile
 // it draws, then as many again with the chain lift when it takes one. A module made over spans
@@ -111,6 +122,7 @@ struct PathTrackModule {
     std::array<PathTrackImageSpan, 3> spans{}; // when the first is set, the block runs over them in turn
     std::span<const uint8_t> supportsB{};       // pieces whose columns take half-tile crossbeams only
     bool namedOwnNone = false;                  // named pieces own no block images, nor their chain forms
+    std::span<const PathImageRun> runs{};       // pieces whose first images take given numbers
 };
 
 // The vertical track whose foot and track share its tile.
@@ -118,6 +130,8 @@ inline constexpr uint8_t PathVerticalWithFootPiece = 125;
 
 // Hanging track stands this far above the element's base, its cars below it.
 inline constexpr int PathHangingRise = 29;
+// The columns of level hanging track reach this far above its base, to the structure it hangs from.
+inline constexpr int HangingColumnTop = 44;
 constexpr bool PathTrackHangs(const PathTrackModule& module) {
     return module.style == PathTrackStyle::Hanging;
 }
@@ -173,14 +187,44 @@ constexpr bool PathPieceOwnsImages(const PathTrackModule& module, int piece) {
            !(module.namedOwnNone && PathPieceNamed(module, piece));
 }
 
-// Lays the block out again, after named images or spans were set.
+// How many of a piece's first images take the numbers of runs.
+constexpr uint32_t PathRunCovered(const PathTrackModule& module, int piece) {
+    uint32_t covered = 0;
+    for (const PathImageRun& run : module.runs)
+        if (run.piece == piece) covered += run.count;
+    return covered;
+}
+// The number a run gives the image at an index into a piece's images; 0 when none does.
+constexpr uint32_t PathRunImage(const PathTrackModule& module, int piece, uint32_t index) {
+    for (const PathImageRun& run : module.runs)
+        if (run.piece == piece && index >= run.from && index < uint32_t(run.from + run.count))
+            return run.first + index - run.from;
+    return 0;
+}
+// The number of a piece's images that lie in the module's block.
+constexpr uint32_t PathBlockImageCount(const PathTrackModule& module, int piece) {
+    return PathImageCount(uint8_t(piece)) - PathRunCovered(module, piece);
+}
+// Whether each piece's runs cover its first images, each image once.
+constexpr bool PathRunsCoverFirstImages(const PathTrackModule& module) {
+    for (const PathImageRun& run : module.runs)
+        for (uint32_t index = 0; index < PathRunCovered(module, run.piece); index++) {
+            int times = 0;
+            for (const PathImageRun& other : module.runs)
+                times += other.piece == run.piece && index >= other.from && index < uint32_t(other.from + other.count);
+            if (times != 1) return false;
+        }
+    return true;
+}
+
+// Lays the block out again, after named images, runs or spans were set.
 constexpr PathTrackModule PathTrackModuleLaid(PathTrackModule module) {
     uint32_t next = 0;
     for (int piece = 0; piece < TrackPieceCount; piece++) {
         module.imageOffsets[size_t(piece)] = 0;
         if (!PathPieceOwnsImages(module, piece)) continue;
         module.imageOffsets[size_t(piece)] = uint16_t(next);
-        next += PathImageCount(uint8_t(piece));
+        next += PathBlockImageCount(module, piece);
     }
     for (int piece = 0; piece < TrackPieceCount; piece++)
         module.imageOffsets[size_t(piece)] = module.imageOffsets[PathImageOwnerOf(uint8_t(piece)).piece];
@@ -207,13 +251,16 @@ constexpr std::array<PathTrackImageSpan, 3> PathTrackSpansOf(uint8_t rideType) {
     return spans;
 }
 
-// A module whose given numbers stay as named, the rest of its block over the spans listed.
+// A module whose given numbers stay as named, the runs' pieces' first images at the runs' numbers,
+// the rest of its block over the spans listed.
 constexpr PathTrackModule PathTrackModuleNamed(PathTrackModule module, std::span<const PathNamedImage> named,
                                                std::array<PathTrackImageSpan, 3> spans,
-                                               std::span<const uint8_t> supportsB = {}) {
+                                               std::span<const uint8_t> supportsB = {},
+                                               std::span<const PathImageRun> runs = {}) {
     module.named = named;
     module.spans = spans;
     module.supportsB = supportsB;
+    module.runs = runs;
     module.namedOwnNone = true;
     module.firstImage = spans[0].first;
     return PathTrackModuleLaid(module);
@@ -223,8 +270,40 @@ constexpr PathTrackModule PathTrackModuleNamed(PathTrackModule module, std::span
 constexpr uint32_t PathTrackImageCount(const PathTrackModule& module) {
     uint32_t count = 0;
     for (int piece = 0; piece < TrackPieceCount; piece++)
-        if (PathPieceOwnsImages(module, piece)) count += PathImageCount(uint8_t(piece));
+        if (PathPieceOwnsImages(module, piece)) count += PathBlockImageCount(module, piece);
     return count;
+}
+
+// The runs of the pieces listed, in turn, over the numbers of a span: each piece takes
+// as many of its images as there is room for.
+template <size_t N>
+constexpr std::array<PathImageRun, N> PathImageRunsFrom(PathImageRunSpan span, const uint8_t (&pieces)[N]) {
+    std::array<PathImageRun, N> runs{};
+    const uint32_t end = span.end;
+    uint32_t next = span.first;
+    for (size_t i = 0; i < N; i++) {
+        const uint32_t count = next < end ? std::min(end - next, PathImageCount(pieces[i])) : 0;
+        runs[i] = {pieces[i], next, uint16_t(count), 0};
+        next += count;
+    }
+    return runs;
+}
+// Whether runs take every number of their spans, no more.
+constexpr bool PathImageRunsFill(std::span<const PathImageRun> runs, std::span<const PathImageRunSpan> spans) {
+    uint32_t taken = 0, room = 0;
+    for (const PathImageRun& run : runs)
+        taken += run.count;
+    for (const PathImageRunSpan& span : spans)
+        room += span.end - span.first;
+    return taken == room;
+}
+// Runs laid one after another into one list.
+template <size_t... N>
+constexpr auto PathImageRunsJoined(const std::array<PathImageRun, N>&... lists) {
+    std::array<PathImageRun, (N + ...)> runs{};
+    size_t next = 0;
+    ((std::copy(lists.begin(), lists.end(), runs.begin() + next), next += N), ...);
+    return runs;
 }
 // The room the spans give, when the block runs over spans.
 constexpr uint32_t PathTrackSpanRoom(const PathTrackModule& module) {
@@ -260,7 +339,8 @@ uint32_t PathTrackImageNumber(const PathTrackModule& module, uint8_t piece, uint
 // shared platforms, `platformRise` above the base) and nothing for the pieces it does not paint.
 void PathStationPaint(const TrackPaintInput& input);
 // The steel family's on-ride photo section: level track on a plate between two posts, the camera of
-// the family's one set flashing while the photo timer runs.
+// the family's one set flashing while the photo timer runs; over hanging track the posts and camera
+// stand at the track's height.
 void PathSteelPhotoPaint(const TrackPaintInput& input);
 extern const DirectionPaintTable PathTrackDirections;
 extern const DirectionPaintTable PathStationDirections;
@@ -418,11 +498,11 @@ void HangingLevelPaint(const TrackPaintInput& input);
 void HangingStationPaint(const TrackPaintInput& input);
 extern const DirectionPaintTable HangingLevelDirections;
 extern const DirectionPaintTable HangingStationDirections;
-// A hanging module's pieces: level track, brakes and photo section by the level routine, the
-// stations by theirs, the rest along the line.
+// A hanging module's pieces: level track and brakes by the level routine, the photo section by the
+// steel family's, the stations by theirs, the rest along the line.
 constexpr PathTrackPieces HangingPiecesMake(const PathTrackModule& module) {
-    PathTrackPieces pieces = PathTrackPiecesMake(module);
-    for (int piece : {0, 99, 114})
+    PathTrackPieces pieces = PathTrackPiecesMake(module, PathPhoto::SteelCamera);
+    for (int piece : {0, 99})
         if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &HangingLevelDirections;
     for (int piece = 1; piece <= 3; piece++)
         if (module.painted[size_t(piece)]) pieces[size_t(piece)] = &HangingStationDirections;

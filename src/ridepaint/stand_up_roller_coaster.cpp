@@ -24,13 +24,32 @@ constexpr auto Named = [] {
     return named;
 }();
 
+// Both vertical loops from the number they are known by; the slopes 4 to 9 in turn, each with its
+// chain forms 0x9a further on.
+constexpr uint8_t Loops[] = {40, 41};
+constexpr uint8_t SlopeFirst = 4, SlopeLast = 9;
+static_assert(StandUpSlopeChainImages.first == StandUpSlopeImages.first + 0x9A);
+constexpr auto SlopeRuns = [] {
+    std::array<PathImageRun, 2 * (SlopeLast - SlopeFirst + 1)> runs{};
+    for (uint8_t piece = SlopeFirst; piece <= SlopeLast; piece++) {
+        const uint32_t at = 4u * (piece - SlopeFirst);
+        runs[2 * (piece - SlopeFirst)] = {piece, StandUpSlopeImages.first + at, 4, 0};
+        runs[2 * (piece - SlopeFirst) + 1] = {piece, StandUpSlopeChainImages.first + at, 4, 4};
+    }
+    return runs;
+}();
+constexpr auto Runs = PathImageRunsJoined(PathImageRunsFrom(StandUpLoopImages, Loops), SlopeRuns);
+constexpr PathImageRunSpan RunSpans[] = {StandUpLoopImages, StandUpSlopeImages, StandUpSlopeChainImages};
+static_assert(PathImageRunsFill(Runs, RunSpans));
+
 } // namespace
 
 constexpr PathTrackModule StandUpRollerCoasterPath = PathTrackModuleNamed(
     PathTrackModuleMake(RideTypeStandUpRollerCoaster, PathTrackStyle::StandUp, PathTrackSupport::Metal, 0,
                         uint8_t(TunnelFamily::Steel), 0, Pieces),
-    Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster), DiagonalSlopes);
+    Named, PathTrackSpansOf(RideTypeStandUpRollerCoaster), DiagonalSlopes, Runs);
 static_assert(PathTrackImageCount(StandUpRollerCoasterPath) == PathTrackSpanRoom(StandUpRollerCoasterPath));
+static_assert(PathRunsCoverFirstImages(StandUpRollerCoasterPath));
 
 namespace {
 constexpr PathTrackPieces Table = PathPlatedPiecesMake(StandUpRollerCoasterPath);

@@ -31,14 +31,29 @@ constexpr auto Named = [] {
     return named;
 }();
 
+// The special pieces' first images at the numbers they are known by.
+constexpr uint8_t Up25[] = {4}, LargeHelices[] = {91, 92, 93, 94}, SmallHelices[] = {87, 88, 89, 90},
+                  SteepTurns[] = {95, 96, 97, 98}, Loops[] = {40, 41}, HalfLoops[] = {56, 57},
+                  HalfCorkscrews[] = {58, 59, 60, 61}, Diagonal[] = {141};
+constexpr auto Runs = PathImageRunsJoined(
+    PathImageRunsFrom(Corkscrew25UpImages, Up25), PathImageRunsFrom(CorkscrewLargeHelixImages, LargeHelices),
+    PathImageRunsFrom(CorkscrewSmallHelixImages, SmallHelices), PathImageRunsFrom(CorkscrewSteepTurnImages, SteepTurns),
+    PathImageRunsFrom(CorkscrewLoopImages, Loops), PathImageRunsFrom(CorkscrewHalfLoopImages, HalfLoops),
+    PathImageRunsFrom(CorkscrewHalfCorkscrewImages, HalfCorkscrews), PathImageRunsFrom(CorkscrewDiagonalImages, Diagonal));
+constexpr PathImageRunSpan RunSpans[] = {Corkscrew25UpImages,     CorkscrewLargeHelixImages, CorkscrewSmallHelixImages,
+                                         CorkscrewSteepTurnImages, CorkscrewLoopImages,      CorkscrewHalfLoopImages,
+                                         CorkscrewHalfCorkscrewImages, CorkscrewDiagonalImages};
+static_assert(PathImageRunsFill(Runs, RunSpans));
+
 } // namespace
 
 constexpr PathTrackModule SteelCorkscrewRollerCoasterPath = PathTrackModuleNamed(
     PathTrackModuleMake(RideTypeSteelCorkscrewRollerCoaster, PathTrackStyle::Steel, PathTrackSupport::Metal, 0,
                         uint8_t(TunnelFamily::Steel), 0, Pieces),
-    Named, PathTrackSpansOf(RideTypeSteelCorkscrewRollerCoaster));
+    Named, PathTrackSpansOf(RideTypeSteelCorkscrewRollerCoaster), {}, Runs);
 static_assert(PathTrackImageCount(SteelCorkscrewRollerCoasterPath) ==
               PathTrackSpanRoom(SteelCorkscrewRollerCoasterPath));
+static_assert(PathRunsCoverFirstImages(SteelCorkscrewRollerCoasterPath));
 
 namespace {
 constexpr PathTrackPieces Table = PathPlatedPiecesMake(SteelCorkscrewRollerCoasterPath, PathPhoto::SteelCamera);

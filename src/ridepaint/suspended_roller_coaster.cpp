@@ -56,6 +56,16 @@ constexpr auto Named = [] {
     return named;
 }();
 
+// The first images of 25 up, the large turns and the diagonals at the numbers they are known by.
+constexpr uint8_t Up25[] = {4}, LargeTurns[] = {16, 17}, ToDiagonal[] = {133, 134, 135, 136},
+                  Diagonals[] = {141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151};
+constexpr auto Runs = PathImageRunsJoined(
+    PathImageRunsFrom(Suspended25UpImages, Up25), PathImageRunsFrom(SuspendedLargeTurnImages, LargeTurns),
+    PathImageRunsFrom(SuspendedToDiagonalImages, ToDiagonal), PathImageRunsFrom(SuspendedDiagonalImages, Diagonals));
+constexpr PathImageRunSpan RunSpans[] = {Suspended25UpImages, SuspendedLargeTurnImages, SuspendedToDiagonalImages,
+                                         SuspendedDiagonalImages};
+static_assert(PathImageRunsFill(Runs, RunSpans));
+
 void HelixPaint(const TrackPaintInput& input) {
     const uint8_t piece = input.element.TrackType();
     if (piece < HelixFirst || piece > HelixLast || input.sequence >= 7) return;
@@ -84,8 +94,9 @@ constexpr DirectionPaintTable HelixDirections = EachDirection(HelixPaint);
 constexpr PathTrackModule SuspendedRollerCoasterPath = PathTrackModuleNamed(
     PathTrackModuleMake(RideTypeSuspendedRollerCoaster, PathTrackStyle::Hanging, PathTrackSupport::Metal, 0,
                         uint8_t(TunnelFamily::Inverted), 0, Pieces),
-    Named, PathTrackSpansOf(RideTypeSuspendedRollerCoaster), HalfBeamPieces);
+    Named, PathTrackSpansOf(RideTypeSuspendedRollerCoaster), HalfBeamPieces, Runs);
 static_assert(PathTrackImageCount(SuspendedRollerCoasterPath) == PathTrackSpanRoom(SuspendedRollerCoasterPath));
+static_assert(PathRunsCoverFirstImages(SuspendedRollerCoasterPath));
 
 namespace {
 constexpr PathTrackPieces Table = [] {

@@ -114,8 +114,8 @@ class RattlebrookRails : public ride_paint::ShowcaseParkTest {
     void SetUp() override { ShowcaseLoad("SC10.SC4"); }
 };
 
-// The special pieces a circuit has no room for stand on second rides of their types.
-TEST_F(RattlebrookRails, TheSpecialPiecesStandOnSecondRides) {
+// Each ride type's pieces standing in the park.
+std::set<std::pair<uint8_t, uint8_t>> PiecesBuilt() {
     std::set<std::pair<uint8_t, uint8_t>> built;
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++)
@@ -124,6 +124,12 @@ TEST_F(RattlebrookRails, TheSpecialPiecesStandOnSecondRides) {
                     built.insert({GameState.rideArray[element->TrackRide()].type, element->TrackType()});
                 if (element->IsLastForTile()) break;
             }
+    return built;
+}
+
+// The special pieces a circuit has no room for stand on second rides of their types.
+TEST_F(RattlebrookRails, TheSpecialPiecesStandOnSecondRides) {
+    const std::set<std::pair<uint8_t, uint8_t>> built = PiecesBuilt();
     const std::pair<uint8_t, uint8_t> special[] = {
         {RideTypeSteelRollerCoaster, 100},
         {RideTypeSteelRollerCoaster, 99},
@@ -147,6 +153,35 @@ TEST_F(RattlebrookRails, TheSpecialPiecesStandOnSecondRides) {
     };
     for (const auto& piece : special)
         EXPECT_TRUE(built.count(piece)) << "type " << int(piece.first) << " piece " << int(piece.second);
+}
+
+class CableCreekCoasters : public ride_paint::ShowcaseParkTest {
+  protected:
+    void SetUp() override { ShowcaseLoad("SC12.SC4"); }
+};
+
+// The inverted coaster's photo section, brakes and loop stand on a second ride of it, and the view over
+// them shows the steel family's camera and its posts.
+TEST_F(CableCreekCoasters, TheInvertedSpecialPiecesStandOnASecondRideWithTheCamera) {
+    const std::set<std::pair<uint8_t, uint8_t>> built = PiecesBuilt();
+    for (uint8_t piece : {114, 99, 41})
+        EXPECT_TRUE(built.count({RideTypeInvertedRollerCoaster, piece})) << int(piece);
+    for (uint8_t rotation = 0; rotation < 4; rotation++) {
+        SCOPED_TRACE(testing::Message() << "rotation " << int(rotation));
+        CurrentRotation = rotation;
+        ViewportRecord& viewport = ViewportArray[0];
+        viewport = ViewportOnTile(ViewWidth, ViewHeight, 68, 120, 0);
+        std::vector<uint8_t> screen(size_t(ViewWidth) * ViewHeight);
+        DrawRecorder recorder;
+        ViewportRender(viewport, {screen.data(), 0, 0, ViewWidth, ViewHeight, 0, 0});
+        std::set<uint32_t> drawn;
+        for (uint32_t image : recorder.Images())
+            drawn.insert(image & ImageNumberMask);
+        EXPECT_TRUE(std::any_of(std::begin(SteelPhotoCameraImages), std::end(SteelPhotoCameraImages),
+                                [&](uint32_t camera) { return drawn.count(camera) != 0; }));
+        EXPECT_TRUE(drawn.count(SteelPhotoPostImage) || drawn.count(SteelPhotoPostImage + 1));
+        EXPECT_TRUE(drawn.count(PhotoPlateImage));
+    }
 }
 
 // Every view shows the rides' own track, never a stand-in's; a click on the line of any track tile on

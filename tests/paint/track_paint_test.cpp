@@ -10,6 +10,7 @@
 #include "core/entity.h"
 #include "core/game_state_image.h"
 #include "gfx/image_table.h"
+#include "gfx/interface_images.h"
 #include "object_paint_fixture.h"
 #include "paint/height_marks.h"
 #include "paint/viewport_record.h"
@@ -1330,18 +1331,19 @@ class CoasterModulePaintTest : public PathTrackPaintTest {
         uint32_t number;
         int x, y, z, lengthX, lengthY, height;
     };
-    std::vector<Drawn> TrackDrawn(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence) {
+    std::vector<Drawn> TrackDrawn(uint8_t type, uint8_t piece, uint8_t direction, uint8_t sequence,
+                                  bool trackOnly = true, uint8_t timer = 0) {
         scenery_fixture::FlatOwnedPark();
         RideOfType(type);
         constexpr uint8_t Base = LandBase + 8;
-        TrackAdd(TileX, TileY, piece, direction, sequence, Base, Base + 8);
+        TrackAdd(TileX, TileY, piece, direction, sequence, Base, Base + 8).SetTrackPieceData(timer);
         PaintOneTile(TileX, TileY);
         PaintSort();
         std::vector<Drawn> drawn;
         PaintSortedForEach([&](const PaintEntry& entry, ImageId image, int32_t, int32_t, bool) {
             const uint32_t number = image & ImageNumberMask;
             const ImageRange* range = ImageRangeOf(number);
-            if (range == nullptr || range->kind != ImageKind::PathTrack) return;
+            if (trackOnly && (range == nullptr || range->kind != ImageKind::PathTrack)) return;
             const PaintBox& box = entry.box;
             drawn.push_back({number, box.xStart - TileX * TileSize, box.yStart - TileY * TileSize,
                              box.zBottom - Base * HeightUnitWorldZ, box.xEnd - box.xStart + 1,
@@ -1489,6 +1491,138 @@ TEST_F(CoasterModulePaintTest, HangingSlopesStationsAndSteepPieces) {
     }
     EXPECT_EQ(Paint(RideTypeSuspendedRollerCoaster, 1, 0, 0).left[0].second, 9);
     EXPECT_EQ(Paint(RideTypeSteelRollerCoaster, 1, 0, 0).left[0].second, 6);
+}
+
+// The inverted coaster's photo section: the steel family's one set over its hanging track, the posts
+// and the camera (its flash while the photo timer runs) standing at the track's height beside it, the
+// plate on the ground under the cars; columns either side reach the structure, the inverted family's
+// level tunnel, every segment blocked, the general support 61 up. The upright steel set stands 3 up.
+TEST_F(CoasterModulePaintTest, TheInvertedPhotoSectionHangsTheSteelCameraAtItsTrack) {
+    struct Row {
+        uint8_t type, v, timer;
+        int track, posts, general;
+        uint8_t tunnel;
+    };
+    const Row rows[] = {
+        {RideTypeInvertedRollerCoaster, 0, 0, 29, 32, 61, 3},  {RideTypeInvertedRollerCoaster, 1, 5, 29, 32, 61, 3},
+        {RideTypeInvertedRollerCoaster, 2, 15, 29, 32, 61, 3}, {RideTypeInvertedRollerCoaster, 3, 0, 29, 32, 61, 3},
+        {RideTypeSteelRollerCoaster, 0, 0, 3, 3, 32, 0},
+    };
+    constexpr uint8_t Photo = 114;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " v " << int(row.v) << " timer "
+                                        << int(row.timer));
+        const uint32_t camera = SteelPhotoCameraImages[row.v] + (row.timer != 0 ? PhotoFlashStep : 0);
+        const uint32_t post = SteelPhotoPostImage + (row.v & 1);
+        const uint32_t track = PathTrackImageNumber(*PathTrackModuleOf(row.type), 0, row.v, 0, false);
+        int cameras = 0, posts = 0, tracks = 0, plates = 0;
+        for (const Drawn& drawn : TrackDrawn(row.type, Photo, row.v, 0, false, row.timer)) {
+            if (drawn.number == camera || drawn.number == post) {
+                EXPECT_EQ(drawn.z, row.posts) << drawn.number;
+                EXPECT_EQ(drawn.height, 19) << drawn.number;
+                (drawn.number == camera ? cameras : posts)++;
+            } else if (drawn.number == track) {
+                EXPECT_EQ(drawn.z, row.track);
+                tracks++;
+            } else if (drawn.number == PhotoPlateImage) {
+                EXPECT_EQ(drawn.z, 0);
+                EXPECT_EQ(drawn.lengthX, 32);
+                EXPECT_EQ(drawn.lengthY, 32);
+                plates++;
+            }
+            EXPECT_NE(drawn.number, SteelPhotoCameraImages[row.v] + (row.timer != 0 ? 0 : PhotoFlashStep))
+                << "one camera image only";
+        }
+        EXPECT_EQ(cameras, 1);
+        EXPECT_EQ(posts, 2);
+        EXPECT_EQ(tracks, 1);
+        EXPECT_EQ(plates, 1);
+        EXPECT_EQ(GeneralSupportHeight.height, (LandBase + 8) * HeightUnitWorldZ + row.general);
+        const Tile tile = Paint(row.type, Photo, row.v, 0, false, row.timer);
+        EXPECT_EQ(KindCount(tile.numbers, ImageKind::MetalColumn) > 0, true) << "the columns";
+        const auto& face = (row.v & 1) ? tile.right : tile.left;
+        ASSERT_EQ(face.size(), 1u);
+        EXPECT_EQ(face[0].second, row.tunnel);
+        EXPECT_EQ(tile.segments, std::vector<uint16_t>(SupportSegmentCount, SupportHeightBlocked));
+    }
+}
+
+// The inverted coaster's half loops clear 64 above every tile's base; its small turns on 60-degree
+// slopes hang from no column, clear 104 and cut the inverted family's low and high tunnels.
+TEST_F(CoasterModulePaintTest, TheInvertedHalfLoopsAndSteepTurnsClearAsTheirRows) {
+    constexpr int32_t Base = (LandBase + 8) * HeightUnitWorldZ;
+    for (uint8_t v = 0; v < 4; v++) {
+        SCOPED_TRACE(testing::Message() << "v " << int(v));
+        for (uint8_t piece : {56, 57})
+            for (uint8_t sequence = 0; sequence < 4; sequence++)
+                EXPECT_EQ(Paint(RideTypeInvertedRollerCoaster, piece, v, sequence).general, Base + 64)
+                    << int(piece) << " tile " << int(sequence);
+        for (uint8_t piece : {95, 96, 97, 98}) {
+            const Tile tile = Paint(RideTypeInvertedRollerCoaster, piece, v, 0);
+            EXPECT_EQ(tile.general, Base + 104) << int(piece);
+            EXPECT_EQ(KindCount(tile.numbers, ImageKind::MetalColumn) + KindCount(tile.numbers, ImageKind::MetalFoot), 0)
+                << int(piece);
+            std::vector<int> kinds;
+            for (const auto& tunnel : tile.left)
+                kinds.push_back(tunnel.second);
+            for (const auto& tunnel : tile.right)
+                kinds.push_back(tunnel.second);
+            for (int kind : kinds)
+                EXPECT_TRUE(kind == 4 || kind == 5) << int(piece) << " kind " << kind;
+            EXPECT_FALSE(kinds.empty()) << int(piece);
+        }
+    }
+}
+
+// The special pieces of the stand-up, corkscrew and hanging coasters draw the numbers they are known by:
+// each number is drawn by its piece in its view direction, lies in its type's track and is no window's
+// image, and holds a picture of the piece.
+TEST_F(CoasterModulePaintTest, EachSpecialPieceDrawsTheNumberItIsKnownBy) {
+    struct Row {
+        uint8_t type, piece, v;
+        uint32_t number;
+    };
+    constexpr uint8_t StandUp = RideTypeStandUpRollerCoaster, Corkscrew = RideTypeSteelCorkscrewRollerCoaster,
+                      Suspended = RideTypeSuspendedRollerCoaster, Inverted = RideTypeInvertedRollerCoaster;
+    const Row rows[] = {
+        {StandUp, 40, 0, 0x7571},   {Corkscrew, 4, 0, 0x804C},  {Corkscrew, 4, 1, 0x804D},
+        {Corkscrew, 4, 2, 0x804E},  {Corkscrew, 4, 3, 0x804F},  {Corkscrew, 91, 0, 0x80EA},
+        {Corkscrew, 87, 0, 0x810C}, {Corkscrew, 95, 0, 0x8158}, {Corkscrew, 40, 0, 0x8160},
+        {Corkscrew, 56, 0, 0x8180}, {Corkscrew, 58, 0, 0x8190}, {Corkscrew, 141, 0, 0x81E6},
+        {Suspended, 4, 0, 0x76A1},  {Suspended, 4, 3, 0x76A4},  {Suspended, 16, 0, 0x76CA},
+        {Suspended, 133, 0, 0x7763}, {Suspended, 141, 0, 0x7773}, {Inverted, 102, 0, 0x77E7},
+        {Inverted, 4, 0, 0x77FB},   {Inverted, 4, 3, 0x77FE},   {Inverted, 95, 0, 0x787E},
+        {Inverted, 40, 0, 0x7881},  {Inverted, 52, 0, 0x78C9},  {Inverted, 56, 0, 0x78E1},
+        {Inverted, 58, 0, 0x78F1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << int(row.type) << " piece " << int(row.piece) << " v "
+                                        << int(row.v));
+        int drawn = 0;
+        for (uint8_t sequence = 0; sequence < TrackPieceShapeTable.shapes[row.piece].blockCount; sequence++)
+            drawn += Has(Paint(row.type, row.piece, row.v, sequence).numbers, row.number);
+        EXPECT_GT(drawn, 0);
+        const ImageRange* range = ImageRangeOf(row.number);
+        ASSERT_NE(range, nullptr);
+        EXPECT_EQ(range->kind, ImageKind::PathTrack) << range->what;
+        EXPECT_EQ(range->param, row.type) << range->what;
+        EXPECT_EQ(InterfaceImageOf(row.number), nullptr);
+        EXPECT_GT(ImagePixels(row.number), 0);
+        PathTrackImage shown{};
+        ASSERT_TRUE(PathTrackImageOf(*PathTrackModuleOf(row.type), row.number, shown));
+        EXPECT_EQ(shown.piece, row.piece);
+        EXPECT_EQ(shown.direction, row.v);
+    }
+    // The stand-up's slopes take their chain forms 0x9a further on, as its level track does in v = 0
+    // and 1; the down slopes show their up partners.
+    for (uint8_t piece : {4, 5, 6, 7, 8, 9, 10, 15})
+        for (uint8_t v = 0; v < 4; v++) {
+            SCOPED_TRACE(testing::Message() << "stand-up piece " << int(piece) << " v " << int(v));
+            const uint32_t plain = PathTrackImageNumber(StandUpRollerCoasterPath, piece, v, 0, false);
+            EXPECT_GE(plain, 0x7491u);
+            EXPECT_LT(plain, 0x7529u);
+            EXPECT_TRUE(Has(Paint(StandUp, piece, v, 0, true).numbers, plain + 0x9A));
+        }
 }
 
 // A Steel Corkscrew piece and the steel coaster's piece of that id cover the same segments, stand on the

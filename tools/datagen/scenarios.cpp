@@ -1433,6 +1433,13 @@ void CableCreekCoastersBuild(const Builder& build, uint8_t land) {
     for (const Plan& plan : Plans)
         ShowcaseCoasterBuild(build, plan.type, plan.stationX, CrossRowY + 3, false, land, plan.name);
     CableCreekShuttleBuild(build, land);
+    // The inverted coaster's photo section, brakes and loop on a second ride of it, east of the main
+    // walk below the circuits.
+    constexpr uint8_t Photo = 114, Brakes = 99, RightLoop = 41;
+    constexpr RunPiece InvertedSpecials[] = {{Level},     {Photo},     {Brakes},      {Level},
+                                             {LevelToUp}, {RightLoop}, {DownToLevel}, {Level}};
+    const DisplayRun inverted[] = {{65, 120, TowardsPlusX, InvertedSpecials}};
+    ShowcaseDisplayBuild(build, RideTypeInvertedRollerCoaster, inverted, land, "Dangle Drop Stunts");
 }
 
 // A showcase park on the coaster showcase's walks: each plot's rides built by its own routine, the
