@@ -67,9 +67,7 @@ const GameStateImage& SavedPark() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<GameStateImage> image = std::make_unique<GameStateImage>();
-    std::memcpy(image.get(), &SavedPark(), sizeof *image);
-    FuzzPatchesApply(*image, data, size);
-    if (SavedGameImageValid(*image)) FuzzImagePlay(*image);
+    FuzzPatchedImageLay(SavedPark(), data, size);
+    if (SavedGameImageValid(GameState)) FuzzLaidImagePlay();
     return 0;
 }

@@ -224,12 +224,14 @@ bool MapElementStoreValid(const MapElement (&store)[MapElementCount]) {
         if (position >= uint32_t(MapElementCount)) return false;
         const MapElement& surface = store[position];
         if (surface.IsFree() || surface.Type() != MapElementTypeSurface) return false;
-        uint32_t length = RunLength(store, position);
-        if (length == 0) return false;
-        for (uint32_t i = position; i < position + length; i++) {
-            if (store[i].IsFree() || store[i].Type() >= MapElementTypeCount) return false;
+        // One walk down the tile's run, which must end within the store.
+        for (;; position++) {
+            if (position >= uint32_t(MapElementCount)) return false;
+            const MapElement& element = store[position];
+            if (element.IsFree() || element.Type() >= MapElementTypeCount) return false;
+            if (element.IsLastForTile()) break;
         }
-        position += length;
+        position++;
     }
     return true;
 }
