@@ -1,8 +1,8 @@
 // The file codec alone, as any coded file may bring it: its checksum and its run-length decoder.
 // A 4-byte head: bit 0 of the first byte signs the rest with a saved game's trailer (so that the
 // decoder's runs, not only the sum, are what varies), the next three are how many bytes to ask the
-// decoder for (little-endian, up to 4 MiB). The decoder must never write past what it was asked for, must agree with the
-// trailer check, and what it decodes must come back byte for byte through the encoder.
+// decoder for (little-endian, up to 4 MiB). The decoder must never write past what it was asked for, must
+// agree with the trailer check, and what it decodes must come back byte for byte through the encoder.
 //
 // The saved-game and game-image targets take the decoded image from here on. Run it as
 //   build/fuzz/fuzz/file_codec_fuzz build/fuzz/fuzz/file_codec_corpus -max_total_time=60
@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever decoded whole codes again to a file that checks and decodes to the same bytes.
     if (!CodedFileWrite(again.c_str(), decoded.data(), count, ChecksumModeSavedGame)) std::abort();
     ChecksumMatch rematch{};
-    if (!Decode(again, redecoded, count, &signable, &rematch) || (signable && !rematch.savedGame)) std::abort();
+    if (!Decode(again, redecoded, count, &signable, &rematch) || (signable && !rematch.savedGame))
+        std::abort();
     if (std::memcmp(decoded.data(), redecoded.data(), count) != 0) std::abort();
     return 0;
 }
