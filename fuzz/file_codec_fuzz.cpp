@@ -1,8 +1,8 @@
 // The file codec alone, as any coded file may bring it: its checksum and its run-length decoder.
 // A 4-byte head: bit 0 of the first byte signs the rest with a saved game's trailer (so that the
 // decoder's runs, not only the sum, are what varies), the next three are how many bytes to ask the
-// decoder for (little-endian, up to 4 MiB). The decoder must never write past what it was asked for, must agree with the
-// trailer check, and what it decodes must come back byte for byte through the encoder.
+// decoder for (little-endian, up to 4 MiB). The decoder must never write past what it was asked for, must
+// agree with the trailer check, and what it decodes must come back byte for byte through the encoder.
 //
 // The saved-game and game-image targets take the decoded image from here on. Run it as
 //   build/fuzz/fuzz/file_codec_fuzz build/fuzz/fuzz/file_codec_corpus -max_total_time=60
@@ -41,14 +41,16 @@ bool Signable(int32_t handle) {
     return FileSeekEnd(handle, 0) >= ChecksumMinimumFileSize;
 }
 
-// Decodes `path` into `out` (sized `count` plus a guard); whether it decoded whole to the trailer.
+// Decodes `path` into `out` (room for the largest ask and a guard; only the guard past `count` is
+// set, as filling megabytes per input was most of a run); whether it decoded whole to the trailer.
 bool Decode(const std::string& path, std::vector<uint8_t>& out, uint32_t count, bool* signable,
             ChecksumMatch* match) {
     const int32_t handle = FileOpenRead(path.c_str());
     if (handle == FileFailed) std::abort();
     *signable = Signable(handle);
     *match = ChecksumMatches(handle);
-    out.assign(count + GuardSize, Guard);
+    out.resize(AskLimit + GuardSize);
+    std::memset(out.data() + count, Guard, GuardSize);
     FileCodec.checksumMode = ChecksumModeSavedGame;
     const bool whole = FileDecodeInit(handle) && RleReadBlock(out.data(), count) && FileDecodeAtTrailer();
     FileClose(handle);
@@ -61,7 +63,8 @@ bool Decode(const std::string& path, std::vector<uint8_t>& out, uint32_t count, 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < HeadSize) return 0;
-    std::vector<uint8_t> file(data + HeadSize, data + size);
+    static std::vector<uint8_t> file;
+    file.assign(data + HeadSize, data + size);
     if (data[0] & 1) FuzzTrailerAppend(file, ChecksumAdjustment);
     const uint32_t count =
         (uint32_t(data[1]) | uint32_t(data[2]) << 8 | uint32_t(data[3]) << 16) % (AskLimit + 1);
@@ -78,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever decoded whole codes again to a file that checks and decodes to the same bytes.
     if (!CodedFileWrite(again.c_str(), decoded.data(), count, ChecksumModeSavedGame)) std::abort();
     ChecksumMatch rematch{};
-    if (!Decode(again, redecoded, count, &signable, &rematch) || (signable && !rematch.savedGame)) std::abort();
+    if (!Decode(again, redecoded, count, &signable, &rematch) || (signable && !rematch.savedGame))
+        std::abort();
     if (std::memcmp(decoded.data(), redecoded.data(), count) != 0) std::abort();
     return 0;
 }

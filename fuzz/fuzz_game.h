@@ -63,13 +63,18 @@ inline void FuzzPatchesApply(GameStateImage& image, const uint8_t* data, size_t 
     }
 }
 
-// Loads an image the loader's checks accept, as a load does after decoding it, plays it for a few
-// frames, and aborts unless it is still an image the checks accept once readied for a save, as a
-// save and a load of it would need.
-// The load replaces the whole image, over whatever game ran before, as the player's loads do.
-inline void FuzzImagePlay(const GameStateImage& image) {
+// Lays `image` with the input's patches over whatever game ran before, as the player's loads
+// replace the whole image; patched in place, so an input costs one copy of the image.
+inline void FuzzPatchedImageLay(const GameStateImage& image, const uint8_t* data, size_t size) {
     FuzzGameBoot();
     std::memcpy(&GameState, &image, sizeof GameState);
+    FuzzPatchesApply(GameState, data, size);
+}
+
+// Loads the laid image, as a load does after decoding it once the loader's checks accept it, plays
+// it for a few frames, and aborts unless it is still an image the checks accept once readied for a
+// save, as a save and a load of it would need.
+inline void FuzzLaidImagePlay() {
     LoadedGameRebuild();
     RunMainLoop(FuzzFramesAfterLoad);
     MapElementsDefragment();

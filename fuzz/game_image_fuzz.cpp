@@ -43,9 +43,7 @@ const GameStateImage& Scenario() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<GameStateImage> image = std::make_unique<GameStateImage>();
-    std::memcpy(image.get(), &Scenario(), sizeof *image);
-    FuzzPatchesApply(*image, data, size);
-    if (SavedGameImageValid(*image)) FuzzImagePlay(*image);
+    FuzzPatchedImageLay(Scenario(), data, size);
+    if (SavedGameImageValid(GameState)) FuzzLaidImagePlay();
     return 0;
 }

@@ -43,10 +43,12 @@ void SavedImageRead(GameStateImage& image) {
     const int32_t handle = FileOpenRead(path.c_str());
     if (handle == FileFailed || !ChecksumMatches(handle).savedGame) Fail("the saved file does not check");
     FileCodec.checksumMode = ChecksumModeSavedGame;
-    const bool decoded = FileDecodeInit(handle) && RleReadBlock(&image, sizeof image) && FileDecodeAtTrailer();
+    const bool decoded =
+        FileDecodeInit(handle) && RleReadBlock(&image, sizeof image) && FileDecodeAtTrailer();
     FileClose(handle);
     FileDelete(path.c_str());
-    if (!decoded || std::memcmp(&image, &GameState, sizeof image) != 0) Fail("the saved file decodes otherwise");
+    if (!decoded || std::memcmp(&image, &GameState, sizeof image) != 0)
+        Fail("the saved file decodes otherwise");
     if (!SavedGameImageValid(image)) Fail("the loader refuses the saved park");
 }
 
@@ -54,7 +56,8 @@ const GameStateImage& SavedPark() {
     static std::unique_ptr<GameStateImage> saved;
     if (saved == nullptr) {
         FuzzTitleWorldRestore();
-        if (!FileNameBufferSet(ScenarioFolderPath(ScenarioFile).c_str()) || ScenarioLoad() != FileResult::Done)
+        if (!FileNameBufferSet(ScenarioFolderPath(ScenarioFile).c_str()) ||
+            ScenarioLoad() != FileResult::Done)
             Fail("the stand-in scenario did not load");
         LoadedGameRebuild();
         RunMainLoop(FramesBeforeSave);
@@ -67,9 +70,7 @@ const GameStateImage& SavedPark() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<GameStateImage> image = std::make_unique<GameStateImage>();
-    std::memcpy(image.get(), &SavedPark(), sizeof *image);
-    FuzzPatchesApply(*image, data, size);
-    if (SavedGameImageValid(*image)) FuzzImagePlay(*image);
+    FuzzPatchedImageLay(SavedPark(), data, size);
+    if (SavedGameImageValid(GameState)) FuzzLaidImagePlay();
     return 0;
 }

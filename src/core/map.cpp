@@ -184,16 +184,27 @@ void MapCompactStep() {
 void MapElementsDefragment() {
     const MapElement* store = Store();
     uint32_t written = 0;
+    bool whole = true; // every run ended and fitted, so each tile starts where its run was laid
     for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
         uint32_t first = TilePointerTable[tile];
         uint32_t length = RunLength(store, first);
-        if (length > uint32_t(MapElementCount) - written) length = uint32_t(MapElementCount) - written;
+        if (length > uint32_t(MapElementCount) - written) {
+            length = uint32_t(MapElementCount) - written;
+            whole = false;
+        }
+        if (length == 0) whole = false;
         std::memcpy(&DefragmentBuffer[written], &store[first], length * sizeof(MapElement));
+        TilePointerTable[tile] = written;
         written += length;
     }
-    std::memset(GameState.mapElementStore, 0, sizeof(GameState.mapElementStore));
     std::memcpy(GameState.mapElementStore, DefragmentBuffer, written * sizeof(MapElement));
-    TilePointersRebuild();
+    std::memset(&GameState.mapElementStore[written], 0,
+                (uint32_t(MapElementCount) - written) * sizeof(MapElement));
+    if (whole) {
+        MapElementsEnd = written;
+    } else {
+        TilePointersRebuild();
+    }
 }
 
 uint8_t MapQuarterOfPoint(int32_t x, int32_t y) {
@@ -224,12 +235,14 @@ bool MapElementStoreValid(const MapElement (&store)[MapElementCount]) {
         if (position >= uint32_t(MapElementCount)) return false;
         const MapElement& surface = store[position];
         if (surface.IsFree() || surface.Type() != MapElementTypeSurface) return false;
-        uint32_t length = RunLength(store, position);
-        if (length == 0) return false;
-        for (uint32_t i = position; i < position + length; i++) {
-            if (store[i].IsFree() || store[i].Type() >= MapElementTypeCount) return false;
+        // One walk down the tile's run, which must end within the store.
+        for (;; position++) {
+            if (position >= uint32_t(MapElementCount)) return false;
+            const MapElement& element = store[position];
+            if (element.IsFree() || element.Type() >= MapElementTypeCount) return false;
+            if (element.IsLastForTile()) break;
         }
-        position += length;
+        position++;
     }
     return true;
 }

@@ -9,16 +9,16 @@
 namespace {
 
 struct PathSlot {
-    uint32_t first;
-    uint16_t count;
+    uint32_t first = 0;
+    uint16_t count = 0;
 };
 
 // The lists of one piece by path kind and direction. Kinds a piece does not change share the
 // centre line's records.
 struct PieceLists {
-    bool built;
-    uint8_t sameAs; // a piece with the same geometry whose lists these are (covered track)
-    const VehiclePositionRecord* records;
+    bool built = false;
+    uint8_t sameAs = 0; // a piece with the same geometry whose lists these are (covered track)
+    const VehiclePositionRecord* records = nullptr;
     std::vector<VehiclePositionRecord> ownRecords; // only when the pool had no room left
     PathSlot slots[VehiclePathKindCount][4];
 };

@@ -1294,7 +1294,7 @@ void ShowcaseWalks(const Builder& build, uint8_t land) {
 }
 
 // The one-tile turns the chairlift and the karts go round corners with.
-constexpr uint8_t OneTileLeftTurn = 50, OneTileRightTurn = 51;
+constexpr uint8_t OneTileLeftTurn = 50;
 
 // A door of a ride's station at (tileX, tileY) facing `facing`, towards the station.
 void Door(const Builder& build, uint8_t ride, uint8_t station, int tileX, int tileY, bool exit, uint8_t facing) {
