@@ -181,24 +181,6 @@ constexpr uint32_t ZoomedUnmade = UINT32_MAX;
 constexpr uint32_t ZoomedRefused = UINT32_MAX - 1;
 ZoomedImages Zoomed;
 
-// Where each row of a transparent image holds pixels, for drawing at full size: a row opaque from
-// its first pixel to its last is one block copy, and any other row blends only between them.
-// Blending whole rows, mostly the empty corners of land tiles, was a third of image drawing in the
-// busy landscape. Made on an image's first full-size draw, in a store reserved whole then, so that
-// drawing never allocates after; images past SpriteOpaqueSpanRowLimit rows blend whole rows.
-struct OpaqueSpan {
-    uint16_t first; // the first column with a pixel
-    uint16_t end;   // past the last; equal to first in an empty row
-    bool solid;     // no transparent pixel between them
-};
-struct OpaqueSpans {
-    std::vector<OpaqueSpan> rows;
-    std::vector<uint32_t> offsets; // by image number
-};
-constexpr uint32_t SpansUnmade = UINT32_MAX;
-constexpr uint32_t SpansRefused = UINT32_MAX - 1;
-OpaqueSpans Spans;
-
 // Where the installed image data live: a file mapped at start-up, or a copy the game owns.
 void* MappedData;
 
@@ -209,7 +191,6 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     if (!IndexValid(index, data, staged, &decoded)) return false;
     Decoded = std::move(decoded);
     Zoomed = {};
-    Spans = {};
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
@@ -384,29 +365,87 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
 }
 
 // A row's run of opaque pixels. Most are a few pixels long, which a call to the library copy costs
-// more than: up to 16 go as two words that overlap in the middle, never a byte beyond `count`.
-template <typename Word> inline void CopyHeadAndTail(uint8_t* destination, const uint8_t* source, size_t count) {
-    Word head, tail;
-    std::memcpy(&head, source, sizeof head);
-    std::memcpy(&tail, source + count - sizeof tail, sizeof tail);
-    std::memcpy(destination, &head, sizeof head);
-    std::memcpy(destination + count - sizeof tail, &tail, sizeof tail);
+// more than: up to 32 go as two blocks that overlap in the middle, never a byte beyond `count`.
+template <size_t Size> inline void CopyHeadAndTail(uint8_t* destination, const uint8_t* source, size_t count) {
+    uint8_t head[Size], tail[Size];
+    std::memcpy(head, source, Size);
+    std::memcpy(tail, source + count - Size, Size);
+    std::memcpy(destination, head, Size);
+    std::memcpy(destination + count - Size, tail, Size);
 }
 
 inline void CopyPixels(uint8_t* destination, const uint8_t* source, size_t count) {
-    if (count > 16)
+    if (count > 32)
         std::memcpy(destination, source, count);
+    else if (count >= 16)
+        CopyHeadAndTail<16>(destination, source, count);
     else if (count >= 8)
-        CopyHeadAndTail<uint64_t>(destination, source, count);
+        CopyHeadAndTail<8>(destination, source, count);
     else if (count >= 4)
-        CopyHeadAndTail<uint32_t>(destination, source, count);
+        CopyHeadAndTail<4>(destination, source, count);
     else if (count >= 2)
-        CopyHeadAndTail<uint16_t>(destination, source, count);
+        CopyHeadAndTail<2>(destination, source, count);
     else if (count == 1)
         *destination = *source;
 }
 
-// Written as a select so that the row is blended many pixels at a time, at every zoom.
+// Pixels blended a word or a block at a time: the image's where it has one, what is drawn
+// elsewhere. Words are blended in their own arithmetic and blocks as the compiler's vector type: the
+// select loop becomes vector instructions only in some callers, and not in the drawing loops.
+template <typename Word> inline Word BlendedWord(const uint8_t* destination, const uint8_t* source) {
+    constexpr Word ones = Word(Word(~Word(0)) / 0xff); // 0x0101...
+    constexpr Word lowSeven = Word(ones * 0x7f); // 0x7f7f...
+    Word from, onto;
+    std::memcpy(&from, source, sizeof from);
+    std::memcpy(&onto, destination, sizeof onto);
+    // The top bit of each byte set where the image has a pixel, then spread to the whole byte.
+    const Word opaque = Word((Word((Word(from & lowSeven) + lowSeven) | from) >> 7 & ones) * 0xff);
+    return Word(from | (onto & Word(~opaque)));
+}
+
+typedef uint8_t PixelBlock __attribute__((vector_size(16)));
+template <> inline PixelBlock BlendedWord<PixelBlock>(const uint8_t* destination, const uint8_t* source) {
+    PixelBlock from, onto;
+    std::memcpy(&from, source, sizeof from);
+    std::memcpy(&onto, destination, sizeof onto);
+    return from != 0 ? from : onto;
+}
+
+// The first and last words of a row, which may overlap: blending a pixel twice gives what blending
+// it once does. Both are read before either is written, as reading back part of a word just
+// written stalls.
+template <typename Word> inline void BlendHeadAndTail(uint8_t* destination, const uint8_t* source, size_t count) {
+    const Word head = BlendedWord<Word>(destination, source);
+    const Word tail = BlendedWord<Word>(destination + count - sizeof(Word), source + count - sizeof(Word));
+    std::memcpy(destination, &head, sizeof head);
+    std::memcpy(destination + count - sizeof tail, &tail, sizeof tail);
+}
+
+// A row of a transparent image over what is drawn, never a byte beyond `count`. A whole row is
+// blended, its empty ends too, so that each row of a draw takes the same branches: choosing the
+// copy or the blend by each row's own opaque span mispredicted more than the blend costs.
+inline void BlendPixels(uint8_t* destination, const uint8_t* source, size_t count) {
+    if (count > 32) {
+        const PixelBlock tail = BlendedWord<PixelBlock>(destination + count - 16, source + count - 16);
+        for (size_t done = 0; done + 16 < count; done += 16) {
+            const PixelBlock block = BlendedWord<PixelBlock>(destination + done, source + done);
+            std::memcpy(destination + done, &block, sizeof block);
+        }
+        std::memcpy(destination + count - 16, &tail, sizeof tail);
+    } else if (count >= 16) {
+        BlendHeadAndTail<PixelBlock>(destination, source, count);
+    } else if (count >= 8) {
+        BlendHeadAndTail<uint64_t>(destination, source, count);
+    } else if (count >= 4) {
+        BlendHeadAndTail<uint32_t>(destination, source, count);
+    } else if (count >= 2) {
+        BlendHeadAndTail<uint16_t>(destination, source, count);
+    } else if (count == 1 && *source != 0) {
+        *destination = *source;
+    }
+}
+
+// Every Step-th pixel of the source: images drawn zoomed that are not in the sampled store.
 template <int Step> void BlendTransparentRow(const uint8_t* source, uint8_t* destination, int count) {
     for (int i = 0; i < count; i++)
         destination[i] = source[i * Step] != 0 ? source[i * Step] : destination[i];
@@ -414,29 +453,34 @@ template <int Step> void BlendTransparentRow(const uint8_t* source, uint8_t* des
 
 // The clip and the writer are copied in: the pixel stores could otherwise alias them and have
 // them read again for every pixel.
-template <PixelRule Rule, bool HitTest>
-void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip clip, int zoom,
-                     const PixelWriter writer) {
-    const int step = 1 << zoom;
-    const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * step;
+template <PixelRule Rule, bool HitTest, int Step>
+void DrawPlainPixelsAt(const uint8_t* pixels, int width, const SpriteClip clip, const PixelWriter writer) {
+    const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * Step;
     uint8_t* destinationRow = clip.destination;
     for (int row = 0; row < clip.rows; row++) {
-        if (Rule == PixelRule::Copy && step == 1 && !HitTest) {
+        if (Rule == PixelRule::Copy && Step == 1 && !HitTest) {
             std::memcpy(destinationRow, sourceRow, clip.columns);
+        } else if (Rule == PixelRule::Transparent && Step == 1 && !HitTest) {
+            BlendPixels(destinationRow, sourceRow, size_t(clip.columns));
         } else if (Rule == PixelRule::Transparent && !HitTest) {
-            if (step == 1)
-                BlendTransparentRow<1>(sourceRow, destinationRow, clip.columns);
-            else if (step == 2)
-                BlendTransparentRow<2>(sourceRow, destinationRow, clip.columns);
-            else
-                BlendTransparentRow<4>(sourceRow, destinationRow, clip.columns);
+            BlendTransparentRow<Step>(sourceRow, destinationRow, clip.columns);
         } else {
             for (int column = 0; column < clip.columns; column++)
-                PutPixel<Rule, HitTest>(writer, sourceRow[column * step], destinationRow + column);
+                PutPixel<Rule, HitTest>(writer, sourceRow[column * Step], destinationRow + column);
         }
-        sourceRow += size_t(width) * step;
+        sourceRow += size_t(width) * Step;
         destinationRow += clip.destinationStride;
     }
+}
+
+template <PixelRule Rule, bool HitTest>
+void DrawPlainPixels(const uint8_t* pixels, int width, const SpriteClip clip, int zoom, const PixelWriter writer) {
+    if (zoom == 0)
+        DrawPlainPixelsAt<Rule, HitTest, 1>(pixels, width, clip, writer);
+    else if (zoom == 1)
+        DrawPlainPixelsAt<Rule, HitTest, 2>(pixels, width, clip, writer);
+    else
+        DrawPlainPixelsAt<Rule, HitTest, 4>(pixels, width, clip, writer);
 }
 
 // FixedZoom is the zoom known when compiled (the usual full-size draw, whose run bounds then need no
@@ -587,59 +631,6 @@ const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int z
     return offset == ZoomedRefused ? nullptr : Zoomed.bytes.data() + offset;
 }
 
-OpaqueSpan OpaqueSpanOf(const uint8_t* row, int width) {
-    int first = 0;
-    while (first < width && row[first] == 0)
-        first++;
-    int end = width;
-    while (end > first && row[end - 1] == 0)
-        end--;
-    bool solid = true;
-    for (int column = first; column < end && solid; column++)
-        solid = row[column] != 0;
-    return {uint16_t(first), uint16_t(end), solid};
-}
-
-// The row spans of a transparent image in plain form, made now if they are not there yet; null for
-// a runtime image, whose pixels change as the game runs, or when the store is full.
-const OpaqueSpan* OpaqueSpansOf(uint32_t number, const SpriteElement& element, const uint8_t* pixels) {
-    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
-    if (Spans.offsets.empty()) {
-        Spans.offsets.assign(SpriteCount, SpansUnmade);
-        Spans.rows.reserve(SpriteOpaqueSpanRowLimit);
-    }
-    uint32_t& offset = Spans.offsets[number];
-    if (offset == SpansUnmade) {
-        offset = SpansRefused;
-        if (Spans.rows.size() + element.height <= SpriteOpaqueSpanRowLimit) {
-            offset = uint32_t(Spans.rows.size());
-            for (int row = 0; row < element.height; row++)
-                Spans.rows.push_back(OpaqueSpanOf(pixels + size_t(row) * element.width, element.width));
-        }
-    }
-    return offset == SpansRefused ? nullptr : Spans.rows.data() + offset;
-}
-
-// A transparent image at full size, row by row within its spans.
-void DrawTransparentBySpans(const uint8_t* pixels, int width, const SpriteClip clip, const OpaqueSpan* spans) {
-    const int visibleEnd = clip.firstColumn + clip.columns;
-    const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width;
-    uint8_t* destinationRow = clip.destination - clip.firstColumn;
-    for (int row = 0; row < clip.rows; row++) {
-        const OpaqueSpan span = spans[clip.firstRow + row];
-        const int first = std::max<int>(span.first, clip.firstColumn);
-        const int end = std::min<int>(span.end, visibleEnd);
-        if (end > first) {
-            if (span.solid)
-                CopyPixels(destinationRow + first, sourceRow + first, size_t(end - first));
-            else
-                BlendTransparentRow<1>(sourceRow + first, destinationRow + first, end - first);
-        }
-        sourceRow += width;
-        destinationRow += clip.destinationStride;
-    }
-}
-
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
 
 // Images flagged for zoomed views draw their half-size picture into a halved target.
@@ -689,9 +680,6 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
         });
         return;
     }
-    if (writer.rule == PixelRule::Transparent && !writer.hitTest && zoom == 0)
-        if (const OpaqueSpan* spans = OpaqueSpansOf(number, element, pixels))
-            return DrawTransparentBySpans(pixels, width, clip, spans);
     DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
         DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
     });

@@ -13,8 +13,6 @@ inline constexpr int SpriteDecodeBufferSize = 32768;
 inline constexpr uint32_t SpriteDecodedStoreLimit = 32u << 20;
 // Bytes of images kept sampled for zoomed views; images past it are sampled as drawn.
 inline constexpr uint32_t SpriteZoomedStoreLimit = 8u << 20;
-// Rows of transparent images whose opaque spans are kept; images past it blend whole rows.
-inline constexpr uint32_t SpriteOpaqueSpanRowLimit = 1u << 20;
 inline constexpr int RemapIndexCount = 54;
 inline constexpr uint8_t RemapSingleIndex = 39; // with the two-remap bit: one remap only
 
