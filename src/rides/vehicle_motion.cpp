@@ -83,7 +83,9 @@ struct TrainCars {
 };
 
 TrainCars TrainCarsOf(Entity& firstCar) {
-    TrainCars train{{}, 0};
+    // Only the cars counted are read; clearing the rest cost every train a block store each step.
+    TrainCars train;
+    train.count = 0;
     const uint8_t ride = VehicleOf(firstCar).ride;
     for (Entity* car = &firstCar; car != nullptr && train.count < TrainCarsMost;) {
         if (VehicleOf(*car).ride != ride) break;
@@ -427,7 +429,10 @@ int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, boo
         scratch.forward ? remainder >= VehicleStepCostLargest : remainder <= -VehicleStepCostLargest;
     int64_t records = 1;
     if (walks) {
-        const CarWalked walked = CarWalkRecords(scratch, entity, leading, lastCar, place, remainder);
+        // The walk works on a copy, so that the place of a car that stands stays in registers.
+        TrackPlace walking = place;
+        const CarWalked walked = CarWalkRecords(scratch, entity, leading, lastCar, walking, remainder);
+        place = walking;
         gravity += walked.gravity;
         records += walked.records;
         remainder = walked.remainder;
