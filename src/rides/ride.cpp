@@ -372,11 +372,7 @@ MapElement* RideStationElement(const RideRecord& ride, int station, int32_t& x, 
     }
 }
 
-RideRecord* RideGet(uint8_t ride) {
-    if (ride >= RideCount) return nullptr;
-    RideRecord& record = GameState.rideArray[ride];
-    return RideTypeValid(record.type) ? &record : nullptr;
-}
+RideRecord* const RideStore = GameState.rideArray;
 
 void RideStoreReset() {
     // Whole records are cleared, so that a saved game holds nothing of rides gone before.

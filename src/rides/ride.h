@@ -322,8 +322,15 @@ inline constexpr int RideCustomerHistoryLength = 10;
 inline constexpr int InspectionIntervalCount = 7;
 inline constexpr uint8_t InspectionIntervalSteps[InspectionIntervalCount] = {10, 20, 30, 45, 60, 120, 0};
 
-// The record of a used ride of a known type, or null.
-RideRecord* RideGet(uint8_t ride);
+// The first record of the ride array in the game state; fixed for the program's life.
+extern RideRecord* const RideStore;
+// The record of a used ride of a known type, or null. Inline: every train and guest asks for its
+// ride each step.
+inline RideRecord* RideGet(uint8_t ride) {
+    if (ride >= RideCount) return nullptr;
+    RideRecord& record = RideStore[ride];
+    return record.type < RideTypeCount ? &record : nullptr;
+}
 struct MapElement;
 // The station's piece: the track record on the station's start tile at the station's height, with
 // the tile's world x, y; null when the station has none.

@@ -83,7 +83,9 @@ struct TrainCars {
 };
 
 TrainCars TrainCarsOf(Entity& firstCar) {
-    TrainCars train{{}, 0};
+    // Only the cars counted are read; clearing the rest cost every train a block store each step.
+    TrainCars train;
+    train.count = 0;
     const uint8_t ride = VehicleOf(firstCar).ride;
     for (Entity* car = &firstCar; car != nullptr && train.count < TrainCarsMost;) {
         if (VehicleOf(*car).ride != ride) break;
@@ -358,21 +360,23 @@ void BumpApply(VehicleMotionScratch& scratch, Entity& other, bool forward, uint1
     scratch.velocity = otherVelocity >> 1;
 }
 
-// Walks one car through the records its remainder pays for. Returns the average gravity of the
-// records it stood on.
-int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar,
-                TrackPlace& place) {
+// The records a car walked in one step: their gravity summed, how many, and the remainder left.
+struct CarWalked {
+    int64_t gravity;
+    int64_t records;
+    int64_t remainder;
+};
+
+// Walks one car from its place as far as the remainder pays, step by step. Kept out of line: in a
+// step most cars walk no record at all, and the walk's many live values would burden each of them.
+[[gnu::noinline]] CarWalked CarWalkRecords(VehicleMotionScratch& scratch, Entity& entity, bool leading,
+                                           bool lastCar, TrackPlace& place, int64_t remainder) {
     VehicleFields& car = VehicleOf(entity);
     const bool forward = scratch.forward;
     const uint16_t carFlags = VehicleTypeInfo[car.vehicleType].flags;
-    int64_t gravity = PitchGravity(VehiclePitch(entity));
-    int64_t records = 1;
-    int64_t remainder = int64_t{car.remainder} + scratch.distance;
-    // Until the remainder pays for the dearest step the car does not walk at all; it then walks
-    // as far as the remainder pays, step by step.
-    const bool walks = forward ? remainder >= VehicleStepCostLargest : remainder <= -VehicleStepCostLargest;
+    CarWalked walked{0, 0, remainder};
     int steps = 0;
-    for (; walks && steps < RecordStepsMost; steps++) {
+    for (; steps < RecordStepsMost; steps++) {
         const RecordStep step = RecordStepFind(car, place, forward, scratch.ride);
         if (step.stopped) {
             // The car waits at the end of the track; the cars behind it move no further than it did.
@@ -380,39 +384,63 @@ int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, boo
             if (step.openEnd && !(carFlags & VehicleTypeFlagNoBumpCrash) &&
                 (scratch.velocity > BumpCrashSpeed || scratch.velocity < -BumpCrashSpeed))
                 scratch.flags |= VehicleMotionCrash;
-            scratch.distance = Clamp32(scratch.distance - remainder);
-            remainder = 0;
+            scratch.distance = Clamp32(scratch.distance - walked.remainder);
+            walked.remainder = 0;
             scratch.velocity = 0;
             break;
         }
         const WorldPoint from = PlacePoint(place, place.record);
         const WorldPoint to = PlacePoint(step.place, step.place.record);
         const int32_t cost = forward ? StepCost(from, to) : StepCost(to, from);
-        if (forward ? remainder < cost : -remainder < cost) break;
+        if (forward ? walked.remainder < cost : -walked.remainder < cost) break;
         if (leading) {
             Entity* other = VehicleCollisionCheck(entity, forward, to.x, to.y, to.z + scratch.heightOffset);
             if (other != nullptr) {
-                const int64_t setBack = forward ? remainder + 1 : remainder - 1;
+                const int64_t setBack = forward ? walked.remainder + 1 : walked.remainder - 1;
                 scratch.distance = Clamp32(scratch.distance - setBack);
-                remainder -= setBack;
+                walked.remainder -= setBack;
                 BumpApply(scratch, *other, forward, carFlags);
                 break;
             }
         }
-        remainder += forward ? -cost : cost;
+        walked.remainder += forward ? -cost : cost;
         place = step.place;
         if (step.entered != nullptr) {
             if (forward) LaneChangeMaybe(car, place, scratch.ride);
             PieceEnter(scratch, car, lastCar, forward, *step.entered, place);
         }
-        gravity += PitchGravity(place.path.records[place.record].pitch);
-        records++;
+        walked.gravity += PitchGravity(place.path.records[place.record].pitch);
+        walked.records++;
     }
     // A file's speed beyond what the walk may pay for is dropped at the car's record.
-    if (steps == RecordStepsMost) remainder = 0;
+    if (steps == RecordStepsMost) walked.remainder = 0;
+    return walked;
+}
+
+// Walks one car through the records its remainder pays for. Returns the average gravity of the
+// records it stood on.
+int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar,
+                TrackPlace& place) {
+    VehicleFields& car = VehicleOf(entity);
+    int64_t gravity = PitchGravity(VehiclePitch(entity));
+    int64_t remainder = int64_t{car.remainder} + scratch.distance;
+    // Until the remainder pays for the dearest step the car does not walk at all.
+    const bool walks =
+        scratch.forward ? remainder >= VehicleStepCostLargest : remainder <= -VehicleStepCostLargest;
+    int64_t records = 1;
+    if (walks) {
+        // The walk works on a copy, so that the place of a car that stands stays in registers.
+        TrackPlace walking = place;
+        const CarWalked walked = CarWalkRecords(scratch, entity, leading, lastCar, walking, remainder);
+        place = walking;
+        gravity += walked.gravity;
+        records += walked.records;
+        remainder = walked.remainder;
+    }
     car.remainder = int32_t(std::clamp<int64_t>(remainder, -VehicleStepCostLargest, VehicleStepCostLargest));
     car.trackProgress = uint16_t(place.record);
-    return int32_t(gravity / records);
+    // A car that stood needs no division.
+    return int32_t(records == 1 ? gravity : gravity / records);
 }
 
 // The car's entity takes the place, image direction, pitch and bank of its record.

@@ -87,16 +87,23 @@ const PieceLists& PieceBuilt(uint8_t piece) {
 
 } // namespace
 
-void VehiclePathsGenerate() {
-    for (int piece = 0; piece < TrackPieceCount; piece++)
-        PieceBuilt(uint8_t(piece));
+VehiclePath VehiclePathTable[TrackPieceCount][VehiclePathKindCount][4];
+bool VehiclePathTableFilled[TrackPieceCount];
+
+VehiclePath VehiclePathBuild(uint8_t pathKind, uint8_t piece, uint8_t direction) {
+    const PieceLists& lists = PieceBuilt(piece);
+    for (int kind = 0; kind < VehiclePathKindCount; kind++)
+        for (int turn = 0; turn < 4; turn++) {
+            const PathSlot& slot = lists.slots[kind][turn];
+            VehiclePathTable[piece][kind][turn] = {lists.records + slot.first, slot.count};
+        }
+    VehiclePathTableFilled[piece] = true;
+    return VehiclePathTable[piece][pathKind][direction & 3];
 }
 
-VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction) {
-    if (pathKind >= VehiclePathKindCount || !TrackPieceValid(piece)) return {nullptr, 0};
-    const PieceLists& lists = PieceBuilt(piece);
-    const PathSlot& slot = lists.slots[pathKind][direction & 3];
-    return {lists.records + slot.first, slot.count};
+void VehiclePathsGenerate() {
+    for (int piece = 0; piece < TrackPieceCount; piece++)
+        VehiclePathBuild(VehiclePathCentre, uint8_t(piece), 0);
 }
 
 bool VehiclePathsPooled() {

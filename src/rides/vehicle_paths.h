@@ -50,10 +50,20 @@ struct VehiclePath {
     uint16_t count;
 };
 
+// Every list of the pieces built so far, by piece, path kind and direction, so that a car's step
+// reads one entry; constant once filled. VehiclePathBuild builds a piece's lists and fills its row.
+extern VehiclePath VehiclePathTable[TrackPieceCount][VehiclePathKindCount][4];
+extern bool VehiclePathTableFilled[TrackPieceCount];
+VehiclePath VehiclePathBuild(uint8_t pathKind, uint8_t piece, uint8_t direction);
+
 // The list of a path kind, piece type and direction 0..3. An unknown kind or piece gives an empty
 // list (count 0). A piece's lists are built on the first call for it; VehiclePathsGenerate builds
 // every piece's.
-VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction);
+inline VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction) {
+    if (pathKind >= VehiclePathKindCount || piece >= TrackPieceCount) return {nullptr, 0};
+    if (!VehiclePathTableFilled[piece]) return VehiclePathBuild(pathKind, piece, direction);
+    return VehiclePathTable[piece][pathKind][direction & 3];
+}
 void VehiclePathsGenerate();
 // Whether every list built so far lies in the fixed pool, so that building took no memory.
 bool VehiclePathsPooled();

@@ -1,6 +1,7 @@
 // What a train sounds like this step: its running sound, its riders' screams or its whistle, the
 // lift under it, and the pitch its speed and heading give. The sound placement plays them.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/game_state_image.h"
@@ -50,12 +51,18 @@ bool DescendingBackward(uint8_t pitch) {
 // The pitch a sound shifts by, per image direction: highest coming straight at the viewer
 // (direction 12, toward +x +y), lowest going away (direction 28). Units of 1/16384.
 constexpr int16_t QuarterCosine[9] = {16384, 16069, 15137, 13623, 11585, 9102, 6270, 3196, 0};
-constexpr int16_t HeadingFactor(int direction) {
+constexpr int16_t HeadingFactorOf(int direction) {
     const int away = (direction - 12 + 32) % 32;
     const int fromAxis = away % 16;
     const int cosine = fromAxis <= 8 ? QuarterCosine[fromAxis] : -QuarterCosine[16 - fromAxis];
     return int16_t(away < 16 ? cosine : -cosine);
 }
+constexpr auto HeadingFactors = [] {
+    std::array<int16_t, 32> factors{};
+    for (int direction = 0; direction < 32; direction++)
+        factors[direction] = HeadingFactorOf(direction);
+    return factors;
+}();
 
 struct Sound {
     uint8_t id;
@@ -77,7 +84,8 @@ Sound SecondSoundChoose(Entity& firstCar, const VehicleTypeSoundsRecord& sounds,
     } else if (typeFlags & VehicleTypeFlagScreams) {
         int riders = 0;
         bool descending = false;
-        TrainForEachCar(firstCar, [&](Entity& entity) {
+        // Below screaming speed no car descends fast enough, so the cars need no look.
+        if (speed >= ScreamSpeed) TrainForEachCar(firstCar, [&](Entity& entity) {
             riders += VehicleOf(entity).ridersSeated;
             const uint8_t pitch = VehiclePitch(entity);
             if (velocity >= ScreamSpeed && DescendingForward(pitch)) descending = true;
@@ -135,6 +143,6 @@ void VehicleSoundsUpdate(Entity& firstCar) {
     const Sound second = SecondSoundChoose(firstCar, sounds, VehicleTypeInfo[car.vehicleType].flags);
     SoundSlotMove(car.soundId, car.soundVolume, running);
     SoundSlotMove(car.secondSoundId, car.secondSoundVolume, second);
-    const int64_t shift = ((int64_t{car.velocity} >> 14) * HeadingFactor(firstCar.direction & 31)) >> 14;
+    const int64_t shift = ((int64_t{car.velocity} >> 14) * HeadingFactors[firstCar.direction & 31]) >> 14;
     car.soundFrequencyShift = int8_t(std::clamp<int64_t>(shift, -127, 127));
 }
