@@ -534,8 +534,9 @@ bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
         }
         const uint8_t frames = PersonWalkFrameCount(fields.spriteType, fields.actionSpriteType);
         // The division only for a counter past the count (a sprite type just changed).
-        const int frame = fields.walkFrameCounter + 1;
-        fields.walkFrameCounter = uint8_t(frame == frames ? 0 : frame < frames ? frame : frame % frames);
+        int frame = fields.walkFrameCounter + 1;
+        if (frame > frames) frame %= frames;
+        fields.walkFrameCounter = uint8_t(frame == frames ? 0 : frame);
         fields.animationFrame = fields.walkFrameCounter;
         return true;
     }
