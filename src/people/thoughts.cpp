@@ -92,11 +92,14 @@ void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType) {
     }
 }
 
-void PersonThoughtsAge(Entity& person) {
-    PersonRecord& fields = PersonOf(person);
+namespace {
+
+// Ageing from the slot on, as if the slots before held only fading thoughts that have counted on.
+// Kept out of line so that the common step below saves no registers.
+[[gnu::noinline]] void ThoughtsAgeFrom(PersonRecord& fields, int first) {
     int waiting = -1;
     bool shown = false;
-    for (int slot = 0; slot < PersonThoughtCount;) {
+    for (int slot = first; slot < PersonThoughtCount;) {
         ThoughtRecord& thought = fields.thoughts[slot];
         if (thought.type == ThoughtTypeNone) break;
         if (thought.freshness == 0) {
@@ -118,6 +121,22 @@ void PersonThoughtsAge(Entity& person) {
     if (!shown && waiting >= 0) {
         fields.thoughts[waiting].freshness = 1;
         fields.windowRefresh |= PersonRefreshThoughts;
+    }
+}
+
+} // namespace
+
+void PersonThoughtsAge(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    // Most held thoughts are fading, in the middle of a fade step: they only count on.
+    for (int slot = 0; slot < PersonThoughtCount; slot++) {
+        ThoughtRecord& thought = fields.thoughts[slot];
+        if (thought.type == ThoughtTypeNone) return;
+        if (thought.freshness <= 1 || thought.timer == 255) {
+            ThoughtsAgeFrom(fields, slot);
+            return;
+        }
+        thought.timer++;
     }
 }
 
