@@ -94,11 +94,10 @@ void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType) {
 
 namespace {
 
-// Ageing from the slot on, as if the slots before held only fading thoughts that have counted on.
-// Kept out of line so that the common step below saves no registers.
-[[gnu::noinline]] void ThoughtsAgeFrom(PersonRecord& fields, int first) {
+// Ageing from the slot on, as if the slots before held only thoughts that have counted on, one of
+// them shown when `shown`. Kept out of line so that the common step below saves no registers.
+[[gnu::noinline]] void ThoughtsAgeFrom(PersonRecord& fields, int first, bool shown) {
     int waiting = -1;
-    bool shown = false;
     for (int slot = first; slot < PersonThoughtCount;) {
         ThoughtRecord& thought = fields.thoughts[slot];
         if (thought.type == ThoughtTypeNone) break;
@@ -128,14 +127,18 @@ namespace {
 
 void PersonThoughtsAge(Entity& person) {
     PersonRecord& fields = PersonOf(person);
-    // Most held thoughts are fading, in the middle of a fade step: they only count on.
+    // Most held thoughts are shown or fading, in the middle of their time: they only count on.
+    bool shown = false;
     for (int slot = 0; slot < PersonThoughtCount; slot++) {
         ThoughtRecord& thought = fields.thoughts[slot];
         if (thought.type == ThoughtTypeNone) return;
-        if (thought.freshness <= 1 || thought.timer == 255) {
-            ThoughtsAgeFrom(fields, slot);
+        const bool midShown = thought.freshness == 1 && thought.timer + 1 < ThoughtShownSteps;
+        const bool midFade = thought.freshness >= 2 && thought.timer != 255;
+        if (!midShown && !midFade) {
+            ThoughtsAgeFrom(fields, slot, shown);
             return;
         }
+        shown |= midShown;
         thought.timer++;
     }
 }
