@@ -189,11 +189,16 @@ void EntityFree(Entity& entity) {
 }
 
 void EntityMove(Entity& entity, int16_t x, int16_t y, int16_t z) {
-    const uint16_t oldBucket = EntitySpatialBucket(entity.x, entity.y);
-    const uint16_t newBucket = EntitySpatialBucket(x, y);
-    if (oldBucket != newBucket) {
-        BucketUnlink(entity, oldBucket);
-        BucketPushFront(entity, newBucket);
+    // Most moves stay on their tile, and so in their bucket: the map's bounds are tile edges, so
+    // two points of one tile are both on the map or both off it.
+    const bool sameTile = (((entity.x ^ x) | (entity.y ^ y)) & ~31) == 0;
+    if (!sameTile) {
+        const uint16_t oldBucket = EntitySpatialBucket(entity.x, entity.y);
+        const uint16_t newBucket = EntitySpatialBucket(x, y);
+        if (oldBucket != newBucket) {
+            BucketUnlink(entity, oldBucket);
+            BucketPushFront(entity, newBucket);
+        }
     }
     ScreenBoundsUpdate(entity, x, y, z);
     entity.x = x;

@@ -533,7 +533,10 @@ bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
             person.direction = dy > 0 ? 8 : 24;
         }
         const uint8_t frames = PersonWalkFrameCount(fields.spriteType, fields.actionSpriteType);
-        fields.walkFrameCounter = uint8_t((fields.walkFrameCounter + 1) % frames);
+        // The division only for a counter past the count (a sprite type just changed).
+        int frame = fields.walkFrameCounter + 1;
+        if (frame > frames) frame %= frames;
+        fields.walkFrameCounter = uint8_t(frame == frames ? 0 : frame);
         fields.animationFrame = fields.walkFrameCounter;
         return true;
     }

@@ -129,6 +129,16 @@ std::bitset<RideCount>& CandidateRides(const Entity& person) {
     return candidates;
 }
 
+// Whether some open ride passes `fits(index, ride)`. Gathering the rides around a guest looks at
+// every tile within reach; a park with no ride the guest could take need not pay for that.
+template <typename Fits> bool AnyOpenRide(Fits fits) {
+    for (int index = 0; index < RideCount; index++) {
+        const RideRecord& ride = GameState.rideArray[index];
+        if (RideTypeValid(ride.type) && ride.status == RideStatusOpen && fits(index, ride)) return true;
+    }
+    return false;
+}
+
 bool PriceRefusal(Entity& person, uint8_t ride, int32_t price, bool silent) {
     const PersonRecord& fields = PersonOf(person);
     if (price == 0 || GuestHasFreeRideVoucher(person, ride)) return false;
@@ -230,6 +240,11 @@ void GuestPickRide(Entity& person) {
         (fields.guestFlags & GuestFlagLeavingPark) || (fields.items & ShopItemsFoodOrDrink) ||
         person.x == EntityOffMap)
         return;
+    const bool worthGathering = AnyOpenRide([&](int index, const RideRecord& ride) {
+        return !(fields.ridesRidden[index / 8] & (1u << (index % 8))) &&
+               !(ride.lifecycleFlags & RideLifecycleQueueBusy) && !(TypeFlags(ride) & RideTypeFlagShop);
+    });
+    if (!worthGathering) return;
     const std::bitset<RideCount>& candidates = CandidateRides(person);
     int best = -1;
     int bestIntensity = 0;
@@ -259,6 +274,10 @@ void GuestSeekFacility(Entity& person, uint32_t rideTypeFlag) {
         (TypeFlags(*target) & (RideTypeFlagSellsFood | RideTypeFlagSellsDrink | RideTypeFlagBathroom)))
         return;
     if (rideTypeFlag != RideTypeFlagBathroom && (fields.items & ShopItemsFoodOrDrink)) return;
+    const bool worthGathering = AnyOpenRide([&](int, const RideRecord& ride) {
+        return (TypeFlags(ride) & rideTypeFlag) && ride.stationStart[0] != RideStationNone;
+    });
+    if (!worthGathering) return;
     const std::bitset<RideCount>& candidates = CandidateRides(person);
     int best = -1;
     int bestDistance = INT32_MAX;

@@ -92,11 +92,13 @@ void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType) {
     }
 }
 
-void PersonThoughtsAge(Entity& person) {
-    PersonRecord& fields = PersonOf(person);
+namespace {
+
+// Ageing from the slot on, as if the slots before held only thoughts that have counted on, one of
+// them shown when `shown`. Kept out of line so that the common step below saves no registers.
+[[gnu::noinline]] void ThoughtsAgeFrom(PersonRecord& fields, int first, bool shown) {
     int waiting = -1;
-    bool shown = false;
-    for (int slot = 0; slot < PersonThoughtCount;) {
+    for (int slot = first; slot < PersonThoughtCount;) {
         ThoughtRecord& thought = fields.thoughts[slot];
         if (thought.type == ThoughtTypeNone) break;
         if (thought.freshness == 0) {
@@ -118,6 +120,26 @@ void PersonThoughtsAge(Entity& person) {
     if (!shown && waiting >= 0) {
         fields.thoughts[waiting].freshness = 1;
         fields.windowRefresh |= PersonRefreshThoughts;
+    }
+}
+
+} // namespace
+
+void PersonThoughtsAge(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    // Most held thoughts are shown or fading, in the middle of their time: they only count on.
+    bool shown = false;
+    for (int slot = 0; slot < PersonThoughtCount; slot++) {
+        ThoughtRecord& thought = fields.thoughts[slot];
+        if (thought.type == ThoughtTypeNone) return;
+        const bool midShown = thought.freshness == 1 && thought.timer + 1 < ThoughtShownSteps;
+        const bool midFade = thought.freshness >= 2 && thought.timer != 255;
+        if (!midShown && !midFade) {
+            ThoughtsAgeFrom(fields, slot, shown);
+            return;
+        }
+        shown |= midShown;
+        thought.timer++;
     }
 }
 

@@ -132,6 +132,60 @@ TEST(Thoughts, AgeRepeatAndPushOutTheOldest) {
     EXPECT_EQ(fields.thoughts[4].type, ThoughtScenery + 1);
 }
 
+// One step of ageing over mixes of waiting, shown and fading thoughts, with the shown one timing out
+// and a fading one fading out behind others.
+TEST(Thoughts, OneStepOfAgeingOverEveryMix) {
+    constexpr ThoughtRecord None = {ThoughtTypeNone, 0, 0, 0};
+    auto held = [](uint8_t type, uint8_t freshness, uint8_t timer) {
+        return ThoughtRecord{type, ThoughtArgumentNone, freshness, timer};
+    };
+    struct Case {
+        const char* what;
+        ThoughtRecord before[PersonThoughtCount];
+        ThoughtRecord after[PersonThoughtCount];
+    };
+    const Case cases[] = {
+        {"a waiting thought waits while one is shown",
+         {held(ThoughtHungry, 2, 10), held(ThoughtTired, 1, 100), held(ThoughtLost, 0, 0), None, None},
+         {held(ThoughtHungry, 2, 11), held(ThoughtTired, 1, 101), held(ThoughtLost, 0, 0), None, None}},
+        {"the shown thought times out and the waiting one is shown",
+         {held(ThoughtHungry, 2, 10), held(ThoughtTired, 1, 219), held(ThoughtLost, 0, 0), None, None},
+         {held(ThoughtHungry, 2, 11), held(ThoughtTired, 2, 0), held(ThoughtLost, 1, 0), None, None}},
+        {"a thought fades out behind a shown one and the next moves up, counted once",
+         {held(ThoughtHungry, 1, 5), held(ThoughtTired, 27, 255), held(ThoughtLost, 3, 7), None, None},
+         {held(ThoughtHungry, 1, 6), held(ThoughtLost, 3, 8), None, None, None}},
+        {"a fading thought steps on at the end of its timer",
+         {held(ThoughtHungry, 2, 1), held(ThoughtTired, 5, 255), held(ThoughtLost, 2, 3), held(ThoughtBathroom, 9, 4),
+          held(ThoughtThirsty, 2, 254)},
+         {held(ThoughtHungry, 2, 2), held(ThoughtTired, 6, 0), held(ThoughtLost, 2, 4), held(ThoughtBathroom, 9, 5),
+          held(ThoughtThirsty, 2, 255)}},
+        {"a shown timer wraps and stays shown",
+         {held(ThoughtHungry, 1, 255), held(ThoughtTired, 0, 0), None, None, None},
+         {held(ThoughtHungry, 1, 0), held(ThoughtTired, 0, 0), None, None, None}},
+        {"the oldest of two waiting thoughts is shown",
+         {held(ThoughtHungry, 0, 0), held(ThoughtTired, 2, 5), held(ThoughtLost, 0, 0), None, None},
+         {held(ThoughtHungry, 0, 0), held(ThoughtTired, 2, 6), held(ThoughtLost, 1, 0), None, None}},
+        {"nothing behind an empty slot ages",
+         {held(ThoughtHungry, 2, 10), None, held(ThoughtTired, 2, 20), None, None},
+         {held(ThoughtHungry, 2, 11), None, held(ThoughtTired, 2, 20), None, None}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyPark();
+        Entity& guest = GuestInside({20, 20}, Height);
+        PersonRecord& fields = PersonOf(guest);
+        std::copy(std::begin(c.before), std::end(c.before), fields.thoughts);
+        PersonThoughtsAge(guest);
+        for (int slot = 0; slot < PersonThoughtCount; slot++) {
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(fields.thoughts[slot].type, c.after[slot].type);
+            if (c.after[slot].type == ThoughtTypeNone) continue;
+            EXPECT_EQ(fields.thoughts[slot].freshness, c.after[slot].freshness);
+            EXPECT_EQ(fields.thoughts[slot].timer, c.after[slot].timer);
+        }
+    }
+}
+
 TEST(GuestUpdate, FinishingFoodLeavesItsLeftover) {
     struct Case {
         uint16_t items;
