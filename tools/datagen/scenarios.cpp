@@ -1528,12 +1528,13 @@ enum DiagonalPiece : uint8_t {
 
 // A transport loop turning left from its station in four corners, each an eighth turn onto the
 // diagonal, a diagonal run and an eighth turn off it. The first corner rises a step and the third
-// falls one on diagonal slopes; opposite corners and sides match, so the loop closes. The rise is
-// only the two easings, with no slope between them: a powered train of seven full cars pulls itself
-// up that, but stalls on a longer climb. Its station heads -x at (stationX, stationY), the circuit on
-// its -y side, its doors on its +y side towards the cross walk.
-uint8_t TransportLoopBuild(const Builder& build, uint8_t type, int stationX, int stationY, uint8_t land,
-                           const char* name) {
+// falls one on diagonal slopes; opposite corners and sides match, so the loop closes. Its one train of
+// `cars` pulls itself up the rise with every seat taken: the rise is only the two easings, with no
+// slope between them, as a full train of more cars stalls on it and a longer climb stalls any full
+// train. Its station heads -x at (stationX, stationY), the circuit on its -y side, its doors on its +y
+// side towards the cross walk.
+uint8_t TransportLoopBuild(const Builder& build, uint8_t type, uint8_t cars, int stationX, int stationY,
+                           uint8_t land, const char* name) {
     const uint8_t ride =
         uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a transport ride"));
     const RunPiece pieces[] = {
@@ -1547,6 +1548,8 @@ uint8_t TransportLoopBuild(const Builder& build, uint8_t type, int stationX, int
     TrackRun(build, ride, stationX, stationY, land, TowardsMinusX, pieces);
     DoorsBeside(build, ride, stationX, stationX - 2, stationY + 1, TowardsMinusY, land);
     build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, cars),
+              "setting the train's cars");
     RideName(build, ride, name);
     RideOpen(build, ride);
     return ride;
@@ -1593,8 +1596,9 @@ uint8_t BoatHireBuild(const Builder& build, uint8_t land) {
 // Lantern Junction: the miniature railroad, the monorail and the boat hire on the plot above the
 // cross walk (tiles 42..85 x 86..106, either side of the main walk on column 63).
 void LanternJunctionTransportBuild(const Builder& build, uint8_t land) {
-    TransportLoopBuild(build, RideTypeMiniatureRailroad, 57, CrossRowY - 3, land, "Lantern Line Railway");
-    TransportLoopBuild(build, RideTypeMonorail, 78, CrossRowY - 3, land, "Junction Monorail");
+    // The engine, its tender and three carriages; the monorail's two cabs and two cars between them.
+    TransportLoopBuild(build, RideTypeMiniatureRailroad, 5, 57, CrossRowY - 3, land, "Lantern Line Railway");
+    TransportLoopBuild(build, RideTypeMonorail, 4, 78, CrossRowY - 3, land, "Junction Monorail");
     BoatHireBuild(build, land);
 }
 
