@@ -16,18 +16,12 @@
 #include "rides/ride.h"
 #include "rides/ride_type.h"
 #include "rides/vehicle.h"
+#include "scenario_load_fixture.h"
 
 namespace {
 
 // The heaviest guest there is.
 constexpr uint16_t HeaviestRider = 76;
-
-void ScenarioLoadFor(const char* fileName) {
-    StartupPaths();
-    ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(fileName).c_str()));
-    ASSERT_EQ(ScenarioLoad(), FileResult::Done) << fileName;
-    TilePointersRebuild();
-}
 
 void GameStep() {
     GameState.stepCounter++;
