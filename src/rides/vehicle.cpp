@@ -104,6 +104,11 @@ constexpr FlatDeparture DepartureByMode[RideModeCount] = {
 // The wheel's start: its interval and countdown both begin at this.
 constexpr uint8_t WheelStartInterval = 8;
 
+// The modes whose car rides up a tower and back down to its base.
+bool TowerMode(uint8_t mode) {
+    return mode == RideModeVerticalLaunch || mode == RideModeRotatingLift;
+}
+
 // Toward the end of the station at station speed, forward or backward.
 void StationSpeedApply(VehicleStep& step, bool backward) {
     VehicleFields& car = *step.car;
@@ -237,7 +242,7 @@ void StateMovingToEndOfStation(VehicleStep& step) {
         VehicleStatusSet(step, VehicleStatusWaitingToLoad, LoadingClaimStation);
         return;
     }
-    StationSpeedApply(step, mode == RideModeVerticalLaunch || mode == RideModeRotatingLift);
+    StationSpeedApply(step, TowerMode(mode));
     VehicleMovingToEndOfStationMotion(step, VehicleTrackMotion(*step.firstCar));
 }
 
@@ -395,7 +400,9 @@ void StateTravelling(VehicleStep& step) {
             car.timeAtStation--;
             return;
         }
+        // The rest over, the chain that wound the cabin up lets it down.
         car.subState = TravellingBackward;
+        car.velocity = -LiftAcceleration;
     }
     VehicleTravellingMotion(step, VehicleTrackMotion(*step.firstCar));
 }
@@ -567,7 +574,7 @@ void VehicleInvalidateRideWindow(Entity& firstCar) {
 void VehicleMovingToEndOfStationMotion(VehicleStep& step, VehicleMotionResult result) {
     VehicleFields& car = *step.car;
     const uint8_t mode = step.ride->mode;
-    if (mode == RideModeVerticalLaunch || mode == RideModeRotatingLift) {
+    if (TowerMode(mode)) {
         if (result.flags & VehicleMotionTrackEnd) {
             car.velocity = 0;
             car.acceleration = 0;
@@ -692,9 +699,12 @@ void VehicleArrivingMotion(VehicleStep& step, VehicleMotionResult result) {
     else if (car.timeAtStation != UINT16_MAX)
         car.timeAtStation++;
     // A train comes in at the platform's end; a bumping car held up behind others in the station
-    // counts as in once it has stood there a while.
+    // counts as in once it has stood there a while. A tower's car comes down to the foot of its
+    // tower, where it stood to load: its base has no platform end.
     const bool bumper = step.typeFlags & VehicleTypeFlagBumper;
-    if (!(result.flags & VehicleMotionStationStop) &&
+    const bool atTowerFoot = TowerMode(ride.mode) && car.subState == ArrivingBackward &&
+                             (result.flags & VehicleMotionTrackEnd);
+    if (!(result.flags & VehicleMotionStationStop) && !atTowerFoot &&
         !(bumper && car.timeAtStation >= BumperStationWaitSteps))
         return;
     const MapElement* element = CarTrackElement(car);

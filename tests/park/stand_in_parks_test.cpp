@@ -27,6 +27,7 @@
 #include "people/ride_choice.h"
 #include "rides/ride.h"
 #include "rides/ride_type.h"
+#include "scenario_load_fixture.h"
 #include "support/harness.h"
 
 namespace {
@@ -35,13 +36,6 @@ const char* const StandInScenarioFiles[] = {"SC0.SC4", "SC1.SC4", "SC2.SC4", "SC
 // The parks that open to guests from the start.
 const char* const OpenParkFiles[] = {"SC2.SC4", "SC6.SC4", "SC14.SC4"};
 constexpr int LongestWalk = 300;
-
-void ScenarioLoadFor(const char* fileName) {
-    StartupPaths();
-    ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(fileName).c_str()));
-    ASSERT_EQ(ScenarioLoad(), FileResult::Done) << fileName;
-    TilePointersRebuild();
-}
 
 const MapElement* PathAt(int tileX, int tileY, uint8_t height) {
     if (!TileInMap(tileX, tileY)) return nullptr;

@@ -301,7 +301,8 @@ TEST(VehicleStates, ABrokenStationBrakeSendsTheTrainRoundAgain) {
 }
 
 // An arriving train unloads at the platform's end, not behind a train still standing there; a
-// bumping car held up in the station counts as in after standing 40 steps.
+// bumping car held up in the station counts as in after standing 40 steps; a tower's car coming
+// down unloads at the foot of its tower, where its track ends.
 TEST(VehicleStates, AnArrivingTrainUnloadsAtThePlatformsEnd) {
     constexpr int Never = -1;
     constexpr uint8_t BumpingCar = 30;
@@ -312,6 +313,8 @@ TEST(VehicleStates, AnArrivingTrainUnloadsAtThePlatformsEnd) {
         int32_t velocity;
         uint16_t motion;
         int unloadsAt; // steps
+        uint8_t mode = RideModeContinuousCircuit;
+        uint8_t subState = 0;
     };
     const Case cases[] = {
         {"a train at the platform's end", false, 0x8000, VehicleMotionStationStop, 1},
@@ -321,14 +324,23 @@ TEST(VehicleStates, AnArrivingTrainUnloadsAtThePlatformsEnd) {
         {"a bumping car held up behind another", true, 0x8000, VehicleMotionBumpedForward, 40},
         {"a bumping car standing short of the end", true, 0, 0, 40},
         {"a bumping car still rolling in", true, 0x20000, 0, Never},
+        {"a lookout cabin down at its tower's foot", false, -0x8000, VehicleMotionTrackEnd, 1,
+         RideModeRotatingLift, 1},
+        {"a launched car down at its tower's foot", false, -0x8000, VehicleMotionTrackEnd, 1,
+         RideModeVerticalLaunch, 1},
+        {"a tower's car still coming down", false, -0x8000, VehicleMotionOnStation, Never,
+         RideModeVerticalLaunch, 1},
+        {"a circuit's train backed into an end of its track", false, -0x8000, VehicleMotionTrackEnd, Never,
+         RideModeContinuousCircuit, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const uint8_t ride = OpenOvalWithTrainLoading();
         VehicleFields& car = VehicleOf(FirstCar(ride));
         if (c.bumping) car.vehicleType = BumpingCar;
+        GameState.rideArray[ride].mode = c.mode;
         car.status = VehicleStatusArriving;
-        car.subState = 0;
+        car.subState = c.subState;
         car.timeAtStation = 0;
         car.laps = 0;
         VehicleStep step;

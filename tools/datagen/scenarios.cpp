@@ -1126,14 +1126,16 @@ void ShowcaseTowerBuild(const Builder& build, uint8_t type, int centreX, int cen
     const int originX = doorsWest ? centreX - 1 : centreX + 1;
     constexpr RunPiece Base[] = {{TowerBasePiece}};
     TrackRun(build, ride, originX, centreY, land, direction, Base);
-    // Each section stands on the one below, the first on the base's middle tile.
+    // Each section stands on the one below, the first on the base's middle tile. A lookout cabin has
+    // no launch: the sections' chain winds it up, and it rests at the top where the chain ends.
     const TrackPieceShape& base = TrackPieceShapeTable.shapes[TowerBasePiece];
     const TrackPieceShape& section = TrackPieceShapeTable.shapes[TowerSectionPiece];
+    const bool chain = type == RideTypeObservationTower;
     for (int i = 0; i < sections; i++)
         build.Run(GameCommand::TrackPiecePlace,
                   TrackPiecePlaceArgs(centreX * TileSize, centreY * TileSize,
                                       land * HeightUnitWorldZ + base.endZ + i * section.endZ, ride,
-                                      TowerSectionPiece, direction),
+                                      TowerSectionPiece, direction, chain),
                   "placing a tower section");
     const int doorX = doorsWest ? centreX - 2 : centreX + 2;
     const uint8_t facing = doorsWest ? TowardsPlusX : TowardsMinusX;
@@ -1391,6 +1393,9 @@ void CableCreekWaterRidesBuild(const Builder& build, uint8_t land) {
 
 // Cable Creek's shuttle: station, a level run, the run-up and a piece of vertical track, heading
 // -x from its station on row 120; its doors on row 119 and a path along row 118 to the main walk.
+// It is launched forward out of its station: no incline stands behind the platform for the type's
+// first mode, which backs a train out of the station up one, and there the train would only back
+// into the end of its track.
 constexpr int ShuttleStationX = 60, ShuttleStationY = 120;
 void CableCreekShuttleBuild(const Builder& build, uint8_t land) {
     const uint8_t ride = uint8_t(build.RunForOutput(
@@ -1410,6 +1415,9 @@ void CableCreekShuttleBuild(const Builder& build, uint8_t land) {
     for (int x = ShuttleStationX - 2; x < EntranceTileX; x++)
         if (x != ShuttleStationX) Path(build, x, ShuttleStationY - 2, land);
     build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    if (RideSetOperatingSettingSend(ride, RideOperatingMode, RideModeLimPoweredLaunch, TextCantMakeChanges,
+                                    BuildFlags) == GameCommandFailure)
+        Fail(build.scenario, "launching the shuttle forward");
     RideName(build, ride, "Sky Shot");
     RideOpen(build, ride);
 }
@@ -1519,33 +1527,36 @@ enum DiagonalPiece : uint8_t {
     LeftToDiagonal = 133,
     DiagonalToLeft = 135,
     DiagonalLevel = 141,
-    DiagonalUp = 142,
     DiagonalLevelToUp = 144,
     DiagonalUpToLevel = 147,
-    DiagonalDown = 148,
     DiagonalLevelToDown = 150,
     DiagonalDownToLevel = 153,
 };
 
 // A transport loop turning left from its station in four corners, each an eighth turn onto the
-// diagonal, a diagonal run and an eighth turn off it. The first corner climbs and the third falls on
-// diagonal slopes; opposite corners and sides match, so the loop closes. Its station heads -x at
-// (stationX, stationY), the circuit on its -y side, its doors on its +y side towards the cross walk.
-uint8_t TransportLoopBuild(const Builder& build, uint8_t type, int stationX, int stationY, uint8_t land,
-                           const char* name) {
+// diagonal, a diagonal run and an eighth turn off it. The first corner rises a step and the third
+// falls one on diagonal slopes; opposite corners and sides match, so the loop closes. Its one train of
+// `cars` pulls itself up the rise with every seat taken: the rise is only the two easings, with no
+// slope between them, as a full train of more cars stalls on it and a longer climb stalls any full
+// train. Its station heads -x at (stationX, stationY), the circuit on its -y side, its doors on its +y
+// side towards the cross walk.
+uint8_t TransportLoopBuild(const Builder& build, uint8_t type, uint8_t cars, int stationX, int stationY,
+                           uint8_t land, const char* name) {
     const uint8_t ride =
         uint8_t(build.RunForOutput(GameCommand::RideCreate, RideCommandArgs(type), "creating a transport ride"));
     const RunPiece pieces[] = {
         {Station}, {Station}, {Station}, {Level},
-        {LeftToDiagonal}, {DiagonalLevelToUp}, {DiagonalUp}, {DiagonalUpToLevel}, {DiagonalToLeft},
+        {LeftToDiagonal}, {DiagonalLevelToUp}, {DiagonalUpToLevel}, {DiagonalLevel}, {DiagonalToLeft},
         {LeftToDiagonal}, {DiagonalLevel}, {DiagonalToLeft},
         {Level}, {Level}, {Level}, {Level},
-        {LeftToDiagonal}, {DiagonalLevelToDown}, {DiagonalDown}, {DiagonalDownToLevel}, {DiagonalToLeft},
+        {LeftToDiagonal}, {DiagonalLevelToDown}, {DiagonalDownToLevel}, {DiagonalLevel}, {DiagonalToLeft},
         {LeftToDiagonal}, {DiagonalLevel}, {DiagonalToLeft},
     };
     TrackRun(build, ride, stationX, stationY, land, TowardsMinusX, pieces);
     DoorsBeside(build, ride, stationX, stationX - 2, stationY + 1, TowardsMinusY, land);
     build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingTrains, 1), "setting one train");
+    build.Run(GameCommand::RideSetVehicles, RideCommandArgs(ride, RideVehicleSettingCarsPerTrain, cars),
+              "setting the train's cars");
     RideName(build, ride, name);
     RideOpen(build, ride);
     return ride;
@@ -1592,8 +1603,9 @@ uint8_t BoatHireBuild(const Builder& build, uint8_t land) {
 // Lantern Junction: the miniature railroad, the monorail and the boat hire on the plot above the
 // cross walk (tiles 42..85 x 86..106, either side of the main walk on column 63).
 void LanternJunctionTransportBuild(const Builder& build, uint8_t land) {
-    TransportLoopBuild(build, RideTypeMiniatureRailroad, 57, CrossRowY - 3, land, "Lantern Line Railway");
-    TransportLoopBuild(build, RideTypeMonorail, 78, CrossRowY - 3, land, "Junction Monorail");
+    // The engine, its tender and three carriages; the monorail's two cabs and two cars between them.
+    TransportLoopBuild(build, RideTypeMiniatureRailroad, 5, 57, CrossRowY - 3, land, "Lantern Line Railway");
+    TransportLoopBuild(build, RideTypeMonorail, 4, 78, CrossRowY - 3, land, "Junction Monorail");
     BoatHireBuild(build, land);
 }
 
