@@ -184,15 +184,27 @@ void MapCompactStep() {
 void MapElementsDefragment() {
     const MapElement* store = Store();
     uint32_t written = 0;
+    // Tiles whose elements follow one another in the store are copied as one stretch: in a store
+    // already in order, that is all of them.
+    uint32_t stretchFirst = 0, stretchLength = 0;
     for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
         uint32_t first = TilePointerTable[tile];
         uint32_t length = RunLength(store, first);
         if (length > uint32_t(MapElementCount) - written) length = uint32_t(MapElementCount) - written;
-        std::memcpy(&DefragmentBuffer[written], &store[first], length * sizeof(MapElement));
+        if (first != stretchFirst + stretchLength) {
+            std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
+                        stretchLength * sizeof(MapElement));
+            stretchFirst = first;
+            stretchLength = 0;
+        }
+        stretchLength += length;
         written += length;
     }
-    std::memset(GameState.mapElementStore, 0, sizeof(GameState.mapElementStore));
+    std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
+                stretchLength * sizeof(MapElement));
     std::memcpy(GameState.mapElementStore, DefragmentBuffer, written * sizeof(MapElement));
+    std::memset(&GameState.mapElementStore[written], 0,
+                (uint32_t(MapElementCount) - written) * sizeof(MapElement));
     TilePointersRebuild();
 }
 
