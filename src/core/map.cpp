@@ -185,6 +185,9 @@ void MapElementsDefragment() {
     const MapElement* store = Store();
     uint32_t written = 0;
     bool whole = true; // every run ended and fitted, so each tile starts where its run was laid
+    // Tiles whose elements follow one another in the store are copied as one stretch: in a store
+    // already in order, that is all of them.
+    uint32_t stretchFirst = 0, stretchLength = 0;
     for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
         uint32_t first = TilePointerTable[tile];
         uint32_t length = RunLength(store, first);
@@ -193,10 +196,18 @@ void MapElementsDefragment() {
             whole = false;
         }
         if (length == 0) whole = false;
-        std::memcpy(&DefragmentBuffer[written], &store[first], length * sizeof(MapElement));
+        if (first != stretchFirst + stretchLength) {
+            std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
+                        stretchLength * sizeof(MapElement));
+            stretchFirst = first;
+            stretchLength = 0;
+        }
+        stretchLength += length;
         TilePointerTable[tile] = written;
         written += length;
     }
+    std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
+                stretchLength * sizeof(MapElement));
     std::memcpy(GameState.mapElementStore, DefragmentBuffer, written * sizeof(MapElement));
     std::memset(&GameState.mapElementStore[written], 0,
                 (uint32_t(MapElementCount) - written) * sizeof(MapElement));

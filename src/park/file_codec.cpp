@@ -14,10 +14,8 @@ namespace {
 
 enum EncoderState : uint8_t { NothingPending = 0, OnePending = 1, RepeatRun = 2, LiteralRun = 3 };
 
-// The buffer is summed whole as it goes out: one long pass instead of one per run.
 void BufferFlush() {
     if (FileCodec.bufferFill == 0) return;
-    FileCodec.checksum = ChecksumAddBytes(FileCodec.checksum, FileCodec.buffer, FileCodec.bufferFill);
     const int32_t written = FileWrite(FileCodec.handle, FileCodec.buffer, FileCodec.bufferFill);
     if (written != int32_t(FileCodec.bufferFill)) FileCodec.error = 1;
     FileCodec.bufferFill = 0;
@@ -30,18 +28,26 @@ uint8_t* EmitSpace(uint32_t count) {
     return FileCodec.buffer + FileCodec.bufferFill;
 }
 
+// Each run is summed as it is written: the sum's chain of dependent steps then runs alongside the
+// search for the next run instead of in a pass of its own.
 void EmitRepeat(uint32_t copies, uint8_t value) {
     uint8_t* out = EmitSpace(2);
     out[0] = uint8_t(1 - int32_t(copies));
     out[1] = value;
+    FileCodec.checksum = ChecksumAdd(ChecksumAdd(FileCodec.checksum, out[0]), value);
     FileCodec.bufferFill += 2;
 }
 
-void EmitLiteral(uint32_t count) {
+void EmitLiteralFrom(const uint8_t* bytes, uint32_t count) {
     uint8_t* out = EmitSpace(1 + count);
     out[0] = uint8_t(count - 1);
-    std::memcpy(out + 1, FileCodec.runBuffer, count);
+    std::memcpy(out + 1, bytes, count);
+    FileCodec.checksum = ChecksumAddBytes(FileCodec.checksum, out, 1 + count);
     FileCodec.bufferFill += 1 + count;
+}
+
+void EmitLiteral(uint32_t count) {
+    EmitLiteralFrom(FileCodec.runBuffer, count);
 }
 
 uint64_t LoadWord(const uint8_t* bytes) {
@@ -98,12 +104,46 @@ void StartRepeat(uint8_t byte) {
     FileCodec.coderState = RepeatRun;
 }
 
+// Codes the runs that start at `in` with nothing pending and end before `end`, straight from the
+// block; returns where the first run that reaches `end` starts, for the state machine to take.
+// A run ends where the state machine below would end it: a repeat run at a different byte or at
+// the length limit, a literal run at the limit or where two equal bytes begin a repeat run.
+const uint8_t* EncodeWholeRuns(const uint8_t* in, const uint8_t* end) {
+    while (end - in >= 2) {
+        const uint32_t after = uint32_t(std::min<std::ptrdiff_t>(RunLengthLimit - 2, end - in - 2));
+        if (in[1] == in[0]) {
+            const uint32_t length = 2 + SameLength(in + 2, after, in[0]);
+            if (in + length == end) break;
+            EmitRepeat(length, in[0]);
+            in += length;
+        } else {
+            const uint32_t length = 2 + ChangingLength(in + 2, after, in[1]);
+            if (in + length == end) break;
+            // Short of the limit, the run's last byte is the first of a repeat run.
+            const uint32_t literal = length >= RunLengthLimit ? length : length - 1;
+            EmitLiteralFrom(in, literal);
+            in += literal;
+        }
+    }
+    return in;
+}
+
 // The four-state machine of the format, taking whole stretches of a run at a time: a repeat run
 // grows by the equal bytes that follow it, a literal run by the bytes that each differ from the one
-// before. The state carries over from one block to the next.
+// before. The state carries over from one block to the next; between, the runs that lie whole in
+// the block are coded without it.
 void Encode(const uint8_t* in, const uint8_t* end) {
     FileCodecState& codec = FileCodec;
+    const uint8_t* const start = in;
+    bool wholeRunsCoded = false;
     while (in < end) {
+        if (!wholeRunsCoded && codec.coderState == OnePending && in > start) {
+            // The pending byte is the block's own: nothing is pending before it.
+            in = EncodeWholeRuns(in - 1, end);
+            codec.coderState = NothingPending;
+            wholeRunsCoded = true;
+            continue;
+        }
         switch (codec.coderState) {
         case NothingPending:
             StartPending(*in++);
@@ -201,6 +241,7 @@ bool NextStreamBytes(uint8_t* out, uint32_t count) {
         if (!StreamAvailable()) return false;
         const uint32_t take = std::min({count, codec.bufferFill - codec.bufferPosition, codec.streamLeft});
         std::memcpy(out, codec.buffer + codec.bufferPosition, take);
+        codec.checksum = ChecksumAddBytes(codec.checksum, out, take);
         codec.bufferPosition += take;
         codec.streamLeft -= take;
         out += take;
@@ -226,7 +267,8 @@ bool NextRun() {
 }
 
 // Decodes the runs that lie whole in the file buffer and fit whole in the destination straight
-// from the buffer; what is left goes through the run buffer.
+// from the buffer; what is left goes through the run buffer. Each run is summed as it is decoded,
+// so that the sum's chain of dependent steps runs alongside the decoding.
 void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
     FileCodecState& codec = FileCodec;
     const uint8_t* in = codec.buffer + codec.bufferPosition;
@@ -237,6 +279,7 @@ void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
             const uint32_t length = uint32_t(control) + 1;
             if (length > count || uint32_t(end - in) < 1 + length) break;
             std::memcpy(out, in + 1, length);
+            codec.checksum = ChecksumAddBytes(codec.checksum, in, 1 + length);
             in += 1 + length;
             out += length;
             count -= length;
@@ -244,6 +287,7 @@ void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
             const uint32_t length = uint32_t(1 - int32_t(int8_t(control)));
             if (length > count) break;
             std::memset(out, in[1], length);
+            codec.checksum = ChecksumAdd(ChecksumAdd(codec.checksum, in[0]), in[1]);
             in += 2;
             out += length;
             count -= length;
@@ -258,6 +302,11 @@ int32_t FileSize(int32_t handle) {
     const int32_t size = FileSeekEnd(handle, 0);
     if (size < 0 || FileSeekSet(handle, 0) != 0) return FileFailed;
     return size;
+}
+
+uint32_t TrailerValue(const uint8_t (&trailer)[ChecksumTrailerSize]) {
+    return uint32_t(trailer[0]) | uint32_t(trailer[1]) << 8 | uint32_t(trailer[2]) << 16 |
+           uint32_t(trailer[3]) << 24;
 }
 
 // The sum of every byte before the trailer, and the trailer; false when the file is shorter than
@@ -277,13 +326,17 @@ bool TrailerRead(int32_t handle, int32_t minimumSize, uint32_t* sum, uint32_t* s
     }
     uint8_t trailer[ChecksumTrailerSize];
     if (FileRead(handle, trailer, ChecksumTrailerSize) != int32_t(ChecksumTrailerSize)) return false;
-    *stored = uint32_t(trailer[0]) | uint32_t(trailer[1]) << 8 | uint32_t(trailer[2]) << 16 |
-              uint32_t(trailer[3]) << 24;
+    *stored = TrailerValue(trailer);
     return true;
 }
 
 bool StoredMatches(uint32_t stored, uint32_t sum, uint32_t first, uint32_t second) {
     return stored == sum + first || stored == sum + second;
+}
+
+ChecksumMatch TrailerMatchesBoth(uint32_t stored, uint32_t sum) {
+    return {StoredMatches(stored, sum, ChecksumAdjustment, ChecksumAdjustmentOlder),
+            StoredMatches(stored, sum, 0u - ChecksumAdjustment, 0u - ChecksumAdjustmentOlder)};
 }
 
 bool TrailerMatches(int32_t handle, int32_t minimumSize, uint32_t first, uint32_t second) {
@@ -307,9 +360,19 @@ uint32_t ChecksumAddBytes(uint32_t sum, const uint8_t* bytes, uint32_t count) {
 }
 
 void FileCodecInit(int32_t handle, uint8_t checksumMode) {
-    std::memset(&FileCodec, 0, sizeof FileCodec);
-    FileCodec.handle = handle;
-    FileCodec.checksumMode = checksumMode;
+    // Every field but the buffers, which are never read beyond what was put in them.
+    FileCodecState& codec = FileCodec;
+    codec.handle = handle;
+    codec.bufferFill = 0;
+    codec.bufferPosition = 0;
+    codec.coderState = NothingPending;
+    codec.error = 0;
+    codec.runLength = 0;
+    codec.runPosition = 0;
+    codec.runRepeats = 0;
+    codec.checksumMode = checksumMode;
+    codec.checksum = 0;
+    codec.streamLeft = 0;
 }
 
 void RleWriteBlock(const void* source, uint32_t count) {
@@ -332,10 +395,7 @@ void TrackDesignChecksumWrite() {
 }
 
 bool FileDecodeInit(int32_t handle) {
-    const uint8_t mode = FileCodec.checksumMode;
-    std::memset(&FileCodec, 0, sizeof FileCodec);
-    FileCodec.handle = handle;
-    FileCodec.checksumMode = mode;
+    FileCodecInit(handle, FileCodec.checksumMode);
     const int32_t size = FileSize(handle);
     if (size < int32_t(ChecksumTrailerSize)) {
         FileCodec.error = 1;
@@ -374,11 +434,23 @@ bool FileDecodeAtTrailer() {
     return FileCodec.error == 0 && FileCodec.streamLeft == 0 && FileCodec.runLength == 0;
 }
 
+ChecksumMatch FileDecodeChecksumMatches() {
+    FileCodecState& codec = FileCodec;
+    if (!FileDecodeAtTrailer()) return {false, false};
+    const int32_t size = FileSeekEnd(codec.handle, 0);
+    uint8_t trailer[ChecksumTrailerSize];
+    if (size < ChecksumMinimumFileSize ||
+        FileSeekSet(codec.handle, size - int32_t(ChecksumTrailerSize)) !=
+            size - int32_t(ChecksumTrailerSize) ||
+        FileRead(codec.handle, trailer, ChecksumTrailerSize) != int32_t(ChecksumTrailerSize))
+        return {false, false};
+    return TrailerMatchesBoth(TrailerValue(trailer), codec.checksum);
+}
+
 ChecksumMatch ChecksumMatches(int32_t handle) {
     uint32_t sum = 0, stored = 0;
     if (!TrailerRead(handle, ChecksumMinimumFileSize, &sum, &stored)) return {false, false};
-    return {StoredMatches(stored, sum, ChecksumAdjustment, ChecksumAdjustmentOlder),
-            StoredMatches(stored, sum, 0u - ChecksumAdjustment, 0u - ChecksumAdjustmentOlder)};
+    return TrailerMatchesBoth(stored, sum);
 }
 
 bool ChecksumVerify(int32_t handle, uint8_t checksumMode) {

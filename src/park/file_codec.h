@@ -81,6 +81,9 @@ struct ChecksumMatch {
     bool scenario;  // sum - 0x1A67C or - 0x1A655
 };
 ChecksumMatch ChecksumMatches(int32_t handle);
+// The same for a file decoded up to its trailer, summed as it was read: neither kind when the
+// decoding stopped short of the trailer or the trailer cannot be read.
+ChecksumMatch FileDecodeChecksumMatches();
 // Whether the file's trailer matches the sum of its other bytes, for a saved game (mode 0:
 // sum + 0x1A67C or + 0x1A655) or a scenario (mode 1: sum - 0x1A67C or - 0x1A655).
 bool ChecksumVerify(int32_t handle, uint8_t checksumMode);

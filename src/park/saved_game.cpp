@@ -66,22 +66,22 @@ constexpr const char* FileResultTexts[] = {
 static_assert(std::size(FileResultTexts) == size_t(FileResult::Count));
 static_assert(FileNameBufferSize == 260, "the text of FileResult::PathTooLong names the limit");
 
-// Decodes an open file into the staging image. A file whose trailer is that of the other kind, or
-// whose bytes do not decode to a whole image, is not of this kind; one that decodes whole but
-// fails its sum is one of this kind that has been damaged.
+// Decodes an open file into the staging image, summing it in the same pass. A file whose trailer
+// is that of the other kind, or whose bytes do not decode to a whole image, is not of this kind;
+// one that decodes whole but fails its sum is one of this kind that has been damaged.
 FileResult ImageDecode(int32_t handle, uint8_t checksumMode) {
     uint8_t first = 0;
     if (FileRead(handle, &first, 1) == FileFailed || FileSeekSet(handle, 0) != 0)
         return FileResult::Unreadable;
     const bool savedGame = checksumMode == ChecksumModeSavedGame;
     const FileResult otherKind = savedGame ? FileResult::NotSavedGame : FileResult::NotScenario;
-    const ChecksumMatch match = ChecksumMatches(handle);
-    const bool summed = savedGame ? match.savedGame : match.scenario;
-    if (!summed && (savedGame ? match.scenario : match.savedGame)) return otherKind;
     FileCodec.checksumMode = checksumMode;
     if (!FileDecodeInit(handle) || !RleReadBlock(&StagingImage, sizeof StagingImage) ||
         !FileDecodeAtTrailer())
         return otherKind;
+    const ChecksumMatch match = FileDecodeChecksumMatches();
+    const bool summed = savedGame ? match.savedGame : match.scenario;
+    if (!summed && (savedGame ? match.scenario : match.savedGame)) return otherKind;
     return summed ? FileResult::Done : FileResult::Checksum;
 }
 
@@ -154,7 +154,8 @@ void SaveInfoFill() {
 FileResult SaveGame() {
     // No ghost or highlighted piece may reach a file, nor stay over a new world.
     ConstructionWindowsClose();
-    if (GameState.scenarioNumber == ScenarioNumberNone || TitleSequenceShowing()) return FileResult::NothingToSave;
+    if (GameState.scenarioNumber == ScenarioNumberNone || TitleSequenceShowing())
+        return FileResult::NothingToSave;
     return GameWrite(ChecksumModeSavedGame);
 }
 

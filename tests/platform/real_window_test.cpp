@@ -96,6 +96,33 @@ class RealWindow : public testing::Test {
         return seen;
     }
 
+    // Changes every seventh block of the buffer, spread over the rows and columns of the screen,
+    // and marks it dirty.
+    static void ChangeSeventhOfBlocks() {
+        int block = 0;
+        for (int top = 0; top < ClientHeight; top += PlatformDirtyBlockHeight)
+            for (int left = 0; left < ClientWidth; left += PlatformDirtyBlockWidth) {
+                if (block++ % 7 != 0) continue;
+                for (int y = top; y < top + PlatformDirtyBlockHeight; y++)
+                    for (int x = left; x < left + PlatformDirtyBlockWidth; x++)
+                        ScreenBufferBits[y * ScreenBufferStride + x] ^= 0x55;
+                InvalidateScreenRect(left, top, left + 1, top + 1);
+            }
+    }
+
+    // Presents only the dirty blocks, then lets the window settle without presenting it whole.
+    int DirtyBlocksShownMismatches(int left, int top, int width, int height) {
+        PresentDirtyBlocks();
+        int wrong = -1;
+        for (int attempt = 0; attempt < 30 && wrong != 0; attempt++) {
+            usleep(100000);
+            PumpMessages();
+            PresentDirtyBlocks();
+            wrong = Mismatches(left, top, width, height);
+        }
+        return wrong;
+    }
+
     static constexpr int ScreenSize = 1024;
     XvfbServer server_{ScreenSize, 768};
 };
@@ -244,4 +271,25 @@ TEST_F(RealWindow, TheWindowIsRaisedAndKeptAboveButCannotBeLowered) {
     PumpMessages();
     EXPECT_EQ(ClientWidth, 640) << "never sized";
     EXPECT_EQ(WindowPositionX, WindowDefaultX) << "never moved";
+}
+
+// Only the dirty blocks go up to the window; what it shows elsewhere must stay, whichever renderer
+// SDL picks (the default one here, and the software one that keeps its picture between presents).
+TEST_F(RealWindow, PresentingOnlyTheDirtyBlocksKeepsTheWholeBufferShown) {
+    for (const char* renderer : {"", "software"}) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
+        for (const int mode : {1, 5}) {
+            SCOPED_TRACE(std::string("renderer '") + renderer + "', display mode " + std::to_string(mode));
+            ASSERT_TRUE(SetDisplayMode(mode));
+            const int left = mode == 1 ? WindowDefaultX : 0, top = mode == 1 ? WindowDefaultY : 0;
+            DrawPattern();
+            ASSERT_EQ(ShownMismatches(left, top, ClientWidth, ClientHeight), 0);
+            for (int round = 0; round < 2; round++) {
+                ChangeSeventhOfBlocks();
+                EXPECT_EQ(DirtyBlocksShownMismatches(left, top, ClientWidth, ClientHeight), 0) << round;
+            }
+            ReleaseDisplay();
+        }
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }

@@ -6,10 +6,9 @@ void HostPictureResize(HostPicture& picture, int32_t width, int32_t height) {
     picture.width = std::max(width, 0);
     picture.height = std::max(height, 0);
     picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0xFF000000u);
-    picture.changedLeft = 0;
-    picture.changedTop = 0;
-    picture.changedRight = picture.width;
-    picture.changedBottom = picture.height;
+    HostPictureChangedClear(picture);
+    if (picture.width > 0 && picture.height > 0)
+        HostPictureChangedAdd(picture, {0, 0, picture.width, picture.height});
 }
 
 bool HostBlitClip(const HostBlit& blit, int32_t pictureWidth, int32_t pictureHeight, HostBlitArea* area) {
@@ -33,27 +32,32 @@ bool HostPictureBlit(HostPicture& picture, const HostBlit& blit) {
     HostBlitArea area;
     if (!HostBlitClip(blit, picture.width, picture.height, &area)) return true;
     const auto [left, top, x, y, width, height] = area;
-    uint32_t colours[256];
-    for (int i = 0; i < 256; i++)
-        colours[i] = 0xFF000000u | blit.palette[i];
     for (int32_t row = 0; row < height; row++) {
         const uint8_t* from = blit.bits + size_t(top + row) * size_t(blit.pitch) + size_t(left);
         uint32_t* to = picture.pixels.data() + size_t(y + row) * size_t(picture.width) + size_t(x);
         for (int32_t i = 0; i < width; i++)
-            to[i] = colours[from[i]];
+            to[i] = 0xFF000000u | blit.palette[from[i]];
     }
-    if (picture.changedLeft >= picture.changedRight) {
-        picture.changedLeft = x, picture.changedTop = y;
-        picture.changedRight = x + width, picture.changedBottom = y + height;
-    } else {
-        picture.changedLeft = std::min(picture.changedLeft, x);
-        picture.changedTop = std::min(picture.changedTop, y);
-        picture.changedRight = std::max(picture.changedRight, x + width);
-        picture.changedBottom = std::max(picture.changedBottom, y + height);
-    }
+    HostPictureChangedAdd(picture, {x, y, x + width, y + height});
     return true;
 }
 
+void HostPictureChangedAdd(HostPicture& picture, const HostRect& rect) {
+    if (picture.changedCount < HostPictureChangedLimit) {
+        picture.changed[picture.changedCount++] = rect;
+        return;
+    }
+    HostRect& around = picture.changed[0];
+    for (int32_t i = 1; i < picture.changedCount; i++) {
+        const HostRect& other = picture.changed[i];
+        around = {std::min(around.left, other.left), std::min(around.top, other.top),
+                  std::max(around.right, other.right), std::max(around.bottom, other.bottom)};
+    }
+    around = {std::min(around.left, rect.left), std::min(around.top, rect.top),
+              std::max(around.right, rect.right), std::max(around.bottom, rect.bottom)};
+    picture.changedCount = 1;
+}
+
 void HostPictureChangedClear(HostPicture& picture) {
-    picture.changedLeft = picture.changedTop = picture.changedRight = picture.changedBottom = 0;
+    picture.changedCount = 0;
 }

@@ -5,12 +5,21 @@
 
 #include "platform/host/host.h"
 
+struct HostRect {
+    int32_t left, top, right, bottom;
+};
+
+// Rectangles changed since the picture was last shown that are kept apart; beyond these the
+// changes are shown as the one rectangle around them all.
+inline constexpr int32_t HostPictureChangedLimit = 256;
+
 struct HostPicture {
     std::vector<uint32_t> pixels; // 0xFFRRGGBB
     int32_t width = 0;
     int32_t height = 0;
-    // The part changed since it was last shown: left, top, right, bottom (empty when left >= right).
-    int32_t changedLeft = 0, changedTop = 0, changedRight = 0, changedBottom = 0;
+    // The parts changed since it was last shown, each with at least one pixel.
+    HostRect changed[HostPictureChangedLimit]{};
+    int32_t changedCount = 0;
 };
 
 // The part of a blit that lands on a picture of that size: from (left, top) of the source to (x, y).
@@ -20,7 +29,10 @@ struct HostBlitArea {
 // False when nothing of the blit lands on the picture.
 bool HostBlitClip(const HostBlit& blit, int32_t pictureWidth, int32_t pictureHeight, HostBlitArea* area);
 
+// Resizing marks the whole picture changed.
 void HostPictureResize(HostPicture& picture, int32_t width, int32_t height);
 // Converts the blit's rectangle, clipped to the picture; false for a blit without pixels.
 bool HostPictureBlit(HostPicture& picture, const HostBlit& blit);
+// Marks a rectangle of the picture changed: kept apart while there is room, else folded into one.
+void HostPictureChangedAdd(HostPicture& picture, const HostRect& rect);
 void HostPictureChangedClear(HostPicture& picture);

@@ -31,6 +31,9 @@ struct SdlState {
     int32_t clientWidth = 0, clientHeight = 0;
     HostPicture picture;
     std::vector<uint32_t> overlaid;
+    // What the renderer shows must be drawn whole: after the window was made, sized or uncovered,
+    // or when its renderer keeps nothing from one present to the next.
+    bool renderWhole = true;
     std::deque<HostMessage> pending; // one event can make more than one message
     std::string dropped;
     bool relativeMouse = false;
@@ -112,6 +115,7 @@ void WindowEvent(const SDL_WindowEvent& event) {
         Push(WM_CLOSE, 0, 0);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        State.renderWhole = true;
         if (State.layout.fullScreen) break; // the picture is scaled; the client stays the mode's size
         State.clientWidth = event.data1, State.clientHeight = event.data2;
         Push(WM_SIZE, 0, PointParam(event.data1, event.data2));
@@ -120,12 +124,14 @@ void WindowEvent(const SDL_WindowEvent& event) {
         Push(WM_SIZE, SizeMinimized, 0);
         break;
     case SDL_WINDOWEVENT_RESTORED:
+        State.renderWhole = true;
         Push(WM_SIZE, 0, PointParam(State.clientWidth, State.clientHeight));
         break;
     case SDL_WINDOWEVENT_MOVED:
         if (!State.layout.fullScreen) Push(WM_MOVE, 0, PointParam(event.data1, event.data2));
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        State.renderWhole = true;
         Push(WM_PAINT, 0, 0);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -267,13 +273,16 @@ bool WindowCreate(const HostWindowLayout& layout) {
     if (State.renderer == nullptr)
         State.renderer = SDL_CreateRenderer(State.window, -1, SDL_RENDERER_SOFTWARE);
     if (State.renderer != nullptr)
-        State.texture =
-            SDL_CreateTexture(State.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              layout.pictureWidth, layout.pictureHeight);
+        State.texture = SDL_CreateTexture(State.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                          layout.pictureWidth, layout.pictureHeight);
     if (State.texture == nullptr) {
         WindowDestroy();
         return false;
     }
+    // Every pixel is opaque: the texture has no alpha to blend, and is copied as it stands to a
+    // window of the same format.
+    SDL_SetTextureBlendMode(State.texture, SDL_BLENDMODE_NONE);
+    State.renderWhole = true;
     // Full screen shows the mode's picture scaled to the desktop with its aspect kept; the mouse
     // then reports in the picture's pixels.
     if (layout.fullScreen) SDL_RenderSetLogicalSize(State.renderer, layout.clientWidth, layout.clientHeight);
@@ -294,6 +303,32 @@ bool Blit(const HostBlit& blit) {
     return State.window != nullptr && HostPictureBlit(State.picture, blit);
 }
 
+// Only the software renderer draws into a picture that stays from one present to the next, and
+// only unscaled may its changed parts be copied alone without seams.
+bool RenderKeepsPicture(int32_t width, int32_t height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(State.renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return false;
+    if (!State.layout.fullScreen) return true;
+    int outputWidth = 0, outputHeight = 0;
+    return SDL_GetRendererOutputSize(State.renderer, &outputWidth, &outputHeight) == 0 &&
+           outputWidth == width && outputHeight == height;
+}
+
+SDL_Rect SdlRect(const HostRect& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void TextureUpdate(const HostPicture& picture) {
+    for (int32_t i = 0; i < picture.changedCount; i++) {
+        const SDL_Rect changed = SdlRect(picture.changed[i]);
+        SDL_UpdateTexture(State.texture, &changed,
+                          picture.pixels.data() + size_t(changed.y) * size_t(picture.width) +
+                              size_t(changed.x),
+                          picture.width * 4);
+    }
+}
+
 void Present() {
     if (State.renderer == nullptr) return;
     HostPicture& picture = State.picture;
@@ -301,28 +336,35 @@ void Present() {
         State.layout.fullScreen ? picture.width : std::min(State.clientWidth, picture.width);
     const int32_t height =
         State.layout.fullScreen ? picture.height : std::min(State.clientHeight, picture.height);
+    const bool whole = State.renderWhole || DialogOverlayActive() || !RenderKeepsPicture(width, height);
     if (DialogOverlayActive()) {
         // Centred in what the window shows, which may be less than the picture.
         State.overlaid = picture.pixels;
         DialogOverlayDraw(State.overlaid.data(), width, height, picture.width * 4);
         SDL_UpdateTexture(State.texture, nullptr, State.overlaid.data(), picture.width * 4);
         // What lies under the dialog goes up again once it is gone.
-        picture.changedLeft = picture.changedTop = 0;
-        picture.changedRight = picture.width, picture.changedBottom = picture.height;
-    } else if (picture.changedLeft < picture.changedRight) {
-        const SDL_Rect changed{picture.changedLeft, picture.changedTop,
-                               picture.changedRight - picture.changedLeft,
-                               picture.changedBottom - picture.changedTop};
-        SDL_UpdateTexture(State.texture, &changed,
-                          picture.pixels.data() + size_t(changed.y) * size_t(picture.width) +
-                              size_t(changed.x),
-                          picture.width * 4);
         HostPictureChangedClear(picture);
+        HostPictureChangedAdd(picture, {0, 0, picture.width, picture.height});
+        State.renderWhole = true;
+    } else {
+        TextureUpdate(picture);
+        State.renderWhole = false;
     }
     const SDL_Rect shown{0, 0, width, height};
-    SDL_SetRenderDrawColor(State.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(State.renderer);
-    SDL_RenderCopy(State.renderer, State.texture, &shown, &shown);
+    if (whole) {
+        SDL_SetRenderDrawColor(State.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(State.renderer);
+        SDL_RenderCopy(State.renderer, State.texture, &shown, &shown);
+    } else {
+        // The rest of the picture is still there from the presents before.
+        for (int32_t i = 0; i < picture.changedCount; i++) {
+            SDL_Rect changed;
+            const SDL_Rect rect = SdlRect(picture.changed[i]);
+            if (SDL_IntersectRect(&rect, &shown, &changed))
+                SDL_RenderCopy(State.renderer, State.texture, &changed, &changed);
+        }
+    }
+    if (!DialogOverlayActive()) HostPictureChangedClear(picture);
     SDL_RenderPresent(State.renderer);
 }
 
