@@ -7,7 +7,7 @@ set(expected_hashes
     "SC2.SC4=5364fb6b1deb5fa2"
     "SC3.SC4=85b1278e3aa96036"
     "SC6.SC4=4810d8dc66154ea1"
-    "SC10.SC4=6dd77ed827283ac2"
+    "SC10.SC4=6e2f3f459cf46894"
     "SC14.SC4=b7f6a772ad583608")
 foreach(entry ${expected_hashes})
   string(REPLACE "=" ";" pair "${entry}")

@@ -1283,7 +1283,8 @@ void CoasterShowcaseBuild() {
                         Ride(RideTypeMerryGoRound, ResearchCategoryGentleRide),
                         Ride(RideTypeDrinkStall, ResearchCategoryShop)},
                        {}});
-    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+    // The park stays closed: its rides run empty to be watched, and it lacks the drinks and
+    // bathroom a day of guests would need.
 }
 
 // Two showcases share the coaster showcase's walks: the cross walk on row 108 across the land for
@@ -1467,7 +1468,8 @@ void ShowcaseParkBuild(const char* name, uint32_t seed, std::initializer_list<vo
                        {Ride(RideTypeDrinkStall, ResearchCategoryShop),
                         {ResearchItemScenerySet(6), ResearchCategoryScenery}},
                        {}});
-    build.Run(GameCommand::ParkOpenSet, TileArgs(0, 0, 1), "opening the park");
+    // The park stays closed: its rides run empty to be watched, and it lacks the drinks and
+    // bathroom a day of guests would need.
 }
 
 void CableCreekBuild() {
