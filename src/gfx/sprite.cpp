@@ -190,7 +190,11 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     DecodedImages decoded;
     if (!IndexValid(index, data, staged, &decoded)) return false;
     Decoded = std::move(decoded);
-    Zoomed = {};
+    // The sampled store keeps its room: it is sized once for any set, and giving it back and
+    // taking it again on every install costs more than drawing.
+    Zoomed.bytes.clear();
+    for (std::vector<uint32_t>& offsets : Zoomed.offsets)
+        offsets.clear();
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
