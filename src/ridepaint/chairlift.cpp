@@ -107,9 +107,6 @@ void TurnPaint(const TrackPaintInput& input) {
 
 // --- Stations ---------------------------------------------------------------------------------------
 
-// The view's side (0 -x, 1 -y, 2 +x, 3 +y) a view direction heads towards.
-constexpr uint8_t ViewSideAhead[4] = {0, 3, 2, 1};
-
 // Whether the station piece's end of the line is a terminal: the tile beyond it along the track, in
 // front of the platform's end (1) or behind its beginning (2), holds none of the ride's track at this
 // height or 2 lower. A tile off the map holds nothing.

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t LevelClearance = 32;
 // The lane and its kerbs fill the tile but 4 on either side of the line.
 constexpr int16_t LaneEdge = 4, LaneWidth = 24;
 

@@ -459,14 +459,14 @@ void PathTilePaint(const TrackPaintInput& input, const PathTrackModule* module, 
 
 void PathTrackPaint(const TrackPaintInput& input) {
     const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
-    if (module != nullptr) PathTilePaint(input, module, {module->tunnelFamily});
+    if (module != nullptr) PathTilePaint(input, module, module->tunnelFamily);
 }
 
 void PathStationPaint(const TrackPaintInput& input) {
     const PathTrackModule* module = PathTrackModuleOf(input.ride.type);
     if (module == nullptr || input.sequence != 0) return;
     // Stations cut the square tunnel whatever the family.
-    PathTilePaint(input, module, {uint8_t(TunnelFamily::Square)});
+    PathTilePaint(input, module, uint8_t(TunnelFamily::Square));
     const uint8_t v = input.direction & 3;
     const bool wooden = module->support == PathTrackSupport::Wooden;
     const StationImages platforms{StationPlatformOpenImages[v] - (v & 1), StationFenceImage,
