@@ -82,16 +82,20 @@ struct TrainCars {
     int count;
 };
 
+// The car behind `car` in a train of the ride that has `counted` cars so far, or null at its end.
+Entity* TrainCarAfter(const Entity& car, uint8_t ride, int counted) {
+    if (counted >= TrainCarsMost) return nullptr;
+    Entity* next = VehicleGet(VehicleOf(car).nextCar);
+    return next != nullptr && VehicleOf(*next).ride == ride ? next : nullptr;
+}
+
 TrainCars TrainCarsOf(Entity& firstCar) {
     // Only the cars counted are read; clearing the rest cost every train a block store each step.
     TrainCars train;
     train.count = 0;
     const uint8_t ride = VehicleOf(firstCar).ride;
-    for (Entity* car = &firstCar; car != nullptr && train.count < TrainCarsMost;) {
-        if (VehicleOf(*car).ride != ride) break;
+    for (Entity* car = &firstCar; car != nullptr; car = TrainCarAfter(*car, ride, train.count))
         train.cars[train.count++] = car;
-        car = VehicleGet(VehicleOf(*car).nextCar);
-    }
     return train;
 }
 
@@ -680,11 +684,19 @@ VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
     scratch.forward = scratch.velocity >= 0;
     scratch.distance = (scratch.velocity >> 10) * DistancePerSpeedUnit;
 
-    const TrainCars train = TrainCarsOf(firstCar);
+    TrainCars train;
     if (scratch.forward) {
-        for (int i = 0; i < train.count; i++)
-            CarMove(scratch, *train.cars[i], i == 0, i == train.count - 1);
+        // Each car is moved as the chain reaches it, so that fetching the next car from memory
+        // overlaps the work on this one.
+        train.count = 0;
+        for (Entity* car = &firstCar; car != nullptr;) {
+            train.cars[train.count++] = car;
+            Entity* next = TrainCarAfter(*car, first.ride, train.count);
+            CarMove(scratch, *car, train.count == 1, next == nullptr);
+            car = next;
+        }
     } else {
+        train = TrainCarsOf(firstCar);
         for (int i = train.count - 1; i >= 0; i--)
             CarMove(scratch, *train.cars[i], i == train.count - 1, i == train.count - 1);
     }
