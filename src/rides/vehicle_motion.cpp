@@ -378,7 +378,11 @@ struct CarWalked {
     VehicleFields& car = VehicleOf(entity);
     const bool forward = scratch.forward;
     const uint16_t carFlags = VehicleTypeInfo[car.vehicleType].flags;
-    CarWalked walked{0, 0, remainder};
+    // The sums live in locals until the end: kept in the result, every store through `place` and
+    // `scratch` made the compiler write them back to memory at each record.
+    int64_t gravity = 0;
+    int64_t records = 0;
+    int64_t left = remainder;
     int steps = 0;
     for (; steps < RecordStepsMost; steps++) {
         const RecordStep step = RecordStepFind(car, place, forward, scratch.ride);
@@ -388,37 +392,37 @@ struct CarWalked {
             if (step.openEnd && !(carFlags & VehicleTypeFlagNoBumpCrash) &&
                 (scratch.velocity > BumpCrashSpeed || scratch.velocity < -BumpCrashSpeed))
                 scratch.flags |= VehicleMotionCrash;
-            scratch.distance = Clamp32(scratch.distance - walked.remainder);
-            walked.remainder = 0;
+            scratch.distance = Clamp32(scratch.distance - left);
+            left = 0;
             scratch.velocity = 0;
             break;
         }
         const WorldPoint from = PlacePoint(place, place.record);
         const WorldPoint to = PlacePoint(step.place, step.place.record);
         const int32_t cost = forward ? StepCost(from, to) : StepCost(to, from);
-        if (forward ? walked.remainder < cost : -walked.remainder < cost) break;
+        if (forward ? left < cost : -left < cost) break;
         if (leading) {
             Entity* other = VehicleCollisionCheck(entity, forward, to.x, to.y, to.z + scratch.heightOffset);
             if (other != nullptr) {
-                const int64_t setBack = forward ? walked.remainder + 1 : walked.remainder - 1;
+                const int64_t setBack = forward ? left + 1 : left - 1;
                 scratch.distance = Clamp32(scratch.distance - setBack);
-                walked.remainder -= setBack;
+                left -= setBack;
                 BumpApply(scratch, *other, forward, carFlags);
                 break;
             }
         }
-        walked.remainder += forward ? -cost : cost;
+        left += forward ? -cost : cost;
         place = step.place;
         if (step.entered != nullptr) {
             if (forward) LaneChangeMaybe(car, place, scratch.ride);
             PieceEnter(scratch, car, lastCar, forward, *step.entered, place);
         }
-        walked.gravity += PitchGravity(place.path.records[place.record].pitch);
-        walked.records++;
+        gravity += PitchGravity(place.path.records[place.record].pitch);
+        records++;
     }
     // A file's speed beyond what the walk may pay for is dropped at the car's record.
-    if (steps == RecordStepsMost) walked.remainder = 0;
-    return walked;
+    if (steps == RecordStepsMost) left = 0;
+    return {gravity, records, left};
 }
 
 // Walks one car through the records its remainder pays for. Returns the average gravity of the
