@@ -48,22 +48,8 @@ bool SpaceEnsureFor(uint32_t slots) {
 
 } // namespace
 
-MapElement* MapTileFirst(int32_t tileX, int32_t tileY) {
-    if (!TileInMap(tileX, tileY)) return nullptr;
-    return &Store()[TilePointerTable[TileIndex(tileX, tileY)]];
-}
-
-MapElement* MapTileFirstAt(int32_t x, int32_t y) {
-    if (!WorldInMap(x, y)) return nullptr;
-    return MapTileFirst(x / TileSize, y / TileSize);
-}
-
 MapElement* MapSurfaceAt(int32_t x, int32_t y) {
     return MapTileFirstAt(x, y);
-}
-
-uint32_t MapElementIndex(const MapElement* element) {
-    return uint32_t(element - Store());
 }
 
 void MapFlatOwnedLay(uint8_t height) {

@@ -45,14 +45,23 @@ constexpr uint32_t TileIndex(int32_t tileX, int32_t tileY) {
     return uint32_t(tileY * MapSize + tileX);
 }
 
+// The lookups below are inline: the paint walk makes them for every tile of every strip.
 // The first record of a tile, or nullptr for a tile outside the map.
-MapElement* MapTileFirst(int32_t tileX, int32_t tileY);
+inline MapElement* MapTileFirst(int32_t tileX, int32_t tileY) {
+    if (!TileInMap(tileX, tileY)) return nullptr;
+    return &GameState.mapElementStore[TilePointerTable[TileIndex(tileX, tileY)]];
+}
 // The same by world position.
-MapElement* MapTileFirstAt(int32_t x, int32_t y);
+inline MapElement* MapTileFirstAt(int32_t x, int32_t y) {
+    if (!WorldInMap(x, y)) return nullptr;
+    return MapTileFirst(x / TileSize, y / TileSize);
+}
 // The tile's surface (the first record of its run), or nullptr outside the map.
 MapElement* MapSurfaceAt(int32_t x, int32_t y);
 // Index of a record in the store.
-uint32_t MapElementIndex(const MapElement* element);
+inline uint32_t MapElementIndex(const MapElement* element) {
+    return uint32_t(element - GameState.mapElementStore);
+}
 
 void MapReset();
 // A new map of flat grass at the height (height units), every tile owned: ground for building rides

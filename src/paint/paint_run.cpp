@@ -27,6 +27,7 @@ PaintPoint16 PaintInteractionTile;
 PaintObject PaintInteractionObject;
 uint16_t PaintViewFlags;
 PaintSpriteDrawer PaintSpriteDraw = DrawSprite;
+PaintRecording* PaintRecorder;
 
 namespace {
 
@@ -106,36 +107,42 @@ uint16_t CentredDepthBand(const PaintBox& box, uint8_t rotation) {
     }
 }
 
-// The image point projected, and whether the image reaches into the paint target.
-bool ImageVisible(ImageId image, int16_t screenX, int16_t screenY) {
-    const uint32_t number = image & ImageNumberMask;
-    if (number >= SpriteCount || PaintDrawTarget == nullptr) return false;
-    const SpriteElement& sprite = SpriteTable[number];
-    const int left = screenX + sprite.xOffset;
-    const int top = screenY + sprite.yOffset;
-    const int right = left + sprite.width;
-    const int bottom = top + sprite.height;
+// Whether the shape's image reaches into the paint target.
+bool ShapeVisible(const PaintEntryShape& shape) {
+    if (!shape.drawable || PaintDrawTarget == nullptr) return false;
     const DrawTarget& target = *PaintDrawTarget;
-    return right > target.x && bottom > target.y && left < target.x + target.width &&
-           top < target.y + target.height;
+    return shape.right > target.x && shape.bottom > target.y && shape.left < target.x + target.width &&
+           shape.top < target.y + target.height;
 }
 
 enum class BoxFrom { ImagePoint, BoxOffset };
 enum class Linking { Band, BandCentred, None };
 
-// Makes an entry with its box, or null; links nothing.
-PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
-                      int16_t lengthY, int8_t height, BoxFrom from) {
+uint16_t BandOf(const PaintBox& box, Linking linking, uint8_t rotation) {
+    if (linking == Linking::Band) return PaintDepthBand(box.xStart, box.yStart, rotation);
+    if (linking == Linking::BandCentred) return CentredDepthBand(box, rotation);
+    return 0;
+}
+
+PaintEntryShape EntryShapeOf(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                             int16_t lengthY, int8_t height, BoxFrom from, Linking linking) {
     const uint8_t rotation = CurrentRotation & 3;
     const PaintPoint16 point = OffsetTransform(xOffset, yOffset, rotation);
     const ViewPoint view = MapPointToView(point.x, point.y, z, rotation);
-    const int16_t screenX = int16_t(view.x);
-    const int16_t screenY = int16_t(view.y);
-    if (!PoolHasRoom() || !ImageVisible(image, screenX, screenY)) return nullptr;
-    PaintEntry* entry = EntryTake();
-    if (entry == nullptr) return nullptr;
-
-    PaintBox box;
+    PaintEntryShape shape{};
+    shape.image = image;
+    shape.screenX = int16_t(view.x);
+    shape.screenY = int16_t(view.y);
+    const uint32_t number = image & ImageNumberMask;
+    shape.drawable = number < SpriteCount;
+    if (shape.drawable) {
+        const SpriteElement& sprite = SpriteTable[number];
+        shape.left = shape.screenX + sprite.xOffset;
+        shape.top = shape.screenY + sprite.yOffset;
+        shape.right = shape.left + sprite.width;
+        shape.bottom = shape.top + sprite.height;
+    }
+    PaintBox& box = shape.box;
     if (from == BoxFrom::ImagePoint) {
         box.xStart = point.x;
         box.yStart = point.y;
@@ -148,10 +155,19 @@ PaintEntry* EntryMake(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, 
     }
     box.zTop = int16_t(box.zBottom + height);
     BoxEnds(box, lengthX, lengthY, rotation);
-    *entry = PaintEntry{.image = image,
-                        .box = box,
-                        .screenX = screenX,
-                        .screenY = screenY,
+    shape.band = BandOf(box, linking, rotation);
+    return shape;
+}
+
+// Makes the shape's entry, or null when the pool is full or the image misses the target; links nothing.
+PaintEntry* EntryMake(const PaintEntryShape& shape) {
+    if (!PoolHasRoom() || !ShapeVisible(shape)) return nullptr;
+    PaintEntry* entry = EntryTake();
+    if (entry == nullptr) return nullptr;
+    *entry = PaintEntry{.image = shape.image,
+                        .box = shape.box,
+                        .screenX = shape.screenX,
+                        .screenY = shape.screenY,
                         .band = 0,
                         .zero = 0,
                         .sortFlags = 0,
@@ -174,18 +190,37 @@ void BandLink(PaintEntry* entry, uint16_t band) {
     if (band > PaintBandMax) PaintBandMax = int16_t(band);
 }
 
-PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
-                         int16_t lengthY, int8_t height, BoxFrom from, Linking linking) {
+PaintEntry* AddShapeResetting(const PaintEntryShape& shape, Linking linking) {
     PaintCurrentEntry = nullptr;
-    PaintEntry* entry = EntryMake(image, xOffset, yOffset, z, lengthX, lengthY, height, from);
+    PaintEntry* entry = EntryMake(shape);
     if (entry == nullptr) return nullptr;
-    const uint8_t rotation = CurrentRotation & 3;
-    if (linking == Linking::Band)
-        BandLink(entry, PaintDepthBand(entry->box.xStart, entry->box.yStart, rotation));
-    else if (linking == Linking::BandCentred)
-        BandLink(entry, CentredDepthBand(entry->box, rotation));
+    if (linking != Linking::None) BandLink(entry, shape.band);
     PaintCurrentEntry = entry;
     return entry;
+}
+
+void RecordRefuse() {
+    PaintRecorder->refused = true;
+}
+
+void RecordAdd(const PaintEntryShape& shape, PaintRecordedForm form, bool boxOffsetSet) {
+    PaintRecording& recording = *PaintRecorder;
+    if (recording.count >= recording.capacity) return RecordRefuse();
+    recording.adds[recording.count++] = {shape, PaintBoxOffset, boxOffsetSet, form, PaintInteractionKind};
+}
+
+PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
+                         int16_t lengthY, int8_t height, BoxFrom from, Linking linking,
+                         PaintRecordedForm form = PaintRecordedEntry) {
+    const PaintEntryShape shape = EntryShapeOf(image, xOffset, yOffset, z, lengthX, lengthY, height, from, linking);
+    if (PaintRecorder != nullptr) [[unlikely]] {
+        if (linking == Linking::Band)
+            RecordAdd(shape, form, from == BoxFrom::BoxOffset);
+        else
+            RecordRefuse();
+        return nullptr;
+    }
+    return AddShapeResetting(shape, linking);
 }
 
 // Whether B goes before A. Six comparisons of the boxes: A's ends before B's starts (the low three,
@@ -327,6 +362,15 @@ PaintEntry* PaintAddImageBox(ImageId image, int8_t xOffset, int8_t yOffset, int1
                         Linking::Band);
 }
 
+PaintEntry* PaintAddImageKeepingCurrent(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z,
+                                        int16_t lengthX, int16_t lengthY, int8_t height) {
+    PaintEntry* const current = PaintCurrentEntry;
+    PaintEntry* entry = AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::ImagePoint,
+                                     Linking::Band, PaintRecordedEntryKeepingCurrent);
+    PaintCurrentEntry = current;
+    return entry;
+}
+
 PaintEntry* PaintAddImageUnsorted(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                                   int16_t lengthY, int8_t height) {
     return AddResetting(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset,
@@ -341,9 +385,14 @@ PaintEntry* PaintAddImageBoxCentred(ImageId image, int8_t xOffset, int8_t yOffse
 
 PaintEntry* PaintAddImageChained(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                                  int16_t lengthY, int8_t height) {
+    if (PaintRecorder != nullptr) [[unlikely]] {
+        RecordRefuse();
+        return nullptr;
+    }
     if (PaintCurrentEntry == nullptr)
         return PaintAddImageBox(image, xOffset, yOffset, z, lengthX, lengthY, height);
-    PaintEntry* entry = EntryMake(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset);
+    PaintEntry* entry = EntryMake(
+        EntryShapeOf(image, xOffset, yOffset, z, lengthX, lengthY, height, BoxFrom::BoxOffset, Linking::None));
     if (entry == nullptr) return nullptr;
     PaintCurrentEntry->chained = entry;
     PaintCurrentEntry = entry;
@@ -351,6 +400,14 @@ PaintEntry* PaintAddImageChained(ImageId image, int8_t xOffset, int8_t yOffset, 
 }
 
 bool PaintAttachImage(ImageId image, int16_t xOffset, int16_t yOffset) {
+    if (PaintRecorder != nullptr) [[unlikely]] {
+        PaintEntryShape shape{};
+        shape.image = image;
+        shape.screenX = xOffset;
+        shape.screenY = yOffset;
+        RecordAdd(shape, PaintRecordedAttached, false);
+        return false;
+    }
     if (PaintCurrentEntry == nullptr || !PoolHasRoom() || AttachedMade >= AttachedStoreSize) return false;
     PaintPoolNext += PaintAttachedImageSize;
     PaintAttachedImage* attached = &AttachedStore[AttachedMade++];
@@ -361,6 +418,10 @@ bool PaintAttachImage(ImageId image, int16_t xOffset, int16_t yOffset) {
 
 PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t argument1, uint32_t argument2,
                                  const int8_t* yOffsets, int16_t xOffset, int16_t z) {
+    if (PaintRecorder != nullptr) [[unlikely]] {
+        RecordRefuse();
+        return nullptr;
+    }
     if (!PoolHasRoom() || StringsMade >= StringStoreSize) return nullptr;
     PaintPoolNext += PaintStringEntrySize;
     PaintStringEntry* string = &StringStore[StringsMade++];
@@ -380,6 +441,20 @@ PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t a
         PaintStringFirst = string;
     PaintStringLast = string;
     return string;
+}
+
+void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count) {
+    for (const PaintRecordedAdd* add = adds; add != adds + count; add++) {
+        PaintInteractionKind = add->interactionKind;
+        if (add->form == PaintRecordedAttached) {
+            PaintAttachImage(add->shape.image, add->shape.screenX, add->shape.screenY);
+            continue;
+        }
+        if (add->boxOffsetSet) PaintBoxOffset = add->boxOffset;
+        PaintEntry* const current = PaintCurrentEntry;
+        AddShapeResetting(add->shape, Linking::Band);
+        if (add->form == PaintRecordedEntryKeepingCurrent) PaintCurrentEntry = current;
+    }
 }
 
 void PaintSort() {

@@ -125,6 +125,40 @@ struct PaintBoxOffsetRecord {
     int16_t z; // absolute box bottom
 };
 
+// Everything an add works out before it looks at the pool and the target: the entry's image, box,
+// screen point and band, and where its image lies on screen (view units of zoom 0).
+struct PaintEntryShape {
+    ImageId image;
+    PaintBox box;
+    int16_t screenX;
+    int16_t screenY;
+    uint16_t band;
+    bool drawable; // the image number names an image
+    int32_t left, top, right, bottom;
+};
+
+// An add as a painter made it, to be made again later in the same render.
+enum PaintRecordedForm : uint8_t {
+    PaintRecordedEntry,                // PaintAddImage, PaintAddImageBox
+    PaintRecordedEntryKeepingCurrent, // PaintAddImageKeepingCurrent
+    PaintRecordedAttached,            // PaintAttachImage: image, and screenX, screenY as its offsets
+};
+struct PaintRecordedAdd {
+    PaintEntryShape shape;
+    PaintBoxOffsetRecord boxOffset; // as the painter left it for the add, when boxOffsetSet
+    bool boxOffsetSet;
+    uint8_t form;
+    uint8_t interactionKind;
+};
+// Where the add routines keep adds instead of making records. A painter that ran into an add it
+// cannot keep, or past the capacity, is marked refused and must be painted as usual.
+struct PaintRecording {
+    PaintRecordedAdd* adds;
+    uint32_t capacity;
+    uint32_t count;
+    bool refused;
+};
+
 // Bytes of the pool in use and the mark past which no record is made.
 extern uint32_t PaintPoolNext;
 extern uint32_t PaintPoolEnd;
@@ -159,6 +193,10 @@ PaintEntry* PaintAddImage(ImageId image, int8_t xOffset, int8_t yOffset, int16_t
 // The box starts at PaintBoxOffset instead of at the image point.
 PaintEntry* PaintAddImageBox(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                              int16_t lengthY, int8_t height);
+// A PaintAddImage that leaves the current entry as it was: an image of its own beside the entry the
+// next images attach to.
+PaintEntry* PaintAddImageKeepingCurrent(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z,
+                                        int16_t lengthX, int16_t lengthY, int8_t height);
 // Made but put in no band: drawn only through another entry's chain.
 PaintEntry* PaintAddImageUnsorted(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
                                   int16_t lengthY, int8_t height);
@@ -173,6 +211,17 @@ bool PaintAttachImage(ImageId image, int16_t xOffset, int16_t yOffset);
 // A text drawn over the finished strip at the tile origin raised to z; null when the pool is full.
 PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t argument1, uint32_t argument2,
                                  const int8_t* yOffsets, int16_t xOffset, int16_t z);
+
+// Recording. The strips of a zoomed-out view reach each tile two or three times; a painter whose
+// adds depend only on the map and the view, never on what an earlier add returned or made, may be
+// recorded once a render and its adds made again from the record in each strip. While
+// PaintRecorder is set, PaintAddImage, PaintAddImageBox, PaintAddImageKeepingCurrent and
+// PaintAttachImage keep their adds there and make nothing (returning null and false); the other
+// add routines refuse the recording. The recorded painter's own state (interaction kind, box offset
+// and the like) is left to its caller to restore: a replay sets them only as each add needs them.
+extern PaintRecording* PaintRecorder;
+// Makes the recorded adds into the current paint run, exactly as the painter's adds would have been.
+void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count);
 
 // The depth band of a box start in a rotation, 0..255.
 uint16_t PaintDepthBand(int16_t x, int16_t y, uint8_t rotation);

@@ -383,17 +383,9 @@ uint8_t PatrolAreaColour() {
     return 0;
 }
 
-// An image of its own at the tile centre, keeping the surface as the entry overlays attach to.
-void ImageKeepingCurrentAdd(ImageId image, int8_t x, int8_t y, int32_t z, int16_t lengthX, int16_t lengthY,
-                            int8_t height) {
-    PaintEntry* current = PaintCurrentEntry;
-    PaintAddImage(image, x, y, int16_t(z), lengthX, lengthY, height);
-    PaintCurrentEntry = current;
-}
-
 void ForSaleSignAdd() {
     const int32_t ground = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z;
-    ImageKeepingCurrentAdd(ForSaleSignImage, 16, 16, ground + 3, 1, 1, 0);
+    PaintAddImageKeepingCurrent(ForSaleSignImage, 16, 16, ground + 3, 1, 1, 0);
 }
 
 bool SelectionRectCovers() {
@@ -414,7 +406,7 @@ void WaterSelectionAdd(const MapElement& surface, uint8_t turnedSlope, uint8_t s
     const int32_t water = surface.SurfaceWaterLevel() * WaterLevelWorldZ;
     const ImageId colour = ImageIdWithRemap(0, 33);
     if (water <= z) {
-        ImageKeepingCurrentAdd((SelectionTileImage + slopeIndex) | colour, 0, 0, z, 32, 32, 1);
+        PaintAddImageKeepingCurrent((SelectionTileImage + slopeIndex) | colour, 0, 0, z, 32, 32, 1);
         return;
     }
     uint8_t index = 0;
@@ -422,7 +414,7 @@ void WaterSelectionAdd(const MapElement& surface, uint8_t turnedSlope, uint8_t s
         const uint8_t missing = uint8_t(~turnedSlope & SlopeCornerBits);
         index = SurfaceSlopeImageIndex[TurnFourBits(missing, 2)];
     }
-    ImageKeepingCurrentAdd((SelectionTileImage + index) | colour, 0, 0, water, 32, 32, 1);
+    PaintAddImageKeepingCurrent((SelectionTileImage + index) | colour, 0, 0, water, 32, 32, 1);
 }
 
 void SelectionOverlaysAdd(const MapElement& surface, uint8_t turnedSlope, uint8_t slopeIndex, int32_t z,
@@ -607,7 +599,6 @@ void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const
     const uint8_t level = surface.SurfaceWaterLevel();
     PaintInteractionKind = PaintKindWater;
     const int32_t water = level * WaterLevelWorldZ;
-    PaintWaterHeight = uint16_t(water);
     uint32_t image = WaterImage;
     if (water - z <= 16) image += WaterSlopeImageIndex[turnedSlope & SlopeCornerBits];
     ImageId id = image;
@@ -627,16 +618,12 @@ void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const
     }
 }
 
-} // namespace
-
-void PaintSurface(MapElement& element, uint8_t, int32_t z) {
+// The surface's images: everything it paints but the ground heights it leaves for supports.
+void SurfaceAddsMake(MapElement& element, uint8_t turnedSlope, int32_t z) {
     const uint8_t rotation = CurrentRotation & 3;
     const bool underground = (PaintViewFlags & ViewFlagUnderground) != 0;
     const uint8_t zoom = PaintDrawTarget != nullptr ? PaintDrawTarget->zoom : 0;
-    const uint8_t turnedSlope = TurnedSlope(element, rotation);
     const uint8_t slopeIndex = SurfaceSlopeImageIndex[turnedSlope];
-    PaintInteractionKind = PaintKindSurface;
-    PaintTileFlags |= PaintTileSurfacePainted;
 
     if ((PaintViewFlags & ViewFlagLandHeights) && zoom == 0) {
         const int32_t h = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z;
@@ -672,5 +659,61 @@ void PaintSurface(MapElement& element, uint8_t, int32_t z) {
 
     if (water) WaterPaint(element, turnedSlope, z, edges, tunnels, neighbours, underground);
     FencesPaint(element, turnedSlope, own, z, rotation);
+}
+
+// A surface's images hang on the map and the view alone when no tunnel waits on the tile: then a
+// render works them out once, and each strip the tile reaches makes them from the record. Kept to
+// a fixed store a render; tiles past it are painted as usual.
+struct SurfaceRecord {
+    uint64_t render;
+    const MapElement* element;
+    uint32_t first;
+    uint16_t count;
+    bool usable;
+};
+SurfaceRecord SurfaceRecords[MapTileCount];
+constexpr uint32_t SurfaceRecordedAddsCapacity = 65536;
+PaintRecordedAdd SurfaceRecordedAdds[SurfaceRecordedAddsCapacity];
+uint32_t SurfaceRecordedAddsUsed;
+uint64_t SurfaceRecordedAddsRender;
+
+const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, int32_t z) {
+    if (PaintRenderNumber == 0 || TunnelVertical != TunnelEndMark || TunnelCountLeft != 0 ||
+        TunnelCountRight != 0)
+        return nullptr;
+    if (MapElementIndex(&element) >= uint32_t(MapElementCount) || PaintTileX < 0 || PaintTileY < 0 ||
+        PaintTileX >= MapWorldLimit || PaintTileY >= MapWorldLimit)
+        return nullptr;
+    SurfaceRecord& record = SurfaceRecords[TileIndex(PaintTileX / TileSize, PaintTileY / TileSize)];
+    if (record.render == PaintRenderNumber && record.element == &element) return record.usable ? &record : nullptr;
+
+    if (SurfaceRecordedAddsRender != PaintRenderNumber) {
+        SurfaceRecordedAddsRender = PaintRenderNumber;
+        SurfaceRecordedAddsUsed = 0;
+    }
+    PaintRecording recording = {SurfaceRecordedAdds + SurfaceRecordedAddsUsed,
+                                SurfaceRecordedAddsCapacity - SurfaceRecordedAddsUsed, 0, false};
+    PaintRecorder = &recording;
+    SurfaceAddsMake(element, turnedSlope, z);
+    PaintRecorder = nullptr;
+    record = {PaintRenderNumber, &element, SurfaceRecordedAddsUsed, uint16_t(recording.count),
+              !recording.refused && recording.count <= UINT16_MAX};
+    if (!record.usable) return nullptr;
+    SurfaceRecordedAddsUsed += recording.count;
+    return &record;
+}
+
+} // namespace
+
+void PaintSurface(MapElement& element, uint8_t, int32_t z) {
+    const uint8_t turnedSlope = TurnedSlope(element, CurrentRotation & 3);
+    PaintInteractionKind = PaintKindSurface;
+    PaintTileFlags |= PaintTileSurfacePainted;
+    if (const SurfaceRecord* record = SurfaceRecordOf(element, turnedSlope, z); record != nullptr)
+        PaintRecordedMake(SurfaceRecordedAdds + record->first, record->count);
+    else
+        SurfaceAddsMake(element, turnedSlope, z);
+    if (const uint8_t level = element.SurfaceWaterLevel(); level != 0)
+        PaintWaterHeight = uint16_t(level * WaterLevelWorldZ);
     SupportHeightsSet(turnedSlope, z);
 }

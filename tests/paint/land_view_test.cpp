@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,44 @@ TEST(LandView, LandChangedAfterARenderShowsChangedInTheNext) {
         EXPECT_EQ(filled, RenderView(Width, Height, 0, zoom, 0)) << "zoom " << int(zoom);
         EXPECT_NE(filled, pit) << "zoom " << int(zoom);
     }
+}
+
+// A render works each land tile out once and makes it from that record in every strip it reaches;
+// the strips painted one by one outside a render work every tile out afresh. Both draw the same
+// pixels, with every overlay, fence, cliff, pond and sign the land can show.
+TEST(LandView, ARenderDrawsTheLandAsStripsPaintedOneByOneDo) {
+    LoadGameDataForTest();
+    FixtureLandPark();
+    for (int y = 20; y < 24; y++)
+        Surface(22, y).SetSurfaceOwnership(OwnershipConstructionRightsForSale);
+    MapSelectionFlags = MapSelectionFlagRectangle;
+    MapSelectionType = MapSelectionTypeWater;
+    MapSelectionRect = {19 * TileSize, 19 * TileSize, 27 * TileSize, 23 * TileSize};
+    constexpr int Width = 200, Height = 150;
+    constexpr uint16_t FlagSets[] = {ViewFlagGridlines | ViewFlagLandOwnership,
+                                     ViewFlagConstructionRights | ViewFlagLandHeights,
+                                     ViewFlagUnderground | ViewFlagSeeThroughWater};
+    for (uint16_t flags : FlagSets)
+        for (uint8_t rotation = 0; rotation < 4; rotation++)
+            for (uint8_t zoom = 0; zoom < 3; zoom++) {
+                const std::vector<uint8_t> rendered = RenderView(Width, Height, rotation, zoom, flags);
+                std::vector<uint8_t> stripByStrip(size_t(Width) * Height, 0);
+                const DrawTarget screen = {stripByStrip.data(), 0, 0, Width, Height, 0, 0};
+                CurrentRotation = rotation;
+                ViewportRecord viewport = ViewportMake(0, 0, Width, Height, 0, 0, zoom, flags);
+                const ViewPoint origin = ViewportCentreOnMap(viewport, CentreTile * 32 + 16, CentreTile * 32 + 16,
+                                                             Surface(CentreTile, CentreTile).baseHeight * 4);
+                viewport.viewX = int16_t(origin.x);
+                viewport.viewY = int16_t(origin.y);
+                const int32_t right = origin.x + (Width << zoom), bottom = origin.y + (Height << zoom);
+                for (int32_t top = origin.y; top < bottom; top += PaintRegionMaxHeight)
+                    ViewportRenderRegion(viewport, screen, origin.x, top, right,
+                                         std::min(top + PaintRegionMaxHeight, bottom));
+                CurrentRotation = 0;
+                EXPECT_EQ(rendered, stripByStrip)
+                    << "flags " << flags << " rotation " << int(rotation) << " zoom " << int(zoom);
+            }
+    MapSelectionFlags = 0;
 }
 
 } // namespace
