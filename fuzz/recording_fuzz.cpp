@@ -1,18 +1,19 @@
 // Input recordings as a file may bring them: read through the player's playback (the file's size
 // checks and the word reader) into the tutorial's park, laid each time from the image its scenario
 // file loads to, and played for as many frames as the words could fill (each frame reads at least
-// three), at most a few hundred, after which playback must have ended, whatever the words said.
+// three), at most 64, after which playback must have ended, whatever the words said.
 //
-// Loading the scenario file for every input and playing a fixed run of frames, with sound mixed,
-// held the target to a dozen runs a second. The game boots once (fuzz_game.h). The build writes
-// seeds into fuzz/recording_corpus (the tutorial that comes with the game, and its first frames);
-// run it as
+// Loading the scenario file for every input and playing a fixed 300 frames, with sound mixed and the
+// screen presented, held the target to a dozen runs a second. The game boots once (fuzz_game.h). The build
+// writes seeds into fuzz/recording_corpus (the tutorial that comes with the game, and its first frames); run
+// it as
 //   build/fuzz/fuzz/recording_fuzz build/fuzz/fuzz/recording_corpus -max_total_time=60
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,9 @@
 namespace {
 
 constexpr size_t SmallestFrameBytes = 6; // the pointer's x and y, and no event
-constexpr size_t FrameLimit = 300;
+// A frame of the game costs some tens of microseconds here, so this many keep a run within a few
+// milliseconds; the fuzzer moves the events it finds into them.
+constexpr size_t FrameLimit = 64;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "recording_fuzz: %s\n", what);
@@ -60,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const GameStateImage& loaded = TutorialParkLoaded();
     // A click in the options window may have opened the device again.
     SoundShutdown();
-    static const std::string path = "/tmp/gyrovale_fuzz_" + std::to_string(getpid()) + ".DAT";
+    // In memory where the system has it: a file made, mapped and deleted each run costs less there.
+    static const std::string path =
+        std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/gyrovale_fuzz_" +
+        std::to_string(getpid()) + ".DAT";
     RecordingWrite(path, data, size);
     if (!InputPlaybackStartLoaded(path.c_str(), loaded)) {
         if (size != 0) Fail("a recording with words did not start");
