@@ -1,8 +1,10 @@
 #include "park/input_playback.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "core/game_state_image.h"
 #include "core/game_tick.h"
 #include "core/intro.h"
 #include "gfx/graphics.h"
@@ -10,6 +12,7 @@
 #include "park/scenario_start.h"
 #include "park/settings.h"
 #include "platform/files.h"
+#include "rides/ride_construction_window.h"
 #include "ui/dirty_blocks.h"
 
 uint8_t InputRecordMode;
@@ -83,20 +86,34 @@ bool FileSizeRead(const char* path, uint32_t* size) {
     return true;
 }
 
-} // namespace
-
-void InputPlaybackStart(const char* path) {
+// Maps the recording for reading; false, with nothing mapped, when it cannot be read or is empty.
+bool PlaybackFileOpen(const char* path) {
     uint32_t size = 0;
-    if (InputRecordMode != InputRecordOff || !FileSizeRead(path, &size) || size == 0) return;
+    if (InputRecordMode != InputRecordOff || !FileSizeRead(path, &size) || size == 0) return false;
     const void* base = MapFile(path, MapFileRead, 0);
-    if (base == nullptr) return;
+    if (base == nullptr) return false;
     Playback.base = static_cast<const uint8_t*>(base);
     Playback.read = Playback.base;
     Playback.end = Playback.base + (size & ~1u);
     RecordingGameSelect();
     InputRecordMode = InputRecordPlayback;
+    return true;
+}
+
+} // namespace
+
+void InputPlaybackStart(const char* path) {
+    if (!PlaybackFileOpen(path)) return;
     ScenarioStart(uint16_t(RecordScenarioSlot));
     InputPlaybackStop();
+}
+
+bool InputPlaybackStartLoaded(const char* path, const GameStateImage& loaded) {
+    if (!PlaybackFileOpen(path)) return false;
+    ConstructionWindowsClose(); // as the loader does before it lays a park
+    std::memcpy(&GameState, &loaded, sizeof GameState);
+    ScenarioLoadedBegin(GameState.randomState);
+    return true;
 }
 
 void InputPlaybackStop() {

@@ -4,6 +4,8 @@
 // input builds the same park.
 #include <cstdint>
 
+struct GameStateImage;
+
 enum InputRecordModeValue : uint8_t {
     InputRecordOff = 0,
     InputRecordPlayback = 1,
@@ -20,6 +22,11 @@ inline constexpr uint32_t InputRecordBufferSize = 1000;
 // starts (the frame ends); nothing happens when the file cannot be read, and playback stops at
 // once when the park does not start.
 void InputPlaybackStart(const char* path);
+// As InputPlaybackStart, with the tutorial's park laid from `loaded`, the image its scenario file
+// loads to, in place of reading that file again: for playing many recordings from the park's start.
+// Returns with playback running (the frame goes on), or false, with the game as it was, when the
+// recording cannot be read.
+bool InputPlaybackStartLoaded(const char* path, const GameStateImage& loaded);
 void InputPlaybackStop();
 // The next word; false, with playback stopped and control back with the player, at the end of the
 // recording.

@@ -27,6 +27,15 @@ FileResult ScenarioBegin(const char* path, uint16_t requiredNumber) {
     if (!FileNameBufferSet(path)) return FileResult::PathTooLong;
     const FileResult result = ScenarioLoad(requiredNumber);
     if (result != FileResult::Done) return result;
+    ScenarioLoadedBegin(prepared);
+    FrameAbandon();
+}
+
+} // namespace
+
+FileResult RequestedScenarioResult = FileResult::Done;
+
+void ScenarioLoadedBegin(const RandomStateRecord& prepared) {
     LoadedGameRebuild();
     DefaultSaveName();
     // A recording needs the same game every time it is made or played: the file's own random state.
@@ -40,12 +49,7 @@ FileResult ScenarioBegin(const char* path, uint16_t requiredNumber) {
     park.companyValue = CompanyValueCalc();
     ScreenInvalidateAll();
     StepsSinceReset = 0;
-    FrameAbandon();
 }
-
-} // namespace
-
-FileResult RequestedScenarioResult = FileResult::Done;
 
 FileResult ScenarioStart(uint16_t slot) {
     if (slot >= ScenarioSlotCount || ScenarioIndex.fileNames[slot][0] == 0) return FileResult::Missing;

@@ -2,6 +2,7 @@
 // Starting a scenario: its file loaded, a new random state, research and news begun anew.
 #include <cstdint>
 
+#include "core/game_state_image.h"
 #include "park/saved_game.h"
 
 // What came of the last requested scenario: Done until one fails (a start that works ends its frame).
@@ -11,6 +12,10 @@ extern FileResult RequestedScenarioResult;
 // ends); otherwise the running game is left exactly as it was, the load error is shown and the
 // reason comes back. A file whose ScenarioNumber is not the slot does not start.
 FileResult ScenarioStart(uint16_t slot);
+// Begins the scenario whose image the loader has just laid, as a start does once the file is read;
+// the frame goes on. The game takes `prepared` as its random state unless a recording is played or
+// made, which needs the file's own.
+void ScenarioLoadedBegin(const RandomStateRecord& prepared);
 // Starts the scenario in the file at `path`, as ScenarioStart does with a slot's file.
 FileResult ScenarioFileStart(const char* path);
 // Asks for the scenario at `path` to start once start-up is done (the host's --scenario).

@@ -71,15 +71,19 @@ int64_t RunMainLoop(int64_t frameLimit) {
     StartFrameTimer();
     InvalidateWindowArea(nullptr);
     int64_t frames = 0;
-    while ((frameLimit < 0 || frames < frameLimit) && PumpMessages()) {
-        UpdateFrameTiming();
-        GameTick();
-        if (ScreenAccessed && Host->watched()) PresentDirtyBlocks();
-        Host->frameEnd();
+    while ((frameLimit < 0 || frames < frameLimit) && MainLoopFrame())
         frames++;
-    }
     // The display stays for what the executable does after the loop; PlatformShutdown releases it.
     return frames;
+}
+
+bool MainLoopFrame() {
+    if (!PumpMessages()) return false;
+    UpdateFrameTiming();
+    GameTick();
+    if (ScreenAccessed && Host->watched()) PresentDirtyBlocks();
+    Host->frameEnd();
+    return true;
 }
 
 int RaiseProcessPriority() {

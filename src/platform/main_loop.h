@@ -41,6 +41,9 @@ void UpdateFrameTiming();
 // Runs frames until the game quits or, when frameLimit is not negative, after that many frames.
 // Returns the number of frames run.
 int64_t RunMainLoop(int64_t frameLimit);
+// One frame of that loop, with nothing drawn anew for its start; false, with no frame run, once the
+// game quits.
+bool MainLoopFrame();
 // Counted around presentation only; the process never takes a real-time priority. Return the count.
 int RaiseProcessPriority();
 int RestoreProcessPriority();

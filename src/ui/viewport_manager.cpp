@@ -12,6 +12,7 @@
 #include "paint/screen_pick.h"
 #include "paint/viewport_render.h"
 #include "park/settings.h"
+#include "platform/host/host.h"
 #include "ui/dirty_blocks.h"
 #include "ui/window_manager.h"
 
@@ -203,6 +204,11 @@ void ViewportMove(WindowRecord& w, ViewportRecord& v, int32_t viewX, int32_t vie
                      std::min<int32_t>(v.screenX + v.width, ScreenWidth),
                      std::min<int32_t>(v.screenY + v.height, ScreenHeight)};
     if (part.left >= part.right || part.top >= part.bottom) return;
+    // Unwatched, nothing is painted (WindowsUpdate): the view waits, marked, for the first frame seen.
+    if (!Host->watched()) {
+        ScreenRectInvalidate(part.left, part.top, part.right, part.bottom);
+        return;
+    }
     const int index = WindowIndex(w);
     for (int above = index + 1; WindowArray + above < WindowEnd; above++) {
         const WindowRecord& o = WindowArray[above];

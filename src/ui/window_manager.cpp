@@ -395,7 +395,8 @@ int WindowScrollIndex(const WindowRecord& w, WidgetIndex widget) {
 
 void WindowScrollsInit(WindowRecord& w) {
     int scrollIndex = 0;
-    for (WidgetIndex i = 0; i < WindowWidgetCount(w) && scrollIndex < WindowScrollCount; i++) {
+    const int widgetCount = WindowWidgetCount(w);
+    for (WidgetIndex i = 0; i < widgetCount && scrollIndex < WindowScrollCount; i++) {
         const WidgetRecord& widget = w.widgets[i];
         if (widget.type != WidgetType::ScrollView) continue;
         ScrollArea& area = w.scrolls[scrollIndex];
@@ -412,7 +413,8 @@ void WindowScrollsInit(WindowRecord& w) {
 
 void WindowScrollsUpdate(WindowRecord& w) {
     int scrollIndex = 0;
-    for (WidgetIndex i = 0; i < WindowWidgetCount(w) && scrollIndex < WindowScrollCount; i++) {
+    const int widgetCount = WindowWidgetCount(w); // once, not per widget: every window, every frame
+    for (WidgetIndex i = 0; i < widgetCount && scrollIndex < WindowScrollCount; i++) {
         if (w.widgets[i].type != WidgetType::ScrollView) continue;
         ScrollArea& area = w.scrolls[scrollIndex];
         const ScrollSize size = WindowSendScrollGetSize(w, scrollIndex);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "core/game_tick.h"
 #include "gfx/graphics.h"
 #include "park/input_playback.h"
+#include "park/saved_game.h"
 #include "park/saved_game_fixture.h"
+#include "park/scenario_index.h"
+#include "park/scenario_select_window.h"
 #include "park/startup_paths.h"
 #include "park/tutorial_result.h"
 #include "platform/files.h"
@@ -207,6 +211,39 @@ TEST_F(Recording, PositionsFarOffTheScreenAreHeldToItsEdges) {
     EXPECT_EQ(CursorPosition.y, 0);
     game_.RunFrames(1);
     EXPECT_EQ(InputRecordMode, InputRecordOff);
+}
+
+// Laid from the image the tutorial's scenario loads to, after the player has built in another game,
+// the shipped tutorial plays on to the same park as when its start reads the file.
+TEST_F(Recording, APlaybackLaidFromTheLoadedParkPlaysAsOneStartedFromTheScenarioFile) {
+    const std::string tutorial = DataFilePath(DataFileTutorial);
+    constexpr int Frames = 290; // past the tutorial's first land drag
+    Begin(tutorial, InputRecordPlayback);
+    ASSERT_EQ(InputRecordMode, InputRecordPlayback);
+    const TutorialPark start = TutorialParkRead();
+    game_.RunFrames(Frames);
+    const uint64_t fromFile = GameStateHash(GameState);
+    EXPECT_GE(TilesRaised(start, TutorialParkRead()), 1);
+    InputPlaybackStop();
+
+    constexpr uint16_t slot = ScenarioSlotOfDescription(InputRecordScenarioDescription);
+    ASSERT_TRUE(FileNameBufferSet(ScenarioFolderPath(ScenarioIndex.fileNames[slot]).c_str()));
+    ASSERT_EQ(ScenarioLoad(slot), FileResult::Done);
+    const auto loaded = std::make_unique<GameStateImage>(GameState);
+    game_.RunFrames(20);
+
+    // An empty recording is not played, and the game goes on as it was.
+    const std::string empty = folder_.File("empty.dat");
+    FileBytesWrite(empty, {});
+    const uint64_t before = GameStateHash(GameState);
+    EXPECT_FALSE(InputPlaybackStartLoaded(empty.c_str(), *loaded));
+    EXPECT_EQ(InputRecordMode, InputRecordOff);
+    EXPECT_EQ(GameStateHash(GameState), before);
+
+    ASSERT_TRUE(InputPlaybackStartLoaded(tutorial.c_str(), *loaded));
+    EXPECT_EQ(InputRecordMode, InputRecordPlayback);
+    game_.RunFrames(Frames);
+    EXPECT_EQ(GameStateHash(GameState), fromFile);
 }
 
 TEST_F(Recording, WordsReachTheFileAThousandBytesAtATimeAndTheRecordingTakesItsPlaceAtTheEnd) {

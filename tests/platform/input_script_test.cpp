@@ -13,6 +13,7 @@
 #include "platform/main_window.h"
 #include "platform/prompt.h"
 #include "support/harness.h"
+#include "support/program_run.h"
 
 using namespace saved_game_fixture;
 
@@ -82,6 +83,12 @@ TEST(InputScript, ABadLineFromAFileIsQuotedSafely) {
         EXPECT_FALSE(HeadlessScriptLoad(path.c_str(), &error));
         EXPECT_EQ(error.find("line 2: " + c.quoted), 0u) << error.substr(0, 300);
         EXPECT_LT(error.size(), 300u);
+        // The game refuses the script with the usage exit code and the same words.
+        const ProgramOutput run =
+            ProgramRunCaptured({BesideTests("gyrovale"), "--headless", "--input", path, "--frames", "1"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find("line 2: " + c.quoted), std::string::npos) << run.errors.substr(0, 300);
+        EXPECT_LT(run.errors.size(), 400u);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/map.h"
 #include "paint/land_paint_fixture.h"
 #include "paint/viewport_render.h"
+#include "platform/host/headless/headless_host.h"
 #include "support/window_fixture.h"
 #include "ui/dirty_blocks.h"
 #include "ui/viewport_manager.h"
@@ -63,11 +64,12 @@ TEST(Viewports, AShiftOfTheWholeWidthRepaintsItAndOneLessMovesThePicture) {
     EXPECT_EQ(PresentedRects.rects[0].left, 1);
 }
 
-TEST(Viewports, AMovedPictureIsTheViewPaintedAfresh) {
+namespace {
+
+// A window that is all view, as the main view is, over the fixture's land, drawn once.
+WindowRecord* LandViewWindow(WindowScreen& screen) {
     LoadGameDataForTest();
     land_paint_fixture::FixtureLandPark();
-    WindowScreen screen;
-    // A window that is all view, as the main view is.
     static constexpr WidgetRecord Widgets[] = {MakeWidget(WidgetType::Viewport, 0, 0, 0, 639, 0, 479),
                                                WidgetEnd()};
     static constexpr WindowDefinition AllView{
@@ -79,8 +81,32 @@ TEST(Viewports, AMovedPictureIsTheViewPaintedAfresh) {
     WindowRecord* w = WindowCreateAt(AllView, 0, 0, 640, 480, WindowCreateStickToBack);
     constexpr int32_t Centre = land_paint_fixture::CentreTile * 32 + 16;
     ViewportCreate(*w, 0, 0, 640, 480, 0, Centre, Centre, Surface(24, 24).baseHeight * 4);
-    ViewportRecord& v = *w->viewport;
     screen.Redraw();
+    return w;
+}
+
+// The pixels of the screen that differ from the view painted afresh, counted where that painting
+// covers the view (painted over two backgrounds, it leaves the same pixel); fewer covered than half
+// the view counts as a difference too.
+int DifferentFromAFreshView(const ViewportRecord& v, const std::vector<uint8_t>& screen) {
+    std::vector<uint8_t> fresh(640 * 480, 0), freshOverWhite(640 * 480, 255);
+    ViewportRender(v, {fresh.data(), 0, 0, 640, 480, 0, 0});
+    ViewportRender(v, {freshOverWhite.data(), 0, 0, 640, 480, 0, 0});
+    int different = 0, painted = 0;
+    for (size_t i = 0; i < fresh.size(); i++) {
+        if (fresh[i] != freshOverWhite[i]) continue;
+        painted++;
+        different += fresh[i] != screen[i];
+    }
+    return painted > 640 * 480 / 2 ? different : int(fresh.size());
+}
+
+} // namespace
+
+TEST(Viewports, AMovedPictureIsTheViewPaintedAfresh) {
+    WindowScreen screen;
+    WindowRecord* w = LandViewWindow(screen);
+    ViewportRecord& v = *w->viewport;
     // Shifts that are and are not whole strips, both ways, up to one pixel less than the view.
     const struct {
         int32_t dx, dy;
@@ -88,19 +114,22 @@ TEST(Viewports, AMovedPictureIsTheViewPaintedAfresh) {
     for (const auto& shift : shifts) {
         ViewportMove(*w, v, v.viewX + shift.dx, v.viewY + shift.dy);
         screen.Redraw();
-        // Painted afresh over two backgrounds: where they still show, no image lies on the view.
-        std::vector<uint8_t> fresh(640 * 480, 0), freshOverWhite(640 * 480, 255);
-        ViewportRender(v, {fresh.data(), 0, 0, 640, 480, 0, 0});
-        ViewportRender(v, {freshOverWhite.data(), 0, 0, 640, 480, 0, 0});
-        int different = 0, painted = 0;
-        for (size_t i = 0; i < fresh.size(); i++) {
-            if (fresh[i] != freshOverWhite[i]) continue;
-            painted++;
-            different += fresh[i] != screen.pixels[i];
-        }
-        EXPECT_GT(painted, 640 * 480 / 2);
-        EXPECT_EQ(different, 0) << shift.dx << ", " << shift.dy;
+        EXPECT_EQ(DifferentFromAFreshView(v, screen.pixels), 0) << shift.dx << ", " << shift.dy;
     }
+}
+
+TEST(Viewports, AViewMovedWhileNobodyWatchesIsPaintedOnlyOnceSeen) {
+    WindowScreen screen;
+    WindowRecord* w = LandViewWindow(screen);
+    ViewportRecord& v = *w->viewport;
+    HeadlessWatchedSet(false);
+    PresentedRects.count = 0;
+    ViewportMove(*w, v, v.viewX + 40, v.viewY - 24);
+    ViewportMove(*w, v, v.viewX - 7, v.viewY + 3);
+    EXPECT_EQ(PresentedRects.count, 0);
+    HeadlessWatchedSet(true);
+    screen.Redraw();
+    EXPECT_EQ(DifferentFromAFreshView(v, screen.pixels), 0);
 }
 
 TEST(Viewports, ADragFarOffTheMapStopsWithinReach) {
