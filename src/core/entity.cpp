@@ -9,8 +9,15 @@
 #include "paint/paint_run.h"
 
 uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
+uint16_t EntityNextInBucket[EntityCount];
 
 namespace {
+
+// Beside the chains, and rebuilt with them: the bucket each record is chained into (EntityNone for
+// none) and the record before it there (EntityNone for the first), so that leaving a crowded tile
+// costs no walk along its chain.
+uint16_t BucketOfRecord[EntityCount];
+uint16_t PreviousInBucket[EntityCount];
 
 constexpr int MapWorldSize = EntityMapTiles * 32;
 
@@ -62,25 +69,29 @@ void ListPushFront(Entity& entity, uint8_t list) {
 }
 
 void BucketPushFront(Entity& entity, uint16_t bucket) {
-    entity.nextInBucket = EntitySpatialIndex[bucket];
+    const uint16_t head = EntitySpatialIndex[bucket];
+    entity.nextInBucket = head;
+    EntityNextInBucket[entity.index] = head;
+    if (head < EntityCount) PreviousInBucket[head] = entity.index;
+    PreviousInBucket[entity.index] = EntityNone;
+    BucketOfRecord[entity.index] = bucket;
     EntitySpatialIndex[bucket] = entity.index;
 }
 
 // An entity missing from its bucket (one never linked) is left as it is.
 void BucketUnlink(const Entity& entity, uint16_t bucket) {
     const uint16_t target = entity.index;
-    if (EntitySpatialIndex[bucket] == target) {
-        EntitySpatialIndex[bucket] = entity.nextInBucket;
-        return;
+    if (BucketOfRecord[target] != bucket) return;
+    const uint16_t previous = PreviousInBucket[target];
+    const uint16_t next = entity.nextInBucket;
+    if (Entity* before = EntityGet(previous)) {
+        before->nextInBucket = next;
+        EntityNextInBucket[previous] = next;
+    } else {
+        EntitySpatialIndex[bucket] = next;
     }
-    Entity* walker = EntityGet(EntitySpatialIndex[bucket]);
-    for (int steps = 0; walker != nullptr && steps < EntityCount; steps++) {
-        if (walker->nextInBucket == target) {
-            walker->nextInBucket = entity.nextInBucket;
-            return;
-        }
-        walker = EntityGet(walker->nextInBucket);
-    }
+    if (next < EntityCount) PreviousInBucket[next] = previous;
+    BucketOfRecord[target] = EntityNone;
 }
 
 void ScreenBoundsUpdate(Entity& entity, int16_t x, int16_t y, int16_t z) {
@@ -209,6 +220,8 @@ void EntityMove(Entity& entity, int16_t x, int16_t y, int16_t z) {
 void EntitySpatialRebuild() {
     for (uint16_t& head : EntitySpatialIndex)
         head = EntityNone;
+    for (uint16_t& bucket : BucketOfRecord)
+        bucket = EntityNone;
     for (Entity& entity : GameState.entityArray) {
         if (entity.type != EntityTypeFree) BucketPushFront(entity, EntitySpatialBucket(entity.x, entity.y));
     }

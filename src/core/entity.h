@@ -91,6 +91,9 @@ static_assert(offsetof(Entity, kindBytes) == 0x24);
 
 // Heads of the spatial buckets. Not saved: rebuilt by EntitySpatialRebuild after a load.
 extern uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
+// Each chained record's nextInBucket, kept beside the heads and rebuilt with them: a walk along a
+// crowded tile's chain reads its links from here, and so need not wait on each record in turn.
+extern uint16_t EntityNextInBucket[EntityCount];
 
 // The first record of the store in the game state; fixed for the program's life.
 extern Entity* const EntityStore;
@@ -147,7 +150,7 @@ template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit vis
     for (int steps = 0; steps < EntityCount; steps++) {
         Entity* entity = EntityGet(index);
         if (entity == nullptr) return;
-        index = entity->nextInBucket;
+        index = EntityNextInBucket[index];
         visit(*entity);
     }
 }

@@ -35,6 +35,8 @@ constexpr int32_t MapWalkHigh = 0xfdf;
 constexpr int PathSearchStepsMost = 200;
 constexpr int PathLookAheadTiles = 25;
 constexpr uint8_t VomitFrame = 15;
+// The sprite direction of a step, by whether it goes along x and whether toward greater values.
+constexpr uint8_t WalkDirections[2][2] = {{24, 8}, {0, 16}};
 constexpr uint8_t SoundVomitFirst = 0x18;
 constexpr uint16_t TextCantFindExitNews = 1994;
 constexpr uint16_t TextIsInTheLine = 1996;
@@ -524,14 +526,12 @@ bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
         const int dx = fields.destinationX - person.x;
         const int dy = fields.destinationY - person.y;
         if (std::abs(dx) + std::abs(dy) <= fields.destinationTolerance) return false;
-        // A step never passes the destination, so a tolerance of 0 is reached.
-        if (std::abs(dx) >= std::abs(dy)) {
-            x = int16_t(x + std::clamp(dx, -2, 2));
-            person.direction = dx > 0 ? 16 : 0;
-        } else {
-            y = int16_t(y + std::clamp(dy, -2, 2));
-            person.direction = dy > 0 ? 8 : 24;
-        }
+        // A step never passes the destination, so a tolerance of 0 is reached. Whether it goes
+        // along x or y changes from walker to walker: it is selected, not branched on.
+        const int alongX = std::abs(dx) >= std::abs(dy);
+        x = int16_t(x + std::clamp(dx, -2, 2) * alongX);
+        y = int16_t(y + std::clamp(dy, -2, 2) * (1 - alongX));
+        person.direction = WalkDirections[alongX][(alongX ? dx : dy) > 0];
         const uint8_t frames = PersonWalkFrameCount(fields.spriteType, fields.actionSpriteType);
         // The division only for a counter past the count (a sprite type just changed).
         int frame = fields.walkFrameCounter + 1;

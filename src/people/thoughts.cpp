@@ -94,6 +94,10 @@ void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType) {
 
 namespace {
 
+// The last timer at which a thought only counts on, by its freshness up to 2: never while it
+// waits to be shown, and until its time is up while shown or fading.
+constexpr int LastCountOnTimer[3] = {-1, ThoughtShownSteps - 2, 254};
+
 // Ageing from the slot on, as if the slots before held only thoughts that have counted on, one of
 // them shown when `shown`. Kept out of line so that the common step below saves no registers.
 [[gnu::noinline]] void ThoughtsAgeFrom(PersonRecord& fields, int first, bool shown) {
@@ -128,17 +132,17 @@ namespace {
 void PersonThoughtsAge(Entity& person) {
     PersonRecord& fields = PersonOf(person);
     // Most held thoughts are shown or fading, in the middle of their time: they only count on.
+    // Whether one is shown or fading differs from slot to slot and guest to guest, so the test
+    // looks its limit up rather than branch on it.
     bool shown = false;
     for (int slot = 0; slot < PersonThoughtCount; slot++) {
         ThoughtRecord& thought = fields.thoughts[slot];
         if (thought.type == ThoughtTypeNone) return;
-        const bool midShown = thought.freshness == 1 && thought.timer + 1 < ThoughtShownSteps;
-        const bool midFade = thought.freshness >= 2 && thought.timer != 255;
-        if (!midShown && !midFade) {
+        if (thought.timer > LastCountOnTimer[std::min<int>(thought.freshness, 2)]) {
             ThoughtsAgeFrom(fields, slot, shown);
             return;
         }
-        shown |= midShown;
+        shown |= thought.freshness == 1;
         thought.timer++;
     }
 }
