@@ -12,6 +12,34 @@ FileCodecState FileCodec;
 
 namespace {
 
+// One step of the sum. Adding into the low byte register keeps the chain at two instructions a
+// byte; the portable form needs four.
+inline uint32_t ChecksumStep(uint32_t sum, uint8_t byte) {
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__("addb %b1, %b0\n\troll $3, %0" : "+q"(sum) : "q"(byte) : "cc");
+    return sum;
+#else
+    return ChecksumAdd(sum, byte);
+#endif
+}
+
+// The bytes that whole chunks covering `count` bytes take.
+constexpr uint32_t ChunksCover(uint32_t count) {
+    return (count + RunCopyChunk - 1) & ~(RunCopyChunk - 1);
+}
+
+void CopyChunks(uint8_t* out, const uint8_t* in, uint32_t count) {
+    for (uint32_t done = 0; done < count; done += RunCopyChunk)
+        std::memcpy(out + done, in + done, RunCopyChunk);
+}
+
+void FillChunks(uint8_t* out, uint8_t value, uint32_t count) {
+    uint8_t chunk[RunCopyChunk];
+    std::memset(chunk, value, RunCopyChunk);
+    for (uint32_t done = 0; done < count; done += RunCopyChunk)
+        std::memcpy(out + done, chunk, RunCopyChunk);
+}
+
 enum EncoderState : uint8_t { NothingPending = 0, OnePending = 1, RepeatRun = 2, LiteralRun = 3 };
 
 void BufferFlush() {
@@ -268,34 +296,50 @@ bool NextRun() {
 
 // Decodes the runs that lie whole in the file buffer and fit whole in the destination straight
 // from the buffer; what is left goes through the run buffer. Each run is summed as it is decoded,
-// so that the sum's chain of dependent steps runs alongside the decoding.
+// so that the sum's chain of dependent steps runs alongside the decoding. A run is stored in whole
+// chunks while the destination has room for them: what a chunk writes past the run, the runs after
+// it write over.
 void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
     FileCodecState& codec = FileCodec;
     const uint8_t* in = codec.buffer + codec.bufferPosition;
     const uint8_t* const end = in + std::min(codec.bufferFill - codec.bufferPosition, codec.streamLeft);
+    uint8_t* to = out;
+    uint32_t left = count;
+    uint32_t sum = codec.checksum;
     while (end - in >= 2) {
         const uint8_t control = in[0];
+        uint32_t length;
         if (control < 0x80) {
-            const uint32_t length = uint32_t(control) + 1;
-            if (length > count || uint32_t(end - in) < 1 + length) break;
-            std::memcpy(out, in + 1, length);
-            codec.checksum = ChecksumAddBytes(codec.checksum, in, 1 + length);
+            length = uint32_t(control) + 1;
+            if (uint32_t(end - in) < 1 + length) break;
+            if (ChunksCover(length) <= left) {
+                CopyChunks(to, in + 1, length);
+            } else {
+                if (length > left) break;
+                std::memcpy(to, in + 1, length);
+            }
+            sum = ChecksumAddBytes(sum, in, 1 + length);
             in += 1 + length;
-            out += length;
-            count -= length;
         } else {
-            const uint32_t length = uint32_t(1 - int32_t(int8_t(control)));
-            if (length > count) break;
-            std::memset(out, in[1], length);
-            codec.checksum = ChecksumAdd(ChecksumAdd(codec.checksum, in[0]), in[1]);
+            length = uint32_t(1 - int32_t(int8_t(control)));
+            if (ChunksCover(length) <= left) {
+                FillChunks(to, in[1], length);
+            } else {
+                if (length > left) break;
+                std::memset(to, in[1], length);
+            }
+            sum = ChecksumStep(ChecksumStep(sum, in[0]), in[1]);
             in += 2;
-            out += length;
-            count -= length;
         }
+        to += length;
+        left -= length;
     }
     const uint32_t used = uint32_t(in - (codec.buffer + codec.bufferPosition));
     codec.bufferPosition += used;
     codec.streamLeft -= used;
+    codec.checksum = sum;
+    out = to;
+    count = left;
 }
 
 int32_t FileSize(int32_t handle) {
@@ -347,15 +391,8 @@ bool TrailerMatches(int32_t handle, int32_t minimumSize, uint32_t first, uint32_
 } // namespace
 
 uint32_t ChecksumAddBytes(uint32_t sum, const uint8_t* bytes, uint32_t count) {
-#if defined(__x86_64__) || defined(__i386__)
-    // Adding into the low byte register keeps the chain at two instructions a byte; the portable
-    // form below needs four.
     for (uint32_t i = 0; i < count; i++)
-        __asm__("addb %b1, %b0\n\troll $3, %0" : "+q"(sum) : "q"(bytes[i]) : "cc");
-#else
-    for (uint32_t i = 0; i < count; i++)
-        sum = ChecksumAdd(sum, bytes[i]);
-#endif
+        sum = ChecksumStep(sum, bytes[i]);
     return sum;
 }
 

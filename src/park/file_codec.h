@@ -11,6 +11,9 @@ inline constexpr uint32_t FileBufferSize = 65536;
 inline constexpr uint32_t RunBufferSize = 128;
 inline constexpr uint32_t RunLengthLimit = 125;
 inline constexpr uint32_t ChecksumTrailerSize = 4;
+// Runs are copied in whole chunks of this many bytes; the file buffer has this much room past its
+// end for a run's last chunk.
+inline constexpr uint32_t RunCopyChunk = 16;
 
 enum ChecksumMode : uint8_t {
     ChecksumModeSavedGame = 0,
@@ -27,7 +30,7 @@ inline constexpr int32_t TrackDesignMinimumFileSize = 14;
 
 struct FileCodecState {
     int32_t handle;
-    uint8_t buffer[FileBufferSize];
+    uint8_t buffer[FileBufferSize + RunCopyChunk];
     uint32_t bufferFill;     // writing: bytes waiting; reading: bytes in the buffer
     uint32_t bufferPosition; // reading: the next byte in the buffer
     uint8_t coderState;      // encoder: 0 nothing pending, 1 one byte, 2 repeat run, 3 literal run
@@ -70,7 +73,8 @@ void TrackDesignChecksumWrite();
 // False when the file cannot be sized or is too short to hold one.
 bool FileDecodeInit(int32_t handle);
 // Stores `count` decoded bytes. False when the stream ends before them or a read fails; the
-// destination then holds what was decoded. Never writes past `count` bytes, whatever the runs.
+// destination then holds what was decoded, and anything after it. Never writes past `count` bytes,
+// whatever the runs.
 bool RleReadBlock(void* destination, uint32_t count);
 // True when every encoded byte before the trailer has been used and no run is left over.
 bool FileDecodeAtTrailer();
