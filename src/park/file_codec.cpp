@@ -42,8 +42,17 @@ void FillChunks(uint8_t* out, uint8_t value, uint32_t count) {
 
 enum EncoderState : uint8_t { NothingPending = 0, OnePending = 1, RepeatRun = 2, LiteralRun = 3 };
 
+// Brings the sum up to `end` bytes of the file buffer, in one dependent chain.
+void BufferSum(uint32_t end) {
+    FileCodecState& codec = FileCodec;
+    codec.checksum = ChecksumAddBytes(codec.checksum, codec.buffer + codec.summed, end - codec.summed);
+    codec.summed = end;
+}
+
 void BufferFlush() {
     if (FileCodec.bufferFill == 0) return;
+    BufferSum(FileCodec.bufferFill);
+    FileCodec.summed = 0;
     const int32_t written = FileWrite(FileCodec.handle, FileCodec.buffer, FileCodec.bufferFill);
     if (written != int32_t(FileCodec.bufferFill)) FileCodec.error = 1;
     FileCodec.bufferFill = 0;
@@ -56,13 +65,10 @@ uint8_t* EmitSpace(uint32_t count) {
     return FileCodec.buffer + FileCodec.bufferFill;
 }
 
-// Each run is summed as it is written: the sum's chain of dependent steps then runs alongside the
-// search for the next run instead of in a pass of its own.
 void EmitRepeat(uint32_t copies, uint8_t value) {
     uint8_t* out = EmitSpace(2);
     out[0] = uint8_t(1 - int32_t(copies));
     out[1] = value;
-    FileCodec.checksum = ChecksumAdd(ChecksumAdd(FileCodec.checksum, out[0]), value);
     FileCodec.bufferFill += 2;
 }
 
@@ -70,7 +76,6 @@ void EmitLiteralFrom(const uint8_t* bytes, uint32_t count) {
     uint8_t* out = EmitSpace(1 + count);
     out[0] = uint8_t(count - 1);
     std::memcpy(out + 1, bytes, count);
-    FileCodec.checksum = ChecksumAddBytes(FileCodec.checksum, out, 1 + count);
     FileCodec.bufferFill += 1 + count;
 }
 
@@ -98,6 +103,10 @@ bool HasZeroByte(uint64_t word) {
 uint32_t SameLength(const uint8_t* bytes, uint32_t limit, uint8_t value) {
     const uint64_t spread = 0x0101010101010101ull * value;
     uint32_t length = 0;
+    // Two words a step through the long runs of one byte that most of a saved game is.
+    while (length + 16 <= limit &&
+           ((LoadWord(bytes + length) ^ spread) | (LoadWord(bytes + length + 8) ^ spread)) == 0)
+        length += 16;
     for (; length + 8 <= limit; length += 8) {
         const uint64_t differ = LoadWord(bytes + length) ^ spread;
         if (differ != 0) return length + uint32_t(std::countr_zero(differ)) / 8;
@@ -136,23 +145,52 @@ void StartRepeat(uint8_t byte) {
 // block; returns where the first run that reaches `end` starts, for the state machine to take.
 // A run ends where the state machine below would end it: a repeat run at a different byte or at
 // the length limit, a literal run at the limit or where two equal bytes begin a repeat run.
+// The place in the file buffer and the sum stay in registers until the last run; a literal run is
+// copied in whole chunks where the block holds them, into the file buffer's room past its end.
+// Every run is at least two bytes, so two bytes are summed per run with no test: the sum's chain of
+// dependent steps then runs alongside the search for runs, and the flush sums what it lags behind.
 const uint8_t* EncodeWholeRuns(const uint8_t* in, const uint8_t* end) {
+    FileCodecState& codec = FileCodec;
+    uint8_t* out = codec.buffer + codec.bufferFill;
+    const uint8_t* summed = codec.buffer + codec.summed;
+    uint32_t sum = codec.checksum;
     while (end - in >= 2) {
+        if (out + 1 + RunLengthLimit > codec.buffer + FileBufferSize) {
+            codec.bufferFill = uint32_t(out - codec.buffer);
+            codec.summed = uint32_t(summed - codec.buffer);
+            codec.checksum = sum;
+            BufferFlush();
+            out = codec.buffer;
+            summed = codec.buffer;
+            sum = codec.checksum;
+        }
         const uint32_t after = uint32_t(std::min<std::ptrdiff_t>(RunLengthLimit - 2, end - in - 2));
         if (in[1] == in[0]) {
             const uint32_t length = 2 + SameLength(in + 2, after, in[0]);
             if (in + length == end) break;
-            EmitRepeat(length, in[0]);
+            out[0] = uint8_t(1 - int32_t(length));
+            out[1] = in[0];
+            out += 2;
             in += length;
         } else {
             const uint32_t length = 2 + ChangingLength(in + 2, after, in[1]);
             if (in + length == end) break;
             // Short of the limit, the run's last byte is the first of a repeat run.
             const uint32_t literal = length >= RunLengthLimit ? length : length - 1;
-            EmitLiteralFrom(in, literal);
+            out[0] = uint8_t(literal - 1);
+            if (uint32_t(end - in) >= ChunksCover(literal))
+                CopyChunks(out + 1, in, literal);
+            else
+                std::memcpy(out + 1, in, literal);
+            out += 1 + literal;
             in += literal;
         }
+        sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
+        summed += 2;
     }
+    codec.bufferFill = uint32_t(out - codec.buffer);
+    codec.summed = uint32_t(summed - codec.buffer);
+    codec.checksum = sum;
     return in;
 }
 
@@ -250,6 +288,8 @@ bool StreamAvailable() {
     FileCodecState& codec = FileCodec;
     if (codec.streamLeft == 0) return false;
     if (codec.bufferPosition == codec.bufferFill) {
+        BufferSum(codec.bufferFill);
+        codec.summed = 0;
         const int32_t got = FileRead(codec.handle, codec.buffer, FileBufferSize);
         if (got <= 0) {
             codec.error = 1;
@@ -269,7 +309,6 @@ bool NextStreamBytes(uint8_t* out, uint32_t count) {
         if (!StreamAvailable()) return false;
         const uint32_t take = std::min({count, codec.bufferFill - codec.bufferPosition, codec.streamLeft});
         std::memcpy(out, codec.buffer + codec.bufferPosition, take);
-        codec.checksum = ChecksumAddBytes(codec.checksum, out, take);
         codec.bufferPosition += take;
         codec.streamLeft -= take;
         out += take;
@@ -295,16 +334,16 @@ bool NextRun() {
 }
 
 // Decodes the runs that lie whole in the file buffer and fit whole in the destination straight
-// from the buffer; what is left goes through the run buffer. Each run is summed as it is decoded,
-// so that the sum's chain of dependent steps runs alongside the decoding. A run is stored in whole
-// chunks while the destination has room for them: what a chunk writes past the run, the runs after
-// it write over.
+// from the buffer; what is left goes through the run buffer. Two bytes are summed per run, as in
+// the encoder, and the refill sums what the sum lags behind. A run is stored in whole chunks while
+// the destination has room for them: what a chunk writes past the run, the runs after it write over.
 void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
     FileCodecState& codec = FileCodec;
     const uint8_t* in = codec.buffer + codec.bufferPosition;
     const uint8_t* const end = in + std::min(codec.bufferFill - codec.bufferPosition, codec.streamLeft);
     uint8_t* to = out;
     uint32_t left = count;
+    const uint8_t* summed = codec.buffer + codec.summed;
     uint32_t sum = codec.checksum;
     while (end - in >= 2) {
         const uint8_t control = in[0];
@@ -318,7 +357,6 @@ void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
                 if (length > left) break;
                 std::memcpy(to, in + 1, length);
             }
-            sum = ChecksumAddBytes(sum, in, 1 + length);
             in += 1 + length;
         } else {
             length = uint32_t(1 - int32_t(int8_t(control)));
@@ -328,12 +366,14 @@ void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
                 if (length > left) break;
                 std::memset(to, in[1], length);
             }
-            sum = ChecksumStep(ChecksumStep(sum, in[0]), in[1]);
             in += 2;
         }
+        sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
+        summed += 2;
         to += length;
         left -= length;
     }
+    codec.summed = uint32_t(summed - codec.buffer);
     const uint32_t used = uint32_t(in - (codec.buffer + codec.bufferPosition));
     codec.bufferPosition += used;
     codec.streamLeft -= used;
@@ -409,6 +449,7 @@ void FileCodecInit(int32_t handle, uint8_t checksumMode) {
     codec.runRepeats = 0;
     codec.checksumMode = checksumMode;
     codec.checksum = 0;
+    codec.summed = 0;
     codec.streamLeft = 0;
 }
 
@@ -474,6 +515,7 @@ bool FileDecodeAtTrailer() {
 ChecksumMatch FileDecodeChecksumMatches() {
     FileCodecState& codec = FileCodec;
     if (!FileDecodeAtTrailer()) return {false, false};
+    BufferSum(codec.bufferPosition);
     const int32_t size = FileSeekEnd(codec.handle, 0);
     uint8_t trailer[ChecksumTrailerSize];
     if (size < ChecksumMinimumFileSize ||

@@ -40,7 +40,8 @@ struct FileCodecState {
     uint32_t runPosition; // decoder: next byte of a literal run
     uint8_t runRepeats;   // decoder: the pending run repeats runBuffer[0]
     uint8_t checksumMode;
-    uint32_t checksum;
+    uint32_t checksum;  // the sum of every encoded byte before the file buffer's `summed`
+    uint32_t summed;    // bytes of the file buffer in the sum: never more than written or read
     uint32_t streamLeft; // decoder: encoded bytes before the trailer not yet read
 };
 
