@@ -89,10 +89,16 @@ uint64_t LoadWord(const uint8_t* bytes) {
     return word;
 }
 
+// The top bit of each zero byte of a word is set, and of no byte below the first zero byte; bytes
+// after it may be flagged wrongly.
+uint64_t ZeroByteFlags(uint64_t word) {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    return (word - Ones) & ~word & Highs;
+}
+
 // The index of the first zero byte of a little-endian word that has one.
 uint32_t FirstZeroByte(uint64_t word) {
-    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-    return uint32_t(std::countr_zero((word - Ones) & ~word & Highs)) / 8;
+    return uint32_t(std::countr_zero(ZeroByteFlags(word))) / 8;
 }
 
 bool HasZeroByte(uint64_t word) {
@@ -129,6 +135,23 @@ uint32_t ChangingLength(const uint8_t* bytes, uint32_t limit, uint8_t previous) 
     return length;
 }
 
+struct ShortRun {
+    uint32_t length; // 0: the run goes on past the word
+    bool repeat;
+};
+
+// The run that starts at `in` when it ends within the next eight bytes, from one word compared with
+// itself a byte further on: a repeat run while the bytes stay equal, a literal run up to the first
+// two equal bytes. Choosing by value instead of by branch spares the processor a wrong guess at
+// most of a saved game's many short runs.
+ShortRun ShortRunAt(const uint8_t* in) {
+    const uint64_t equal = LoadWord(in) ^ LoadWord(in + 1); // zero where a byte equals the next
+    const bool repeat = (equal & 0xff) == 0;
+    const uint64_t stop = repeat ? equal : ZeroByteFlags(equal);
+    if (stop == 0) return {0, repeat};
+    return {uint32_t(std::countr_zero(stop)) / 8 + uint32_t(repeat), repeat};
+}
+
 void StartPending(uint8_t byte) {
     FileCodec.runBuffer[0] = byte;
     FileCodec.runLength = 1;
@@ -163,6 +186,19 @@ const uint8_t* EncodeWholeRuns(const uint8_t* in, const uint8_t* end) {
             out = codec.buffer;
             summed = codec.buffer;
             sum = codec.checksum;
+        }
+        if (end - in >= std::ptrdiff_t(RunCopyChunk)) {
+            const ShortRun run = ShortRunAt(in);
+            if (run.length != 0) {
+                out[0] = uint8_t(run.repeat ? 1 - int32_t(run.length) : int32_t(run.length) - 1);
+                // The repeated byte, or the literal bytes.
+                std::memcpy(out + 1, in, RunCopyChunk);
+                out += run.repeat ? 2 : 1 + run.length;
+                in += run.length;
+                sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
+                summed += 2;
+                continue;
+            }
         }
         const uint32_t after = uint32_t(std::min<std::ptrdiff_t>(RunLengthLimit - 2, end - in - 2));
         if (in[1] == in[0]) {
