@@ -312,6 +312,21 @@ void EncoderFlush() {
     codec.runLength = 0;
 }
 
+uint32_t ChecksumTrailerValue() {
+    return FileCodec.checksumMode == ChecksumModeSavedGame ? FileCodec.checksum + ChecksumAdjustment
+                                                           : FileCodec.checksum - ChecksumAdjustment;
+}
+
+// The trailer goes out with the last of the runs, in the same write.
+void TrailerBuffer() {
+    FileCodecState& codec = FileCodec;
+    BufferSum(codec.bufferFill);
+    if (codec.bufferFill + ChecksumTrailerSize > FileBufferSize) BufferFlush();
+    StoreLittle32(codec.buffer + codec.bufferFill, ChecksumTrailerValue());
+    codec.bufferFill += ChecksumTrailerSize;
+    codec.summed = codec.bufferFill;
+}
+
 void TrailerWrite(uint32_t value) {
     const uint8_t bytes[ChecksumTrailerSize] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
                                                 uint8_t(value >> 24)};
@@ -500,8 +515,7 @@ void FileEncodeFinish() {
 }
 
 void FileChecksumWrite() {
-    TrailerWrite(FileCodec.checksumMode == ChecksumModeSavedGame ? FileCodec.checksum + ChecksumAdjustment
-                                                                 : FileCodec.checksum - ChecksumAdjustment);
+    TrailerWrite(ChecksumTrailerValue());
 }
 
 void TrackDesignChecksumWrite() {
@@ -552,6 +566,10 @@ ChecksumMatch FileDecodeChecksumMatches() {
     FileCodecState& codec = FileCodec;
     if (!FileDecodeAtTrailer()) return {false, false};
     BufferSum(codec.bufferPosition);
+    // The last read usually brought the trailer with it.
+    if (codec.bufferFill >= uint32_t(ChecksumMinimumFileSize) &&
+        codec.bufferFill - codec.bufferPosition == ChecksumTrailerSize)
+        return TrailerMatchesBoth(LoadLittle32(codec.buffer + codec.bufferPosition), codec.checksum);
     const int32_t size = FileSeekEnd(codec.handle, 0);
     uint8_t trailer[ChecksumTrailerSize];
     if (size < ChecksumMinimumFileSize ||
@@ -579,17 +597,12 @@ bool TrackDesignChecksumVerify(int32_t handle) {
 }
 
 bool CodedFileWrite(const char* path, const void* source, uint32_t count, uint8_t checksumMode) {
-    const std::string temporary = std::string(path) + ".tmp";
-    const int32_t handle = FileCreateWrite(temporary.c_str());
-    if (handle == FileFailed) return false;
-    FileCodecInit(handle, checksumMode);
+    FileReplacement file = FileReplaceBegin(path);
+    if (file.handle == FileFailed) return false;
+    FileCodecInit(file.handle, checksumMode);
     RleWriteBlock(source, count);
-    FileEncodeFinish();
-    FileChecksumWrite();
-    const bool written = FileCodec.error == 0;
-    if (FileClose(handle) == 0 || !written || FileRename(temporary.c_str(), path) != 0) {
-        FileDelete(temporary.c_str());
-        return false;
-    }
-    return true;
+    EncoderFlush();
+    TrailerBuffer();
+    BufferFlush();
+    return FileReplaceEnd(file, FileCodec.error == 0);
 }
