@@ -228,16 +228,17 @@ void EntitySpatialRebuild() {
 }
 
 void EntityFreeListClear() {
-    EntityListForEach(EntityListFree, [](Entity& entity) {
-        const uint16_t next = entity.nextInList;
-        const uint16_t previous = entity.previousInList;
-        const uint16_t index = entity.index;
-        std::memset(&entity, 0, sizeof(Entity));
-        entity.type = EntityTypeFree;
-        entity.list = EntityListFree;
-        entity.nextInList = next;
-        entity.previousInList = previous;
-        entity.index = index;
+    Entity cleared;
+    std::memset(&cleared, 0, sizeof(Entity));
+    cleared.type = EntityTypeFree;
+    cleared.list = EntityListFree;
+    EntityListForEach(EntityListFree, [&cleared](Entity& entity) {
+        cleared.nextInList = entity.nextInList;
+        cleared.previousInList = entity.previousInList;
+        cleared.index = entity.index;
+        // Most free records are still clear from the last save: reading them costs less than
+        // writing them again.
+        if (std::memcmp(&entity, &cleared, sizeof(Entity)) != 0) std::memcpy(&entity, &cleared, sizeof(Entity));
     });
 }
 

@@ -12,10 +12,47 @@ FileCodecState FileCodec;
 
 namespace {
 
+// One step of the sum. Adding into the low byte register keeps the chain at two instructions a
+// byte; the portable form needs four.
+inline uint32_t ChecksumStep(uint32_t sum, uint8_t byte) {
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__("addb %b1, %b0\n\troll $3, %0" : "+q"(sum) : "q"(byte) : "cc");
+    return sum;
+#else
+    return ChecksumAdd(sum, byte);
+#endif
+}
+
+// The bytes that whole chunks covering `count` bytes take.
+constexpr uint32_t ChunksCover(uint32_t count) {
+    return (count + RunCopyChunk - 1) & ~(RunCopyChunk - 1);
+}
+
+void CopyChunks(uint8_t* out, const uint8_t* in, uint32_t count) {
+    for (uint32_t done = 0; done < count; done += RunCopyChunk)
+        std::memcpy(out + done, in + done, RunCopyChunk);
+}
+
+void FillChunks(uint8_t* out, uint8_t value, uint32_t count) {
+    uint8_t chunk[RunCopyChunk];
+    std::memset(chunk, value, RunCopyChunk);
+    for (uint32_t done = 0; done < count; done += RunCopyChunk)
+        std::memcpy(out + done, chunk, RunCopyChunk);
+}
+
 enum EncoderState : uint8_t { NothingPending = 0, OnePending = 1, RepeatRun = 2, LiteralRun = 3 };
+
+// Brings the sum up to `end` bytes of the file buffer, in one dependent chain.
+void BufferSum(uint32_t end) {
+    FileCodecState& codec = FileCodec;
+    codec.checksum = ChecksumAddBytes(codec.checksum, codec.buffer + codec.summed, end - codec.summed);
+    codec.summed = end;
+}
 
 void BufferFlush() {
     if (FileCodec.bufferFill == 0) return;
+    BufferSum(FileCodec.bufferFill);
+    FileCodec.summed = 0;
     const int32_t written = FileWrite(FileCodec.handle, FileCodec.buffer, FileCodec.bufferFill);
     if (written != int32_t(FileCodec.bufferFill)) FileCodec.error = 1;
     FileCodec.bufferFill = 0;
@@ -28,13 +65,10 @@ uint8_t* EmitSpace(uint32_t count) {
     return FileCodec.buffer + FileCodec.bufferFill;
 }
 
-// Each run is summed as it is written: the sum's chain of dependent steps then runs alongside the
-// search for the next run instead of in a pass of its own.
 void EmitRepeat(uint32_t copies, uint8_t value) {
     uint8_t* out = EmitSpace(2);
     out[0] = uint8_t(1 - int32_t(copies));
     out[1] = value;
-    FileCodec.checksum = ChecksumAdd(ChecksumAdd(FileCodec.checksum, out[0]), value);
     FileCodec.bufferFill += 2;
 }
 
@@ -42,7 +76,6 @@ void EmitLiteralFrom(const uint8_t* bytes, uint32_t count) {
     uint8_t* out = EmitSpace(1 + count);
     out[0] = uint8_t(count - 1);
     std::memcpy(out + 1, bytes, count);
-    FileCodec.checksum = ChecksumAddBytes(FileCodec.checksum, out, 1 + count);
     FileCodec.bufferFill += 1 + count;
 }
 
@@ -56,10 +89,16 @@ uint64_t LoadWord(const uint8_t* bytes) {
     return word;
 }
 
+// The top bit of each zero byte of a word is set, and of no byte below the first zero byte; bytes
+// after it may be flagged wrongly.
+uint64_t ZeroByteFlags(uint64_t word) {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    return (word - Ones) & ~word & Highs;
+}
+
 // The index of the first zero byte of a little-endian word that has one.
 uint32_t FirstZeroByte(uint64_t word) {
-    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-    return uint32_t(std::countr_zero((word - Ones) & ~word & Highs)) / 8;
+    return uint32_t(std::countr_zero(ZeroByteFlags(word))) / 8;
 }
 
 bool HasZeroByte(uint64_t word) {
@@ -70,6 +109,10 @@ bool HasZeroByte(uint64_t word) {
 uint32_t SameLength(const uint8_t* bytes, uint32_t limit, uint8_t value) {
     const uint64_t spread = 0x0101010101010101ull * value;
     uint32_t length = 0;
+    // Two words a step through the long runs of one byte that most of a saved game is.
+    while (length + 16 <= limit &&
+           ((LoadWord(bytes + length) ^ spread) | (LoadWord(bytes + length + 8) ^ spread)) == 0)
+        length += 16;
     for (; length + 8 <= limit; length += 8) {
         const uint64_t differ = LoadWord(bytes + length) ^ spread;
         if (differ != 0) return length + uint32_t(std::countr_zero(differ)) / 8;
@@ -92,6 +135,23 @@ uint32_t ChangingLength(const uint8_t* bytes, uint32_t limit, uint8_t previous) 
     return length;
 }
 
+struct ShortRun {
+    uint32_t length; // 0: the run goes on past the word
+    bool repeat;
+};
+
+// The run that starts at `in` when it ends within the next eight bytes, from one word compared with
+// itself a byte further on: a repeat run while the bytes stay equal, a literal run up to the first
+// two equal bytes. Choosing by value instead of by branch spares the processor a wrong guess at
+// most of a saved game's many short runs.
+ShortRun ShortRunAt(const uint8_t* in) {
+    const uint64_t equal = LoadWord(in) ^ LoadWord(in + 1); // zero where a byte equals the next
+    const bool repeat = (equal & 0xff) == 0;
+    const uint64_t stop = repeat ? equal : ZeroByteFlags(equal);
+    if (stop == 0) return {0, repeat};
+    return {uint32_t(std::countr_zero(stop)) / 8 + uint32_t(repeat), repeat};
+}
+
 void StartPending(uint8_t byte) {
     FileCodec.runBuffer[0] = byte;
     FileCodec.runLength = 1;
@@ -108,23 +168,65 @@ void StartRepeat(uint8_t byte) {
 // block; returns where the first run that reaches `end` starts, for the state machine to take.
 // A run ends where the state machine below would end it: a repeat run at a different byte or at
 // the length limit, a literal run at the limit or where two equal bytes begin a repeat run.
+// The place in the file buffer and the sum stay in registers until the last run; a literal run is
+// copied in whole chunks where the block holds them, into the file buffer's room past its end.
+// Every run is at least two bytes, so two bytes are summed per run with no test: the sum's chain of
+// dependent steps then runs alongside the search for runs, and the flush sums what it lags behind.
 const uint8_t* EncodeWholeRuns(const uint8_t* in, const uint8_t* end) {
+    FileCodecState& codec = FileCodec;
+    uint8_t* out = codec.buffer + codec.bufferFill;
+    const uint8_t* summed = codec.buffer + codec.summed;
+    uint32_t sum = codec.checksum;
     while (end - in >= 2) {
+        if (out + 1 + RunLengthLimit > codec.buffer + FileBufferSize) {
+            codec.bufferFill = uint32_t(out - codec.buffer);
+            codec.summed = uint32_t(summed - codec.buffer);
+            codec.checksum = sum;
+            BufferFlush();
+            out = codec.buffer;
+            summed = codec.buffer;
+            sum = codec.checksum;
+        }
+        if (end - in >= std::ptrdiff_t(RunCopyChunk)) {
+            const ShortRun run = ShortRunAt(in);
+            if (run.length != 0) {
+                out[0] = uint8_t(run.repeat ? 1 - int32_t(run.length) : int32_t(run.length) - 1);
+                // The repeated byte, or the literal bytes.
+                std::memcpy(out + 1, in, RunCopyChunk);
+                out += run.repeat ? 2 : 1 + run.length;
+                in += run.length;
+                sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
+                summed += 2;
+                continue;
+            }
+        }
         const uint32_t after = uint32_t(std::min<std::ptrdiff_t>(RunLengthLimit - 2, end - in - 2));
         if (in[1] == in[0]) {
             const uint32_t length = 2 + SameLength(in + 2, after, in[0]);
             if (in + length == end) break;
-            EmitRepeat(length, in[0]);
+            out[0] = uint8_t(1 - int32_t(length));
+            out[1] = in[0];
+            out += 2;
             in += length;
         } else {
             const uint32_t length = 2 + ChangingLength(in + 2, after, in[1]);
             if (in + length == end) break;
             // Short of the limit, the run's last byte is the first of a repeat run.
             const uint32_t literal = length >= RunLengthLimit ? length : length - 1;
-            EmitLiteralFrom(in, literal);
+            out[0] = uint8_t(literal - 1);
+            if (uint32_t(end - in) >= ChunksCover(literal))
+                CopyChunks(out + 1, in, literal);
+            else
+                std::memcpy(out + 1, in, literal);
+            out += 1 + literal;
             in += literal;
         }
+        sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
+        summed += 2;
     }
+    codec.bufferFill = uint32_t(out - codec.buffer);
+    codec.summed = uint32_t(summed - codec.buffer);
+    codec.checksum = sum;
     return in;
 }
 
@@ -210,6 +312,21 @@ void EncoderFlush() {
     codec.runLength = 0;
 }
 
+uint32_t ChecksumTrailerValue() {
+    return FileCodec.checksumMode == ChecksumModeSavedGame ? FileCodec.checksum + ChecksumAdjustment
+                                                           : FileCodec.checksum - ChecksumAdjustment;
+}
+
+// The trailer goes out with the last of the runs, in the same write.
+void TrailerBuffer() {
+    FileCodecState& codec = FileCodec;
+    BufferSum(codec.bufferFill);
+    if (codec.bufferFill + ChecksumTrailerSize > FileBufferSize) BufferFlush();
+    StoreLittle32(codec.buffer + codec.bufferFill, ChecksumTrailerValue());
+    codec.bufferFill += ChecksumTrailerSize;
+    codec.summed = codec.bufferFill;
+}
+
 void TrailerWrite(uint32_t value) {
     const uint8_t bytes[ChecksumTrailerSize] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
                                                 uint8_t(value >> 24)};
@@ -222,6 +339,8 @@ bool StreamAvailable() {
     FileCodecState& codec = FileCodec;
     if (codec.streamLeft == 0) return false;
     if (codec.bufferPosition == codec.bufferFill) {
+        BufferSum(codec.bufferFill);
+        codec.summed = 0;
         const int32_t got = FileRead(codec.handle, codec.buffer, FileBufferSize);
         if (got <= 0) {
             codec.error = 1;
@@ -241,7 +360,6 @@ bool NextStreamBytes(uint8_t* out, uint32_t count) {
         if (!StreamAvailable()) return false;
         const uint32_t take = std::min({count, codec.bufferFill - codec.bufferPosition, codec.streamLeft});
         std::memcpy(out, codec.buffer + codec.bufferPosition, take);
-        codec.checksum = ChecksumAddBytes(codec.checksum, out, take);
         codec.bufferPosition += take;
         codec.streamLeft -= take;
         out += take;
@@ -267,35 +385,52 @@ bool NextRun() {
 }
 
 // Decodes the runs that lie whole in the file buffer and fit whole in the destination straight
-// from the buffer; what is left goes through the run buffer. Each run is summed as it is decoded,
-// so that the sum's chain of dependent steps runs alongside the decoding.
+// from the buffer; what is left goes through the run buffer. Two bytes are summed per run, as in
+// the encoder, and the refill sums what the sum lags behind. A run is stored in whole chunks while
+// the destination has room for them: what a chunk writes past the run, the runs after it write over.
 void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
     FileCodecState& codec = FileCodec;
     const uint8_t* in = codec.buffer + codec.bufferPosition;
     const uint8_t* const end = in + std::min(codec.bufferFill - codec.bufferPosition, codec.streamLeft);
+    uint8_t* to = out;
+    uint32_t left = count;
+    const uint8_t* summed = codec.buffer + codec.summed;
+    uint32_t sum = codec.checksum;
     while (end - in >= 2) {
         const uint8_t control = in[0];
+        uint32_t length;
         if (control < 0x80) {
-            const uint32_t length = uint32_t(control) + 1;
-            if (length > count || uint32_t(end - in) < 1 + length) break;
-            std::memcpy(out, in + 1, length);
-            codec.checksum = ChecksumAddBytes(codec.checksum, in, 1 + length);
+            length = uint32_t(control) + 1;
+            if (uint32_t(end - in) < 1 + length) break;
+            if (ChunksCover(length) <= left) {
+                CopyChunks(to, in + 1, length);
+            } else {
+                if (length > left) break;
+                std::memcpy(to, in + 1, length);
+            }
             in += 1 + length;
-            out += length;
-            count -= length;
         } else {
-            const uint32_t length = uint32_t(1 - int32_t(int8_t(control)));
-            if (length > count) break;
-            std::memset(out, in[1], length);
-            codec.checksum = ChecksumAdd(ChecksumAdd(codec.checksum, in[0]), in[1]);
+            length = uint32_t(1 - int32_t(int8_t(control)));
+            if (ChunksCover(length) <= left) {
+                FillChunks(to, in[1], length);
+            } else {
+                if (length > left) break;
+                std::memset(to, in[1], length);
+            }
             in += 2;
-            out += length;
-            count -= length;
         }
+        sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
+        summed += 2;
+        to += length;
+        left -= length;
     }
+    codec.summed = uint32_t(summed - codec.buffer);
     const uint32_t used = uint32_t(in - (codec.buffer + codec.bufferPosition));
     codec.bufferPosition += used;
     codec.streamLeft -= used;
+    codec.checksum = sum;
+    out = to;
+    count = left;
 }
 
 int32_t FileSize(int32_t handle) {
@@ -347,15 +482,8 @@ bool TrailerMatches(int32_t handle, int32_t minimumSize, uint32_t first, uint32_
 } // namespace
 
 uint32_t ChecksumAddBytes(uint32_t sum, const uint8_t* bytes, uint32_t count) {
-#if defined(__x86_64__) || defined(__i386__)
-    // Adding into the low byte register keeps the chain at two instructions a byte; the portable
-    // form below needs four.
     for (uint32_t i = 0; i < count; i++)
-        __asm__("addb %b1, %b0\n\troll $3, %0" : "+q"(sum) : "q"(bytes[i]) : "cc");
-#else
-    for (uint32_t i = 0; i < count; i++)
-        sum = ChecksumAdd(sum, bytes[i]);
-#endif
+        sum = ChecksumStep(sum, bytes[i]);
     return sum;
 }
 
@@ -372,6 +500,7 @@ void FileCodecInit(int32_t handle, uint8_t checksumMode) {
     codec.runRepeats = 0;
     codec.checksumMode = checksumMode;
     codec.checksum = 0;
+    codec.summed = 0;
     codec.streamLeft = 0;
 }
 
@@ -386,8 +515,7 @@ void FileEncodeFinish() {
 }
 
 void FileChecksumWrite() {
-    TrailerWrite(FileCodec.checksumMode == ChecksumModeSavedGame ? FileCodec.checksum + ChecksumAdjustment
-                                                                 : FileCodec.checksum - ChecksumAdjustment);
+    TrailerWrite(ChecksumTrailerValue());
 }
 
 void TrackDesignChecksumWrite() {
@@ -437,6 +565,11 @@ bool FileDecodeAtTrailer() {
 ChecksumMatch FileDecodeChecksumMatches() {
     FileCodecState& codec = FileCodec;
     if (!FileDecodeAtTrailer()) return {false, false};
+    BufferSum(codec.bufferPosition);
+    // The last read usually brought the trailer with it.
+    if (codec.bufferFill >= uint32_t(ChecksumMinimumFileSize) &&
+        codec.bufferFill - codec.bufferPosition == ChecksumTrailerSize)
+        return TrailerMatchesBoth(LoadLittle32(codec.buffer + codec.bufferPosition), codec.checksum);
     const int32_t size = FileSeekEnd(codec.handle, 0);
     uint8_t trailer[ChecksumTrailerSize];
     if (size < ChecksumMinimumFileSize ||
@@ -464,17 +597,12 @@ bool TrackDesignChecksumVerify(int32_t handle) {
 }
 
 bool CodedFileWrite(const char* path, const void* source, uint32_t count, uint8_t checksumMode) {
-    const std::string temporary = std::string(path) + ".tmp";
-    const int32_t handle = FileCreateWrite(temporary.c_str());
-    if (handle == FileFailed) return false;
-    FileCodecInit(handle, checksumMode);
+    FileReplacement file = FileReplaceBegin(path);
+    if (file.handle == FileFailed) return false;
+    FileCodecInit(file.handle, checksumMode);
     RleWriteBlock(source, count);
-    FileEncodeFinish();
-    FileChecksumWrite();
-    const bool written = FileCodec.error == 0;
-    if (FileClose(handle) == 0 || !written || FileRename(temporary.c_str(), path) != 0) {
-        FileDelete(temporary.c_str());
-        return false;
-    }
-    return true;
+    EncoderFlush();
+    TrailerBuffer();
+    BufferFlush();
+    return FileReplaceEnd(file, FileCodec.error == 0);
 }

@@ -11,6 +11,9 @@ inline constexpr uint32_t FileBufferSize = 65536;
 inline constexpr uint32_t RunBufferSize = 128;
 inline constexpr uint32_t RunLengthLimit = 125;
 inline constexpr uint32_t ChecksumTrailerSize = 4;
+// Runs are copied in whole chunks of this many bytes; the file buffer has this much room past its
+// end for a run's last chunk.
+inline constexpr uint32_t RunCopyChunk = 16;
 
 enum ChecksumMode : uint8_t {
     ChecksumModeSavedGame = 0,
@@ -27,7 +30,7 @@ inline constexpr int32_t TrackDesignMinimumFileSize = 14;
 
 struct FileCodecState {
     int32_t handle;
-    uint8_t buffer[FileBufferSize];
+    uint8_t buffer[FileBufferSize + RunCopyChunk];
     uint32_t bufferFill;     // writing: bytes waiting; reading: bytes in the buffer
     uint32_t bufferPosition; // reading: the next byte in the buffer
     uint8_t coderState;      // encoder: 0 nothing pending, 1 one byte, 2 repeat run, 3 literal run
@@ -37,7 +40,8 @@ struct FileCodecState {
     uint32_t runPosition; // decoder: next byte of a literal run
     uint8_t runRepeats;   // decoder: the pending run repeats runBuffer[0]
     uint8_t checksumMode;
-    uint32_t checksum;
+    uint32_t checksum;  // the sum of every encoded byte before the file buffer's `summed`
+    uint32_t summed;    // bytes of the file buffer in the sum: never more than written or read
     uint32_t streamLeft; // decoder: encoded bytes before the trailer not yet read
 };
 
@@ -70,7 +74,8 @@ void TrackDesignChecksumWrite();
 // False when the file cannot be sized or is too short to hold one.
 bool FileDecodeInit(int32_t handle);
 // Stores `count` decoded bytes. False when the stream ends before them or a read fails; the
-// destination then holds what was decoded. Never writes past `count` bytes, whatever the runs.
+// destination then holds what was decoded, and anything after it. Never writes past `count` bytes,
+// whatever the runs.
 bool RleReadBlock(void* destination, uint32_t count);
 // True when every encoded byte before the trailer has been used and no run is left over.
 bool FileDecodeAtTrailer();

@@ -70,9 +70,10 @@ static_assert(FileNameBufferSize == 260, "the text of FileResult::PathTooLong na
 // is that of the other kind, or whose bytes do not decode to a whole image, is not of this kind;
 // one that decodes whole but fails its sum is one of this kind that has been damaged.
 FileResult ImageDecode(int32_t handle, uint8_t checksumMode) {
+    // A file that cannot be read at all (a folder, say) is told apart from one that is not of this
+    // kind; the decoder starts again from the file's start.
     uint8_t first = 0;
-    if (FileRead(handle, &first, 1) == FileFailed || FileSeekSet(handle, 0) != 0)
-        return FileResult::Unreadable;
+    if (FileRead(handle, &first, 1) == FileFailed) return FileResult::Unreadable;
     const bool savedGame = checksumMode == ChecksumModeSavedGame;
     const FileResult otherKind = savedGame ? FileResult::NotSavedGame : FileResult::NotScenario;
     FileCodec.checksumMode = checksumMode;

@@ -147,6 +147,25 @@ int32_t FileRename(const char* from, const char* to) {
     return std::rename(PathResolve(from).c_str(), PathResolve(to).c_str()) == 0 ? 0 : FileFailed;
 }
 
+FileReplacement FileReplaceBegin(const char* path) {
+    FileReplacement replacement;
+    replacement.target = PathResolve(path);
+    replacement.temporary = replacement.target + ".tmp";
+    replacement.handle =
+        Handle(open(replacement.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    return replacement;
+}
+
+bool FileReplaceEnd(FileReplacement& replacement, bool whole) {
+    if (replacement.handle == FileFailed) return false;
+    const bool closed = FileClose(replacement.handle) != 0;
+    replacement.handle = FileFailed;
+    if (closed && whole && std::rename(replacement.temporary.c_str(), replacement.target.c_str()) == 0)
+        return true;
+    unlink(replacement.temporary.c_str());
+    return false;
+}
+
 bool FileReadWhole(const char* path, std::vector<uint8_t>* bytes, uint32_t sizeLimit) {
     bytes->clear();
     const int32_t handle = FileOpenRead(path);

@@ -52,6 +52,18 @@ bool FileMissing(const char* path);
 // Puts `from` in the place of `to` in one step, so that `to` is either the old or the new file.
 // 0, or FileFailed.
 int32_t FileRename(const char* from, const char* to);
+// A file written beside its target and put in the target's place only when whole, so that the
+// target is either the old or the new file and a failed write keeps the old one. The target's
+// name is looked up once, for both steps.
+struct FileReplacement {
+    std::string target;    // the target's name on this system
+    std::string temporary; // the file beside it
+    int32_t handle;        // FileFailed when the file beside could not be created
+};
+FileReplacement FileReplaceBegin(const char* path);
+// Closes the file beside and, when `whole`, puts it in the target's place; otherwise, or when that
+// fails, deletes it. True when the target was replaced.
+bool FileReplaceEnd(FileReplacement& replacement, bool whole);
 // The whole file, when it is at most `sizeLimit` bytes; false (and `bytes` empty) otherwise.
 bool FileReadWhole(const char* path, std::vector<uint8_t>* bytes, uint32_t sizeLimit);
 // The folder of the running program, with a trailing "/"; empty when the system does not tell.
