@@ -425,28 +425,48 @@ template <typename Word> inline void BlendHeadAndTail(uint8_t* destination, cons
     std::memcpy(destination + count - sizeof tail, &tail, sizeof tail);
 }
 
-// A row of a transparent image over what is drawn, never a byte beyond `count`. A whole row is
-// blended, its empty ends too, so that each row of a draw takes the same branches: choosing the
-// copy or the blend by each row's own opaque span mispredicted more than the blend costs.
-inline void BlendPixels(uint8_t* destination, const uint8_t* source, size_t count) {
-    if (count > 32) {
-        const PixelBlock tail = BlendedWord<PixelBlock>(destination + count - 16, source + count - 16);
-        for (size_t done = 0; done + 16 < count; done += 16) {
-            const PixelBlock block = BlendedWord<PixelBlock>(destination + done, source + done);
-            std::memcpy(destination + done, &block, sizeof block);
-        }
-        std::memcpy(destination + count - 16, &tail, sizeof tail);
-    } else if (count >= 16) {
-        BlendHeadAndTail<PixelBlock>(destination, source, count);
-    } else if (count >= 8) {
-        BlendHeadAndTail<uint64_t>(destination, source, count);
-    } else if (count >= 4) {
-        BlendHeadAndTail<uint32_t>(destination, source, count);
-    } else if (count >= 2) {
-        BlendHeadAndTail<uint16_t>(destination, source, count);
-    } else if (count == 1 && *source != 0) {
-        *destination = *source;
+// A row of more than two blocks: whole blocks, then the last block, which may overlap them.
+inline void BlendBlocks(uint8_t* destination, const uint8_t* source, size_t count) {
+    const PixelBlock tail = BlendedWord<PixelBlock>(destination + count - 16, source + count - 16);
+    for (size_t done = 0; done + 16 < count; done += 16) {
+        const PixelBlock block = BlendedWord<PixelBlock>(destination + done, source + done);
+        std::memcpy(destination + done, &block, sizeof block);
     }
+    std::memcpy(destination + count - 16, &tail, sizeof tail);
+}
+
+inline void BlendOne(uint8_t* destination, const uint8_t* source, size_t) {
+    if (*source != 0) *destination = *source;
+}
+
+// The rows of a transparent image over what is drawn, never a byte beyond `count` in a row. A
+// whole row is blended, its empty ends too, and the way to blend it is chosen once for the draw:
+// every row is as wide, and choosing by each row's own opaque span, or again for each row,
+// mispredicted and cost more than the blend.
+template <void (*BlendRow)(uint8_t*, const uint8_t*, size_t)>
+void BlendRowsWith(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+                   int rows, size_t count) {
+    for (int row = 0; row < rows; row++) {
+        BlendRow(destination, source, count);
+        source += sourceStride;
+        destination += destinationStride;
+    }
+}
+
+void BlendRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+               int rows, size_t count) {
+    if (count > 32)
+        BlendRowsWith<BlendBlocks>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 16)
+        BlendRowsWith<BlendHeadAndTail<PixelBlock>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 8)
+        BlendRowsWith<BlendHeadAndTail<uint64_t>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 4)
+        BlendRowsWith<BlendHeadAndTail<uint32_t>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 2)
+        BlendRowsWith<BlendHeadAndTail<uint16_t>>(source, sourceStride, destination, destinationStride, rows, count);
+    else
+        BlendRowsWith<BlendOne>(source, sourceStride, destination, destinationStride, rows, count);
 }
 
 // Every Step-th pixel of the source: images drawn zoomed that are not in the sampled store.
@@ -461,11 +481,12 @@ template <PixelRule Rule, bool HitTest, int Step>
 void DrawPlainPixelsAt(const uint8_t* pixels, int width, const SpriteClip clip, const PixelWriter writer) {
     const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * Step;
     uint8_t* destinationRow = clip.destination;
+    if (Rule == PixelRule::Transparent && Step == 1 && !HitTest)
+        return BlendRows(sourceRow, size_t(width), destinationRow, size_t(clip.destinationStride), clip.rows,
+                         size_t(clip.columns));
     for (int row = 0; row < clip.rows; row++) {
         if (Rule == PixelRule::Copy && Step == 1 && !HitTest) {
             std::memcpy(destinationRow, sourceRow, clip.columns);
-        } else if (Rule == PixelRule::Transparent && Step == 1 && !HitTest) {
-            BlendPixels(destinationRow, sourceRow, size_t(clip.columns));
         } else if (Rule == PixelRule::Transparent && !HitTest) {
             BlendTransparentRow<Step>(sourceRow, destinationRow, clip.columns);
         } else {
