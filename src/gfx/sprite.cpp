@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -166,20 +167,37 @@ bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, S
 
 DecodedImages Decoded;
 
-// Images drawn zoomed out are sampled once, the first time they are drawn at a zoom, into a store
-// in the form the full-size drawing loops read: every second or fourth row and column of a plain
-// or decoded image, and row runs cut to the sampled columns. Reading the sampled pixels from the
-// whole image, a cache line for every few of them, was half of a full view at zoom 1 and a third
-// at zoom 2 (the busy landscape: 4.4 and 9.6 ms before). Filled on first use rather than at load,
-// where it would cost start-up the time of images the player may never see zoomed.
-// Bounded: images past SpriteZoomedStoreLimit are sampled for each draw, as all were before.
-struct ZoomedImages {
-    std::vector<uint8_t> bytes;
-    std::vector<uint32_t> offsets[2]; // by image number, for zoom 1 and 2
+// Pictures made from the installed images for drawing, each the first time it is drawn in its
+// form, and kept until the next install, in room taken once: making one never allocates, so
+// drawing never does. Bounded: a picture past the room is drawn from the image, as all were before.
+struct PictureStore {
+    std::unique_ptr<uint8_t[]> bytes; // `limit` bytes, taken at the first install and kept
+    uint32_t limit;
+    uint32_t used;
+    std::vector<uint32_t> offsets[3]; // by zoom, then image number: where the picture starts
 };
-constexpr uint32_t ZoomedUnmade = UINT32_MAX;
-constexpr uint32_t ZoomedRefused = UINT32_MAX - 1;
-ZoomedImages Zoomed;
+constexpr uint32_t PictureUnmade = UINT32_MAX;
+constexpr uint32_t PictureRefused = UINT32_MAX - 1;
+
+// Images drawn zoomed out, sampled in the form the full-size drawing loops read: every second or
+// fourth row and column of a plain or decoded image, and row runs cut to the sampled columns.
+// Reading the sampled pixels from the whole image, a cache line for every few of them, was half of
+// a full view at zoom 1 and a third at zoom 2 (the busy landscape: 4.4 and 9.6 ms before). Made on
+// first use rather than at load, where it would cost start-up the time of images the player may
+// never see zoomed.
+PictureStore Zoomed{nullptr, SpriteZoomedStoreLimit, 0, {}};
+// Row-run images drawn without a remap or glass, as a transparent plain image sampled at the zoom
+// drawn: each row blended whole in blocks costs less than a copy for each run, whose lengths the
+// branches could not foresee (a third of a busy view's drawing at zoom 0). Only images whose runs
+// hold no empty pixel: such a pixel is drawn by its run and would not be by the blend.
+PictureStore RunsBlended{nullptr, SpriteRunsBlendedStoreLimit, 0, {}};
+
+void PictureStoreEmpty(PictureStore& store) {
+    if (store.bytes == nullptr) store.bytes.reset(new uint8_t[store.limit]);
+    store.used = 0;
+    for (std::vector<uint32_t>& offsets : store.offsets)
+        offsets.assign(SpriteCount, PictureUnmade);
+}
 
 // Where the installed image data live: a file mapped at start-up, or a copy the game owns.
 void* MappedData;
@@ -190,11 +208,10 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     DecodedImages decoded;
     if (!IndexValid(index, data, staged, &decoded)) return false;
     Decoded = std::move(decoded);
-    // The sampled store keeps its room: it is sized once for any set, and giving it back and
-    // taking it again on every install costs more than drawing.
-    Zoomed.bytes.clear();
-    for (std::vector<uint32_t>& offsets : Zoomed.offsets)
-        offsets.clear();
+    // The stores keep their room: it is sized once for any set, and giving it back and taking it
+    // again on every install costs more than drawing.
+    PictureStoreEmpty(Zoomed);
+    PictureStoreEmpty(RunsBlended);
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
@@ -581,24 +598,38 @@ SampledGrid SampledGridOf(const SpriteElement& element, int zoom) {
     return {step, element.height & (step - 1), element.height >> zoom, (element.width + step - 1) >> zoom};
 }
 
-void SamplePlain(const uint8_t* pixels, const SpriteElement& element, int zoom, std::vector<uint8_t>& out) {
+// The sampled pixels of a plain or decoded image; false when the room is too small.
+bool SamplePlain(const uint8_t* pixels, const SpriteElement& element, int zoom, std::span<uint8_t> room,
+                 size_t* size) {
     const SampledGrid grid = SampledGridOf(element, zoom);
+    *size = size_t(grid.rows) * grid.columns;
+    if (*size > room.size()) return false;
+    uint8_t* out = room.data();
     for (int row = 0; row < grid.rows; row++) {
         const uint8_t* source = pixels + size_t(grid.firstRow + row * grid.step) * element.width;
         for (int column = 0; column < grid.columns; column++)
-            out.push_back(source[column * grid.step]);
+            *out++ = source[column * grid.step];
     }
+    return true;
 }
 
 // Each run keeps the sampled columns it covers, in its own order; a row left with none ends in an
-// empty run. False when a row would start past what the row table can address.
-bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, std::vector<uint8_t>& out) {
+// empty run. False when the room is too small or a row would start past what the row table can
+// address.
+bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, std::span<uint8_t> room,
+                   size_t* size) {
     const SampledGrid grid = SampledGridOf(element, zoom);
-    out.resize(size_t(grid.rows) * 2);
+    size_t used = size_t(grid.rows) * 2;
+    const auto put = [&](uint8_t value) {
+        if (used == room.size()) return false;
+        room[used++] = value;
+        return true;
+    };
+    if (used > room.size()) return false;
     for (int row = 0; row < grid.rows; row++) {
-        if (out.size() > UINT16_MAX) return false;
-        out[row * 2] = uint8_t(out.size());
-        out[row * 2 + 1] = uint8_t(out.size() >> 8);
+        if (used > UINT16_MAX) return false;
+        room[row * 2] = uint8_t(used);
+        room[row * 2 + 1] = uint8_t(used >> 8);
         size_t lastHead = SIZE_MAX;
         const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
         for (;;) {
@@ -608,52 +639,87 @@ bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, 
             const int first = (start + grid.step - 1) >> zoom;
             const int end = (start + length + grid.step - 1) >> zoom;
             if (end > first) {
-                lastHead = out.size();
-                out.push_back(uint8_t(end - first));
-                out.push_back(uint8_t(first));
+                lastHead = used;
+                if (!put(uint8_t(end - first)) || !put(uint8_t(first))) return false;
                 for (int j = first; j < end; j++)
-                    out.push_back(run[2 + j * grid.step - start]);
+                    if (!put(run[2 + j * grid.step - start])) return false;
             }
             run += 2 + length;
             if (head & 0x80) break;
         }
         if (lastHead == SIZE_MAX) {
-            lastHead = out.size();
-            out.insert(out.end(), {0, 0});
+            lastHead = used;
+            if (!put(0) || !put(0)) return false;
         }
-        out[lastHead] |= 0x80;
+        room[lastHead] |= 0x80;
+    }
+    *size = used;
+    return true;
+}
+
+// A row-run image's sampled pixels in plain form, empty where no run draws; false when the room is
+// too small or a run holds an empty pixel.
+bool RunsAsPlain(const uint8_t* data, const SpriteElement& element, int zoom, std::span<uint8_t> room,
+                 size_t* size) {
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    *size = size_t(grid.rows) * grid.columns;
+    if (*size > room.size()) return false;
+    std::memset(room.data(), 0, *size);
+    for (int row = 0; row < grid.rows; row++) {
+        uint8_t* out = room.data() + size_t(row) * grid.columns;
+        const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
+        for (;;) {
+            const uint8_t head = run[0];
+            const int length = head & 0x7f;
+            const int start = run[1];
+            const int first = (start + grid.step - 1) >> zoom;
+            const int end = (start + length + grid.step - 1) >> zoom;
+            for (int j = first; j < end; j++) {
+                const uint8_t value = run[2 + j * grid.step - start];
+                if (value == 0) return false;
+                out[j] = value;
+            }
+            run += 2 + length;
+            if (head & 0x80) break;
+        }
     }
     return true;
 }
 
-// The image sampled for `zoom` (1 or 2) from the store, made now if it is not there yet; null when
-// the store has no room for it or it is a runtime image, whose pixels change as the game runs.
-const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int zoom) {
+// The picture of an image in a store, made now by `make` if it is not there yet; null when it
+// could not be made there, or for the sign images, whose pixels change as the game runs.
+template <typename Make>
+const uint8_t* StoredPicture(PictureStore& store, uint32_t number, int zoom, Make&& make) {
     if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
-    std::vector<uint32_t>& offsets = Zoomed.offsets[zoom - 1];
-    if (offsets.empty()) {
-        offsets.assign(SpriteCount, ZoomedUnmade);
-        // Room for all at once, so that the store never moves and sampling never copies it.
-        if (Zoomed.bytes.capacity() == 0) Zoomed.bytes.reserve(SpriteZoomedStoreLimit);
-    }
-    uint32_t& offset = offsets[number];
-    if (offset == ZoomedUnmade) {
-        static std::vector<uint8_t> sampled;
-        sampled.clear();
-        bool made = true;
-        if (element.flags & SpriteFlagRowRuns)
-            made = SampleRowRuns(ImagePixels(number), element, zoom, sampled);
-        else if (element.flags & SpriteFlagCompressed)
-            SamplePlain(CompressedPixels(number, element), element, zoom, sampled);
-        else
-            SamplePlain(ImagePixels(number), element, zoom, sampled);
-        offset = ZoomedRefused;
-        if (made && Zoomed.bytes.size() + sampled.size() <= SpriteZoomedStoreLimit) {
-            offset = uint32_t(Zoomed.bytes.size());
-            Zoomed.bytes.insert(Zoomed.bytes.end(), sampled.begin(), sampled.end());
+    uint32_t& offset = store.offsets[zoom][number];
+    if (offset == PictureUnmade) {
+        size_t size = 0;
+        const std::span<uint8_t> room(store.bytes.get() + store.used, store.limit - store.used);
+        offset = PictureRefused;
+        if (make(room, &size)) {
+            offset = store.used;
+            store.used += uint32_t(size);
         }
     }
-    return offset == ZoomedRefused ? nullptr : Zoomed.bytes.data() + offset;
+    return offset == PictureRefused ? nullptr : store.bytes.get() + offset;
+}
+
+// The image sampled for `zoom` (1 or 2).
+const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int zoom) {
+    return StoredPicture(Zoomed, number, zoom, [&](std::span<uint8_t> room, size_t* size) {
+        if (element.flags & SpriteFlagRowRuns)
+            return SampleRowRuns(ImagePixels(number), element, zoom, room, size);
+        if (element.flags & SpriteFlagCompressed)
+            return SamplePlain(CompressedPixels(number, element), element, zoom, room, size);
+        return SamplePlain(ImagePixels(number), element, zoom, room, size);
+    });
+}
+
+// A row-run image sampled for `zoom` as a transparent plain image.
+const uint8_t* RunsBlendedPixels(uint32_t number, const SpriteElement& element, int zoom) {
+    return StoredPicture(RunsBlended, number, zoom, [&](std::span<uint8_t> room, size_t* size) {
+        return RunsAsPlain(ImagePixels(number), element, zoom, room, size);
+    });
 }
 
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
@@ -684,6 +750,15 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
     if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
     SpriteClip clip;
     if (!ClipSprite(element, x, y, target, zoom, &clip)) return;
+    if (writer.rule == PixelRule::Run && !writer.hitTest) {
+        if (const uint8_t* plain = RunsBlendedPixels(number, element, zoom)) {
+            // The sampled rows and columns are the picture's own.
+            const SampledGrid grid = SampledGridOf(element, zoom);
+            const int firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+            return BlendRows(plain + size_t(firstRow) * grid.columns + clip.firstColumn, size_t(grid.columns),
+                             clip.destination, size_t(clip.destinationStride), clip.rows, size_t(clip.columns));
+        }
+    }
     const uint8_t* pixels = nullptr;
     int width = element.width;
     int drawZoom = zoom;
