@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -362,19 +363,15 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
     int firstRow = element.height & (step - 1);
     int rows = element.height >> zoom;
     int columns = (element.width + step - 1) >> zoom;
-    int firstColumn = 0;
-    if (top < 0) {
-        rows += top;
-        firstRow -= top * step;
-        top = 0;
-    }
-    if (top + rows > targetRows) rows = targetRows - top;
-    if (left < 0) {
-        columns += left;
-        firstColumn = -left;
-        left = 0;
-    }
-    if (left + columns > targetColumns) columns = targetColumns - left;
+    // Cut without branches: whether an image sticks out past the target's left or top edge is as
+    // good as random in a view drawn in strips.
+    const int rowsAbove = std::max(-top, 0);
+    const int firstColumn = std::max(-left, 0);
+    rows = std::min(rows - rowsAbove, targetRows - (top + rowsAbove));
+    firstRow += rowsAbove * step;
+    top += rowsAbove;
+    columns = std::min(columns - firstColumn, targetColumns - (left + firstColumn));
+    left += firstColumn;
     if (rows <= 0 || columns <= 0) return false;
     clip->firstRow = firstRow;
     clip->firstColumn = firstColumn;
@@ -410,26 +407,27 @@ inline void CopyPixels(uint8_t* destination, const uint8_t* source, size_t count
         *destination = *source;
 }
 
-// Pixels blended a word or a block at a time: the image's where it has one, what is drawn
-// elsewhere. Words are blended in their own arithmetic and blocks as the compiler's vector type: the
-// select loop becomes vector instructions only in some callers, and not in the drawing loops.
+// Pixels blended a block at a time: the image's where it has one, what is drawn elsewhere. Blocks
+// of 4, 8 and 16 pixels are the compiler's vector types, a few vector instructions each (the select
+// loop becomes vector instructions only in some callers, and not in the drawing loops); a pair of
+// pixels is blended in its own arithmetic.
+typedef uint8_t PixelBlock __attribute__((vector_size(16)));
+typedef uint8_t PixelHalfBlock __attribute__((vector_size(8)));
+typedef uint8_t PixelQuarterBlock __attribute__((vector_size(4)));
+
 template <typename Word> inline Word BlendedWord(const uint8_t* destination, const uint8_t* source) {
-    constexpr Word ones = Word(Word(~Word(0)) / 0xff); // 0x0101...
-    constexpr Word lowSeven = Word(ones * 0x7f); // 0x7f7f...
     Word from, onto;
     std::memcpy(&from, source, sizeof from);
     std::memcpy(&onto, destination, sizeof onto);
-    // The top bit of each byte set where the image has a pixel, then spread to the whole byte.
-    const Word opaque = Word((Word((Word(from & lowSeven) + lowSeven) | from) >> 7 & ones) * 0xff);
-    return Word(from | (onto & Word(~opaque)));
-}
-
-typedef uint8_t PixelBlock __attribute__((vector_size(16)));
-template <> inline PixelBlock BlendedWord<PixelBlock>(const uint8_t* destination, const uint8_t* source) {
-    PixelBlock from, onto;
-    std::memcpy(&from, source, sizeof from);
-    std::memcpy(&onto, destination, sizeof onto);
-    return from != 0 ? from : onto;
+    if constexpr (std::is_integral_v<Word>) {
+        constexpr Word ones = Word(Word(~Word(0)) / 0xff); // 0x0101...
+        constexpr Word lowSeven = Word(ones * 0x7f);        // 0x7f7f...
+        // The top bit of each byte set where the image has a pixel, then spread to the whole byte.
+        const Word opaque = Word((Word((Word(from & lowSeven) + lowSeven) | from) >> 7 & ones) * 0xff);
+        return Word(from | (onto & Word(~opaque)));
+    } else {
+        return from != 0 ? from : onto;
+    }
 }
 
 // The first and last words of a row, which may overlap: blending a pixel twice gives what blending
@@ -477,13 +475,32 @@ void BlendRows(const uint8_t* source, size_t sourceStride, uint8_t* destination,
     else if (count >= 16)
         BlendRowsWith<BlendHeadAndTail<PixelBlock>>(source, sourceStride, destination, destinationStride, rows, count);
     else if (count >= 8)
-        BlendRowsWith<BlendHeadAndTail<uint64_t>>(source, sourceStride, destination, destinationStride, rows, count);
+        BlendRowsWith<BlendHeadAndTail<PixelHalfBlock>>(source, sourceStride, destination, destinationStride, rows, count);
     else if (count >= 4)
-        BlendRowsWith<BlendHeadAndTail<uint32_t>>(source, sourceStride, destination, destinationStride, rows, count);
+        BlendRowsWith<BlendHeadAndTail<PixelQuarterBlock>>(source, sourceStride, destination, destinationStride, rows, count);
     else if (count >= 2)
         BlendRowsWith<BlendHeadAndTail<uint16_t>>(source, sourceStride, destination, destinationStride, rows, count);
     else
         BlendRowsWith<BlendOne>(source, sourceStride, destination, destinationStride, rows, count);
+}
+
+// Remapped transparent rows: recoloured into a buffer a batch of rows at a time, then blended,
+// which leaves a pixel whose colour remaps to 0 undrawn as the rule does; a branch for each pixel
+// mispredicted on every edge of the image. Rows wider than the buffer are not taken.
+constexpr size_t RemapBufferSize = 4096;
+void BlendRemappedRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+                       int rows, size_t count, const uint8_t* remap) {
+    uint8_t buffer[RemapBufferSize];
+    const int batch = int(RemapBufferSize / count);
+    for (int first = 0; first < rows; first += batch) {
+        const int batchRows = std::min(batch, rows - first);
+        for (int row = 0; row < batchRows; row++) {
+            const uint8_t* sourceRow = source + (first + row) * sourceStride;
+            for (size_t column = 0; column < count; column++)
+                buffer[row * count + column] = remap[sourceRow[column]];
+        }
+        BlendRows(buffer, count, destination + first * destinationStride, destinationStride, batchRows, count);
+    }
 }
 
 // Every Step-th pixel of the source: images drawn zoomed that are not in the sampled store.
@@ -501,6 +518,9 @@ void DrawPlainPixelsAt(const uint8_t* pixels, int width, const SpriteClip clip, 
     if (Rule == PixelRule::Transparent && Step == 1 && !HitTest)
         return BlendRows(sourceRow, size_t(width), destinationRow, size_t(clip.destinationStride), clip.rows,
                          size_t(clip.columns));
+    if (Rule == PixelRule::RemapTransparent && Step == 1 && !HitTest && size_t(clip.columns) <= RemapBufferSize)
+        return BlendRemappedRows(sourceRow, size_t(width), destinationRow, size_t(clip.destinationStride), clip.rows,
+                                 size_t(clip.columns), writer.remap);
     for (int row = 0; row < clip.rows; row++) {
         if (Rule == PixelRule::Copy && Step == 1 && !HitTest) {
             std::memcpy(destinationRow, sourceRow, clip.columns);
@@ -588,6 +608,7 @@ const uint8_t* CompressedPixels(uint32_t number, const SpriteElement& element) {
 // The rows and columns a draw at `zoom` samples: rows from (height & (step - 1)) on, so that the
 // last one sampled is the image's last, and every step-th column from the first.
 struct SampledGrid {
+    int zoom;
     int step;
     int firstRow;
     int rows;
@@ -595,7 +616,7 @@ struct SampledGrid {
 };
 SampledGrid SampledGridOf(const SpriteElement& element, int zoom) {
     const int step = 1 << zoom;
-    return {step, element.height & (step - 1), element.height >> zoom, (element.width + step - 1) >> zoom};
+    return {zoom, step, element.height & (step - 1), element.height >> zoom, (element.width + step - 1) >> zoom};
 }
 
 // The sampled pixels of a plain or decoded image; false when the room is too small.
@@ -611,6 +632,23 @@ bool SamplePlain(const uint8_t* pixels, const SpriteElement& element, int zoom, 
             *out++ = source[column * grid.step];
     }
     return true;
+}
+
+// Calls visit(first, end, pixels, start) for each run of a sampled row, in its order: the run
+// covers sampled columns [first, end), and column j's pixel is pixels[j * step - start]. False as
+// soon as `visit` returns false.
+template <typename Visit> bool SampledRunsOfRow(const uint8_t* data, const SampledGrid& grid, int row, Visit&& visit) {
+    const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
+    for (;;) {
+        const uint8_t head = run[0];
+        const int length = head & 0x7f;
+        const int start = run[1];
+        const int first = (start + grid.step - 1) >> grid.zoom;
+        const int end = (start + length + grid.step - 1) >> grid.zoom;
+        if (!visit(first, end, run + 2, start)) return false;
+        run += 2 + length;
+        if (head & 0x80) return true;
+    }
 }
 
 // Each run keeps the sampled columns it covers, in its own order; a row left with none ends in an
@@ -631,22 +669,15 @@ bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, 
         room[row * 2] = uint8_t(used);
         room[row * 2 + 1] = uint8_t(used >> 8);
         size_t lastHead = SIZE_MAX;
-        const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
-        for (;;) {
-            const uint8_t head = run[0];
-            const int length = head & 0x7f;
-            const int start = run[1];
-            const int first = (start + grid.step - 1) >> zoom;
-            const int end = (start + length + grid.step - 1) >> zoom;
-            if (end > first) {
-                lastHead = used;
-                if (!put(uint8_t(end - first)) || !put(uint8_t(first))) return false;
-                for (int j = first; j < end; j++)
-                    if (!put(run[2 + j * grid.step - start])) return false;
-            }
-            run += 2 + length;
-            if (head & 0x80) break;
-        }
+        const bool fits = SampledRunsOfRow(data, grid, row, [&](int first, int end, const uint8_t* pixels, int start) {
+            if (end <= first) return true;
+            lastHead = used;
+            if (!put(uint8_t(end - first)) || !put(uint8_t(first))) return false;
+            for (int j = first; j < end; j++)
+                if (!put(pixels[j * grid.step - start])) return false;
+            return true;
+        });
+        if (!fits) return false;
         if (lastHead == SIZE_MAX) {
             lastHead = used;
             if (!put(0) || !put(0)) return false;
@@ -667,21 +698,15 @@ bool RunsAsPlain(const uint8_t* data, const SpriteElement& element, int zoom, st
     std::memset(room.data(), 0, *size);
     for (int row = 0; row < grid.rows; row++) {
         uint8_t* out = room.data() + size_t(row) * grid.columns;
-        const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
-        for (;;) {
-            const uint8_t head = run[0];
-            const int length = head & 0x7f;
-            const int start = run[1];
-            const int first = (start + grid.step - 1) >> zoom;
-            const int end = (start + length + grid.step - 1) >> zoom;
+        const bool plain = SampledRunsOfRow(data, grid, row, [&](int first, int end, const uint8_t* pixels, int start) {
             for (int j = first; j < end; j++) {
-                const uint8_t value = run[2 + j * grid.step - start];
+                const uint8_t value = pixels[j * grid.step - start];
                 if (value == 0) return false;
                 out[j] = value;
             }
-            run += 2 + length;
-            if (head & 0x80) break;
-        }
+            return true;
+        });
+        if (!plain) return false;
     }
     return true;
 }
