@@ -1,5 +1,6 @@
 #include "gfx/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -193,6 +194,16 @@ PictureStore Zoomed{nullptr, SpriteZoomedStoreLimit, 0, {}};
 // hold no empty pixel: such a pixel is drawn by its run and would not be by the blend.
 PictureStore RunsBlended{nullptr, SpriteRunsBlendedStoreLimit, 0, {}};
 
+// The rows of a transparent image held in plain form from its first with a pixel to past its last,
+// found the first time it is drawn at full size: a quarter of the rows such images drew were
+// empty, most of them above or below the picture in its box. Unknown until then: first > end.
+struct OpaqueRows {
+    uint16_t first;
+    uint16_t end;
+};
+constexpr OpaqueRows OpaqueRowsUnknown{1, 0};
+std::vector<OpaqueRows> HeldOpaqueRows; // by image number
+
 void PictureStoreEmpty(PictureStore& store) {
     if (store.bytes == nullptr) store.bytes.reset(new uint8_t[store.limit]);
     store.used = 0;
@@ -213,6 +224,7 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     // again on every install costs more than drawing.
     PictureStoreEmpty(Zoomed);
     PictureStoreEmpty(RunsBlended);
+    HeldOpaqueRows.assign(SpriteCount, OpaqueRowsUnknown);
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
@@ -605,6 +617,40 @@ const uint8_t* CompressedPixels(uint32_t number, const SpriteElement& element) {
     return DecodeBuffer;
 }
 
+// The image's pixels when they are held in plain form, in the data or the decoded store.
+const uint8_t* HeldPixels(uint32_t number, const SpriteElement& element) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    switch (element.flags & SpriteFormMask) {
+    case 0:
+        return GraphicsDataBase + element.data;
+    case SpriteFlagCompressed:
+        return Decoded.offsets[number] == NotDecoded ? nullptr : Decoded.pixels.data() + Decoded.offsets[number];
+    default:
+        return nullptr;
+    }
+}
+
+// The rows a transparent image draws anything in: its opaque rows when its pixels are held, else
+// all of them.
+OpaqueRows OpaqueRowsOf(uint32_t number, const SpriteElement& element) {
+    const uint8_t* pixels = HeldPixels(number, element);
+    if (pixels == nullptr) return {0, element.height};
+    OpaqueRows& rows = HeldOpaqueRows[number];
+    if (rows.first > rows.end) {
+        const auto empty = [&](int row) {
+            const uint8_t* start = pixels + size_t(row) * element.width;
+            return std::all_of(start, start + element.width, [](uint8_t pixel) { return pixel == 0; });
+        };
+        int first = 0, end = element.height;
+        while (first < end && empty(first))
+            first++;
+        while (end > first && empty(end - 1))
+            end--;
+        rows = {uint16_t(first), uint16_t(end)};
+    }
+    return rows;
+}
+
 // The rows and columns a draw at `zoom` samples: rows from (height & (step - 1)) on, so that the
 // last one sampled is the image's last, and every step-th column from the first.
 struct SampledGrid {
@@ -763,7 +809,7 @@ void DrawHalfSize(const SpriteElement& element, int32_t x, int32_t y, const Draw
 
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
     if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
-    const SpriteElement element = SpriteTable[number];
+    SpriteElement element = SpriteTable[number];
     const int zoom = std::min<int>(target.zoom, 2);
     if (zoom > 0) {
         if (element.flags & SpriteFlagHiddenWhenZoomed) return;
@@ -773,8 +819,17 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
     writer.rule = RuleFor(element.flags, DrawFlags);
     // Plain pictures without transparency are drawn at full size only.
     if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
+    // At full size the empty rows above and below the picture are left out of the draw.
+    int rowsLeftOut = 0;
+    if (zoom == 0 && writer.rule == PixelRule::Transparent && !writer.hitTest) {
+        const OpaqueRows rows = OpaqueRowsOf(number, element);
+        rowsLeftOut = rows.first;
+        y += rows.first;
+        element.height = uint16_t(rows.end - rows.first);
+    }
     SpriteClip clip;
     if (!ClipSprite(element, x, y, target, zoom, &clip)) return;
+    clip.firstRow += rowsLeftOut;
     if (writer.rule == PixelRule::Run && !writer.hitTest) {
         if (const uint8_t* plain = RunsBlendedPixels(number, element, zoom)) {
             // The sampled rows and columns are the picture's own.
