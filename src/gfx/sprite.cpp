@@ -819,9 +819,12 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
     writer.rule = RuleFor(element.flags, DrawFlags);
     // Plain pictures without transparency are drawn at full size only.
     if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
-    // At full size the empty rows above and below the picture are left out of the draw.
+    // At full size the empty rows above and below the picture are left out of the draw, unless a
+    // remap gives the empty pixel a colour.
     int rowsLeftOut = 0;
-    if (zoom == 0 && writer.rule == PixelRule::Transparent && !writer.hitTest) {
+    const bool emptyUndrawn = writer.rule == PixelRule::Transparent || writer.rule == PixelRule::GlassTransparent ||
+                              (writer.rule == PixelRule::RemapTransparent && writer.remap[0] == 0);
+    if (zoom == 0 && emptyUndrawn && !writer.hitTest) {
         const OpaqueRows rows = OpaqueRowsOf(number, element);
         rowsLeftOut = rows.first;
         y += rows.first;

@@ -152,18 +152,22 @@ TEST(Sprite, EmptyRowsAboveAndBelowAPictureStayUndrawnWhereverItIsCut) {
     pixels[3 * 4 + 1] = 0;
     fixture.Put(220, pixels, 4, 6, SpriteFlagTransparent);
     fixture.Put(221, std::vector<uint8_t>(4 * 6, 0), 4, 6, SpriteFlagTransparent);
+    fixture.SetRemap(5, {{0, 0x77}}); // a remap that gives the empty pixel a colour draws every row
     ASSERT_TRUE(fixture.Install());
-    for (int32_t y : {0, -3, 2, -5, 5, 0}) {
-        TestTarget target(0, 0, 4, 6, 0);
-        DrawSprite(220, 0, y, target.target);
-        DrawSprite(221, 0, y, target.target);
-        for (int row = 0; row < 6; row++)
-            for (int column = 0; column < 4; column++) {
-                const int from = row - y;
-                const uint8_t s = from >= 0 && from < 6 ? pixels[from * 4 + column] : 0;
-                EXPECT_EQ(target.At(column, row), s != 0 ? s : 0xEE) << "y " << y << " at " << column << "," << row;
-            }
-    }
+    for (const ImageId remap : {0u, ImageIdWithRemap(0, 5)})
+        for (int32_t y : {0, -3, 2, -5, 5, 0}) {
+            TestTarget target(0, 0, 4, 6, 0);
+            DrawSprite(220 | remap, 0, y, target.target);
+            DrawSprite(221, 0, y, target.target);
+            for (int row = 0; row < 6; row++)
+                for (int column = 0; column < 4; column++) {
+                    const int from = row - y;
+                    const uint8_t s = from >= 0 && from < 6 ? pixels[from * 4 + column] : 0;
+                    const uint8_t empty = from >= 0 && from < 6 && remap != 0 ? 0x77 : 0xEE;
+                    EXPECT_EQ(target.At(column, row), s != 0 ? s : empty)
+                        << "remap " << remap << " y " << y << " at " << column << "," << row;
+                }
+        }
 }
 
 TEST(Sprite, CompressedBackReferenceOfDistanceOneRepeatsTheLastByte) {
