@@ -1,8 +1,11 @@
 #include "gfx/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -166,20 +169,47 @@ bool IndexValid(std::span<const uint8_t> index, std::span<const uint8_t> data, S
 
 DecodedImages Decoded;
 
-// Images drawn zoomed out are sampled once, the first time they are drawn at a zoom, into a store
-// in the form the full-size drawing loops read: every second or fourth row and column of a plain
-// or decoded image, and row runs cut to the sampled columns. Reading the sampled pixels from the
-// whole image, a cache line for every few of them, was half of a full view at zoom 1 and a third
-// at zoom 2 (the busy landscape: 4.4 and 9.6 ms before). Filled on first use rather than at load,
-// where it would cost start-up the time of images the player may never see zoomed.
-// Bounded: images past SpriteZoomedStoreLimit are sampled for each draw, as all were before.
-struct ZoomedImages {
-    std::vector<uint8_t> bytes;
-    std::vector<uint32_t> offsets[2]; // by image number, for zoom 1 and 2
+// Pictures made from the installed images for drawing, each the first time it is drawn in its
+// form, and kept until the next install, in room taken once: making one never allocates, so
+// drawing never does. Bounded: a picture past the room is drawn from the image, as all were before.
+struct PictureStore {
+    std::unique_ptr<uint8_t[]> bytes; // `limit` bytes, taken at the first install and kept
+    uint32_t limit;
+    uint32_t used;
+    std::vector<uint32_t> offsets[3]; // by zoom, then image number: where the picture starts
 };
-constexpr uint32_t ZoomedUnmade = UINT32_MAX;
-constexpr uint32_t ZoomedRefused = UINT32_MAX - 1;
-ZoomedImages Zoomed;
+constexpr uint32_t PictureUnmade = UINT32_MAX;
+constexpr uint32_t PictureRefused = UINT32_MAX - 1;
+
+// Images drawn zoomed out, sampled in the form the full-size drawing loops read: every second or
+// fourth row and column of a plain or decoded image, and row runs cut to the sampled columns.
+// Reading the sampled pixels from the whole image, a cache line for every few of them, was half of
+// a full view at zoom 1 and a third at zoom 2 (the busy landscape: 4.4 and 9.6 ms before). Made on
+// first use rather than at load, where it would cost start-up the time of images the player may
+// never see zoomed.
+PictureStore Zoomed{nullptr, SpriteZoomedStoreLimit, 0, {}};
+// Row-run images drawn without a remap or glass, as a transparent plain image sampled at the zoom
+// drawn: each row blended whole in blocks costs less than a copy for each run, whose lengths the
+// branches could not foresee (a third of a busy view's drawing at zoom 0). Only images whose runs
+// hold no empty pixel: such a pixel is drawn by its run and would not be by the blend.
+PictureStore RunsBlended{nullptr, SpriteRunsBlendedStoreLimit, 0, {}};
+
+// The rows of a transparent image held in plain form from its first with a pixel to past its last,
+// found the first time it is drawn at full size: a quarter of the rows such images drew were
+// empty, most of them above or below the picture in its box. Unknown until then: first > end.
+struct OpaqueRows {
+    uint16_t first;
+    uint16_t end;
+};
+constexpr OpaqueRows OpaqueRowsUnknown{1, 0};
+std::vector<OpaqueRows> HeldOpaqueRows; // by image number
+
+void PictureStoreEmpty(PictureStore& store) {
+    if (store.bytes == nullptr) store.bytes.reset(new uint8_t[store.limit]);
+    store.used = 0;
+    for (std::vector<uint32_t>& offsets : store.offsets)
+        offsets.assign(SpriteCount, PictureUnmade);
+}
 
 // Where the installed image data live: a file mapped at start-up, or a copy the game owns.
 void* MappedData;
@@ -190,11 +220,11 @@ bool Install(std::span<const uint8_t> index, std::span<const uint8_t> data) {
     DecodedImages decoded;
     if (!IndexValid(index, data, staged, &decoded)) return false;
     Decoded = std::move(decoded);
-    // The sampled store keeps its room: it is sized once for any set, and giving it back and
-    // taking it again on every install costs more than drawing.
-    Zoomed.bytes.clear();
-    for (std::vector<uint32_t>& offsets : Zoomed.offsets)
-        offsets.clear();
+    // The stores keep their room: it is sized once for any set, and giving it back and taking it
+    // again on every install costs more than drawing.
+    PictureStoreEmpty(Zoomed);
+    PictureStoreEmpty(RunsBlended);
+    HeldOpaqueRows.assign(SpriteCount, OpaqueRowsUnknown);
     std::memcpy(SpriteTable, staged, sizeof SpriteTable);
     GraphicsDataBase = data.data();
     GraphicsDataSize = data.size();
@@ -345,19 +375,15 @@ bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTa
     int firstRow = element.height & (step - 1);
     int rows = element.height >> zoom;
     int columns = (element.width + step - 1) >> zoom;
-    int firstColumn = 0;
-    if (top < 0) {
-        rows += top;
-        firstRow -= top * step;
-        top = 0;
-    }
-    if (top + rows > targetRows) rows = targetRows - top;
-    if (left < 0) {
-        columns += left;
-        firstColumn = -left;
-        left = 0;
-    }
-    if (left + columns > targetColumns) columns = targetColumns - left;
+    // Cut without branches: whether an image sticks out past the target's left or top edge is as
+    // good as random in a view drawn in strips.
+    const int rowsAbove = std::max(-top, 0);
+    const int firstColumn = std::max(-left, 0);
+    rows = std::min(rows - rowsAbove, targetRows - (top + rowsAbove));
+    firstRow += rowsAbove * step;
+    top += rowsAbove;
+    columns = std::min(columns - firstColumn, targetColumns - (left + firstColumn));
+    left += firstColumn;
     if (rows <= 0 || columns <= 0) return false;
     clip->firstRow = firstRow;
     clip->firstColumn = firstColumn;
@@ -393,26 +419,27 @@ inline void CopyPixels(uint8_t* destination, const uint8_t* source, size_t count
         *destination = *source;
 }
 
-// Pixels blended a word or a block at a time: the image's where it has one, what is drawn
-// elsewhere. Words are blended in their own arithmetic and blocks as the compiler's vector type: the
-// select loop becomes vector instructions only in some callers, and not in the drawing loops.
+// Pixels blended a block at a time: the image's where it has one, what is drawn elsewhere. Blocks
+// of 4, 8 and 16 pixels are the compiler's vector types, a few vector instructions each (the select
+// loop becomes vector instructions only in some callers, and not in the drawing loops); a pair of
+// pixels is blended in its own arithmetic.
+typedef uint8_t PixelBlock __attribute__((vector_size(16)));
+typedef uint8_t PixelHalfBlock __attribute__((vector_size(8)));
+typedef uint8_t PixelQuarterBlock __attribute__((vector_size(4)));
+
 template <typename Word> inline Word BlendedWord(const uint8_t* destination, const uint8_t* source) {
-    constexpr Word ones = Word(Word(~Word(0)) / 0xff); // 0x0101...
-    constexpr Word lowSeven = Word(ones * 0x7f); // 0x7f7f...
     Word from, onto;
     std::memcpy(&from, source, sizeof from);
     std::memcpy(&onto, destination, sizeof onto);
-    // The top bit of each byte set where the image has a pixel, then spread to the whole byte.
-    const Word opaque = Word((Word((Word(from & lowSeven) + lowSeven) | from) >> 7 & ones) * 0xff);
-    return Word(from | (onto & Word(~opaque)));
-}
-
-typedef uint8_t PixelBlock __attribute__((vector_size(16)));
-template <> inline PixelBlock BlendedWord<PixelBlock>(const uint8_t* destination, const uint8_t* source) {
-    PixelBlock from, onto;
-    std::memcpy(&from, source, sizeof from);
-    std::memcpy(&onto, destination, sizeof onto);
-    return from != 0 ? from : onto;
+    if constexpr (std::is_integral_v<Word>) {
+        constexpr Word ones = Word(Word(~Word(0)) / 0xff); // 0x0101...
+        constexpr Word lowSeven = Word(ones * 0x7f);        // 0x7f7f...
+        // The top bit of each byte set where the image has a pixel, then spread to the whole byte.
+        const Word opaque = Word((Word((Word(from & lowSeven) + lowSeven) | from) >> 7 & ones) * 0xff);
+        return Word(from | (onto & Word(~opaque)));
+    } else {
+        return from != 0 ? from : onto;
+    }
 }
 
 // The first and last words of a row, which may overlap: blending a pixel twice gives what blending
@@ -425,27 +452,66 @@ template <typename Word> inline void BlendHeadAndTail(uint8_t* destination, cons
     std::memcpy(destination + count - sizeof tail, &tail, sizeof tail);
 }
 
-// A row of a transparent image over what is drawn, never a byte beyond `count`. A whole row is
-// blended, its empty ends too, so that each row of a draw takes the same branches: choosing the
-// copy or the blend by each row's own opaque span mispredicted more than the blend costs.
-inline void BlendPixels(uint8_t* destination, const uint8_t* source, size_t count) {
-    if (count > 32) {
-        const PixelBlock tail = BlendedWord<PixelBlock>(destination + count - 16, source + count - 16);
-        for (size_t done = 0; done + 16 < count; done += 16) {
-            const PixelBlock block = BlendedWord<PixelBlock>(destination + done, source + done);
-            std::memcpy(destination + done, &block, sizeof block);
+// A row of more than two blocks: whole blocks, then the last block, which may overlap them.
+inline void BlendBlocks(uint8_t* destination, const uint8_t* source, size_t count) {
+    const PixelBlock tail = BlendedWord<PixelBlock>(destination + count - 16, source + count - 16);
+    for (size_t done = 0; done + 16 < count; done += 16) {
+        const PixelBlock block = BlendedWord<PixelBlock>(destination + done, source + done);
+        std::memcpy(destination + done, &block, sizeof block);
+    }
+    std::memcpy(destination + count - 16, &tail, sizeof tail);
+}
+
+inline void BlendOne(uint8_t* destination, const uint8_t* source, size_t) {
+    if (*source != 0) *destination = *source;
+}
+
+// The rows of a transparent image over what is drawn, never a byte beyond `count` in a row. A
+// whole row is blended, its empty ends too, and the way to blend it is chosen once for the draw:
+// every row is as wide, and choosing by each row's own opaque span, or again for each row,
+// mispredicted and cost more than the blend.
+template <void (*BlendRow)(uint8_t*, const uint8_t*, size_t)>
+void BlendRowsWith(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+                   int rows, size_t count) {
+    for (int row = 0; row < rows; row++) {
+        BlendRow(destination, source, count);
+        source += sourceStride;
+        destination += destinationStride;
+    }
+}
+
+void BlendRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+               int rows, size_t count) {
+    if (count > 32)
+        BlendRowsWith<BlendBlocks>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 16)
+        BlendRowsWith<BlendHeadAndTail<PixelBlock>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 8)
+        BlendRowsWith<BlendHeadAndTail<PixelHalfBlock>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 4)
+        BlendRowsWith<BlendHeadAndTail<PixelQuarterBlock>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count >= 2)
+        BlendRowsWith<BlendHeadAndTail<uint16_t>>(source, sourceStride, destination, destinationStride, rows, count);
+    else
+        BlendRowsWith<BlendOne>(source, sourceStride, destination, destinationStride, rows, count);
+}
+
+// Remapped transparent rows: recoloured into a buffer a batch of rows at a time, then blended,
+// which leaves a pixel whose colour remaps to 0 undrawn as the rule does; a branch for each pixel
+// mispredicted on every edge of the image. Rows wider than the buffer are not taken.
+constexpr size_t RemapBufferSize = 4096;
+void BlendRemappedRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+                       int rows, size_t count, const uint8_t* remap) {
+    uint8_t buffer[RemapBufferSize];
+    const int batch = int(RemapBufferSize / count);
+    for (int first = 0; first < rows; first += batch) {
+        const int batchRows = std::min(batch, rows - first);
+        for (int row = 0; row < batchRows; row++) {
+            const uint8_t* sourceRow = source + (first + row) * sourceStride;
+            for (size_t column = 0; column < count; column++)
+                buffer[row * count + column] = remap[sourceRow[column]];
         }
-        std::memcpy(destination + count - 16, &tail, sizeof tail);
-    } else if (count >= 16) {
-        BlendHeadAndTail<PixelBlock>(destination, source, count);
-    } else if (count >= 8) {
-        BlendHeadAndTail<uint64_t>(destination, source, count);
-    } else if (count >= 4) {
-        BlendHeadAndTail<uint32_t>(destination, source, count);
-    } else if (count >= 2) {
-        BlendHeadAndTail<uint16_t>(destination, source, count);
-    } else if (count == 1 && *source != 0) {
-        *destination = *source;
+        BlendRows(buffer, count, destination + first * destinationStride, destinationStride, batchRows, count);
     }
 }
 
@@ -461,11 +527,15 @@ template <PixelRule Rule, bool HitTest, int Step>
 void DrawPlainPixelsAt(const uint8_t* pixels, int width, const SpriteClip clip, const PixelWriter writer) {
     const uint8_t* sourceRow = pixels + size_t(clip.firstRow) * width + clip.firstColumn * Step;
     uint8_t* destinationRow = clip.destination;
+    if (Rule == PixelRule::Transparent && Step == 1 && !HitTest)
+        return BlendRows(sourceRow, size_t(width), destinationRow, size_t(clip.destinationStride), clip.rows,
+                         size_t(clip.columns));
+    if (Rule == PixelRule::RemapTransparent && Step == 1 && !HitTest && size_t(clip.columns) <= RemapBufferSize)
+        return BlendRemappedRows(sourceRow, size_t(width), destinationRow, size_t(clip.destinationStride), clip.rows,
+                                 size_t(clip.columns), writer.remap);
     for (int row = 0; row < clip.rows; row++) {
         if (Rule == PixelRule::Copy && Step == 1 && !HitTest) {
             std::memcpy(destinationRow, sourceRow, clip.columns);
-        } else if (Rule == PixelRule::Transparent && Step == 1 && !HitTest) {
-            BlendPixels(destinationRow, sourceRow, size_t(clip.columns));
         } else if (Rule == PixelRule::Transparent && !HitTest) {
             BlendTransparentRow<Step>(sourceRow, destinationRow, clip.columns);
         } else {
@@ -547,9 +617,44 @@ const uint8_t* CompressedPixels(uint32_t number, const SpriteElement& element) {
     return DecodeBuffer;
 }
 
+// The image's pixels when they are held in plain form, in the data or the decoded store.
+const uint8_t* HeldPixels(uint32_t number, const SpriteElement& element) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    switch (element.flags & SpriteFormMask) {
+    case 0:
+        return GraphicsDataBase + element.data;
+    case SpriteFlagCompressed:
+        return Decoded.offsets[number] == NotDecoded ? nullptr : Decoded.pixels.data() + Decoded.offsets[number];
+    default:
+        return nullptr;
+    }
+}
+
+// The rows a transparent image draws anything in: its opaque rows when its pixels are held, else
+// all of them.
+OpaqueRows OpaqueRowsOf(uint32_t number, const SpriteElement& element) {
+    const uint8_t* pixels = HeldPixels(number, element);
+    if (pixels == nullptr) return {0, element.height};
+    OpaqueRows& rows = HeldOpaqueRows[number];
+    if (rows.first > rows.end) {
+        const auto empty = [&](int row) {
+            const uint8_t* start = pixels + size_t(row) * element.width;
+            return std::all_of(start, start + element.width, [](uint8_t pixel) { return pixel == 0; });
+        };
+        int first = 0, end = element.height;
+        while (first < end && empty(first))
+            first++;
+        while (end > first && empty(end - 1))
+            end--;
+        rows = {uint16_t(first), uint16_t(end)};
+    }
+    return rows;
+}
+
 // The rows and columns a draw at `zoom` samples: rows from (height & (step - 1)) on, so that the
 // last one sampled is the image's last, and every step-th column from the first.
 struct SampledGrid {
+    int zoom;
     int step;
     int firstRow;
     int rows;
@@ -557,82 +662,135 @@ struct SampledGrid {
 };
 SampledGrid SampledGridOf(const SpriteElement& element, int zoom) {
     const int step = 1 << zoom;
-    return {step, element.height & (step - 1), element.height >> zoom, (element.width + step - 1) >> zoom};
+    return {zoom, step, element.height & (step - 1), element.height >> zoom, (element.width + step - 1) >> zoom};
 }
 
-void SamplePlain(const uint8_t* pixels, const SpriteElement& element, int zoom, std::vector<uint8_t>& out) {
+// The sampled pixels of a plain or decoded image; false when the room is too small.
+bool SamplePlain(const uint8_t* pixels, const SpriteElement& element, int zoom, std::span<uint8_t> room,
+                 size_t* size) {
     const SampledGrid grid = SampledGridOf(element, zoom);
+    *size = size_t(grid.rows) * grid.columns;
+    if (*size > room.size()) return false;
+    uint8_t* out = room.data();
     for (int row = 0; row < grid.rows; row++) {
         const uint8_t* source = pixels + size_t(grid.firstRow + row * grid.step) * element.width;
         for (int column = 0; column < grid.columns; column++)
-            out.push_back(source[column * grid.step]);
-    }
-}
-
-// Each run keeps the sampled columns it covers, in its own order; a row left with none ends in an
-// empty run. False when a row would start past what the row table can address.
-bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, std::vector<uint8_t>& out) {
-    const SampledGrid grid = SampledGridOf(element, zoom);
-    out.resize(size_t(grid.rows) * 2);
-    for (int row = 0; row < grid.rows; row++) {
-        if (out.size() > UINT16_MAX) return false;
-        out[row * 2] = uint8_t(out.size());
-        out[row * 2 + 1] = uint8_t(out.size() >> 8);
-        size_t lastHead = SIZE_MAX;
-        const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
-        for (;;) {
-            const uint8_t head = run[0];
-            const int length = head & 0x7f;
-            const int start = run[1];
-            const int first = (start + grid.step - 1) >> zoom;
-            const int end = (start + length + grid.step - 1) >> zoom;
-            if (end > first) {
-                lastHead = out.size();
-                out.push_back(uint8_t(end - first));
-                out.push_back(uint8_t(first));
-                for (int j = first; j < end; j++)
-                    out.push_back(run[2 + j * grid.step - start]);
-            }
-            run += 2 + length;
-            if (head & 0x80) break;
-        }
-        if (lastHead == SIZE_MAX) {
-            lastHead = out.size();
-            out.insert(out.end(), {0, 0});
-        }
-        out[lastHead] |= 0x80;
+            *out++ = source[column * grid.step];
     }
     return true;
 }
 
-// The image sampled for `zoom` (1 or 2) from the store, made now if it is not there yet; null when
-// the store has no room for it or it is a runtime image, whose pixels change as the game runs.
-const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int zoom) {
-    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
-    std::vector<uint32_t>& offsets = Zoomed.offsets[zoom - 1];
-    if (offsets.empty()) {
-        offsets.assign(SpriteCount, ZoomedUnmade);
-        // Room for all at once, so that the store never moves and sampling never copies it.
-        if (Zoomed.bytes.capacity() == 0) Zoomed.bytes.reserve(SpriteZoomedStoreLimit);
+// Calls visit(first, end, pixels, start) for each run of a sampled row, in its order: the run
+// covers sampled columns [first, end), and column j's pixel is pixels[j * step - start]. False as
+// soon as `visit` returns false.
+template <typename Visit> bool SampledRunsOfRow(const uint8_t* data, const SampledGrid& grid, int row, Visit&& visit) {
+    const uint8_t* run = data + LoadU16(data + (grid.firstRow + row * grid.step) * 2);
+    for (;;) {
+        const uint8_t head = run[0];
+        const int length = head & 0x7f;
+        const int start = run[1];
+        const int first = (start + grid.step - 1) >> grid.zoom;
+        const int end = (start + length + grid.step - 1) >> grid.zoom;
+        if (!visit(first, end, run + 2, start)) return false;
+        run += 2 + length;
+        if (head & 0x80) return true;
     }
-    uint32_t& offset = offsets[number];
-    if (offset == ZoomedUnmade) {
-        static std::vector<uint8_t> sampled;
-        sampled.clear();
-        bool made = true;
-        if (element.flags & SpriteFlagRowRuns)
-            made = SampleRowRuns(ImagePixels(number), element, zoom, sampled);
-        else if (element.flags & SpriteFlagCompressed)
-            SamplePlain(CompressedPixels(number, element), element, zoom, sampled);
-        else
-            SamplePlain(ImagePixels(number), element, zoom, sampled);
-        offset = ZoomedRefused;
-        if (made && Zoomed.bytes.size() + sampled.size() <= SpriteZoomedStoreLimit) {
-            offset = uint32_t(Zoomed.bytes.size());
-            Zoomed.bytes.insert(Zoomed.bytes.end(), sampled.begin(), sampled.end());
+}
+
+// Each run keeps the sampled columns it covers, in its own order; a row left with none ends in an
+// empty run. False when the room is too small or a row would start past what the row table can
+// address.
+bool SampleRowRuns(const uint8_t* data, const SpriteElement& element, int zoom, std::span<uint8_t> room,
+                   size_t* size) {
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    size_t used = size_t(grid.rows) * 2;
+    const auto put = [&](uint8_t value) {
+        if (used == room.size()) return false;
+        room[used++] = value;
+        return true;
+    };
+    if (used > room.size()) return false;
+    for (int row = 0; row < grid.rows; row++) {
+        if (used > UINT16_MAX) return false;
+        room[row * 2] = uint8_t(used);
+        room[row * 2 + 1] = uint8_t(used >> 8);
+        size_t lastHead = SIZE_MAX;
+        const bool fits = SampledRunsOfRow(data, grid, row, [&](int first, int end, const uint8_t* pixels, int start) {
+            if (end <= first) return true;
+            lastHead = used;
+            if (!put(uint8_t(end - first)) || !put(uint8_t(first))) return false;
+            for (int j = first; j < end; j++)
+                if (!put(pixels[j * grid.step - start])) return false;
+            return true;
+        });
+        if (!fits) return false;
+        if (lastHead == SIZE_MAX) {
+            lastHead = used;
+            if (!put(0) || !put(0)) return false;
+        }
+        room[lastHead] |= 0x80;
+    }
+    *size = used;
+    return true;
+}
+
+// A row-run image's sampled pixels in plain form, empty where no run draws; false when the room is
+// too small or a run holds an empty pixel.
+bool RunsAsPlain(const uint8_t* data, const SpriteElement& element, int zoom, std::span<uint8_t> room,
+                 size_t* size) {
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    *size = size_t(grid.rows) * grid.columns;
+    if (*size > room.size()) return false;
+    std::memset(room.data(), 0, *size);
+    for (int row = 0; row < grid.rows; row++) {
+        uint8_t* out = room.data() + size_t(row) * grid.columns;
+        const bool plain = SampledRunsOfRow(data, grid, row, [&](int first, int end, const uint8_t* pixels, int start) {
+            for (int j = first; j < end; j++) {
+                const uint8_t value = pixels[j * grid.step - start];
+                if (value == 0) return false;
+                out[j] = value;
+            }
+            return true;
+        });
+        if (!plain) return false;
+    }
+    return true;
+}
+
+// The picture of an image in a store, made now by `make` if it is not there yet; null when it
+// could not be made there, or for the sign images, whose pixels change as the game runs.
+template <typename Make>
+const uint8_t* StoredPicture(PictureStore& store, uint32_t number, int zoom, Make&& make) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    uint32_t& offset = store.offsets[zoom][number];
+    if (offset == PictureUnmade) {
+        size_t size = 0;
+        const std::span<uint8_t> room(store.bytes.get() + store.used, store.limit - store.used);
+        offset = PictureRefused;
+        if (make(room, &size)) {
+            offset = store.used;
+            store.used += uint32_t(size);
         }
     }
-    return offset == ZoomedRefused ? nullptr : Zoomed.bytes.data() + offset;
+    return offset == PictureRefused ? nullptr : store.bytes.get() + offset;
+}
+
+// The image sampled for `zoom` (1 or 2).
+const uint8_t* ZoomedPixels(uint32_t number, const SpriteElement& element, int zoom) {
+    return StoredPicture(Zoomed, number, zoom, [&](std::span<uint8_t> room, size_t* size) {
+        if (element.flags & SpriteFlagRowRuns)
+            return SampleRowRuns(ImagePixels(number), element, zoom, room, size);
+        if (element.flags & SpriteFlagCompressed)
+            return SamplePlain(CompressedPixels(number, element), element, zoom, room, size);
+        return SamplePlain(ImagePixels(number), element, zoom, room, size);
+    });
+}
+
+// A row-run image sampled for `zoom` as a transparent plain image.
+const uint8_t* RunsBlendedPixels(uint32_t number, const SpriteElement& element, int zoom) {
+    return StoredPicture(RunsBlended, number, zoom, [&](std::span<uint8_t> room, size_t* size) {
+        return RunsAsPlain(ImagePixels(number), element, zoom, room, size);
+    });
 }
 
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
@@ -651,7 +809,7 @@ void DrawHalfSize(const SpriteElement& element, int32_t x, int32_t y, const Draw
 
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
     if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
-    const SpriteElement element = SpriteTable[number];
+    SpriteElement element = SpriteTable[number];
     const int zoom = std::min<int>(target.zoom, 2);
     if (zoom > 0) {
         if (element.flags & SpriteFlagHiddenWhenZoomed) return;
@@ -661,8 +819,29 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
     writer.rule = RuleFor(element.flags, DrawFlags);
     // Plain pictures without transparency are drawn at full size only.
     if (writer.rule == PixelRule::Nothing || (writer.rule == PixelRule::Copy && zoom > 0)) return;
+    // At full size the empty rows above and below the picture are left out of the draw, unless a
+    // remap gives the empty pixel a colour.
+    int rowsLeftOut = 0;
+    const bool emptyUndrawn = writer.rule == PixelRule::Transparent || writer.rule == PixelRule::GlassTransparent ||
+                              (writer.rule == PixelRule::RemapTransparent && writer.remap[0] == 0);
+    if (zoom == 0 && emptyUndrawn && !writer.hitTest) {
+        const OpaqueRows rows = OpaqueRowsOf(number, element);
+        rowsLeftOut = rows.first;
+        y += rows.first;
+        element.height = uint16_t(rows.end - rows.first);
+    }
     SpriteClip clip;
     if (!ClipSprite(element, x, y, target, zoom, &clip)) return;
+    clip.firstRow += rowsLeftOut;
+    if (writer.rule == PixelRule::Run && !writer.hitTest) {
+        if (const uint8_t* plain = RunsBlendedPixels(number, element, zoom)) {
+            // The sampled rows and columns are the picture's own.
+            const SampledGrid grid = SampledGridOf(element, zoom);
+            const int firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+            return BlendRows(plain + size_t(firstRow) * grid.columns + clip.firstColumn, size_t(grid.columns),
+                             clip.destination, size_t(clip.destinationStride), clip.rows, size_t(clip.columns));
+        }
+    }
     const uint8_t* pixels = nullptr;
     int width = element.width;
     int drawZoom = zoom;

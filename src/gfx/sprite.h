@@ -13,6 +13,8 @@ inline constexpr int SpriteDecodeBufferSize = 32768;
 inline constexpr uint32_t SpriteDecodedStoreLimit = 32u << 20;
 // Bytes of images kept sampled for zoomed views; images past it are sampled as drawn.
 inline constexpr uint32_t SpriteZoomedStoreLimit = 8u << 20;
+// Bytes of row-run images kept as plain pictures for drawing without a remap; past it, drawn by runs.
+inline constexpr uint32_t SpriteRunsBlendedStoreLimit = 16u << 20;
 inline constexpr int RemapIndexCount = 54;
 inline constexpr uint8_t RemapSingleIndex = 39; // with the two-remap bit: one remap only
 

@@ -108,6 +108,68 @@ TEST(Sprite, LeftClippingDropsColumnsAndCutsRowRuns) {
     EXPECT_EQ((std::vector<uint8_t>{13, 0, 15, 16, 0, 0xEE, 0xEE, 0xEE}), opaque.pixels);
 }
 
+TEST(Sprite, RowRunsDrawTheirEmptyPixelsAndLaterRunsOverEarlierOnesAtEveryZoom) {
+    SpriteFixture fixture;
+    // Four equal rows of eight: one run holding an empty pixel at column 4, and two runs of which
+    // the second covers columns 3 to 5 of the first.
+    std::vector<uint8_t> withEmpty(8), overlapping(8);
+    for (int row = 0; row < 4; row++) {
+        withEmpty[row * 2] = uint8_t(8 + row * 10);
+        overlapping[row * 2] = uint8_t(8 + row * 13);
+    }
+    for (int row = 0; row < 4; row++) {
+        withEmpty.insert(withEmpty.end(), {0x88, 0, 11, 12, 13, 14, 0, 16, 17, 18});
+        overlapping.insert(overlapping.end(), {0x06, 0, 11, 12, 13, 14, 15, 16, 0x83, 3, 31, 32, 33});
+    }
+    fixture.Put(210, withEmpty, 8, 4, SpriteFlagRowRuns);
+    fixture.Put(211, overlapping, 8, 4, SpriteFlagRowRuns);
+    ASSERT_TRUE(fixture.Install());
+    constexpr uint8_t E = 0xEE;
+    const std::vector<uint8_t> expected[2][3] = {
+        {{11, 12, 13, 14, 0, 16, 17, 18}, {11, 13, 0, 17}, {11, 0}},
+        {{11, 12, 13, 31, 32, 33, E, E}, {11, 13, 32, E}, {11, 32}},
+    };
+    for (int image = 0; image < 2; image++)
+        for (uint16_t zoom = 0; zoom <= 2; zoom++)
+            for (int time = 0; time < 2; time++) { // the second draw from what the first kept
+                TestTarget target(0, 0, 8, 4, zoom);
+                DrawSprite(uint32_t(210 + image), 0, 0, target.target);
+                for (int row = 0; row < 4 >> zoom; row++) {
+                    const std::vector<uint8_t> drawn(target.pixels.begin() + row * (8 >> zoom),
+                                                     target.pixels.begin() + (row + 1) * (8 >> zoom));
+                    EXPECT_EQ(drawn, expected[image][zoom]) << "image " << image << " zoom " << zoom;
+                }
+            }
+}
+
+TEST(Sprite, EmptyRowsAboveAndBelowAPictureStayUndrawnWhereverItIsCut) {
+    SpriteFixture fixture;
+    // Rows 0, 1 and 5 empty; rows 2 to 4 hold row * 10 + column + 1, with a hole at (1, 3).
+    std::vector<uint8_t> pixels(4 * 6, 0);
+    for (int row = 2; row <= 4; row++)
+        for (int column = 0; column < 4; column++)
+            pixels[row * 4 + column] = uint8_t(row * 10 + column + 1);
+    pixels[3 * 4 + 1] = 0;
+    fixture.Put(220, pixels, 4, 6, SpriteFlagTransparent);
+    fixture.Put(221, std::vector<uint8_t>(4 * 6, 0), 4, 6, SpriteFlagTransparent);
+    fixture.SetRemap(5, {{0, 0x77}}); // a remap that gives the empty pixel a colour draws every row
+    ASSERT_TRUE(fixture.Install());
+    for (const ImageId remap : {0u, ImageIdWithRemap(0, 5)})
+        for (int32_t y : {0, -3, 2, -5, 5, 0}) {
+            TestTarget target(0, 0, 4, 6, 0);
+            DrawSprite(220 | remap, 0, y, target.target);
+            DrawSprite(221, 0, y, target.target);
+            for (int row = 0; row < 6; row++)
+                for (int column = 0; column < 4; column++) {
+                    const int from = row - y;
+                    const uint8_t s = from >= 0 && from < 6 ? pixels[from * 4 + column] : 0;
+                    const uint8_t empty = from >= 0 && from < 6 && remap != 0 ? 0x77 : 0xEE;
+                    EXPECT_EQ(target.At(column, row), s != 0 ? s : empty)
+                        << "remap " << remap << " y " << y << " at " << column << "," << row;
+                }
+        }
+}
+
 TEST(Sprite, CompressedBackReferenceOfDistanceOneRepeatsTheLastByte) {
     SpriteFixture fixture;
     fixture.Put(300, {0x01, 0x42, 0x80, 0x01}, 17, 1, SpriteFlagCompressed);
