@@ -50,15 +50,20 @@ ScreenRect Clipped(ScreenRect rect, const ScreenRect& area) {
 
 // Walks the dirty blocks as runs (down each column, or along each row), clearing them; calls
 // `send` with each run clipped to the shown area until it fails. False when one failed.
+// Blocks that lie wholly outside the shown area are left for the grid's clearing afterwards.
 template <typename Send> bool DirtyRuns(Send send) {
     const ScreenRect area = ShownArea();
+    const int columns =
+        std::min(PlatformDirtyColumns, (area.right + PlatformDirtyBlockWidth - 1) / PlatformDirtyBlockWidth);
+    const int rows =
+        std::min(PlatformDirtyRows, (area.bottom + PlatformDirtyBlockHeight - 1) / PlatformDirtyBlockHeight);
     bool ok = true;
     if (!RowOrderSwitch) {
-        for (int column = 0; column < PlatformDirtyColumns; column++) {
-            for (int row = 0; row < PlatformDirtyRows; row++) {
+        for (int column = 0; column < columns; column++) {
+            for (int row = 0; row < rows; row++) {
                 if (!PlatformDirtyGrid[row][column]) continue;
                 const int first = row;
-                while (row < PlatformDirtyRows && PlatformDirtyGrid[row][column])
+                while (row < rows && PlatformDirtyGrid[row][column])
                     PlatformDirtyGrid[row++][column] = 0;
                 const ScreenRect run{column * PlatformDirtyBlockWidth, first * PlatformDirtyBlockHeight,
                                      (column + 1) * PlatformDirtyBlockWidth, row * PlatformDirtyBlockHeight};
@@ -67,11 +72,11 @@ template <typename Send> bool DirtyRuns(Send send) {
             }
         }
     } else {
-        for (int row = 0; row < PlatformDirtyRows; row++) {
-            for (int column = 0; column < PlatformDirtyColumns; column++) {
+        for (int row = 0; row < rows; row++) {
+            for (int column = 0; column < columns; column++) {
                 if (!PlatformDirtyGrid[row][column]) continue;
                 const int first = column;
-                while (column < PlatformDirtyColumns && PlatformDirtyGrid[row][column])
+                while (column < columns && PlatformDirtyGrid[row][column])
                     PlatformDirtyGrid[row][column++] = 0;
                 const ScreenRect run{first * PlatformDirtyBlockWidth, row * PlatformDirtyBlockHeight,
                                      column * PlatformDirtyBlockWidth, (row + 1) * PlatformDirtyBlockHeight};
@@ -97,10 +102,17 @@ bool DirectCopy() {
     }
     auto copy = [screen](const ScreenRect& rect) {
         const int32_t width = std::min<int32_t>(rect.right, screen->width) - rect.left;
-        for (int32_t y = rect.top; y < std::min<int32_t>(rect.bottom, screen->height) && width > 0; y++)
-            std::memcpy(screen->bits + size_t(y) * size_t(screen->pitch) + size_t(rect.left),
-                        ScreenBufferBits + size_t(y) * size_t(ScreenBufferStride) + size_t(rect.left),
-                        size_t(width));
+        for (int32_t y = rect.top; y < std::min<int32_t>(rect.bottom, screen->height) && width > 0; y++) {
+            uint8_t* to = screen->bits + size_t(y) * size_t(screen->pitch) + size_t(rect.left);
+            const uint8_t* from =
+                ScreenBufferBits + size_t(y) * size_t(ScreenBufferStride) + size_t(rect.left);
+            // A row of one block is a copy of known size, a few moves instead of a string copy
+            // whose start-up costs more than the row.
+            if (width == PlatformDirtyBlockWidth)
+                std::memcpy(to, from, PlatformDirtyBlockWidth);
+            else
+                std::memcpy(to, from, size_t(width));
+        }
         DisplayScreenTouched(rect);
         return true;
     };

@@ -6,9 +6,6 @@ void HostPictureResize(HostPicture& picture, int32_t width, int32_t height) {
     picture.width = std::max(width, 0);
     picture.height = std::max(height, 0);
     picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0xFF000000u);
-    HostPictureChangedClear(picture);
-    if (picture.width > 0 && picture.height > 0)
-        HostPictureChangedAdd(picture, {0, 0, picture.width, picture.height});
 }
 
 bool HostBlitClip(const HostBlit& blit, int32_t pictureWidth, int32_t pictureHeight, HostBlitArea* area) {
@@ -27,37 +24,42 @@ bool HostBlitClip(const HostBlit& blit, int32_t pictureWidth, int32_t pictureHei
     return area->width > 0 && area->height > 0;
 }
 
+void HostBlitConvert(const HostBlit& blit, const HostBlitArea& area, uint32_t* to, int32_t pitchBytes) {
+    auto* row = reinterpret_cast<uint8_t*>(to);
+    for (int32_t y = 0; y < area.height; y++, row += pitchBytes) {
+        const uint8_t* from = blit.bits + size_t(area.top + y) * size_t(blit.pitch) + size_t(area.left);
+        auto* pixels = reinterpret_cast<uint32_t*>(row);
+        for (int32_t i = 0; i < area.width; i++)
+            pixels[i] = 0xFF000000u | blit.palette[from[i]];
+    }
+}
+
 bool HostPictureBlit(HostPicture& picture, const HostBlit& blit) {
     if (blit.bits == nullptr || blit.palette == nullptr) return false;
     HostBlitArea area;
     if (!HostBlitClip(blit, picture.width, picture.height, &area)) return true;
-    const auto [left, top, x, y, width, height] = area;
-    for (int32_t row = 0; row < height; row++) {
-        const uint8_t* from = blit.bits + size_t(top + row) * size_t(blit.pitch) + size_t(left);
-        uint32_t* to = picture.pixels.data() + size_t(y + row) * size_t(picture.width) + size_t(x);
-        for (int32_t i = 0; i < width; i++)
-            to[i] = 0xFF000000u | blit.palette[from[i]];
-    }
-    HostPictureChangedAdd(picture, {x, y, x + width, y + height});
+    HostBlitConvert(blit, area,
+                    picture.pixels.data() + size_t(area.y) * size_t(picture.width) + size_t(area.x),
+                    picture.width * 4);
     return true;
 }
 
-void HostPictureChangedAdd(HostPicture& picture, const HostRect& rect) {
-    if (picture.changedCount < HostPictureChangedLimit) {
-        picture.changed[picture.changedCount++] = rect;
+void HostChangedAdd(HostChangedRects& changed, const HostRect& rect) {
+    if (changed.count < HostChangedLimit) {
+        changed.rects[changed.count++] = rect;
         return;
     }
-    HostRect& around = picture.changed[0];
-    for (int32_t i = 1; i < picture.changedCount; i++) {
-        const HostRect& other = picture.changed[i];
+    HostRect& around = changed.rects[0];
+    for (int32_t i = 1; i < changed.count; i++) {
+        const HostRect& other = changed.rects[i];
         around = {std::min(around.left, other.left), std::min(around.top, other.top),
                   std::max(around.right, other.right), std::max(around.bottom, other.bottom)};
     }
     around = {std::min(around.left, rect.left), std::min(around.top, rect.top),
               std::max(around.right, rect.right), std::max(around.bottom, rect.bottom)};
-    picture.changedCount = 1;
+    changed.count = 1;
 }
 
-void HostPictureChangedClear(HostPicture& picture) {
-    picture.changedCount = 0;
+void HostChangedClear(HostChangedRects& changed) {
+    changed.count = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <map>
@@ -29,8 +30,15 @@ struct SdlState {
     SDL_Texture* texture = nullptr;
     HostWindowLayout layout{};
     int32_t clientWidth = 0, clientHeight = 0;
-    HostPicture picture;
+    // The window's picture lives in the texture, converted there as it is blitted. Its colour
+    // numbers and palette are kept as well, to draw a dialog over it and to take the dialog away.
+    int32_t pictureWidth = 0, pictureHeight = 0;
+    std::vector<uint8_t> numbers;
+    const uint32_t* blitPalette = nullptr;
+    uint32_t shownPalette[256] = {};
+    HostChangedRects changed;
     std::vector<uint32_t> overlaid;
+    bool textureShowsDialog = false;
     // What the renderer shows must be drawn whole: after the window was made, sized or uncovered,
     // or when its renderer keeps nothing from one present to the next.
     bool renderWhole = true;
@@ -249,7 +257,27 @@ void WindowDestroy() {
     State.texture = nullptr, State.renderer = nullptr, State.window = nullptr;
     State.relativeMouse = false;
     State.pending.clear();
-    HostPictureResize(State.picture, 0, 0);
+    State.pictureWidth = State.pictureHeight = 0;
+    State.numbers.clear();
+    State.blitPalette = nullptr;
+    HostChangedClear(State.changed);
+    State.textureShowsDialog = false;
+}
+
+// The whole of the kept colour numbers through the shown palette into `to`.
+void PictureFromNumbers(uint32_t* to, int32_t pitchBytes) {
+    const int32_t width = State.pictureWidth, height = State.pictureHeight;
+    const HostBlit whole{State.numbers.data(), width, State.shownPalette, 0, 0, width, height, 0, 0};
+    HostBlitConvert(whole, {0, 0, 0, 0, width, height}, to, pitchBytes);
+}
+
+bool TextureFromNumbers() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(State.texture, nullptr, &pixels, &pitch) != 0) return false;
+    PictureFromNumbers(static_cast<uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(State.texture);
+    return true;
 }
 
 bool WindowCreate(const HostWindowLayout& layout) {
@@ -286,7 +314,14 @@ bool WindowCreate(const HostWindowLayout& layout) {
     // Full screen shows the mode's picture scaled to the desktop with its aspect kept; the mouse
     // then reports in the picture's pixels.
     if (layout.fullScreen) SDL_RenderSetLogicalSize(State.renderer, layout.clientWidth, layout.clientHeight);
-    HostPictureResize(State.picture, layout.pictureWidth, layout.pictureHeight);
+    State.pictureWidth = layout.pictureWidth, State.pictureHeight = layout.pictureHeight;
+    State.numbers.assign(size_t(layout.pictureWidth) * size_t(layout.pictureHeight), 0);
+    std::fill(std::begin(State.shownPalette), std::end(State.shownPalette), 0);
+    // A new window shows black until the game blits.
+    if (!TextureFromNumbers()) {
+        WindowDestroy();
+        return false;
+    }
     SDL_StartTextInput();
     return true;
 }
@@ -300,7 +335,24 @@ bool Watched() {
 }
 
 bool Blit(const HostBlit& blit) {
-    return State.window != nullptr && HostPictureBlit(State.picture, blit);
+    if (State.window == nullptr || blit.bits == nullptr || blit.palette == nullptr) return false;
+    HostBlitArea area;
+    if (!HostBlitClip(blit, State.pictureWidth, State.pictureHeight, &area)) return true;
+    for (int32_t row = 0; row < area.height; row++)
+        std::memcpy(&State.numbers[size_t(area.y + row) * size_t(State.pictureWidth) + size_t(area.x)],
+                    blit.bits + size_t(area.top + row) * size_t(blit.pitch) + size_t(area.left),
+                    size_t(area.width));
+    State.blitPalette = blit.palette;
+    // Straight into the texture: the colours are made once and copied nowhere else before the
+    // renderer takes them.
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(State.texture, &rect, &pixels, &pitch) != 0) return false;
+    HostBlitConvert(blit, area, static_cast<uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(State.texture);
+    HostChangedAdd(State.changed, {area.x, area.y, area.x + area.width, area.y + area.height});
+    return true;
 }
 
 // Only the software renderer draws into a picture that stays from one present to the next, and
@@ -319,37 +371,29 @@ SDL_Rect SdlRect(const HostRect& rect) {
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void TextureUpdate(const HostPicture& picture) {
-    for (int32_t i = 0; i < picture.changedCount; i++) {
-        const SDL_Rect changed = SdlRect(picture.changed[i]);
-        SDL_UpdateTexture(State.texture, &changed,
-                          picture.pixels.data() + size_t(changed.y) * size_t(picture.width) +
-                              size_t(changed.x),
-                          picture.width * 4);
-    }
-}
-
 void Present() {
     if (State.renderer == nullptr) return;
-    HostPicture& picture = State.picture;
-    const int32_t width =
-        State.layout.fullScreen ? picture.width : std::min(State.clientWidth, picture.width);
+    const int32_t pictureWidth = State.pictureWidth, pictureHeight = State.pictureHeight;
+    const int32_t width = State.layout.fullScreen ? pictureWidth : std::min(State.clientWidth, pictureWidth);
     const int32_t height =
-        State.layout.fullScreen ? picture.height : std::min(State.clientHeight, picture.height);
-    const bool whole = State.renderWhole || DialogOverlayActive() || !RenderKeepsPicture(width, height);
+        State.layout.fullScreen ? pictureHeight : std::min(State.clientHeight, pictureHeight);
+    // The blits' palette stays with the display; what it holds now is what the numbers show.
+    if (State.blitPalette != nullptr)
+        std::copy(State.blitPalette, State.blitPalette + 256, std::begin(State.shownPalette));
+    bool whole = State.renderWhole || DialogOverlayActive() || !RenderKeepsPicture(width, height);
     if (DialogOverlayActive()) {
+        State.overlaid.resize(State.numbers.size());
+        PictureFromNumbers(State.overlaid.data(), pictureWidth * 4);
         // Centred in what the window shows, which may be less than the picture.
-        State.overlaid = picture.pixels;
-        DialogOverlayDraw(State.overlaid.data(), width, height, picture.width * 4);
-        SDL_UpdateTexture(State.texture, nullptr, State.overlaid.data(), picture.width * 4);
+        DialogOverlayDraw(State.overlaid.data(), width, height, pictureWidth * 4);
+        SDL_UpdateTexture(State.texture, nullptr, State.overlaid.data(), pictureWidth * 4);
+        State.textureShowsDialog = true;
+    } else if (State.textureShowsDialog) {
         // What lies under the dialog goes up again once it is gone.
-        HostPictureChangedClear(picture);
-        HostPictureChangedAdd(picture, {0, 0, picture.width, picture.height});
-        State.renderWhole = true;
-    } else {
-        TextureUpdate(picture);
-        State.renderWhole = false;
+        State.textureShowsDialog = !TextureFromNumbers();
+        whole = true;
     }
+    State.renderWhole = State.textureShowsDialog;
     const SDL_Rect shown{0, 0, width, height};
     if (whole) {
         SDL_SetRenderDrawColor(State.renderer, 0, 0, 0, 255);
@@ -357,14 +401,14 @@ void Present() {
         SDL_RenderCopy(State.renderer, State.texture, &shown, &shown);
     } else {
         // The rest of the picture is still there from the presents before.
-        for (int32_t i = 0; i < picture.changedCount; i++) {
+        for (int32_t i = 0; i < State.changed.count; i++) {
             SDL_Rect changed;
-            const SDL_Rect rect = SdlRect(picture.changed[i]);
+            const SDL_Rect rect = SdlRect(State.changed.rects[i]);
             if (SDL_IntersectRect(&rect, &shown, &changed))
                 SDL_RenderCopy(State.renderer, State.texture, &changed, &changed);
         }
     }
-    if (!DialogOverlayActive()) HostPictureChangedClear(picture);
+    HostChangedClear(State.changed);
     SDL_RenderPresent(State.renderer);
 }
 
