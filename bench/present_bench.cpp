@@ -66,4 +66,26 @@ void BM_PresentTenthOfBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentTenthOfBlocks)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same area as one band across the top of the screen, and a single block: what the spread
+// costs over the area itself, and what every present costs whatever it shows.
+void BM_PresentTenthAsOneBand(benchmark::State& state) {
+    if (!PresentSetUp(state, int(state.range(0)))) return;
+    for (auto _ : state) {
+        InvalidateScreenRect(0, 0, 1023, 75); // 16 columns x 10 rows of blocks
+        PresentDirtyBlocks();
+    }
+    PresentTearDown();
+}
+BENCHMARK(BM_PresentTenthAsOneBand)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentOneBlock(benchmark::State& state) {
+    if (!PresentSetUp(state, int(state.range(0)))) return;
+    for (auto _ : state) {
+        InvalidateScreenRect(500, 300, 501, 301);
+        PresentDirtyBlocks();
+    }
+    PresentTearDown();
+}
+BENCHMARK(BM_PresentOneBlock)->Arg(5)->Unit(benchmark::kMicrosecond);
+
 } // namespace
