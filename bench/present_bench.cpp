@@ -66,6 +66,21 @@ void BM_PresentTenthOfBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentTenthOfBlocks)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A frame in play: the palette's animated colours change every frame, so the whole screen is
+// shown in the new colours along with the blocks.
+void BM_PresentTenthOfBlocksWithPaletteCycle(benchmark::State& state) {
+    if (!PresentSetUp(state, int(state.range(0)))) return;
+    uint8_t shade = 0;
+    for (auto _ : state) {
+        PaletteBuffer[230 * 4] = shade++;
+        SetPaletteEntries(230, 1);
+        MarkTenthOfBlocks();
+        PresentDirtyBlocks();
+    }
+    PresentTearDown();
+}
+BENCHMARK(BM_PresentTenthOfBlocksWithPaletteCycle)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The same area as one band across the top of the screen, and a single block: what the spread
 // costs over the area itself, and what every present costs whatever it shows.
 void BM_PresentTenthAsOneBand(benchmark::State& state) {

@@ -278,6 +278,10 @@ void InvalidateWindowArea(const ScreenRect* rect) {
 void PresentDirtyBlocks() {
     if (DisplayBackend == nullptr || DisplayObject == nullptr) return;
     RaiseProcessPriority();
+    // A palette change reaches what is already shown, as it does on a palette display: the whole
+    // screen goes to the host once, after the blocks, which need then only reach the screen.
+    const bool paletteChanged = DisplayPaletteChanged();
+    DisplayScreenHold(paletteChanged);
     bool presented = false;
     bool failed = false;
     if ((DialogOverlayActive() || DialogPresentFlag) && FullScreenMode()) {
@@ -286,8 +290,8 @@ void PresentDirtyBlocks() {
         presented = DirectCopy();
     }
     if (!presented) failed = !BlitPresent();
-    // A palette change reaches what is already shown, as it does on a palette display.
-    if (DisplayPaletteChanged()) DisplayBackend->paletteHandler();
+    DisplayScreenHold(false);
+    if (paletteChanged) DisplayBackend->paletteHandler();
     FullRedrawFlag = failed ? 1 : 0;
     DirtyMarkCount = 0;
     DirtyGridClear();

@@ -33,10 +33,13 @@ struct BackendState {
     uint32_t palette[256] = {};
     int changeFirst = 0, changeEnd = 256;
     bool paletteChanged = false;
+    // The part of the screen, from its corner, that the host shows in the palette as it is now.
+    int32_t colouredWidth = 0, colouredHeight = 0;
     std::vector<std::unique_ptr<OwnedSurface>> objects;
     SurfaceRecord* batchSource = nullptr;
     bool batchOpen = false;
     bool dialogMode = false;
+    bool screenHeld = false;
 };
 
 BackendState Backend;
@@ -75,6 +78,11 @@ void FullScreenPaletteMake() {
     Backend.changeFirst = StaticLow, Backend.changeEnd = StaticHigh;
 }
 
+// Shows the visible screen on the host's window, unless the palette handler is about to.
+void ScreenShow() {
+    if (!Backend.screenHeld) Host->present();
+}
+
 // Copies the rectangle of a source record into the visible screen at (x, y), clipped to both.
 int ScreenCopy(const SurfaceRecord* source, const ScreenRect& rect, int32_t x, int32_t y) {
     if (source == nullptr || source->bits == nullptr) return 0;
@@ -91,6 +99,7 @@ int ScreenCopy(const SurfaceRecord* source, const ScreenRect& rect, int32_t x, i
     for (int32_t row = 0; row < h; row++)
         std::memcpy(screen.bits + size_t(y + row) * size_t(screen.pitch) + size_t(x),
                     source->bits + size_t(top + row) * size_t(source->pitch) + size_t(left), size_t(w));
+    if (Backend.screenHeld) return 1;
     return Host->blit({screen.bits, screen.pitch, Backend.palette, x, y, x + w, y + h, x, y}) ? 1 : 0;
 }
 
@@ -134,7 +143,7 @@ int FullScreenLock(SurfaceRecord* record) {
 void Unlock(SurfaceRecord* record) {
     if (record == nullptr) return;
     record->locked = 0;
-    if (IsScreen(record)) Host->present();
+    if (IsScreen(record)) ScreenShow();
 }
 
 void Nothing() {}
@@ -201,13 +210,13 @@ int Blit(SurfaceRecord* source, const ScreenRect& sourceRect, SurfaceRecord* tar
         sourceRect.left + std::min(sourceRect.right - sourceRect.left, targetRect.right - targetRect.left),
         sourceRect.top + std::min(sourceRect.bottom - sourceRect.top, targetRect.bottom - targetRect.top)};
     const int done = CopyRect(source, rect, target, targetRect.left, targetRect.top);
-    if (done && IsScreen(target)) Host->present();
+    if (done && IsScreen(target)) ScreenShow();
     return done;
 }
 
 int BlitAt(SurfaceRecord* source, const ScreenRect& sourceRect, SurfaceRecord* target, int32_t x, int32_t y) {
     const int done = CopyRect(source, sourceRect, target, x, y);
-    if (done && IsScreen(target)) Host->present();
+    if (done && IsScreen(target)) ScreenShow();
     return done;
 }
 
@@ -233,7 +242,7 @@ int KeyedBlitAt(SurfaceRecord* source, const ScreenRect& rect, SurfaceRecord* ta
                 source->bits[size_t(rect.top + row) * size_t(source->pitch) + size_t(rect.left + i)];
             if (pixel != 0) target->bits[size_t(y + row) * size_t(target->pitch) + size_t(x + i)] = pixel;
         }
-    if (IsScreen(target) && w > 0 && h > 0) {
+    if (IsScreen(target) && w > 0 && h > 0 && !Backend.screenHeld) {
         const SurfaceRecord& screen = Backend.screen.record;
         if (!Host->blit({screen.bits, screen.pitch, Backend.palette, x, y, x + w, y + h, x, y})) return 0;
         Host->present();
@@ -257,7 +266,7 @@ void BatchEnd() {
     if (!Backend.batchOpen) return;
     Backend.batchOpen = false;
     Backend.batchSource = nullptr;
-    Host->present();
+    ScreenShow();
 }
 
 int BatchBlit(const ScreenRect& sourceRect, const ScreenRect& targetRect) {
@@ -280,12 +289,21 @@ int BatchBlitAt(const ScreenRect& sourceRect, int32_t x, int32_t y) {
     return CopyRect(Backend.batchSource, sourceRect, &Backend.screen.record, x, y);
 }
 
-// The palette takes effect on everything shown, as a palette display would show it.
+// The part of the screen the client area shows.
+ScreenRect ClientPart(const SurfaceRecord& screen) {
+    return {0, 0, std::clamp<int32_t>(ClientWidth, 0, screen.width),
+            std::clamp<int32_t>(ClientHeight, 0, screen.height)};
+}
+
+// The palette takes effect on everything shown, as a palette display would show it. A window's
+// screen is as large as the desktop; the part beyond its client area follows when it grows.
 void PaletteHandler() {
     Backend.paletteChanged = false;
     const SurfaceRecord& screen = Backend.screen.record;
     if (screen.bits == nullptr) return;
-    Host->blit({screen.bits, screen.pitch, Backend.palette, 0, 0, screen.width, screen.height, 0, 0});
+    const ScreenRect shown = ClientPart(screen);
+    Backend.colouredWidth = shown.right, Backend.colouredHeight = shown.bottom;
+    Host->blit({screen.bits, screen.pitch, Backend.palette, 0, 0, shown.right, shown.bottom, 0, 0});
     Host->present();
 }
 
@@ -380,6 +398,8 @@ int DisplayWindowCreate(bool fullScreen, int32_t width, int32_t height) {
     Backend.dialogMode = false;
     Backend.paletteChanged = false;
     SurfaceAllocate(Backend.screen, layout.pictureWidth, layout.pictureHeight, true);
+    // Black in every palette, as the host's new picture is.
+    Backend.colouredWidth = layout.pictureWidth, Backend.colouredHeight = layout.pictureHeight;
     if (DisplayBackend == &FullScreenBackend)
         FullScreenPaletteMake();
     else
@@ -393,13 +413,19 @@ int DisplayWindowCreate(bool fullScreen, int32_t width, int32_t height) {
 
 void DisplayScreenTouched(const ScreenRect& rect) {
     const SurfaceRecord& screen = Backend.screen.record;
-    if (screen.bits == nullptr) return;
+    if (screen.bits == nullptr || Backend.screenHeld) return;
     Host->blit({screen.bits, screen.pitch, Backend.palette, rect.left, rect.top, rect.right, rect.bottom,
                 rect.left, rect.top});
 }
 
 bool DisplayPaletteChanged() {
-    return Backend.paletteChanged;
+    const ScreenRect shown = ClientPart(Backend.screen.record);
+    return Backend.paletteChanged || shown.right > Backend.colouredWidth ||
+           shown.bottom > Backend.colouredHeight;
+}
+
+void DisplayScreenHold(bool on) {
+    Backend.screenHeld = on;
 }
 
 uint32_t DisplayPaletteColour(int entry) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/error_report.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/host/host_picture.h"
 #include "platform/input_events.h"
 #include "platform/main_loop.h"
 #include "platform/main_window.h"
@@ -199,7 +201,62 @@ TEST(Presentation, APaletteChangeShowsAtOnceInEveryMode) {
         PaletteSet(30, 0xA0B0C0);
         PresentDirtyBlocks(); // nothing marked
         EXPECT_EQ(Shown(5, 5), 0xA0B0C0u) << mode;
+        // A changed block and a changed palette in one frame: both shown, by one present.
+        PaletteSet(31, 0x0A0B0C);
+        ScreenBufferBits[100 * ScreenBufferStride + 200] = 31;
+        InvalidateScreenRect(200, 100, 201, 101);
+        PaletteSet(30, 0x102030);
+        const uint32_t presents = HeadlessPresentCount();
+        PresentDirtyBlocks();
+        EXPECT_EQ(HeadlessPresentCount(), presents + 1) << mode;
+        EXPECT_EQ(Shown(200, 100), 0x0A0B0Cu) << mode;
+        EXPECT_EQ(Shown(5, 5), 0x102030u) << mode;
+        EXPECT_EQ(Shown(200, 101), 0x102030u) << mode;
     }
+}
+
+namespace {
+
+// The extent of what the host was given to convert since the last reset.
+HostRect BlittedArea;
+
+bool RecordingBlit(const HostBlit& blit) {
+    BlittedArea = {std::min(BlittedArea.left, blit.x), std::min(BlittedArea.top, blit.y),
+                   std::max(BlittedArea.right, blit.x + blit.right - blit.left),
+                   std::max(BlittedArea.bottom, blit.y + blit.bottom - blit.top)};
+    return HeadlessHost()->blit(blit);
+}
+
+void BlittedAreaReset() {
+    BlittedArea = {1 << 30, 1 << 30, -1, -1};
+}
+
+} // namespace
+
+// A window's screen is as large as the desktop, but a new palette need only colour what the
+// client area shows; the rest follows, in the palette of the day, when the window grows.
+TEST(Presentation, APaletteChangeColoursTheClientAreaAndTheRestWhenTheWindowGrows) {
+    PlatformOn(HeadlessDefaultDesktop);
+    ASSERT_TRUE(SetDisplayMode(1));
+    ASSERT_EQ(ScreenBufferWidth, 1024);
+    HostOps recording = *HeadlessHost();
+    recording.blit = RecordingBlit;
+    Host = &recording;
+    FullRedrawFlag = 1;
+    PresentDirtyBlocks();
+    BlittedAreaReset();
+    PaletteSet(30, 0x010203);
+    PresentDirtyBlocks();
+    EXPECT_EQ(BlittedArea.right, 640);
+    EXPECT_EQ(BlittedArea.bottom, 480);
+    BlittedAreaReset();
+    PresentDirtyBlocks();
+    EXPECT_EQ(BlittedArea.right, -1) << "nothing changed";
+    MainWindowProc(WM_SIZE, 0, PointParam(800, 600));
+    PresentDirtyBlocks();
+    EXPECT_EQ(BlittedArea.right, 800);
+    EXPECT_EQ(BlittedArea.bottom, 600);
+    Host = HeadlessHost();
 }
 
 TEST(DisplayModes, TheWindowWorksOnAnyDesktopAndModeTwoNeedsEightBits) {
