@@ -45,61 +45,48 @@ void MarkTenthOfBlocks() {
             if (block++ % 10 == 0) InvalidateScreenRect(x, y, x + 1, y + 1);
 }
 
-void BM_PresentFullFrame(benchmark::State& state) {
+// Presents display mode `state.range(0)` over and over, each time after `mark`.
+template <typename Mark> void PresentEach(benchmark::State& state, Mark mark) {
     if (!PresentSetUp(state, int(state.range(0)))) return;
     for (auto _ : state) {
-        FullRedrawFlag = 1;
+        mark();
         PresentDirtyBlocks();
     }
     PresentTearDown();
+}
+
+void BM_PresentFullFrame(benchmark::State& state) {
+    PresentEach(state, [] { FullRedrawFlag = 1; });
 }
 // Full screen 1024 x 768 (the processor copy), and the window (its 640 x 480 client, by blits).
 BENCHMARK(BM_PresentFullFrame)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PresentTenthOfBlocks(benchmark::State& state) {
-    if (!PresentSetUp(state, int(state.range(0)))) return;
-    for (auto _ : state) {
-        MarkTenthOfBlocks();
-        PresentDirtyBlocks();
-    }
-    PresentTearDown();
+    PresentEach(state, MarkTenthOfBlocks);
 }
 BENCHMARK(BM_PresentTenthOfBlocks)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A frame in play: the palette's animated colours change every frame, so the whole screen is
 // shown in the new colours along with the blocks.
 void BM_PresentTenthOfBlocksWithPaletteCycle(benchmark::State& state) {
-    if (!PresentSetUp(state, int(state.range(0)))) return;
     uint8_t shade = 0;
-    for (auto _ : state) {
+    PresentEach(state, [&shade] {
         PaletteBuffer[230 * 4] = shade++;
         SetPaletteEntries(230, 1);
         MarkTenthOfBlocks();
-        PresentDirtyBlocks();
-    }
-    PresentTearDown();
+    });
 }
 BENCHMARK(BM_PresentTenthOfBlocksWithPaletteCycle)->Arg(5)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The same area as one band across the top of the screen, and a single block: what the spread
-// costs over the area itself, and what every present costs whatever it shows.
+// The same area as one band across the top of the screen (16 columns x 10 rows of blocks), and a
+// single block: what the spread costs over the area itself, and what any present costs.
 void BM_PresentTenthAsOneBand(benchmark::State& state) {
-    if (!PresentSetUp(state, int(state.range(0)))) return;
-    for (auto _ : state) {
-        InvalidateScreenRect(0, 0, 1023, 75); // 16 columns x 10 rows of blocks
-        PresentDirtyBlocks();
-    }
-    PresentTearDown();
+    PresentEach(state, [] { InvalidateScreenRect(0, 0, 1023, 75); });
 }
 BENCHMARK(BM_PresentTenthAsOneBand)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void BM_PresentOneBlock(benchmark::State& state) {
-    if (!PresentSetUp(state, int(state.range(0)))) return;
-    for (auto _ : state) {
-        InvalidateScreenRect(500, 300, 501, 301);
-        PresentDirtyBlocks();
-    }
-    PresentTearDown();
+    PresentEach(state, [] { InvalidateScreenRect(500, 300, 501, 301); });
 }
 BENCHMARK(BM_PresentOneBlock)->Arg(5)->Unit(benchmark::kMicrosecond);
 
