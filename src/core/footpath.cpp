@@ -341,16 +341,3 @@ int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y) {
     }
 }
 
-bool PathMeets(const MapElement& element, uint8_t height, uint8_t direction) {
-    if (!IsPath(element)) return false;
-    if (element.baseHeight == height) return !IsSloped(element) || SlopeDirection(element) == direction;
-    if (element.baseHeight + FootpathSlopeRise == height)
-        return IsSloped(element) && SlopeDirection(element) == TurnedBy(direction, 2);
-    return false;
-}
-
-uint8_t EdgeHeight(const MapElement& record, uint8_t direction) {
-    if (IsPath(record) && IsSloped(record) && SlopeDirection(record) == direction)
-        return uint8_t(record.baseHeight + FootpathSlopeRise);
-    return record.baseHeight;
-}

@@ -127,7 +127,21 @@ void QueueChainFollow(int32_t x, int32_t y, uint8_t height, uint8_t direction, u
 // Height in world z units of a path with these slope bits above its base, at world point x, y.
 int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y);
 // A path met while heading in `direction` at `height`: level there, rising onwards from there, or
-// falling onwards so that its raised end is there.
-bool PathMeets(const MapElement& element, uint8_t height, uint8_t direction);
+// falling onwards so that its raised end is there. Inline, with the next one: the guests' path
+// search asks them for every tile it looks at.
+inline bool PathMeets(const MapElement& element, uint8_t height, uint8_t direction) {
+    if (element.Type() != MapElementTypePath) return false;
+    const uint8_t slope = element.PathSlope();
+    const bool sloped = (slope & FootpathSloped) != 0;
+    const uint8_t rises = slope & FootpathSlopeDirectionMask;
+    if (element.baseHeight == height) return !sloped || rises == direction;
+    if (element.baseHeight + FootpathSlopeRise == height) return sloped && rises == ((direction + 2) & 3);
+    return false;
+}
 // Height at which a record meets its neighbour in `direction`.
-uint8_t EdgeHeight(const MapElement& record, uint8_t direction);
+inline uint8_t EdgeHeight(const MapElement& record, uint8_t direction) {
+    if (record.Type() != MapElementTypePath) return record.baseHeight;
+    const uint8_t slope = record.PathSlope();
+    const bool risesThere = (slope & FootpathSloped) && (slope & FootpathSlopeDirectionMask) == direction;
+    return risesThere ? uint8_t(record.baseHeight + FootpathSlopeRise) : record.baseHeight;
+}

@@ -97,12 +97,12 @@ void MapWaterInit();
 
 // The first record on a tile that `match` accepts; nullptr off the map or when none does.
 template <typename Match> MapElement* TileFind(int32_t tileX, int32_t tileY, Match match) {
-    MapElement* first = MapTileFirst(tileX, tileY);
-    if (first == nullptr) return nullptr;
-    for (uint32_t index = MapElementIndex(first); index < uint32_t(MapElementCount); index++) {
-        MapElement& element = GameState.mapElementStore[index];
-        if (match(element)) return &element;
-        if (element.IsLastForTile()) break;
+    MapElement* element = MapTileFirst(tileX, tileY);
+    if (element == nullptr) return nullptr;
+    const MapElement* const end = GameState.mapElementStore + MapElementCount;
+    for (; element < end; element++) {
+        if (match(*element)) return element;
+        if (element->IsLastForTile()) break;
     }
     return nullptr;
 }

@@ -173,10 +173,6 @@ uint16_t RideUnreachableNews(const RideRecord& ride) {
 
 } // namespace
 
-uint8_t RideBreakdownReasonNow(const RideRecord& ride) {
-    return (ride.lifecycleFlags & PendingOrBroken) ? ride.breakdownReason : BreakdownNone;
-}
-
 uint8_t RideMechanicStationChoose(const RideRecord& ride) {
     for (int station = 0; station < RideStationCount; station++)
         if (ride.stationExit[station] != RideStationNone) return uint8_t(station);

@@ -2,6 +2,8 @@
 // Breakdowns, mechanics and reachability.
 #include <cstdint>
 
+#include "rides/ride.h"
+
 inline constexpr uint8_t BreakdownNone = 0xff;
 
 // Breakdown reasons; names are texts 1759 + reason.
@@ -25,9 +27,13 @@ enum MechanicStatus : uint8_t {
     MechanicStatusHasFixedStationBrakes = 4,
 };
 
-struct RideRecord;
-// The reason of the ride's pending or current breakdown, or BreakdownNone.
-uint8_t RideBreakdownReasonNow(const RideRecord& ride);
+// The reason of the ride's pending or current breakdown, or BreakdownNone. Inline: every train's
+// step asks it.
+inline uint8_t RideBreakdownReasonNow(const RideRecord& ride) {
+    return (ride.lifecycleFlags & (RideLifecycleBreakdownPending | RideLifecycleBrokenDown))
+               ? ride.breakdownReason
+               : BreakdownNone;
+}
 
 // Four times a month: the first open ride that guests cannot reach or leave is reported, and then
 // left alone for three checks.
