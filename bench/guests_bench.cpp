@@ -9,6 +9,7 @@
 #include "core/entrance.h"
 #include "core/footpath.h"
 #include "core/game_tick.h"
+#include "core/game_state_image.h"
 #include "flat_ride_trains.h"
 #include "people/guest.h"
 #include "people/path_walking.h"
@@ -185,6 +186,9 @@ BENCHMARK(BM_WholeGameStepGuestsRidesAndStaff);
 // and the queue lines are short, so that at the measure most guests walk, a few hundred ride and some
 // queue.
 static void BM_WholeGameStepGuestsCoastersAndStaff(benchmark::State& state) {
+    // Each call starts from the same date, weather and random state, so repetitions measure one park.
+    static const GameStateImage* const start = new GameStateImage(GameState);
+    GameState = *start;
     FlatOwnedLand();
     EntityStoreReset();
     ParkWalks();
