@@ -453,13 +453,19 @@ int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, boo
     return int32_t(records == 1 ? gravity : gravity / records);
 }
 
+// Whether every coordinate of a point lies within -0x7fff..0x7fff, an entity's range.
+bool WithinEntityRange(const WorldPoint& at) {
+    const auto within = [](int32_t value) { return uint32_t(value + 0x7fff) <= 0xfffe; };
+    return within(at.x) && within(at.y) && within(at.z);
+}
+
 // The car's entity takes the place, image direction, pitch and bank of its record.
 void CarShow(const VehicleMotionScratch& scratch, Entity& entity, const TrackPlace& place) {
     const VehiclePositionRecord& record = place.path.records[place.record];
     WorldPoint at = PlacePoint(place, place.record);
     at.z += scratch.heightOffset;
     // Only a place from a file lies beyond an entity's range: one test spares every other car three clamps.
-    if (uint32_t(at.x + 0x7fff) > 0xfffe || uint32_t(at.y + 0x7fff) > 0xfffe || uint32_t(at.z + 0x7fff) > 0xfffe)
+    if (!WithinEntityRange(at))
         at = {std::clamp(at.x, -0x7fff, 0x7fff), std::clamp(at.y, -0x7fff, 0x7fff),
               std::clamp(at.z, -0x7fff, 0x7fff)};
     const int16_t x = int16_t(at.x);
@@ -700,8 +706,8 @@ VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
     RideRecord* ride = RideGet(first.ride);
     const uint16_t firstFlags = VehicleTypeInfo[first.vehicleType].flags;
     const bool levelBoosts = ride != nullptr && ride->type == RideTypeReverseWhoaBellyRollerCoaster;
-    VehicleMotionScratch scratch{&firstCar, ride, BreakdownReasonThisStep(ride), 0, true, 0, 0, 0, 0, 0, 0,
-                                 0,         true, levelBoosts};
+    VehicleMotionScratch scratch{
+        &firstCar, ride, BreakdownReasonThisStep(ride), 0, true, 0, 0, 0, 0, 0, 0, 0, true, levelBoosts};
     if (ride != nullptr && RideTypeValid(ride->type))
         scratch.heightOffset = RideTypeLimits[ride->type].vehicleHeightOffset;
 
