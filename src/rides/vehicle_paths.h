@@ -59,10 +59,10 @@ VehiclePath VehiclePathBuild(uint8_t pathKind, uint8_t piece, uint8_t direction)
 // The list of a path kind on a piece and direction given as piece << 2 | direction, below
 // VehiclePathListCount. A piece's lists are built on the first call for it.
 inline VehiclePath VehiclePathOfList(uint8_t pathKind, uint32_t list) {
-    const VehiclePath* path = &VehiclePathTable[list][pathKind];
-    if (path->count == 0) [[unlikely]]
-        return VehiclePathBuild(pathKind, uint8_t(list >> 2), uint8_t(list & 3));
-    return *path;
+    const VehiclePath path = VehiclePathTable[list][pathKind];
+    if (path.count != 0) [[likely]]
+        return path;
+    return VehiclePathBuild(pathKind, uint8_t(list >> 2), uint8_t(list & 3));
 }
 
 // The list of a path kind, piece type and direction 0..3. An unknown kind or piece gives an empty
