@@ -515,14 +515,12 @@ constexpr auto PieceActions = [] {
     return actions;
 }();
 
-// What the piece under a car does to it this step; returns the car's acceleration.
-int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, const TrackPlace& place,
-                 int64_t acceleration) {
-    VehicleFields& car = VehicleOf(entity);
-    const uint8_t piece = place.origin.piece;
+// What a brake, a booster or a holding brake does to a car on it; returns the car's acceleration.
+int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t action, const TrackPlace& place,
+                      int64_t acceleration) {
     const int64_t velocity = scratch.velocity;
-    const int64_t pieceSpeed = int64_t{car.pieceSpeed} << 16;
-    switch (PieceActions[piece]) {
+    const int64_t pieceSpeed = int64_t{VehicleOf(entity).pieceSpeed} << 16;
+    switch (action) {
     case PieceActionBrakes:
         if (pieceSpeed < velocity && BrakesWork(scratch.ride)) acceleration = BrakeFactor * velocity;
         break;
@@ -548,6 +546,17 @@ int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, c
     default:
         break;
     }
+    return acceleration;
+}
+
+// What the piece under a car does to it this step; returns the car's acceleration.
+int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, const TrackPlace& place,
+                 int64_t acceleration) {
+    VehicleFields& car = VehicleOf(entity);
+    const uint8_t piece = place.origin.piece;
+    // Most cars stand on pieces that do nothing: one test passes them by.
+    const uint8_t action = PieceActions[piece];
+    if (action != PieceActionNone) acceleration = PieceSpeedAct(scratch, entity, action, place, acceleration);
     if (TrackPieceProperties[piece][0] & TrackPropertyStation) {
         scratch.flags |= VehicleMotionOnStation;
         if (frontCar && piece == TrackPieceStationEnd && scratch.ride != nullptr) {
