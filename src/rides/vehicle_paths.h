@@ -56,8 +56,8 @@ struct VehiclePath {
 extern VehiclePath VehiclePathTable[VehiclePathListCount][VehiclePathKindCount];
 VehiclePath VehiclePathBuild(uint8_t pathKind, uint8_t piece, uint8_t direction);
 
-// The list of a path kind on a piece and direction given as piece << 2 | direction, below
-// VehiclePathListCount. A piece's lists are built on the first call for it.
+// The list of a path kind (below VehiclePathKindCount) on a piece and direction given as
+// piece << 2 | direction (below VehiclePathListCount). A piece's lists are built on the first call.
 inline VehiclePath VehiclePathOfList(uint8_t pathKind, uint32_t list) {
     const VehiclePath path = VehiclePathTable[list][pathKind];
     if (path.count != 0) [[likely]]
