@@ -1,6 +1,7 @@
 #include "rides/vehicle_motion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/effects.h"
@@ -128,6 +129,7 @@ struct VehicleMotionScratch {
     int64_t massSum;
     int carCount;
     bool allLevel;
+    bool levelBoosts; // the ride's level track boosts its cars like a booster
 };
 
 // A car's place along the track: its piece and the record of the piece's list it stands on.
@@ -155,12 +157,12 @@ int32_t StepCost(WorldPoint from, WorldPoint to) {
 }
 
 bool PlaceOfCar(const VehicleFields& car, TrackPlace& place) {
-    const uint8_t piece = uint8_t(car.trackTypeAndDirection >> 2);
-    const uint8_t direction = uint8_t(car.trackTypeAndDirection & 3);
-    if (!TrackPieceValid(piece)) return false;
-    place = {{car.trackX, car.trackY, car.trackZ, piece, direction},
+    // The piece is the byte above the direction's two bits; what lies above it is not read.
+    const uint32_t list = car.trackTypeAndDirection & 0x3ff;
+    if (list >= uint32_t(VehiclePathListCount) || car.trackPathKind >= VehiclePathKindCount) return false;
+    place = {{car.trackX, car.trackY, car.trackZ, uint8_t(list >> 2), uint8_t(list & 3)},
              car.trackPathKind,
-             VehiclePathGet(car.trackPathKind, piece, direction),
+             VehiclePathOfList(car.trackPathKind, list),
              car.trackProgress};
     if (place.path.count == 0) return false;
     place.record = std::min<int32_t>(place.record, place.path.count - 1);
@@ -451,13 +453,24 @@ int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, boo
     return int32_t(records == 1 ? gravity : gravity / records);
 }
 
+// Whether every coordinate of a point lies within -0x7fff..0x7fff, an entity's range.
+bool WithinEntityRange(const WorldPoint& at) {
+    const auto within = [](int32_t value) { return uint32_t(value + 0x7fff) <= 0xfffe; };
+    return within(at.x) && within(at.y) && within(at.z);
+}
+
 // The car's entity takes the place, image direction, pitch and bank of its record.
 void CarShow(const VehicleMotionScratch& scratch, Entity& entity, const TrackPlace& place) {
     const VehiclePositionRecord& record = place.path.records[place.record];
-    const WorldPoint at = PlacePoint(place, place.record);
-    const int16_t x = int16_t(std::clamp(at.x, -0x7fff, 0x7fff));
-    const int16_t y = int16_t(std::clamp(at.y, -0x7fff, 0x7fff));
-    const int16_t z = int16_t(std::clamp(at.z + scratch.heightOffset, -0x7fff, 0x7fff));
+    WorldPoint at = PlacePoint(place, place.record);
+    at.z += scratch.heightOffset;
+    // Only a place from a file lies beyond an entity's range: one test spares every other car three clamps.
+    if (!WithinEntityRange(at))
+        at = {std::clamp(at.x, -0x7fff, 0x7fff), std::clamp(at.y, -0x7fff, 0x7fff),
+              std::clamp(at.z, -0x7fff, 0x7fff)};
+    const int16_t x = int16_t(at.x);
+    const int16_t y = int16_t(at.y);
+    const int16_t z = int16_t(at.z);
     if (entity.x == x && entity.y == y && entity.z == z && entity.direction == record.direction &&
         VehiclePitch(entity) == record.pitch && VehicleBank(entity) == record.bank)
         return;
@@ -485,30 +498,65 @@ int StationStopProgressOf(uint16_t carFlags, uint8_t pathKind) {
     return StationStopProgress;
 }
 
+// The pieces that speed or slow the cars on them, so that a car on any other passes with one test.
+enum PieceAction : uint8_t {
+    PieceActionNone,
+    PieceActionBrakes,
+    PieceActionBoosts,
+    PieceActionLevel, // boosts the cars of the rides whose level track is powered
+    PieceActionHoldingBrake,
+};
+constexpr auto PieceActions = [] {
+    std::array<uint8_t, TrackPieceCount> actions{};
+    actions[TrackPieceBrakes] = PieceActionBrakes;
+    actions[TrackPieceBooster] = PieceActionBoosts;
+    actions[TrackPieceFlat] = PieceActionLevel;
+    actions[VehiclePathHoldingBrakePiece] = PieceActionHoldingBrake;
+    return actions;
+}();
+
+// What a brake, a booster or a holding brake does to a car on it; returns the car's acceleration.
+int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t action, const TrackPlace& place,
+                      int64_t acceleration) {
+    const int64_t velocity = scratch.velocity;
+    const int64_t pieceSpeed = int64_t{VehicleOf(entity).pieceSpeed} << 16;
+    switch (action) {
+    case PieceActionBrakes:
+        if (pieceSpeed < velocity && BrakesWork(scratch.ride)) acceleration = BrakeFactor * velocity;
+        break;
+    case PieceActionLevel:
+        if (!scratch.levelBoosts) break;
+        [[fallthrough]];
+    case PieceActionBoosts:
+        if (pieceSpeed > velocity && scratch.ride != nullptr && RideTypeValid(scratch.ride->type))
+            acceleration = int64_t{RideTypeInfo[scratch.ride->type].poweredAcceleration} << 16;
+        break;
+    case PieceActionHoldingBrake: {
+        VehicleFields& first = VehicleOf(*scratch.firstCar);
+        if (&entity == scratch.firstCar && !(first.trainFlags & VehicleFlagHoldingBrake) &&
+            place.record >= HoldingBrakeStart) {
+            acceleration = BrakeFactor * velocity;
+            if (place.record >= VehiclePathHoldingBrakeHold) {
+                first.trainFlags |= VehicleFlagHoldingBrake;
+                first.holdingBrakeCountdown = HoldingBrakeSteps;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return acceleration;
+}
+
 // What the piece under a car does to it this step; returns the car's acceleration.
 int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, const TrackPlace& place,
                  int64_t acceleration) {
     VehicleFields& car = VehicleOf(entity);
     const uint8_t piece = place.origin.piece;
-    const int64_t velocity = scratch.velocity;
-    const int64_t pieceSpeed = int64_t{car.pieceSpeed} << 16;
-    const bool boosts =
-        piece == TrackPieceBooster || (piece == TrackPieceFlat && scratch.ride != nullptr &&
-                                       scratch.ride->type == RideTypeReverseWhoaBellyRollerCoaster);
-    if (piece == TrackPieceBrakes && pieceSpeed < velocity && BrakesWork(scratch.ride))
-        acceleration = BrakeFactor * velocity;
-    else if (boosts && pieceSpeed > velocity && scratch.ride != nullptr && RideTypeValid(scratch.ride->type))
-        acceleration = int64_t{RideTypeInfo[scratch.ride->type].poweredAcceleration} << 16;
-
-    VehicleFields& first = VehicleOf(*scratch.firstCar);
-    if (piece == VehiclePathHoldingBrakePiece && &entity == scratch.firstCar &&
-        !(first.trainFlags & VehicleFlagHoldingBrake) && place.record >= HoldingBrakeStart) {
-        acceleration = BrakeFactor * velocity;
-        if (place.record >= VehiclePathHoldingBrakeHold) {
-            first.trainFlags |= VehicleFlagHoldingBrake;
-            first.holdingBrakeCountdown = HoldingBrakeSteps;
-        }
-    }
+    // Most cars stand on pieces that do nothing: one test passes them by.
+    const uint8_t action = PieceActions[piece];
+    if (action != PieceActionNone) acceleration = PieceSpeedAct(scratch, entity, action, place, acceleration);
     if (TrackPieceProperties[piece][0] & TrackPropertyStation) {
         scratch.flags |= VehicleMotionOnStation;
         if (frontCar && piece == TrackPieceStationEnd && scratch.ride != nullptr) {
@@ -537,13 +585,19 @@ void SteamUpdate(const VehicleMotionScratch& scratch, Entity& entity) {
     if (car.animationFrame == 0) SmokeEffectCreate(entity.x, entity.y, entity.z + SteamPuffHeight);
 }
 
+// A car's spin, swing and steam for the step. Out of line: most cars have none of them.
+[[gnu::noinline]] void CarAnimate(const VehicleMotionScratch& scratch, Entity& entity, uint16_t carFlags) {
+    if (carFlags & VehicleTypeFlagSpinning) VehicleSpinUpdate(entity);
+    if (carFlags & VehicleTypeFlagSwinging) VehicleSwingUpdate(entity);
+    if ((carFlags & SteamFlags) == SteamFlags) SteamUpdate(scratch, entity);
+}
+
 void CarMove(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar) {
     VehicleFields& car = VehicleOf(entity);
     if (!VehicleTypeValid(car.vehicleType)) return;
     const uint16_t carFlags = VehicleTypeInfo[car.vehicleType].flags;
-    if (carFlags & VehicleTypeFlagSpinning) VehicleSpinUpdate(entity);
-    if (carFlags & VehicleTypeFlagSwinging) VehicleSwingUpdate(entity);
-    if ((carFlags & SteamFlags) == SteamFlags) SteamUpdate(scratch, entity);
+    if (carFlags & (VehicleTypeFlagSpinning | VehicleTypeFlagSwinging | SteamFlags))
+        CarAnimate(scratch, entity, carFlags);
     TrackPlace place;
     if (!PlaceOfCar(car, place)) {
         // A car whose piece is unknown stays where it is; the train stops behind it.
@@ -660,8 +714,9 @@ VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
     if (!VehicleTypeValid(first.vehicleType)) return {VehicleMotionTrackEnd, 0};
     RideRecord* ride = RideGet(first.ride);
     const uint16_t firstFlags = VehicleTypeInfo[first.vehicleType].flags;
-    VehicleMotionScratch scratch{&firstCar, ride, BreakdownReasonThisStep(ride), 0, true, 0, 0, 0, 0, 0, 0,
-                                 0,         true};
+    const bool levelBoosts = ride != nullptr && ride->type == RideTypeReverseWhoaBellyRollerCoaster;
+    VehicleMotionScratch scratch{
+        &firstCar, ride, BreakdownReasonThisStep(ride), 0, true, 0, 0, 0, 0, 0, 0, 0, true, levelBoosts};
     if (ride != nullptr && RideTypeValid(ride->type))
         scratch.heightOffset = RideTypeLimits[ride->type].vehicleHeightOffset;
 

@@ -87,18 +87,16 @@ const PieceLists& PieceBuilt(uint8_t piece) {
 
 } // namespace
 
-VehiclePath VehiclePathTable[TrackPieceCount][VehiclePathKindCount][4];
-bool VehiclePathTableFilled[TrackPieceCount];
+VehiclePath VehiclePathTable[VehiclePathListCount][VehiclePathKindCount];
 
 VehiclePath VehiclePathBuild(uint8_t pathKind, uint8_t piece, uint8_t direction) {
     const PieceLists& lists = PieceBuilt(piece);
     for (int kind = 0; kind < VehiclePathKindCount; kind++)
         for (int turn = 0; turn < 4; turn++) {
             const PathSlot& slot = lists.slots[kind][turn];
-            VehiclePathTable[piece][kind][turn] = {lists.records + slot.first, slot.count};
+            VehiclePathTable[piece << 2 | turn][kind] = {lists.records + slot.first, slot.count};
         }
-    VehiclePathTableFilled[piece] = true;
-    return VehiclePathTable[piece][pathKind][direction & 3];
+    return VehiclePathTable[piece << 2 | (direction & 3)][pathKind];
 }
 
 void VehiclePathsGenerate() {

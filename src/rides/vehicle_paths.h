@@ -50,19 +50,27 @@ struct VehiclePath {
     uint16_t count;
 };
 
-// Every list of the pieces built so far, by piece, path kind and direction, so that a car's step
-// reads one entry; constant once filled. VehiclePathBuild builds a piece's lists and fills its row.
-extern VehiclePath VehiclePathTable[TrackPieceCount][VehiclePathKindCount][4];
-extern bool VehiclePathTableFilled[TrackPieceCount];
+// Every list of the pieces built so far, by piece << 2 | direction as a car keeps them and by path
+// kind, so that a car's step reads one entry; constant once filled. Every built list has records,
+// so an empty entry is a piece not built yet: VehiclePathBuild builds it and fills its entries.
+extern VehiclePath VehiclePathTable[VehiclePathListCount][VehiclePathKindCount];
 VehiclePath VehiclePathBuild(uint8_t pathKind, uint8_t piece, uint8_t direction);
+
+// The list of a path kind (below VehiclePathKindCount) on a piece and direction given as
+// piece << 2 | direction (below VehiclePathListCount). A piece's lists are built on the first call.
+inline VehiclePath VehiclePathOfList(uint8_t pathKind, uint32_t list) {
+    const VehiclePath path = VehiclePathTable[list][pathKind];
+    if (path.count != 0) [[likely]]
+        return path;
+    return VehiclePathBuild(pathKind, uint8_t(list >> 2), uint8_t(list & 3));
+}
 
 // The list of a path kind, piece type and direction 0..3. An unknown kind or piece gives an empty
 // list (count 0). A piece's lists are built on the first call for it; VehiclePathsGenerate builds
 // every piece's.
 inline VehiclePath VehiclePathGet(uint8_t pathKind, uint8_t piece, uint8_t direction) {
     if (pathKind >= VehiclePathKindCount || piece >= TrackPieceCount) return {nullptr, 0};
-    if (!VehiclePathTableFilled[piece]) return VehiclePathBuild(pathKind, piece, direction);
-    return VehiclePathTable[piece][pathKind][direction & 3];
+    return VehiclePathOfList(pathKind, uint32_t(piece) << 2 | (direction & 3));
 }
 void VehiclePathsGenerate();
 // Whether every list built so far lies in the fixed pool, so that building took no memory.

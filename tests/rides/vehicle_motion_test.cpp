@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -325,6 +326,55 @@ TEST(VehicleTrackMotion, RecordsFromAFileAreCheckedBeforeUse) {
     const int16_t x = TrainHead(ride).x;
     EXPECT_TRUE(VehicleTrackMotion(TrainHead(ride)).flags & VehicleMotionTrackEnd);
     EXPECT_EQ(TrainHead(ride).x, x);
+}
+
+// A file's piece field may carry bits above the piece's byte: the car rides the piece of that byte
+// just the same. A car placed beyond an entity's range is shown at its edge.
+TEST(VehicleTrackMotion, ACarFromAFileRidesThePieceOfItsPieceByteAndShowsWithinRange) {
+    struct Where {
+        int16_t x, y, z;
+        uint16_t progress;
+        int32_t velocity;
+    };
+    const auto run = [](uint16_t highBits) {
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 3);
+        Entity& head = TrainHead(ride);
+        Train(ride).trackTypeAndDirection |= highBits;
+        for (int step = 0; step < 300; step++)
+            DriveStep(head);
+        return Where{head.x, head.y, head.z, Train(ride).trackProgress, Train(ride).velocity};
+    };
+    const Where plain = run(0);
+    for (uint16_t highBits : {uint16_t(0x400), uint16_t(0xfc00)}) {
+        SCOPED_TRACE(highBits);
+        const Where spoiled = run(highBits);
+        EXPECT_EQ(spoiled.x, plain.x);
+        EXPECT_EQ(spoiled.y, plain.y);
+        EXPECT_EQ(spoiled.z, plain.z);
+        EXPECT_EQ(spoiled.progress, plain.progress);
+        EXPECT_EQ(spoiled.velocity, plain.velocity);
+    }
+
+    struct Case {
+        int16_t trackX;
+        int16_t trackY;
+    };
+    for (const Case& c : {Case{0x7ff0, 0x7ff0}, Case{INT16_MIN, INT16_MIN}}) {
+        SCOPED_TRACE(c.trackX);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 1);
+        Entity& head = TrainHead(ride);
+        VehicleFields& car = Train(ride);
+        car.trackX = c.trackX;
+        car.trackY = c.trackY;
+        car.velocity = 0;
+        car.acceleration = 0;
+        VehicleTrackMotion(head);
+        const VehiclePath path =
+            VehiclePathGet(car.trackPathKind, PieceOf(car), uint8_t(car.trackTypeAndDirection & 3));
+        const VehiclePositionRecord& record = path.records[car.trackProgress];
+        EXPECT_EQ(head.x, std::clamp(c.trackX + record.x, -0x7fff, 0x7fff));
+        EXPECT_EQ(head.y, std::clamp(c.trackY + record.y, -0x7fff, 0x7fff));
+    }
 }
 
 TEST(VehicleTrackMotion, AnOpenTrackEndStopsTheTrainAndAFastArrivalCrashes) {
