@@ -33,16 +33,24 @@ void CopyChunks(uint8_t* out, const uint8_t* in, uint32_t count) {
         std::memcpy(out + done, in + done, RunCopyChunk);
 }
 
+// Repeat runs are filled in wider chunks: most of a saved game's bytes come from runs at the limit,
+// which two of these cover.
+constexpr uint32_t FillChunk = 64;
+
+constexpr uint32_t FillChunksCover(uint32_t count) {
+    return (count + FillChunk - 1) & ~(FillChunk - 1);
+}
+
 void FillChunks(uint8_t* out, uint8_t value, uint32_t count) {
-    uint8_t chunk[RunCopyChunk];
-    std::memset(chunk, value, RunCopyChunk);
-    for (uint32_t done = 0; done < count; done += RunCopyChunk)
-        std::memcpy(out + done, chunk, RunCopyChunk);
+    uint8_t chunk[FillChunk];
+    std::memset(chunk, value, FillChunk);
+    for (uint32_t done = 0; done < count; done += FillChunk)
+        std::memcpy(out + done, chunk, FillChunk);
 }
 
 enum EncoderState : uint8_t { NothingPending = 0, OnePending = 1, RepeatRun = 2, LiteralRun = 3 };
 
-// Brings the sum up to `end` bytes of the file buffer, in one dependent chain.
+// Brings the sum up to `end` bytes of the file buffer.
 void BufferSum(uint32_t end) {
     FileCodecState& codec = FileCodec;
     codec.checksum = ChecksumAddBytes(codec.checksum, codec.buffer + codec.summed, end - codec.summed);
@@ -135,22 +143,31 @@ uint32_t ChangingLength(const uint8_t* bytes, uint32_t limit, uint8_t previous) 
     return length;
 }
 
-struct ShortRun {
-    uint32_t length; // 0: the run goes on past the word
-    bool repeat;
-};
-
-// The run that starts at `in` when it ends within the next eight bytes, from one word compared with
-// itself a byte further on: a repeat run while the bytes stay equal, a literal run up to the first
-// two equal bytes. Choosing by value instead of by branch spares the processor a wrong guess at
-// most of a saved game's many short runs.
-ShortRun ShortRunAt(const uint8_t* in) {
-    const uint64_t equal = LoadWord(in) ^ LoadWord(in + 1); // zero where a byte equals the next
-    const bool repeat = (equal & 0xff) == 0;
-    const uint64_t stop = repeat ? equal : ZeroByteFlags(equal);
-    if (stop == 0) return {0, repeat};
-    return {uint32_t(std::countr_zero(stop)) / 8 + uint32_t(repeat), repeat};
+// One bit per byte of a word, set where the byte is zero, in the bytes' order.
+uint64_t ZeroByteBits(uint64_t word) {
+    constexpr uint64_t Lows = 0x7f7f7f7f7f7f7f7full;
+    const uint64_t nonzeroHighs = ((word & Lows) + Lows) | word;
+    const uint64_t zeroOnes = (~nonzeroHighs & ~Lows) >> 7;
+    // Gathers the bytes' bits into the top byte of the product, with no carries between them.
+    return (zeroOnes * 0x0102040810204080ull) >> 56;
 }
+
+// The runs decided within a window of this many bytes are found from one mask of it.
+constexpr uint32_t WindowBytes = 32;
+// A window reads one byte past itself, and copies a literal run in whole chunks.
+constexpr std::ptrdiff_t WindowReach = WindowBytes + RunCopyChunk;
+
+// Bit i set where byte i equals byte i + 1, for the window's bytes.
+uint64_t EqualNextBits(const uint8_t* in) {
+    uint64_t bits = 0;
+    for (uint32_t word = 0; word < WindowBytes / 8; word++)
+        bits |= ZeroByteBits(LoadWord(in + 8 * word) ^ LoadWord(in + 8 * word + 1)) << (8 * word);
+    return bits;
+}
+
+// Room the file buffer must have before a run or a window of runs is coded: a window's runs take
+// at most two bytes a byte, a chunk's copy reaches past a run, and a run is at most the limit.
+constexpr uint32_t RunsRoom = 2 * WindowBytes + RunCopyChunk + 1 + RunLengthLimit;
 
 void StartPending(uint8_t byte) {
     FileCodec.runBuffer[0] = byte;
@@ -164,49 +181,97 @@ void StartRepeat(uint8_t byte) {
     FileCodec.coderState = RepeatRun;
 }
 
+// Where the whole-run coder keeps its place: in registers, back in FileCodec only to flush.
+struct RunCoder {
+    uint8_t* out;
+    const uint8_t* summed;
+    uint32_t sum;
+};
+
+RunCoder RunCoderTake() {
+    FileCodecState& codec = FileCodec;
+    return {codec.buffer + codec.bufferFill, codec.buffer + codec.summed, codec.checksum};
+}
+
+void RunCoderGive(const RunCoder& coder) {
+    FileCodecState& codec = FileCodec;
+    codec.bufferFill = uint32_t(coder.out - codec.buffer);
+    codec.summed = uint32_t(coder.summed - codec.buffer);
+    codec.checksum = coder.sum;
+}
+
+// Writes the file buffer out when it has less than `room` left.
+void RunCoderMakeRoom(RunCoder& coder, uint32_t room) {
+    if (coder.out + room <= FileCodec.buffer + FileBufferSize) return;
+    RunCoderGive(coder);
+    BufferFlush();
+    coder = RunCoderTake();
+}
+
+// Every run is at least two bytes, so two bytes are summed per run with no test: the sum's chain of
+// dependent steps then runs alongside the search for runs, and the flush sums what it lags behind.
+void RunCoderSumStep(RunCoder& coder) {
+    coder.sum = ChecksumStep(ChecksumStep(coder.sum, coder.summed[0]), coder.summed[1]);
+    coder.summed += 2;
+}
+
+// Codes the runs that lie whole in a window at `in`, which has WindowReach bytes; returns how many
+// bytes they cover, 0 when the first run goes on past the window. A run lasts while the bits of
+// equal bytes stay as they are at its start: a repeat run takes the byte that ends it, a literal
+// run stops before the first two equal bytes. Runs are found by counting bits, not by branching
+// on bytes, which the processor cannot guess across a saved game's many short runs.
+uint32_t EncodeWindow(RunCoder& coder, const uint8_t* in) {
+    const uint64_t equal = EqualNextBits(in);
+    // Bit i set where bytes i and i + 1 end different runs; the window's last bit is not known, and
+    // stands for an end past the window.
+    constexpr uint64_t Beyond = 1ull << (WindowBytes - 1);
+    const uint64_t ends = (equal ^ (equal >> 1)) | Beyond;
+    uint8_t* out = coder.out;
+    uint32_t at = 0;
+    while (at < WindowBytes - 1) {
+        const uint32_t last = at + uint32_t(std::countr_zero((ends >> at) | Beyond));
+        if (last >= WindowBytes - 1) break;
+        const uint32_t repeat = uint32_t(equal >> at) & 1;
+        const uint32_t next = last + 1 + repeat;
+        const uint32_t length = next - at;
+        // 1 - length for a repeat run, length - 1 for a literal one, and the bytes each takes,
+        // reckoned without a branch that would be guessed wrong at every other run.
+        const uint32_t negate = 0u - repeat;
+        out[0] = uint8_t(((length - 1) ^ negate) + repeat);
+        // The repeated byte, or the literal bytes; more chunks for a long literal (or repeat) run.
+        std::memcpy(out + 1, in + at, RunCopyChunk);
+        if (length > RunCopyChunk)
+            CopyChunks(out + 1 + RunCopyChunk, in + at + RunCopyChunk, length - RunCopyChunk);
+        out += 1 + (length & ~negate) + repeat;
+        at = next;
+        RunCoderSumStep(coder);
+    }
+    coder.out = out;
+    return at;
+}
+
 // Codes the runs that start at `in` with nothing pending and end before `end`, straight from the
 // block; returns where the first run that reaches `end` starts, for the state machine to take.
 // A run ends where the state machine below would end it: a repeat run at a different byte or at
 // the length limit, a literal run at the limit or where two equal bytes begin a repeat run.
-// The place in the file buffer and the sum stay in registers until the last run; a literal run is
-// copied in whole chunks where the block holds them, into the file buffer's room past its end.
-// Every run is at least two bytes, so two bytes are summed per run with no test: the sum's chain of
-// dependent steps then runs alongside the search for runs, and the flush sums what it lags behind.
 const uint8_t* EncodeWholeRuns(const uint8_t* in, const uint8_t* end) {
-    FileCodecState& codec = FileCodec;
-    uint8_t* out = codec.buffer + codec.bufferFill;
-    const uint8_t* summed = codec.buffer + codec.summed;
-    uint32_t sum = codec.checksum;
+    RunCoder coder = RunCoderTake();
     while (end - in >= 2) {
-        if (out + 1 + RunLengthLimit > codec.buffer + FileBufferSize) {
-            codec.bufferFill = uint32_t(out - codec.buffer);
-            codec.summed = uint32_t(summed - codec.buffer);
-            codec.checksum = sum;
-            BufferFlush();
-            out = codec.buffer;
-            summed = codec.buffer;
-            sum = codec.checksum;
+        RunCoderMakeRoom(coder, RunsRoom);
+        // A window starting in a run of nine equal bytes or more would find nothing whole in it.
+        if (end - in >= WindowReach && LoadWord(in) != LoadWord(in + 1)) {
+            const uint32_t covered = EncodeWindow(coder, in);
+            in += covered;
+            if (covered != 0) continue;
         }
-        if (end - in >= std::ptrdiff_t(RunCopyChunk)) {
-            const ShortRun run = ShortRunAt(in);
-            if (run.length != 0) {
-                out[0] = uint8_t(run.repeat ? 1 - int32_t(run.length) : int32_t(run.length) - 1);
-                // The repeated byte, or the literal bytes.
-                std::memcpy(out + 1, in, RunCopyChunk);
-                out += run.repeat ? 2 : 1 + run.length;
-                in += run.length;
-                sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
-                summed += 2;
-                continue;
-            }
-        }
+        uint8_t* const out = coder.out;
         const uint32_t after = uint32_t(std::min<std::ptrdiff_t>(RunLengthLimit - 2, end - in - 2));
         if (in[1] == in[0]) {
             const uint32_t length = 2 + SameLength(in + 2, after, in[0]);
             if (in + length == end) break;
             out[0] = uint8_t(1 - int32_t(length));
             out[1] = in[0];
-            out += 2;
+            coder.out += 2;
             in += length;
         } else {
             const uint32_t length = 2 + ChangingLength(in + 2, after, in[1]);
@@ -218,15 +283,12 @@ const uint8_t* EncodeWholeRuns(const uint8_t* in, const uint8_t* end) {
                 CopyChunks(out + 1, in, literal);
             else
                 std::memcpy(out + 1, in, literal);
-            out += 1 + literal;
+            coder.out += 1 + literal;
             in += literal;
         }
-        sum = ChecksumStep(ChecksumStep(sum, summed[0]), summed[1]);
-        summed += 2;
+        RunCoderSumStep(coder);
     }
-    codec.bufferFill = uint32_t(out - codec.buffer);
-    codec.summed = uint32_t(summed - codec.buffer);
-    codec.checksum = sum;
+    RunCoderGive(coder);
     return in;
 }
 
@@ -411,7 +473,7 @@ void DecodeWholeRuns(uint8_t*& out, uint32_t& count) {
             in += 1 + length;
         } else {
             length = uint32_t(1 - int32_t(int8_t(control)));
-            if (ChunksCover(length) <= left) {
+            if (FillChunksCover(length) <= left) {
                 FillChunks(to, in[1], length);
             } else {
                 if (length > left) break;
@@ -481,7 +543,29 @@ bool TrailerMatches(int32_t handle, int32_t minimumSize, uint32_t first, uint32_
 
 } // namespace
 
+// Step by step, the sum adds a byte into its low byte and turns left by 3. Told by the low byte
+// after each add, A(k), the turn brings in five bits of A(k - 1) and the top three bits of A(k - 9),
+// which eight turns carried round from the low byte: A(k) = 8 A(k - 1) + b(k) + A(k - 9) / 32,
+// modulo 256, and the sum is the last nine A laid side by side. The dependent chain is then one
+// multiply-add a byte instead of an add and a turn, and nine bytes go at a time with their A in
+// registers.
 uint32_t ChecksumAddBytes(uint32_t sum, const uint8_t* bytes, uint32_t count) {
+    constexpr uint32_t Span = 9;
+    // Where the sum keeps the top three bits of A(k - 9 + j), for j below 8.
+    constexpr auto topShift = [](uint32_t j) { return (32 - 3 * j) % 32; };
+    uint32_t added[Span]; // A(k - 9) to A(k - 1); only the top three bits of all but the last count
+    for (uint32_t j = 0; j + 1 < Span; j++)
+        added[j] = ((sum >> topShift(j)) & 7) << 5;
+    added[Span - 1] = sum >> 3;
+    uint32_t previous = added[Span - 1];
+    for (; count >= Span; count -= Span, bytes += Span)
+        for (uint32_t i = 0; i < Span; i++) {
+            previous = previous * 8 + bytes[i] + ((added[i] >> 5) & 7);
+            added[i] = previous;
+        }
+    sum = (added[Span - 1] & 0xff) << 3;
+    for (uint32_t j = 0; j + 1 < Span; j++)
+        sum |= ((added[j] >> 5) & 7) << topShift(j);
     for (uint32_t i = 0; i < count; i++)
         sum = ChecksumStep(sum, bytes[i]);
     return sum;

@@ -85,13 +85,17 @@ bool WallValid(const MapElement& wall) {
     return true;
 }
 
-// The records of the 16,384 tile runs of a store whose runs were checked; stale slots after them
-// are never read.
+// The 16,384 tile runs, each headed by a surface and ending within the store, and every record in
+// them, in one walk; stale slots after them are never read.
 bool MapElementsValid(const GameStateImage& image) {
     int tilesEnded = 0;
+    bool tileStarts = true;
     for (const MapElement& element : image.mapElementStore) {
-        if (!MapElementValid(element, image)) return false;
-        if (element.IsLastForTile() && ++tilesEnded == MapTileCount) return true;
+        if (element.IsFree() || (tileStarts && element.Type() != MapElementTypeSurface) ||
+            !MapElementValid(element, image))
+            return false;
+        tileStarts = element.IsLastForTile();
+        if (tileStarts && ++tilesEnded == MapTileCount) return true;
     }
     return false;
 }
@@ -245,9 +249,9 @@ bool PersonEntityValid(const Entity& person, const GameStateImage& image) {
 bool SavedGameImageValid(const GameStateImage& image) {
     const SavedViewCentreRecord view = image.savedViewCentre;
     if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
-    return MapElementStoreValid(image.mapElementStore) && EntityTableValidate(image) &&
-           WeatherStateValid(image.weatherState) && ParkRecordValid(image.parkRecord) && RidesValid(image) &&
-           MapElementsValid(image) && VehiclesValid(image) && PeopleValid(image) && UserStringsValid(image) &&
+    return EntityTableValidate(image) && WeatherStateValid(image.weatherState) &&
+           ParkRecordValid(image.parkRecord) && RidesValid(image) && MapElementsValid(image) &&
+           VehiclesValid(image) && PeopleValid(image) && UserStringsValid(image) &&
            MapAnimationsValid(image) && NewsValid(image) &&
            Terminated(image.scenarioName, sizeof image.scenarioName);
 }

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -67,6 +68,11 @@ std::string PathResolve(const char* path) {
     for (char& c : local)
         if (c == '\\') c = '/';
     if (local.empty()) return local;
+    // Empty parts are dropped: "a//b" is "a/b".
+    local.erase(std::unique(local.begin(), local.end(), [](char a, char b) { return a == '/' && b == '/'; }),
+                local.end());
+    // A path that names an entry as written needs no part matched: one look-up instead of one a part.
+    if (EntryExists(local)) return local;
 
     std::string resolved = local[0] == '/' ? "/" : "";
     size_t start = resolved.size();

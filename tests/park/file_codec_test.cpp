@@ -83,8 +83,8 @@ TEST(FileCodec, ChecksumOfABlockIsTheSumOfItsBytesOneByOne) {
     std::vector<uint8_t> bytes(4099);
     for (uint8_t& byte : bytes)
         byte = uint8_t(random());
-    for (const uint32_t start : {0u, 0xffffffffu, 0x800000ffu, 0x1a67cu})
-        for (const uint32_t count : {0u, 1u, 7u, 4099u}) {
+    for (const uint32_t start : {0u, 0xffffffffu, 0x800000ffu, 0x1a67cu, 0x12345678u, 0xdeadbeefu})
+        for (const uint32_t count : {0u, 1u, 7u, 9u, 10u, 18u, 4099u}) {
             uint32_t expected = start;
             for (uint32_t i = 0; i < count; i++)
                 expected = ChecksumAdd(expected, bytes[i]);

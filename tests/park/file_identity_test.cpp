@@ -111,11 +111,16 @@ TEST(FileIdentity, StreamsOfEveryShapeCodeAsTheReferenceMachineInAnyBlocks) {
             const size_t lengths[] = {1, 2, 3, 124, 125, 126, 127, 249, 250, 251, 1 + random() % 400};
             const size_t length = lengths[random() % std::size(lengths)];
             const uint8_t value = uint8_t(random() % 3);
-            if (random() % 2) {
+            const uint32_t shape = random() % 3;
+            if (shape == 0) {
                 input.insert(input.end(), length, value);
-            } else {
+            } else if (shape == 1) {
                 for (size_t i = 0; i < length; i++)
                     input.push_back(uint8_t(input.empty() ? i : input.back() + 1 + random() % 2));
+            } else {
+                // Short runs of both kinds packed close, as a map's records give them.
+                for (size_t i = 0; i < length; i++)
+                    input.push_back(uint8_t(random() % 2));
             }
         }
         const uint8_t mode = uint8_t(round % 2);

@@ -357,6 +357,26 @@ TEST(SavedGames, ImagesThatWouldSelectOutsideTheirTablesAreRefused) {
         {"view rotation", [](GameStateImage& g) { g.savedViewCentre.rotation = ViewRotationCount; }},
         {"weather climate", [](GameStateImage& g) { g.weatherState.climate = ClimateCount; }},
         {"map store without a surface", [](GameStateImage& g) { g.mapElementStore[0].SetFree(); }},
+        {"tile run headed by a path",
+         [](GameStateImage& g) {
+             // A path record, sound where it stands, copied over the surface heading its run.
+             const MapElement* const store = g.mapElementStore;
+             const auto path = std::find_if(store, store + MapElementCount, [](const MapElement& e) {
+                 return e.Type() == MapElementTypePath;
+             });
+             ASSERT_NE(path, store + MapElementCount);
+             const MapElement* head = path;
+             while (head > store && !head[-1].IsLastForTile())
+                 head--;
+             g.mapElementStore[head - store] = *path;
+             g.mapElementStore[head - store].SetLastForTile(false);
+         }},
+        {"free record among the tile runs", [](GameStateImage& g) { g.mapElementStore[1].SetFree(); }},
+        {"tile runs that never end",
+         [](GameStateImage& g) {
+             for (MapElement& element : g.mapElementStore)
+                 element.SetLastForTile(false);
+         }},
     };
     const std::string path = folder.File("edited.SV4");
     auto image = std::make_unique<GameStateImage>();

@@ -105,6 +105,8 @@ TEST(PathResolve, EachPartIsMatchedWithoutRegardToCase) {
         {"DATA\\new.cfg", "Data/new.cfg"},                 // a file to create keeps its name
         {"nothing\\DATA\\x", "nothing/DATA/x"},            // nothing after a missing part is matched
         {"Data\\\\KVG1I.DAT", "Data/KVG1I.DAT"},
+        {"Saved Games//park.sv4", "Saved Games/park.sv4"}, // as written but for the empty part
+        {"Data\\", "Data/"},
         {"Data\\.\\kvg1i.dat", "Data/./KVG1I.DAT"},
     };
     for (const Case& c : cases)
