@@ -462,6 +462,12 @@ inline void BlendBlocks(uint8_t* destination, const uint8_t* source, size_t coun
     std::memcpy(destination + count - 16, &tail, sizeof tail);
 }
 
+// A row exactly one word wide: head and tail would be the same word, blended twice.
+template <typename Word> inline void BlendWhole(uint8_t* destination, const uint8_t* source, size_t) {
+    const Word word = BlendedWord<Word>(destination, source);
+    std::memcpy(destination, &word, sizeof word);
+}
+
 inline void BlendOne(uint8_t* destination, const uint8_t* source, size_t) {
     if (*source != 0) *destination = *source;
 }
@@ -482,7 +488,10 @@ void BlendRowsWith(const uint8_t* source, size_t sourceStride, uint8_t* destinat
 
 void BlendRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
                int rows, size_t count) {
-    if (count > 32)
+    // Strips of a zoomed-out view are 8 pixels wide: most rows there are one word.
+    if (count == 8)
+        BlendRowsWith<BlendWhole<PixelHalfBlock>>(source, sourceStride, destination, destinationStride, rows, count);
+    else if (count > 32)
         BlendRowsWith<BlendBlocks>(source, sourceStride, destination, destinationStride, rows, count);
     else if (count >= 16)
         BlendRowsWith<BlendHeadAndTail<PixelBlock>>(source, sourceStride, destination, destinationStride, rows, count);
