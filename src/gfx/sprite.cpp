@@ -364,8 +364,9 @@ struct SpriteClip {
     int destinationStride;
 };
 
-bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTarget& target, int zoom,
-                SpriteClip* clip) {
+// Inlined: out of line, its call and saved registers were a third of a small draw's fixed cost.
+[[gnu::always_inline]] inline bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y,
+                                              const DrawTarget& target, int zoom, SpriteClip* clip) {
     const int targetColumns = target.width >> zoom;
     const int targetRows = target.height >> zoom;
     int left = ((x + element.xOffset) >> zoom) - (target.x >> zoom);
@@ -802,6 +803,36 @@ const uint8_t* RunsBlendedPixels(uint32_t number, const SpriteElement& element, 
     });
 }
 
+// The pixel loops of every rule for a clipped draw, from the sampled picture when there is one.
+// Kept out of DrawImageInFull: inlined there, the registers and stack of the largest loop were paid
+// by every draw.
+[[gnu::noinline]] void DrawPixels(uint32_t number, const SpriteElement& element, const uint8_t* zoomed,
+                                  SpriteClip clip, int zoom, const PixelWriter& writer) {
+    const uint8_t* pixels = zoomed;
+    int width = element.width;
+    int drawZoom = zoom;
+    if (pixels != nullptr) {
+        // The sampled rows and columns are the image's own at full size.
+        const SampledGrid grid = SampledGridOf(element, zoom);
+        width = grid.columns;
+        clip.firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+        drawZoom = 0;
+    } else if ((element.flags & SpriteFormMask) == SpriteFlagCompressed) {
+        pixels = CompressedPixels(number, element);
+    } else {
+        pixels = ImagePixels(number);
+    }
+    if (element.flags & SpriteFlagRowRuns) {
+        DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+            DrawRowRunPixels<Rule, HitTest>(pixels, clip, drawZoom, writer);
+        });
+        return;
+    }
+    DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+        DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
+    });
+}
+
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
 
 // Images flagged for zoomed views draw their half-size picture into a halved target.
@@ -816,8 +847,41 @@ void DrawHalfSize(const SpriteElement& element, int32_t x, int32_t y, const Draw
     DrawImage(element.halfSizeImage, x >> 1, y >> 1, halved, base);
 }
 
-void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
-    if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
+// The picture of an image already made in a store; null when not made yet, refused, or a sign image.
+const uint8_t* PictureMade(const PictureStore& store, uint32_t number, int zoom) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    const uint32_t offset = store.offsets[zoom][number];
+    return offset >= PictureRefused ? nullptr : store.bytes.get() + offset;
+}
+
+// Most draws of a zoomed-out view: a small transparent picture already made for the zoom, blended
+// whole rows at a time as DrawImageInFull would. Apart, they do not pay for the registers and stack
+// of its other rules, half the cost of such a draw. False, having drawn nothing, for any other draw.
+bool DrawMadePicture(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
+    const SpriteElement& element = SpriteTable[number];
+    const int zoom = std::min<int>(target.zoom, 2);
+    constexpr uint16_t ZoomedForms = SpriteFlagHiddenWhenZoomed | SpriteFlagHalfSizeWhenZoomed;
+    if (zoom == 0 || base.hitTest || (element.flags & ZoomedForms)) return false;
+    const PixelRule rule = RuleFor(element.flags, DrawFlags);
+    const uint8_t* picture = nullptr;
+    if (rule == PixelRule::Transparent)
+        picture = PictureMade(Zoomed, number, zoom);
+    else if (rule == PixelRule::Run)
+        picture = PictureMade(RunsBlended, number, zoom);
+    if (picture == nullptr) return false;
+    SpriteClip clip;
+    if (!ClipSprite(element, x, y, target, zoom, &clip)) return true;
+    // The sampled rows and columns are the picture's own.
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    const int firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+    BlendRows(picture + size_t(firstRow) * grid.columns + clip.firstColumn, size_t(grid.columns),
+              clip.destination, size_t(clip.destinationStride), clip.rows, size_t(clip.columns));
+    return true;
+}
+
+// Every other draw, making the pictures of the stores the first time an image needs them.
+[[gnu::noinline]] void DrawImageInFull(uint32_t number, int32_t x, int32_t y, const DrawTarget& target,
+                                       const PixelWriter& base) {
     SpriteElement element = SpriteTable[number];
     const int zoom = std::min<int>(target.zoom, 2);
     if (zoom > 0) {
@@ -851,30 +915,12 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
                              clip.destination, size_t(clip.destinationStride), clip.rows, size_t(clip.columns));
         }
     }
-    const uint8_t* pixels = nullptr;
-    int width = element.width;
-    int drawZoom = zoom;
-    if (zoom > 0) pixels = ZoomedPixels(number, element, zoom);
-    if (pixels != nullptr) {
-        // The sampled rows and columns are the image's own at full size.
-        const SampledGrid grid = SampledGridOf(element, zoom);
-        width = grid.columns;
-        clip.firstRow = (clip.firstRow - grid.firstRow) >> zoom;
-        drawZoom = 0;
-    } else if ((element.flags & SpriteFormMask) == SpriteFlagCompressed) {
-        pixels = CompressedPixels(number, element);
-    } else {
-        pixels = ImagePixels(number);
-    }
-    if (element.flags & SpriteFlagRowRuns) {
-        DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
-            DrawRowRunPixels<Rule, HitTest>(pixels, clip, drawZoom, writer);
-        });
-        return;
-    }
-    DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
-        DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
-    });
+    DrawPixels(number, element, zoom > 0 ? ZoomedPixels(number, element, zoom) : nullptr, clip, zoom, writer);
+}
+
+void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
+    if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
+    if (!DrawMadePicture(number, x, y, target, base)) DrawImageInFull(number, x, y, target, base);
 }
 
 uint32_t RemapTableCount(uint32_t remapIndex) {
