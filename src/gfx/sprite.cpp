@@ -487,11 +487,30 @@ void BlendRowsWith(const uint8_t* source, size_t sourceStride, uint8_t* destinat
     }
 }
 
+// Rows of eight pixels, two to a block: the rows of a draw into a strip of a zoomed-out view.
+void BlendRowsOfEight(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+                      int rows) {
+    int row = 0;
+    for (; row + 1 < rows; row += 2) {
+        uint8_t from[16], onto[16];
+        std::memcpy(from, source, 8);
+        std::memcpy(from + 8, source + sourceStride, 8);
+        std::memcpy(onto, destination, 8);
+        std::memcpy(onto + 8, destination + destinationStride, 8);
+        const PixelBlock block = BlendedWord<PixelBlock>(onto, from);
+        std::memcpy(destination, &block, 8);
+        std::memcpy(destination + destinationStride, reinterpret_cast<const uint8_t*>(&block) + 8, 8);
+        source += 2 * sourceStride;
+        destination += 2 * destinationStride;
+    }
+    if (row < rows) BlendWhole<PixelHalfBlock>(destination, source, 8);
+}
+
 void BlendRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
                int rows, size_t count) {
     // Strips of a zoomed-out view are 8 pixels wide: most rows there are one word.
     if (count == 8)
-        BlendRowsWith<BlendWhole<PixelHalfBlock>>(source, sourceStride, destination, destinationStride, rows, count);
+        BlendRowsOfEight(source, sourceStride, destination, destinationStride, rows);
     else if (count > 32)
         BlendRowsWith<BlendBlocks>(source, sourceStride, destination, destinationStride, rows, count);
     else if (count >= 16)
