@@ -823,10 +823,8 @@ const uint8_t* RunsBlendedPixels(uint32_t number, const SpriteElement& element, 
 }
 
 // The pixel loops of every rule for a clipped draw, from the sampled picture when there is one.
-// Kept out of DrawImageInFull: inlined there, the registers and stack of the largest loop were paid
-// by every draw.
-[[gnu::noinline]] void DrawPixels(uint32_t number, const SpriteElement& element, const uint8_t* zoomed,
-                                  SpriteClip clip, int zoom, const PixelWriter& writer) {
+void DrawPixels(uint32_t number, const SpriteElement& element, const uint8_t* zoomed, SpriteClip clip, int zoom,
+                const PixelWriter& writer) {
     const uint8_t* pixels = zoomed;
     int width = element.width;
     int drawZoom = zoom;
