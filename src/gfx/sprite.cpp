@@ -364,8 +364,9 @@ struct SpriteClip {
     int destinationStride;
 };
 
-bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y, const DrawTarget& target, int zoom,
-                SpriteClip* clip) {
+// Inlined: out of line, its call and saved registers were a third of a small draw's fixed cost.
+[[gnu::always_inline]] inline bool ClipSprite(const SpriteElement& element, int32_t x, int32_t y,
+                                              const DrawTarget& target, int zoom, SpriteClip* clip) {
     const int targetColumns = target.width >> zoom;
     const int targetRows = target.height >> zoom;
     int left = ((x + element.xOffset) >> zoom) - (target.x >> zoom);
@@ -462,6 +463,12 @@ inline void BlendBlocks(uint8_t* destination, const uint8_t* source, size_t coun
     std::memcpy(destination + count - 16, &tail, sizeof tail);
 }
 
+// A row exactly one word wide: head and tail would be the same word, blended twice.
+template <typename Word> inline void BlendWhole(uint8_t* destination, const uint8_t* source, size_t) {
+    const Word word = BlendedWord<Word>(destination, source);
+    std::memcpy(destination, &word, sizeof word);
+}
+
 inline void BlendOne(uint8_t* destination, const uint8_t* source, size_t) {
     if (*source != 0) *destination = *source;
 }
@@ -480,9 +487,31 @@ void BlendRowsWith(const uint8_t* source, size_t sourceStride, uint8_t* destinat
     }
 }
 
+// Rows of eight pixels, two to a block: the rows of a draw into a strip of a zoomed-out view.
+void BlendRowsOfEight(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
+                      int rows) {
+    int row = 0;
+    for (; row + 1 < rows; row += 2) {
+        uint8_t from[16], onto[16];
+        std::memcpy(from, source, 8);
+        std::memcpy(from + 8, source + sourceStride, 8);
+        std::memcpy(onto, destination, 8);
+        std::memcpy(onto + 8, destination + destinationStride, 8);
+        const PixelBlock block = BlendedWord<PixelBlock>(onto, from);
+        std::memcpy(destination, &block, 8);
+        std::memcpy(destination + destinationStride, reinterpret_cast<const uint8_t*>(&block) + 8, 8);
+        source += 2 * sourceStride;
+        destination += 2 * destinationStride;
+    }
+    if (row < rows) BlendWhole<PixelHalfBlock>(destination, source, 8);
+}
+
 void BlendRows(const uint8_t* source, size_t sourceStride, uint8_t* destination, size_t destinationStride,
                int rows, size_t count) {
-    if (count > 32)
+    // Strips of a zoomed-out view are 8 pixels wide: most rows there are one word.
+    if (count == 8)
+        BlendRowsOfEight(source, sourceStride, destination, destinationStride, rows);
+    else if (count > 32)
         BlendRowsWith<BlendBlocks>(source, sourceStride, destination, destinationStride, rows, count);
     else if (count >= 16)
         BlendRowsWith<BlendHeadAndTail<PixelBlock>>(source, sourceStride, destination, destinationStride, rows, count);
@@ -793,6 +822,34 @@ const uint8_t* RunsBlendedPixels(uint32_t number, const SpriteElement& element, 
     });
 }
 
+// The pixel loops of every rule for a clipped draw, from the sampled picture when there is one.
+void DrawPixels(uint32_t number, const SpriteElement& element, const uint8_t* zoomed, SpriteClip clip, int zoom,
+                const PixelWriter& writer) {
+    const uint8_t* pixels = zoomed;
+    int width = element.width;
+    int drawZoom = zoom;
+    if (pixels != nullptr) {
+        // The sampled rows and columns are the image's own at full size.
+        const SampledGrid grid = SampledGridOf(element, zoom);
+        width = grid.columns;
+        clip.firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+        drawZoom = 0;
+    } else if ((element.flags & SpriteFormMask) == SpriteFlagCompressed) {
+        pixels = CompressedPixels(number, element);
+    } else {
+        pixels = ImagePixels(number);
+    }
+    if (element.flags & SpriteFlagRowRuns) {
+        DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+            DrawRowRunPixels<Rule, HitTest>(pixels, clip, drawZoom, writer);
+        });
+        return;
+    }
+    DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
+        DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
+    });
+}
+
 void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base);
 
 // Images flagged for zoomed views draw their half-size picture into a halved target.
@@ -807,8 +864,41 @@ void DrawHalfSize(const SpriteElement& element, int32_t x, int32_t y, const Draw
     DrawImage(element.halfSizeImage, x >> 1, y >> 1, halved, base);
 }
 
-void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
-    if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
+// The picture of an image already made in a store; null when not made yet, refused, or a sign image.
+const uint8_t* PictureMade(const PictureStore& store, uint32_t number, int zoom) {
+    if (number - RuntimeImageFirst < RuntimeImageCount) return nullptr;
+    const uint32_t offset = store.offsets[zoom][number];
+    return offset >= PictureRefused ? nullptr : store.bytes.get() + offset;
+}
+
+// Most draws of a zoomed-out view: a small transparent picture already made for the zoom, blended
+// whole rows at a time as DrawImageInFull would. Apart, they do not pay for the registers and stack
+// of its other rules, half the cost of such a draw. False, having drawn nothing, for any other draw.
+bool DrawMadePicture(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
+    const SpriteElement& element = SpriteTable[number];
+    const int zoom = std::min<int>(target.zoom, 2);
+    constexpr uint16_t ZoomedForms = SpriteFlagHiddenWhenZoomed | SpriteFlagHalfSizeWhenZoomed;
+    if (zoom == 0 || base.hitTest || (element.flags & ZoomedForms)) return false;
+    const PixelRule rule = RuleFor(element.flags, DrawFlags);
+    const uint8_t* picture = nullptr;
+    if (rule == PixelRule::Transparent)
+        picture = PictureMade(Zoomed, number, zoom);
+    else if (rule == PixelRule::Run)
+        picture = PictureMade(RunsBlended, number, zoom);
+    if (picture == nullptr) return false;
+    SpriteClip clip;
+    if (!ClipSprite(element, x, y, target, zoom, &clip)) return true;
+    // The sampled rows and columns are the picture's own.
+    const SampledGrid grid = SampledGridOf(element, zoom);
+    const int firstRow = (clip.firstRow - grid.firstRow) >> zoom;
+    BlendRows(picture + size_t(firstRow) * grid.columns + clip.firstColumn, size_t(grid.columns),
+              clip.destination, size_t(clip.destinationStride), clip.rows, size_t(clip.columns));
+    return true;
+}
+
+// Every other draw, making the pictures of the stores the first time an image needs them.
+[[gnu::noinline]] void DrawImageInFull(uint32_t number, int32_t x, int32_t y, const DrawTarget& target,
+                                       const PixelWriter& base) {
     SpriteElement element = SpriteTable[number];
     const int zoom = std::min<int>(target.zoom, 2);
     if (zoom > 0) {
@@ -842,30 +932,12 @@ void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, 
                              clip.destination, size_t(clip.destinationStride), clip.rows, size_t(clip.columns));
         }
     }
-    const uint8_t* pixels = nullptr;
-    int width = element.width;
-    int drawZoom = zoom;
-    if (zoom > 0) pixels = ZoomedPixels(number, element, zoom);
-    if (pixels != nullptr) {
-        // The sampled rows and columns are the image's own at full size.
-        const SampledGrid grid = SampledGridOf(element, zoom);
-        width = grid.columns;
-        clip.firstRow = (clip.firstRow - grid.firstRow) >> zoom;
-        drawZoom = 0;
-    } else if ((element.flags & SpriteFormMask) == SpriteFlagCompressed) {
-        pixels = CompressedPixels(number, element);
-    } else {
-        pixels = ImagePixels(number);
-    }
-    if (element.flags & SpriteFlagRowRuns) {
-        DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
-            DrawRowRunPixels<Rule, HitTest>(pixels, clip, drawZoom, writer);
-        });
-        return;
-    }
-    DispatchRule(writer, [&]<PixelRule Rule, bool HitTest>() {
-        DrawPlainPixels<Rule, HitTest>(pixels, width, clip, drawZoom, writer);
-    });
+    DrawPixels(number, element, zoom > 0 ? ZoomedPixels(number, element, zoom) : nullptr, clip, zoom, writer);
+}
+
+void DrawImage(uint32_t number, int32_t x, int32_t y, const DrawTarget& target, const PixelWriter& base) {
+    if (number >= SpriteCount || GraphicsDataBase == nullptr) return;
+    if (!DrawMadePicture(number, x, y, target, base)) DrawImageInFull(number, x, y, target, base);
 }
 
 uint32_t RemapTableCount(uint32_t remapIndex) {

@@ -115,6 +115,29 @@ bool ShapeVisible(const PaintEntryShape& shape) {
            shape.top < target.y + target.height;
 }
 
+// The sort's keys hold a box's three starts, or its three ends, in one word: 18 bits an axis (x
+// highest), the value biased to 17 bits below a guard bit. One word less another with its guard
+// bits set leaves each guard set where its value is at least the other's, the three axes at once
+// and without a borrow between them: a pair is tested in two subtractions instead of six
+// comparisons, and the sort tests every pair it looks at.
+constexpr uint64_t SortKeyGuards = 1ull << 53 | 1ull << 35 | 1ull << 17;
+constexpr uint64_t SortKeyOnes = 1ull << 36 | 1ull << 18 | 1ull;
+
+constexpr uint64_t SortKeyOf(int16_t x, int16_t y, int16_t z) {
+    return uint64_t(x + 32768) << 36 | uint64_t(y + 32768) << 18 | uint64_t(z + 32768);
+}
+
+} // namespace
+
+template <typename Keyed> void PaintSortKeysSet(Keyed& keyed) {
+    keyed.sortStarts = SortKeyOf(keyed.box.xStart, keyed.box.yStart, keyed.box.zBottom);
+    keyed.sortEnds = SortKeyOf(keyed.box.xEnd, keyed.box.yEnd, keyed.box.zTop);
+}
+template void PaintSortKeysSet(PaintEntry&);
+template void PaintSortKeysSet(PaintEntryShape&);
+
+namespace {
+
 enum class BoxFrom { ImagePoint, BoxOffset };
 enum class Linking { Band, BandCentred, None };
 
@@ -156,6 +179,7 @@ PaintEntryShape EntryShapeOf(ImageId image, int8_t xOffset, int8_t yOffset, int1
     box.zTop = int16_t(box.zBottom + height);
     BoxEnds(box, lengthX, lengthY, rotation);
     shape.band = BandOf(box, linking, rotation);
+    PaintSortKeysSet(shape);
     return shape;
 }
 
@@ -174,6 +198,8 @@ PaintEntry* EntryMake(const PaintEntryShape& shape) {
                         .attached = nullptr,
                         .chained = nullptr,
                         .next = nullptr,
+                        .sortStarts = shape.sortStarts,
+                        .sortEnds = shape.sortEnds,
                         .interactionKind = PaintInteractionKind,
                         .interactionByte = PaintInteractionByte,
                         .tileX = PaintInteractionTile.x,
@@ -229,14 +255,21 @@ PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t 
 // tested first: most pairs fail there, and the sort makes this test for every pair it looks at.
 constexpr uint8_t SortLowPattern[4] = {0b000, 0b100, 0b110, 0b010};
 
-bool DrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
-    // Coordinates are signed: boxes beyond the map's low edges are negative, and compared as
-    // unsigned they would sort as if they lay beyond the far edges.
-    const uint8_t low = uint8_t((a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom));
-    if (low != SortLowPattern[rotation]) return false;
-    const uint8_t high =
-        uint8_t((a.xStart < b.xEnd) << 2 | (a.yStart < b.yEnd) << 1 | (a.zBottom < b.zTop));
-    return high != (~low & 7);
+// The guard bits of the axes set in a three-bit x y z pattern.
+constexpr uint64_t SortGuardsOf(uint8_t pattern) {
+    return (pattern & 4 ? 1ull << 53 : 0) | (pattern & 2 ? 1ull << 35 : 0) | (pattern & 1 ? 1ull << 17 : 0);
+}
+
+// By rotation: the guards of A's ends at least B's starts where the low three match the pattern,
+// which are also those of B's ends past A's starts where the high three are its complement.
+constexpr uint64_t SortGuards[4] = {SortGuardsOf(~SortLowPattern[0] & 7), SortGuardsOf(~SortLowPattern[1] & 7),
+                                    SortGuardsOf(~SortLowPattern[2] & 7), SortGuardsOf(~SortLowPattern[3] & 7)};
+
+bool DrawsBefore(const PaintEntry& a, const PaintEntry& b, uint64_t guards) {
+    const uint64_t endsAtLeastStarts = ((a.sortEnds | SortKeyGuards) - b.sortStarts) & SortKeyGuards;
+    if (endsAtLeastStarts != guards) return false;
+    const uint64_t endsPastStarts = ((b.sortEnds | SortKeyGuards) - (a.sortStarts + SortKeyOnes)) & SortKeyGuards;
+    return endsPastStarts != guards;
 }
 
 // The entries a pass of band b orders: those after `start` up to `stop` (null: the list's end).
@@ -274,6 +307,7 @@ SortPass SortPassMark(PaintEntry* from, int band, bool firstPass) {
 
 // The stop entry is never moved (nothing beyond band b + 1 is), so the pass tests for it by address.
 void SortPassOrder(const SortPass& pass, uint8_t rotation) {
+    const uint64_t guards = SortGuards[rotation];
     PaintEntry* const stop = pass.stop;
     PaintEntry* from = pass.start;
     for (;;) {
@@ -291,7 +325,7 @@ void SortPassOrder(const SortPass& pass, uint8_t rotation) {
         PaintEntry* b = a->next;
         while (b != stop) {
             PaintEntry* after = b->next;
-            if ((b->sortFlags & PaintSortMovable) && DrawsBefore(a->box, b->box, rotation)) {
+            if ((b->sortFlags & PaintSortMovable) && DrawsBefore(*a, *b, guards)) {
                 before->next = after;
                 b->next = previous->next;
                 previous->next = b;
@@ -347,7 +381,12 @@ PaintBox PaintBoxTransform(int16_t xOffset, int16_t yOffset, int16_t z, int16_t 
 }
 
 bool PaintDrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation) {
-    return DrawsBefore(a, b, rotation & 3);
+    PaintEntry first{}, second{};
+    first.box = a;
+    second.box = b;
+    PaintSortKeysSet(first);
+    PaintSortKeysSet(second);
+    return DrawsBefore(first, second, SortGuards[rotation & 3]);
 }
 
 PaintEntry* PaintAddImage(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,

@@ -98,6 +98,9 @@ struct PaintEntry {
     PaintAttachedImage* attached;
     PaintEntry* chained; // drawn directly after this one
     PaintEntry* next;    // band list, later the sorted list
+    // The box's starts and ends packed for the sort's test (PaintSortKeysSet).
+    uint64_t sortStarts;
+    uint64_t sortEnds;
     uint8_t interactionKind;
     uint8_t interactionByte;
     int16_t tileX;
@@ -133,6 +136,8 @@ struct PaintEntryShape {
     int16_t screenX;
     int16_t screenY;
     uint16_t band;
+    uint64_t sortStarts; // the box packed for the sort's test (PaintSortKeysSet)
+    uint64_t sortEnds;
     bool drawable; // the image number names an image
     int32_t left, top, right, bottom;
 };
@@ -230,6 +235,8 @@ PaintBox PaintBoxTransform(int16_t xOffset, int16_t yOffset, int16_t z, int16_t 
                            int8_t height, uint8_t rotation);
 // Whether B must be drawn before A, by the sort order table of the rotation.
 bool PaintDrawsBefore(const PaintBox& a, const PaintBox& b, uint8_t rotation);
+// Packs a box into the sort's keys of an entry or a shape.
+template <typename Keyed> void PaintSortKeysSet(Keyed& keyed);
 
 // Orders the bands' entries back to front behind a head record taken from the pool.
 void PaintSort();

@@ -1,6 +1,8 @@
 #include "paint/viewport_render.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 
 #include "core/entity.h"
 #include "core/game_state_image.h"
@@ -54,34 +56,6 @@ constexpr TileWalk TileWalks[4] = {
 
 } // namespace
 
-void PaintViewportTiles() {
-    const DrawTarget& target = *PaintDrawTarget;
-    const TileWalk& walk = TileWalks[CurrentRotation & 3];
-    const int32_t tx = FloorToTile(target.x);
-    const int32_t ty = FloorToTile(target.y - 16);
-    int32_t x = FloorToTile(walk.firstXFromY * ty + walk.firstXFromX * (tx >> 1));
-    int32_t y = FloorToTile(walk.firstYFromY * ty + walk.firstYFromX * (tx >> 1) + walk.firstYExtra);
-    const int32_t rows = (target.height + walk.rowsExtra) / TileSize;
-    // Entities are not drawn at the farthest zoom.
-    const bool entities = target.zoom < 2;
-    for (int32_t row = 0; row < rows; row++) {
-        PaintTile(x, y);
-        const int32_t bx = x + walk.secondX * TileSize;
-        const int32_t by = y + walk.secondY * TileSize;
-        if (entities) {
-            EntitiesPaintAtTile(x, y);
-            EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
-        }
-        PaintTile(bx, by);
-        if (entities) {
-            EntitiesPaintAtTile(bx, by);
-            EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
-        }
-        x += walk.stepX * TileSize;
-        y += walk.stepY * TileSize;
-    }
-}
-
 namespace {
 
 struct TileCorner {
@@ -131,7 +105,104 @@ int32_t TileTopZ(const MapElement* first, uint32_t index) {
     return top;
 }
 
+// Where a strip's walk may stop: at the first row that lies below the strip however high the tiles
+// of it and of every later row stand. Two thirds of a walk's rows used to be looked at one tile at a
+// time for nothing. Worked out once a render from the highest tile on each line of equal depth
+// (16 apart); only a render that walks more strips than StripsBeforeWalkEnds does, as in a small one
+// a look over the whole map costs more than it saves.
+constexpr int32_t StripsBeforeWalkEnds = 64;
+constexpr int32_t DepthLineFirst = -MapSize * 2; // in steps of 16, lowest in any rotation
+constexpr int32_t DepthLineCount = MapSize * 4 + 1;
+struct WalkEnds {
+    uint64_t render;
+    int32_t strips; // walked so far in the render
+    bool known;
+    // By depth line: the least of depth less top over it and every deeper line (off the map, and
+    // the map's edge ring, stand 4 high as its edge image does).
+    int32_t lowestTopFrom[DepthLineCount];
+};
+WalkEnds Ends;
+
+int32_t DepthLine(int32_t depth) {
+    return (depth >> 4) - DepthLineFirst;
+}
+
+void WalkEndsWorkOut() {
+    int32_t top[DepthLineCount];
+    std::fill(std::begin(top), std::end(top), 4);
+    for (int tileY = 1; tileY < MapSize - 1; tileY++)
+        for (int tileX = 1; tileX < MapSize - 1; tileX++) {
+            const MapElement* first = MapTileFirst(tileX, tileY);
+            int32_t& line = top[DepthLine(TileCornerOf(tileX * TileSize, tileY * TileSize).depth)];
+            line = std::max(line, TileTopZ(first, MapElementIndex(first)));
+        }
+    int32_t lowest = INT32_MAX;
+    for (int32_t line = DepthLineCount - 1; line >= 0; line--) {
+        lowest = std::min(lowest, (line + DepthLineFirst) * 16 - top[line]);
+        Ends.lowestTopFrom[line] = lowest;
+    }
+}
+
+// Whether the walk's rows from the one of tiles at depths a and b on paint nothing into a target
+// whose bottom is `bottom`; false while it is not worth knowing.
+bool WalkEndsAt(int32_t a, int32_t b, int32_t bottom) {
+    if (PaintRenderNumber == 0 || Ends.render != PaintRenderNumber || !Ends.known) return false;
+    const int32_t line = DepthLine(std::min(a, b));
+    if (line < 0) return false;
+    // Past the deepest line only the map's edge, 4 high, is walked.
+    const int32_t lowest = line < DepthLineCount ? Ends.lowestTopFrom[line] : std::min(a, b) - 4;
+    return lowest - 32 >= bottom;
+}
+
+// Counts a strip's walk towards the render's, and works the ends out once enough have been walked.
+void WalkCounted() {
+    if (PaintRenderNumber == 0) return;
+    if (Ends.render != PaintRenderNumber) {
+        Ends.render = PaintRenderNumber;
+        Ends.strips = 0;
+        Ends.known = false;
+    }
+    if (!Ends.known && ++Ends.strips > StripsBeforeWalkEnds) {
+        WalkEndsWorkOut();
+        Ends.known = true;
+    }
+}
+
 } // namespace
+
+void PaintViewportTiles() {
+    const DrawTarget& target = *PaintDrawTarget;
+    const TileWalk& walk = TileWalks[CurrentRotation & 3];
+    const int32_t tx = FloorToTile(target.x);
+    const int32_t ty = FloorToTile(target.y - 16);
+    int32_t x = FloorToTile(walk.firstXFromY * ty + walk.firstXFromX * (tx >> 1));
+    int32_t y = FloorToTile(walk.firstYFromY * ty + walk.firstYFromX * (tx >> 1) + walk.firstYExtra);
+    const int32_t rows = (target.height + walk.rowsExtra) / TileSize;
+    // Entities are not drawn at the farthest zoom.
+    const bool entities = target.zoom < 2;
+    // Without entities and the arrow, a tile passed over paints nothing, and each row lies 32 deeper
+    // than the one before.
+    const bool mayEnd = !entities && !(MapSelectionFlags & MapSelectionFlagArrow);
+    if (mayEnd) WalkCounted();
+    const int32_t bottom = target.y + target.height;
+    for (int32_t row = 0; row < rows; row++) {
+        const int32_t bx = x + walk.secondX * TileSize;
+        const int32_t by = y + walk.secondY * TileSize;
+        if (mayEnd && WalkEndsAt(TileCornerOf(x, y).depth, TileCornerOf(bx, by).depth, bottom)) break;
+        PaintTile(x, y);
+        if (entities) {
+            EntitiesPaintAtTile(x, y);
+            EntitiesPaintAtTile(x + walk.extraAX * TileSize, y + walk.extraAY * TileSize);
+        }
+        PaintTile(bx, by);
+        if (entities) {
+            EntitiesPaintAtTile(bx, by);
+            EntitiesPaintAtTile(x + walk.extraBX * TileSize, y + walk.extraBY * TileSize);
+        }
+        x += walk.stepX * TileSize;
+        y += walk.stepY * TileSize;
+    }
+}
 
 void PaintMapEdgeTile(int32_t x, int32_t y) {
     const TileCorner corner = TileCornerOf(x, y);

@@ -74,6 +74,24 @@ TEST(LandView, LandChangedAfterARenderShowsChangedInTheNext) {
     }
 }
 
+// The view as the strips painted one by one outside a render draw it: each works every tile out
+// afresh and walks every row of tiles.
+std::vector<uint8_t> RenderStripByStrip(int width, int height, uint8_t rotation, uint8_t zoom, uint16_t flags) {
+    std::vector<uint8_t> pixels(size_t(width) * height, 0);
+    const DrawTarget screen = {pixels.data(), 0, 0, int16_t(width), int16_t(height), 0, 0};
+    CurrentRotation = rotation;
+    ViewportRecord viewport = ViewportMake(0, 0, int16_t(width), int16_t(height), 0, 0, zoom, flags);
+    const ViewPoint origin = ViewportCentreOnMap(viewport, CentreTile * 32 + 16, CentreTile * 32 + 16,
+                                                 Surface(CentreTile, CentreTile).baseHeight * 4);
+    viewport.viewX = int16_t(origin.x);
+    viewport.viewY = int16_t(origin.y);
+    const int32_t right = origin.x + (width << zoom), bottom = origin.y + (height << zoom);
+    for (int32_t top = origin.y; top < bottom; top += PaintRegionMaxHeight)
+        ViewportRenderRegion(viewport, screen, origin.x, top, right, std::min(top + PaintRegionMaxHeight, bottom));
+    CurrentRotation = 0;
+    return pixels;
+}
+
 // A render works each land tile out once and makes it from that record in every strip it reaches;
 // the strips painted one by one outside a render work every tile out afresh. Both draw the same
 // pixels, with every overlay, fence, cliff, pond and sign the land can show.
@@ -92,24 +110,29 @@ TEST(LandView, ARenderDrawsTheLandAsStripsPaintedOneByOneDo) {
     for (uint16_t flags : FlagSets)
         for (uint8_t rotation = 0; rotation < 4; rotation++)
             for (uint8_t zoom = 0; zoom < 3; zoom++) {
-                const std::vector<uint8_t> rendered = RenderView(Width, Height, rotation, zoom, flags);
-                std::vector<uint8_t> stripByStrip(size_t(Width) * Height, 0);
-                const DrawTarget screen = {stripByStrip.data(), 0, 0, Width, Height, 0, 0};
-                CurrentRotation = rotation;
-                ViewportRecord viewport = ViewportMake(0, 0, Width, Height, 0, 0, zoom, flags);
-                const ViewPoint origin = ViewportCentreOnMap(viewport, CentreTile * 32 + 16, CentreTile * 32 + 16,
-                                                             Surface(CentreTile, CentreTile).baseHeight * 4);
-                viewport.viewX = int16_t(origin.x);
-                viewport.viewY = int16_t(origin.y);
-                const int32_t right = origin.x + (Width << zoom), bottom = origin.y + (Height << zoom);
-                for (int32_t top = origin.y; top < bottom; top += PaintRegionMaxHeight)
-                    ViewportRenderRegion(viewport, screen, origin.x, top, right,
-                                         std::min(top + PaintRegionMaxHeight, bottom));
-                CurrentRotation = 0;
-                EXPECT_EQ(rendered, stripByStrip)
+                EXPECT_EQ(RenderView(Width, Height, rotation, zoom, flags),
+                          RenderStripByStrip(Width, Height, rotation, zoom, flags))
                     << "flags " << flags << " rotation " << int(rotation) << " zoom " << int(zoom);
             }
     MapSelectionFlags = 0;
+}
+
+// A large render at the farthest zoom stops each strip's walk at the first row that nothing from
+// there on can reach up from: towers of land far in front of a strip's bottom still show in it.
+TEST(LandView, ALargeFarViewStopsItsWalksWhereNothingBelowCanReachTheStrip) {
+    LoadGameDataForTest();
+    FixtureLandPark();
+    for (int i = 0; i < 6; i++) {
+        const int x = CentreTile - 9 + 3 * i, y = CentreTile + 9 - 2 * i;
+        MapElement& tower = Surface(x, y);
+        tower.baseHeight = tower.clearanceHeight = uint8_t(60 + 20 * i);
+    }
+    // Wide enough that a render walks more strips than the walks' ends are worked out after.
+    constexpr int Width = 800, Height = 600;
+    for (uint8_t rotation = 0; rotation < 4; rotation++)
+        EXPECT_EQ(RenderView(Width, Height, rotation, 2, ViewFlagGridlines),
+                  RenderStripByStrip(Width, Height, rotation, 2, ViewFlagGridlines))
+            << "rotation " << int(rotation);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The paint run: boxes, bands, the sort's draw order, chains and attached images, the pool's limit.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "paint/paint_run.h"
@@ -101,6 +102,45 @@ TEST_F(PaintRunTest, DrawOrderOfBoxPairsIsTheSameInEveryRotation) {
             EXPECT_EQ(recorder.Images(), c.drawn) << c.name << " in rotation " << int(rotation);
         }
     }
+}
+
+// The sort packs each box's coordinates into words and compares all three axes at once: it must
+// decide as the six comparisons do, for boxes at the ends of the coordinate range, touching, and
+// one apart, on every axis and in every rotation.
+TEST_F(PaintRunTest, ThePackedBoxTestAgreesWithTheSixComparisons) {
+    constexpr uint8_t LowPattern[4] = {0b000, 0b100, 0b110, 0b010};
+    const auto sixComparisons = [&](const PaintBox& a, const PaintBox& b, uint8_t rotation) {
+        const int low = (a.xEnd < b.xStart) << 2 | (a.yEnd < b.yStart) << 1 | (a.zTop < b.zBottom);
+        const int high = (a.xStart < b.xEnd) << 2 | (a.yStart < b.yEnd) << 1 | (a.zBottom < b.zTop);
+        return low == LowPattern[rotation] && high != (~low & 7);
+    };
+    const int16_t values[] = {-32768, -32767, -1, 0, 1, 2, 32766, 32767};
+    int tested = 0, before = 0;
+    for (uint8_t rotation = 0; rotation < 4; rotation++)
+        for (int16_t v : values)
+            for (int16_t w : values)
+                for (int axis = 0; axis < 3; axis++) {
+                    // A spans v..w on one axis and 0..1 on the others; B spans w..v, and 1..2 elsewhere.
+                    PaintBox a{0, 0, 0, 1, 1, 1}, b{1, 1, 1, 2, 2, 2};
+                    int16_t* aStart[] = {&a.xStart, &a.yStart, &a.zBottom};
+                    int16_t* aEnd[] = {&a.xEnd, &a.yEnd, &a.zTop};
+                    int16_t* bStart[] = {&b.xStart, &b.yStart, &b.zBottom};
+                    int16_t* bEnd[] = {&b.xEnd, &b.yEnd, &b.zTop};
+                    *aStart[axis] = v;
+                    *aEnd[axis] = w;
+                    *bStart[axis] = w;
+                    *bEnd[axis] = v;
+                    for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
+                        const bool expected = sixComparisons(first, second, rotation);
+                        EXPECT_EQ(PaintDrawsBefore(first, second, rotation), expected)
+                            << "rotation " << int(rotation) << " axis " << axis << " " << v << " " << w;
+                        tested++;
+                        before += expected;
+                    }
+                }
+    EXPECT_EQ(tested, 4 * 8 * 8 * 3 * 2);
+    EXPECT_GT(before, 0); // the table reaches both answers
+    EXPECT_LT(before, tested);
 }
 
 TEST_F(PaintRunTest, BoxEndsRunTheFullLengthOnNegativeGoingAxes) {
