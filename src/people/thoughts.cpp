@@ -152,12 +152,16 @@ constexpr int LastCountOnTimer[3] = {-1, ThoughtShownSteps - 2, 254};
 // timer is its last byte.
 static_assert(std::endian::native == std::endian::little);
 static_assert(sizeof(PersonRecord::thoughts) == 20);
-struct ThoughtsBytes {
+// Packed to four-byte alignment, so that the record below takes 24 bytes rather than 32.
+struct [[gnu::packed, gnu::aligned(4)]] ThoughtsBytes {
     uint64_t first; // slots 0 and 1
     uint64_t second; // slots 2 and 3
     uint32_t last; // slot 4
-    friend bool operator==(const ThoughtsBytes&, const ThoughtsBytes&) = default;
 };
+
+bool operator==(const ThoughtsBytes& a, const ThoughtsBytes& b) {
+    return a.first == b.first && a.second == b.second && a.last == b.last;
+}
 
 ThoughtsBytes ThoughtsBytesOf(const PersonRecord& fields) {
     ThoughtsBytes bytes;
@@ -202,6 +206,7 @@ struct ThoughtsCountingOn {
     uint8_t steps;
     uint8_t slots; // a bit per slot whose timer counts on
 };
+static_assert(sizeof(ThoughtsCountingOn) == 24);
 ThoughtsCountingOn CountingOn[EntityCount];
 
 // The steps from now in which the held thoughts only count on: none reaches the end of its time
