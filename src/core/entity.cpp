@@ -7,6 +7,7 @@
 #include "core/game_state_image.h"
 #include "gfx/user_strings.h"
 #include "paint/paint_run.h"
+#include "people/thoughts.h"
 
 uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
 uint16_t EntityNextInBucket[EntityCount];
@@ -199,25 +200,35 @@ void EntityFree(Entity& entity) {
     BucketUnlink(entity, EntitySpatialBucket(entity.x, entity.y));
 }
 
-void EntityMove(Entity& entity, int16_t x, int16_t y, int16_t z) {
-    // Most moves stay on their tile, and so in their bucket: the map's bounds are tile edges, so
-    // two points of one tile are both on the map or both off it.
-    const bool sameTile = (((entity.x ^ x) | (entity.y ^ y)) & ~31) == 0;
-    if (!sameTile) {
-        const uint16_t oldBucket = EntitySpatialBucket(entity.x, entity.y);
-        const uint16_t newBucket = EntitySpatialBucket(x, y);
-        if (oldBucket != newBucket) {
-            BucketUnlink(entity, oldBucket);
-            BucketPushFront(entity, newBucket);
-        }
+namespace {
+
+// Rechains a moved entity from the bucket of where it was. Kept out of line, and called last, so
+// that the common move within a tile saves no registers for it.
+[[gnu::noinline]] void BucketMoveFrom(Entity& entity, int16_t oldX, int16_t oldY) {
+    const uint16_t oldBucket = EntitySpatialBucket(oldX, oldY);
+    const uint16_t newBucket = EntitySpatialBucket(entity.x, entity.y);
+    if (oldBucket != newBucket) {
+        BucketUnlink(entity, oldBucket);
+        BucketPushFront(entity, newBucket);
     }
+}
+
+} // namespace
+
+void EntityMove(Entity& entity, int16_t x, int16_t y, int16_t z) {
+    const int16_t oldX = entity.x;
+    const int16_t oldY = entity.y;
     ScreenBoundsUpdate(entity, x, y, z);
     entity.x = x;
     entity.y = y;
     entity.z = z;
+    // Most moves stay on their tile, and so in their bucket: the map's bounds are tile edges, so
+    // two points of one tile are both on the map or both off it.
+    if ((((oldX ^ x) | (oldY ^ y)) & ~31) != 0) BucketMoveFrom(entity, oldX, oldY);
 }
 
 void EntitySpatialRebuild() {
+    ThoughtsCountingOnForget();
     for (uint16_t& head : EntitySpatialIndex)
         head = EntityNone;
     for (uint16_t& bucket : BucketOfRecord)

@@ -114,6 +114,7 @@ void EntityListMove(Entity& entity, EntityList list);
 void EntityFree(Entity& entity);
 // Moves the entity, keeping its spatial bucket and screen bounds up to date.
 void EntityMove(Entity& entity, int16_t x, int16_t y, int16_t z);
+// Rebuilds the buckets, and forgets what the step keeps beside the records.
 void EntitySpatialRebuild();
 // Zero-fills every free record except its links, so a saved image holds no stale data.
 void EntityFreeListClear();

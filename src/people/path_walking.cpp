@@ -49,6 +49,8 @@ constexpr int QueueAheadHeightReach = 10;
 // On a new path tile a guest counts the walkers within this many height units of it, and the
 // litter within this many world units.
 constexpr int CrowdHeightReach = 16;
+// Walkers on the tile (the guest among them) that make it crowded.
+constexpr int CrowdCount = 10;
 constexpr int LitterSeenHeightReach = 16;
 
 // The exits the search follows out of a path, by the path's corner and edge byte: a path whose
@@ -191,15 +193,17 @@ void GuestSurroundings(Entity& guest, const MapElement& path) {
     int crowd = 0;
     int litter = 0;
     int vomit = 0;
+    // Walkers are counted only up to a crowd: past it, a busy tile's other walkers need not be read.
     EntitiesAtForEach(guest.x, guest.y, [&](Entity& other) {
-        const int dz = std::abs(other.z - guest.z);
-        if (other.type == EntityTypePerson && PersonOf(other).state == PersonStateWalking &&
-            dz <= CrowdHeightReach * HeightUnitWorldZ)
+        if (other.type == EntityTypeLitter) {
+            if (std::abs(other.z - guest.z) <= LitterSeenHeightReach) (other.kind <= 1 ? vomit : litter)++;
+        } else if (crowd < CrowdCount && other.type == EntityTypePerson &&
+                   PersonOf(other).state == PersonStateWalking &&
+                   std::abs(other.z - guest.z) <= CrowdHeightReach * HeightUnitWorldZ) {
             crowd++;
-        if (other.type == EntityTypeLitter && dz <= LitterSeenHeightReach)
-            (other.kind <= 1 ? vomit : litter)++;
+        }
     });
-    if (crowd >= 10 && fields.state == PersonStateWalking && Random16() <= 0x5555) {
+    if (crowd >= CrowdCount && fields.state == PersonStateWalking && Random16() <= 0x5555) {
         PersonInsertThought(guest, ThoughtCrowded, ThoughtArgumentNone);
         fields.happinessTarget = AddCapped(fields.happinessTarget, -14);
     }

@@ -1,6 +1,9 @@
 #include "people/thoughts.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "people/person_sprites.h"
 #include "people/shop_items.h"
@@ -127,10 +130,8 @@ constexpr int LastCountOnTimer[3] = {-1, ThoughtShownSteps - 2, 254};
     }
 }
 
-} // namespace
-
-void PersonThoughtsAge(Entity& person) {
-    PersonRecord& fields = PersonOf(person);
+// The full ageing of one step.
+[[gnu::noinline]] void ThoughtsAgeFully(PersonRecord& fields) {
     // Most held thoughts are shown or fading, in the middle of their time: they only count on.
     // Whether one is shown or fading differs from slot to slot and guest to guest, so the test
     // looks its limit up rather than branch on it.
@@ -145,6 +146,122 @@ void PersonThoughtsAge(Entity& person) {
         shown |= thought.freshness == 1;
         thought.timer++;
     }
+}
+
+// The five thoughts' bytes as words, for comparing and counting on all slots at once. A slot's
+// timer is its last byte.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(PersonRecord::thoughts) == 20);
+// Packed to four-byte alignment, so that the record below takes 24 bytes rather than 32.
+struct [[gnu::packed, gnu::aligned(4)]] ThoughtsBytes {
+    uint64_t first; // slots 0 and 1
+    uint64_t second; // slots 2 and 3
+    uint32_t last; // slot 4
+};
+
+bool operator==(const ThoughtsBytes& a, const ThoughtsBytes& b) {
+    return a.first == b.first && a.second == b.second && a.last == b.last;
+}
+
+ThoughtsBytes ThoughtsBytesOf(const PersonRecord& fields) {
+    ThoughtsBytes bytes;
+    std::memcpy(&bytes.first, &fields.thoughts[0], 8);
+    std::memcpy(&bytes.second, &fields.thoughts[2], 8);
+    std::memcpy(&bytes.last, &fields.thoughts[4], 4);
+    return bytes;
+}
+
+void ThoughtsBytesStore(PersonRecord& fields, const ThoughtsBytes& bytes) {
+    std::memcpy(&fields.thoughts[0], &bytes.first, 8);
+    std::memcpy(&fields.thoughts[2], &bytes.second, 8);
+    std::memcpy(&fields.thoughts[4], &bytes.last, 4);
+}
+
+// One added to the timer of each slot in `slots` (a bit per slot).
+constexpr ThoughtsBytes TimerOnes(uint8_t slots) {
+    ThoughtsBytes ones{0, 0, 0};
+    for (int slot = 0; slot < PersonThoughtCount; slot++) {
+        if (!(slots & (1u << slot))) continue;
+        const int bit = (slot % 2) * 32 + 24;
+        if (slot < 2) ones.first |= uint64_t(1) << bit;
+        else if (slot < 4) ones.second |= uint64_t(1) << bit;
+        else ones.last |= uint32_t(1) << 24;
+    }
+    return ones;
+}
+
+constexpr std::array<ThoughtsBytes, 32> TimerOnesBySlots = [] {
+    std::array<ThoughtsBytes, 32> table{};
+    for (int slots = 0; slots < 32; slots++)
+        table[slots] = TimerOnes(uint8_t(slots));
+    return table;
+}();
+
+// What the last ageing of a record left in its thoughts, and how many steps from there only count
+// some slots on: while the record's thoughts are as the ageing left them, a step of ageing is one
+// add per word. Run-time only and keyed by the bytes themselves, so thoughts changed by anything
+// else (a new thought, a loaded game) are simply aged in full.
+struct ThoughtsCountingOn {
+    ThoughtsBytes left;
+    uint8_t steps;
+    uint8_t slots; // a bit per slot whose timer counts on
+};
+static_assert(sizeof(ThoughtsCountingOn) == 24);
+ThoughtsCountingOn CountingOn[EntityCount];
+
+// The steps from now in which the held thoughts only count on: none reaches the end of its time
+// and none waits to be shown, unless another is shown already; and the slots whose timers count.
+ThoughtsCountingOn CountingOnFrom(const PersonRecord& fields) {
+    ThoughtsCountingOn counting{ThoughtsBytesOf(fields), 255, 0};
+    bool waiting = false;
+    bool shown = false;
+    for (int slot = 0; slot < PersonThoughtCount; slot++) {
+        const ThoughtRecord& thought = fields.thoughts[slot];
+        if (thought.type == ThoughtTypeNone) break;
+        if (thought.freshness == 0) {
+            waiting = true;
+            continue;
+        }
+        shown |= thought.freshness == 1;
+        counting.slots |= uint8_t(1u << slot);
+        const int steps = LastCountOnTimer[std::min<int>(thought.freshness, 2)] + 1 - thought.timer;
+        counting.steps = uint8_t(std::clamp(steps, 0, int(counting.steps)));
+    }
+    if (waiting && !shown) counting.steps = 0;
+    return counting;
+}
+
+// Kept out of line, as is the full ageing, so that the common step saves no registers for them.
+[[gnu::noinline]] void ThoughtsAgeAndRemember(PersonRecord& fields, ThoughtsCountingOn& counting) {
+    ThoughtsAgeFully(fields);
+    counting = CountingOnFrom(fields);
+}
+
+} // namespace
+
+void PersonThoughtsAge(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    if (person.index >= EntityCount) {
+        ThoughtsAgeFully(fields);
+        return;
+    }
+    ThoughtsCountingOn& counting = CountingOn[person.index];
+    const ThoughtsBytes now = ThoughtsBytesOf(fields);
+    if (counting.steps != 0 && now == counting.left) {
+        // No timer that counts on is at its end, so none carries into the next slot.
+        const ThoughtsBytes& ones = TimerOnesBySlots[counting.slots];
+        const ThoughtsBytes next{now.first + ones.first, now.second + ones.second, now.last + ones.last};
+        ThoughtsBytesStore(fields, next);
+        counting.left = next;
+        counting.steps--;
+        return;
+    }
+    ThoughtsAgeAndRemember(fields, counting);
+}
+
+void ThoughtsCountingOnForget() {
+    for (ThoughtsCountingOn& counting : CountingOn)
+        counting.steps = 0;
 }
 
 namespace {

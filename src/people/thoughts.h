@@ -62,6 +62,9 @@ uint32_t ThoughtAnsweringRideTypeFlag(uint8_t type);
 void ThoughtRemoveSatisfied(Entity& person, uint8_t rideType);
 // One step of ageing: the shown thought times out, old ones fade out, a waiting one is shown.
 void PersonThoughtsAge(Entity& person);
+// Forgets what the ageing remembers of each record beside the image (after a load, say); never
+// needed for the right result, since that memory is checked against the thoughts themselves.
+void ThoughtsCountingOnForget();
 // The action a thought makes an idle guest act out, or PersonActionNone.
 uint8_t ThoughtReaction(uint8_t type);
 // The thought's text and its arguments: the ride's name, the item's name, or the item with its

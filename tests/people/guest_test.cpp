@@ -186,6 +186,51 @@ TEST(Thoughts, OneStepOfAgeingOverEveryMix) {
     }
 }
 
+// The step remembers what its ageing left in each guest's thoughts and only counts them on while
+// they stay so; over long runs, through shown thoughts timing out, waiting ones shown, fades and
+// thoughts changed in between (a new thought, a timer set as a loaded game may hold it), that gives
+// what the full ageing of every step gives.
+TEST(Thoughts, RememberedCountingOnAgesAsTheFullAgeingDoes) {
+    auto held = [](uint8_t type, uint8_t freshness, uint8_t timer) {
+        return ThoughtRecord{type, ThoughtArgumentNone, freshness, timer};
+    };
+    constexpr ThoughtRecord None = {ThoughtTypeNone, 0, 0, 0};
+    const ThoughtRecord starts[][PersonThoughtCount] = {
+        {held(ThoughtHungry, 0, 0), held(ThoughtTired, 1, 200), held(ThoughtLost, 2, 250), None, None},
+        {held(ThoughtHungry, 1, 0), held(ThoughtTired, 0, 0), held(ThoughtLost, 27, 240), held(ThoughtThirsty, 3, 9),
+         held(ThoughtBathroom, 2, 255)},
+        {held(ThoughtHungry, 0, 0), held(ThoughtTired, 0, 0), None, None, None},
+        {held(ThoughtHungry, 2, 10), None, held(ThoughtTired, 2, 20), None, None},
+        {None, None, None, None, None},
+    };
+    constexpr int Steps = 1500;
+    for (const auto& start : starts) {
+        SCOPED_TRACE(&start - starts);
+        std::vector<std::vector<uint8_t>> runs[2];
+        for (int run = 0; run < 2; run++) {
+            const bool full = run == 0;
+            EmptyPark();
+            Entity& guest = GuestInside({20, 20}, Height);
+            PersonRecord& fields = PersonOf(guest);
+            std::copy(std::begin(start), std::end(start), fields.thoughts);
+            fields.windowRefresh = 0;
+            ThoughtsCountingOnForget();
+            for (int step = 0; step < Steps; step++) {
+                if (full) ThoughtsCountingOnForget();
+                if (step == 300) PersonInsertThought(guest, ThoughtCrowded, ThoughtArgumentNone);
+                if (step == 700) fields.thoughts[0].timer = 218;
+                PersonThoughtsAge(guest);
+                const uint8_t* bytes = reinterpret_cast<const uint8_t*>(fields.thoughts);
+                std::vector<uint8_t> seen(bytes, bytes + sizeof fields.thoughts);
+                seen.push_back(fields.windowRefresh);
+                runs[run].push_back(seen);
+            }
+        }
+        for (int step = 0; step < Steps; step++)
+            ASSERT_EQ(runs[1][step], runs[0][step]) << "step " << step;
+    }
+}
+
 TEST(GuestUpdate, FinishingFoodLeavesItsLeftover) {
     struct Case {
         uint16_t items;
