@@ -172,8 +172,17 @@ void MapElementsDefragment() {
     uint32_t written = 0;
     bool whole = true; // every run ended and fitted, so each tile starts where its run was laid
     // Tiles whose elements follow one another in the store are copied as one stretch: in a store
-    // already in order, that is all of them.
+    // already in order, that is all of them. The first stretch, when it already starts the store,
+    // is where it belongs and is not copied at all.
+    uint32_t inPlace = 0;
     uint32_t stretchFirst = 0, stretchLength = 0;
+    auto stretchStage = [&] {
+        if (stretchFirst == 0 && written == stretchLength)
+            inPlace = stretchLength;
+        else
+            std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
+                        stretchLength * sizeof(MapElement));
+    };
     for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
         uint32_t first = TilePointerTable[tile];
         uint32_t length = RunLength(store, first);
@@ -183,8 +192,7 @@ void MapElementsDefragment() {
         }
         if (length == 0) whole = false;
         if (first != stretchFirst + stretchLength) {
-            std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
-                        stretchLength * sizeof(MapElement));
+            stretchStage();
             stretchFirst = first;
             stretchLength = 0;
         }
@@ -192,9 +200,9 @@ void MapElementsDefragment() {
         TilePointerTable[tile] = written;
         written += length;
     }
-    std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
-                stretchLength * sizeof(MapElement));
-    std::memcpy(GameState.mapElementStore, DefragmentBuffer, written * sizeof(MapElement));
+    stretchStage();
+    std::memcpy(&GameState.mapElementStore[inPlace], &DefragmentBuffer[inPlace],
+                (written - inPlace) * sizeof(MapElement));
     std::memset(&GameState.mapElementStore[written], 0,
                 (uint32_t(MapElementCount) - written) * sizeof(MapElement));
     if (whole) {

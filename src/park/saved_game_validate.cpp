@@ -86,16 +86,21 @@ bool WallValid(const MapElement& wall) {
 }
 
 // The 16,384 tile runs, each headed by a surface and ending within the store, and every record in
-// them, in one walk; stale slots after them are never read.
-bool MapElementsValid(const GameStateImage& image) {
-    int tilesEnded = 0;
+// them, in one walk that notes where each run starts; stale slots after them are never read.
+bool MapElementsValid(const GameStateImage& image, MapTilePointers& tilePointers) {
+    uint32_t tilesEnded = 0;
     bool tileStarts = true;
-    for (const MapElement& element : image.mapElementStore) {
+    for (uint32_t index = 0; index < uint32_t(MapElementCount); index++) {
+        const MapElement& element = image.mapElementStore[index];
         if (element.IsFree() || (tileStarts && element.Type() != MapElementTypeSurface) ||
             !MapElementValid(element, image))
             return false;
+        if (tileStarts) tilePointers.table[tilesEnded] = index;
         tileStarts = element.IsLastForTile();
-        if (tileStarts && ++tilesEnded == MapTileCount) return true;
+        if (tileStarts && ++tilesEnded == uint32_t(MapTileCount)) {
+            tilePointers.end = index + 1;
+            return true;
+        }
     }
     return false;
 }
@@ -246,11 +251,14 @@ bool PersonEntityValid(const Entity& person, const GameStateImage& image) {
     return true;
 }
 
-bool SavedGameImageValid(const GameStateImage& image) {
+bool SavedGameImageValid(const GameStateImage& image, MapTilePointers* tilePointers) {
+    // Checks with no use for the pointers note them here.
+    static MapTilePointers unused;
     const SavedViewCentreRecord view = image.savedViewCentre;
     if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
     return EntityTableValidate(image) && WeatherStateValid(image.weatherState) &&
-           ParkRecordValid(image.parkRecord) && RidesValid(image) && MapElementsValid(image) &&
+           ParkRecordValid(image.parkRecord) && RidesValid(image) &&
+           MapElementsValid(image, tilePointers != nullptr ? *tilePointers : unused) &&
            VehiclesValid(image) && PeopleValid(image) && UserStringsValid(image) &&
            MapAnimationsValid(image) && NewsValid(image) &&
            Terminated(image.scenarioName, sizeof image.scenarioName);
