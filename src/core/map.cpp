@@ -169,6 +169,27 @@ void MapCompactStep() {
 
 void MapElementsDefragment() {
     const MapElement* store = Store();
+    // Where the tiles' runs end when each tile starts right where the one before it ends, from the
+    // store's start (0 when they do not): the store is then already as this would leave it. One
+    // walk down the records with no branch on where a run ends, which no guess could follow.
+    const auto inOrderEnd = [store]() -> uint32_t {
+        if (TilePointerTable[0] != 0) return 0;
+        uint32_t tile = 0;
+        uint32_t misplaced = 0; // nonzero once a tile starts elsewhere
+        for (uint32_t index = 0; index < uint32_t(MapElementCount); index++) {
+            const uint32_t last = uint32_t(store[index].IsLastForTile());
+            tile += last;
+            if (tile == uint32_t(MapTileCount)) return misplaced == 0 ? index + 1 : 0;
+            misplaced |= (TilePointerTable[tile] ^ (index + 1)) & (0u - last);
+        }
+        return 0;
+    };
+    if (const uint32_t end = inOrderEnd(); end != 0) {
+        std::memset(&GameState.mapElementStore[end], 0,
+                    (uint32_t(MapElementCount) - end) * sizeof(MapElement));
+        MapElementsEnd = end;
+        return;
+    }
     uint32_t written = 0;
     bool whole = true; // every run ended and fitted, so each tile starts where its run was laid
     // Tiles whose elements follow one another in the store are copied as one stretch: in a store

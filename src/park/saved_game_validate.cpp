@@ -87,20 +87,27 @@ bool WallValid(const MapElement& wall) {
 
 // The 16,384 tile runs, each headed by a surface and ending within the store, and every record in
 // them, in one walk that notes where each run starts; stale slots after them are never read.
+// Surfaces, most of the records, are checked here without the call; where a run ends is counted,
+// not branched on.
 bool MapElementsValid(const GameStateImage& image, MapTilePointers& tilePointers) {
     uint32_t tilesEnded = 0;
-    bool tileStarts = true;
+    uint32_t tileFirst = 0;
     for (uint32_t index = 0; index < uint32_t(MapElementCount); index++) {
         const MapElement& element = image.mapElementStore[index];
-        if (element.IsFree() || (tileStarts && element.Type() != MapElementTypeSurface) ||
-            !MapElementValid(element, image))
+        if (element.IsFree()) return false;
+        if (element.Type() == MapElementTypeSurface) {
+            if (!SurfaceValid(element)) return false;
+        } else if (tileFirst == index || !MapElementValid(element, image)) {
             return false;
-        if (tileStarts) tilePointers.table[tilesEnded] = index;
-        tileStarts = element.IsLastForTile();
-        if (tileStarts && ++tilesEnded == uint32_t(MapTileCount)) {
+        }
+        tilePointers.table[tilesEnded] = tileFirst;
+        const uint32_t last = uint32_t(element.IsLastForTile());
+        tilesEnded += last;
+        if (tilesEnded == uint32_t(MapTileCount)) {
             tilePointers.end = index + 1;
             return true;
         }
+        tileFirst = last != 0 ? index + 1 : tileFirst;
     }
     return false;
 }
