@@ -112,15 +112,12 @@ bool MapElementsValid(const GameStateImage& image, MapTilePointers& tilePointers
     return false;
 }
 
-bool VehiclesValid(const GameStateImage& image) {
-    for (const Entity& entity : image.entityArray)
+// Vehicles and people in one pass over the entity table, which is most of the image.
+bool VehiclesAndPeopleValid(const GameStateImage& image) {
+    for (const Entity& entity : image.entityArray) {
         if (entity.type == EntityTypeVehicle && !VehicleEntityValid(entity)) return false;
-    return true;
-}
-
-bool PeopleValid(const GameStateImage& image) {
-    for (const Entity& entity : image.entityArray)
         if (entity.type == EntityTypePerson && !PersonEntityValid(entity, image)) return false;
+    }
     return true;
 }
 
@@ -266,7 +263,6 @@ bool SavedGameImageValid(const GameStateImage& image, MapTilePointers* tilePoint
     return EntityTableValidate(image) && WeatherStateValid(image.weatherState) &&
            ParkRecordValid(image.parkRecord) && RidesValid(image) &&
            MapElementsValid(image, tilePointers != nullptr ? *tilePointers : unused) &&
-           VehiclesValid(image) && PeopleValid(image) && UserStringsValid(image) &&
-           MapAnimationsValid(image) && NewsValid(image) &&
-           Terminated(image.scenarioName, sizeof image.scenarioName);
+           VehiclesAndPeopleValid(image) && UserStringsValid(image) && MapAnimationsValid(image) &&
+           NewsValid(image) && Terminated(image.scenarioName, sizeof image.scenarioName);
 }
