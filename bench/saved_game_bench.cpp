@@ -1,26 +1,21 @@
 // Saving and loading the whole game state image through the file codec, in a Release build.
 #include <benchmark/benchmark.h>
 
-
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "bench_folder.h"
-#include "core/entity.h"
 #include "core/game_state_image.h"
-#include "core/map.h"
-#include "core/weather.h"
+#include "core/game_tick.h"
 #include "park/saved_game.h"
 
 namespace {
 
-// A fresh map and entity store, with noise where the image holds raw data, so that the coder
-// meets long runs and long literal stretches alike.
+// A fresh world, with noise where the image holds raw data, so that the coder meets long runs and
+// long literal stretches alike; the load checks take it as a scenario.
 void BusyImage() {
-    MapReset();
-    EntityStoreReset();
-    ClimateReset(0);
+    WorldReset();
     std::mt19937 random(7);
     for (RideMeasurementSlot& slot : GameState.rideMeasurementSlots)
         for (int i = 0; i < RideMeasurementSampleCount; i += 3) {

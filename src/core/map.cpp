@@ -169,11 +169,41 @@ void MapCompactStep() {
 
 void MapElementsDefragment() {
     const MapElement* store = Store();
+    // Where the tiles' runs end when each tile starts right where the one before it ends, from the
+    // store's start (0 when they do not): the store is then already as this would leave it. One
+    // walk down the records with no branch on where a run ends, which no guess could follow.
+    const auto inOrderEnd = [store]() -> uint32_t {
+        if (TilePointerTable[0] != 0) return 0;
+        uint32_t tile = 0;
+        uint32_t misplaced = 0; // nonzero once a tile starts elsewhere
+        for (uint32_t index = 0; index < uint32_t(MapElementCount); index++) {
+            const uint32_t last = uint32_t(store[index].IsLastForTile());
+            tile += last;
+            if (tile == uint32_t(MapTileCount)) return misplaced == 0 ? index + 1 : 0;
+            misplaced |= (TilePointerTable[tile] ^ (index + 1)) & (0u - last);
+        }
+        return 0;
+    };
+    if (const uint32_t end = inOrderEnd(); end != 0) {
+        std::memset(&GameState.mapElementStore[end], 0,
+                    (uint32_t(MapElementCount) - end) * sizeof(MapElement));
+        MapElementsEnd = end;
+        return;
+    }
     uint32_t written = 0;
     bool whole = true; // every run ended and fitted, so each tile starts where its run was laid
     // Tiles whose elements follow one another in the store are copied as one stretch: in a store
-    // already in order, that is all of them.
+    // already in order, that is all of them. The first stretch, when it already starts the store,
+    // is where it belongs and is not copied at all.
+    uint32_t inPlace = 0;
     uint32_t stretchFirst = 0, stretchLength = 0;
+    auto stretchStage = [&] {
+        if (stretchFirst == 0 && written == stretchLength)
+            inPlace = stretchLength;
+        else
+            std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
+                        stretchLength * sizeof(MapElement));
+    };
     for (uint32_t tile = 0; tile < uint32_t(MapTileCount); tile++) {
         uint32_t first = TilePointerTable[tile];
         uint32_t length = RunLength(store, first);
@@ -183,8 +213,7 @@ void MapElementsDefragment() {
         }
         if (length == 0) whole = false;
         if (first != stretchFirst + stretchLength) {
-            std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
-                        stretchLength * sizeof(MapElement));
+            stretchStage();
             stretchFirst = first;
             stretchLength = 0;
         }
@@ -192,9 +221,9 @@ void MapElementsDefragment() {
         TilePointerTable[tile] = written;
         written += length;
     }
-    std::memcpy(&DefragmentBuffer[written - stretchLength], &store[stretchFirst],
-                stretchLength * sizeof(MapElement));
-    std::memcpy(GameState.mapElementStore, DefragmentBuffer, written * sizeof(MapElement));
+    stretchStage();
+    std::memcpy(&GameState.mapElementStore[inPlace], &DefragmentBuffer[inPlace],
+                (written - inPlace) * sizeof(MapElement));
     std::memset(&GameState.mapElementStore[written], 0,
                 (uint32_t(MapElementCount) - written) * sizeof(MapElement));
     if (whole) {

@@ -216,23 +216,23 @@ void RunCoderSumStep(RunCoder& coder) {
 }
 
 // Codes the runs that lie whole in a window at `in`, which has WindowReach bytes; returns how many
-// bytes they cover, 0 when the first run goes on past the window. A run lasts while the bits of
-// equal bytes stay as they are at its start: a repeat run takes the byte that ends it, a literal
-// run stops before the first two equal bytes. Runs are found by counting bits, not by branching
-// on bytes, which the processor cannot guess across a saved game's many short runs.
+// bytes they cover, 0 when the first run goes on past the window. Runs are found by counting bits,
+// not by branching on bytes, which the processor cannot guess across a saved game's many short runs.
 uint32_t EncodeWindow(RunCoder& coder, const uint8_t* in) {
     const uint64_t equal = EqualNextBits(in);
-    // Bit i set where bytes i and i + 1 end different runs; the window's last bit is not known, and
-    // stands for an end past the window.
-    constexpr uint64_t Beyond = 1ull << (WindowBytes - 1);
-    const uint64_t ends = (equal ^ (equal >> 1)) | Beyond;
+    // Where the runs start: at the window's start; where equal bytes begin (a repeat run, or the end
+    // of a literal run before them); and two bytes after equal bytes end, past the byte a repeat run
+    // takes. Each run then ends where the next one starts, and none waits on the one before to be
+    // measured. A start one past the window is known only from a repeat run that ends in it.
+    constexpr uint64_t Known = (2ull << WindowBytes) - 1;
+    uint64_t starts = (1 | (equal & ~(equal << 1)) | ((equal << 2) & ~(equal << 1))) & Known;
+    starts &= starts - 1;
     uint8_t* out = coder.out;
     uint32_t at = 0;
-    while (at < WindowBytes - 1) {
-        const uint32_t last = at + uint32_t(std::countr_zero((ends >> at) | Beyond));
-        if (last >= WindowBytes - 1) break;
+    while (starts != 0) {
+        const uint32_t next = uint32_t(std::countr_zero(starts));
+        starts &= starts - 1;
         const uint32_t repeat = uint32_t(equal >> at) & 1;
-        const uint32_t next = last + 1 + repeat;
         const uint32_t length = next - at;
         // 1 - length for a repeat run, length - 1 for a literal one, and the bytes each takes,
         // reckoned without a branch that would be guessed wrong at every other run.

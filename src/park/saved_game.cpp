@@ -30,8 +30,10 @@ char FileNameBuffer[FileNameBufferSize];
 
 namespace {
 
-// A file is decoded here, checked, and only then copied over the live game.
+// A file is decoded here, checked, and only then copied over the live game, with the tile pointers
+// its check found.
 GameStateImage StagingImage;
+MapTilePointers StagingTilePointers;
 
 struct FixedName {
     uint16_t scenario;
@@ -94,7 +96,31 @@ FileResult ImageRead(uint8_t checksumMode) {
     const FileResult decoded = ImageDecode(handle, checksumMode);
     FileClose(handle);
     if (decoded != FileResult::Done) return decoded;
-    return SavedGameImageValid(StagingImage) ? FileResult::Done : FileResult::RefusedData;
+    return SavedGameImageValid(StagingImage, &StagingTilePointers) ? FileResult::Done
+                                                                   : FileResult::RefusedData;
+}
+
+// The checked staging image becomes the live game, its map store ready to be read.
+void StagingImageTake() {
+    std::memcpy(&GameState, &StagingImage, sizeof GameState);
+    std::memcpy(TilePointerTable, StagingTilePointers.table, sizeof TilePointerTable);
+    MapElementsEnd = StagingTilePointers.end;
+}
+
+// Everything a loaded game needs rebuilt but its tile pointers.
+void LoadedWorldRebuild() {
+    EntitySpatialRebuild();
+    PeopleNamesRebuild();
+    if (int16_t(GameState.parkRecord.guestsInPark) < 0) GameState.parkRecord.guestsInPark = 0;
+    TitleModeFlags &= uint16_t(~TitleModeOn);
+    // The view comes back in the rotation it was saved in; the file's rotation was checked on load.
+    CurrentRotation = uint8_t(GameState.savedViewCentre.rotation & 3);
+    WindowSystemInit();
+    MainWindowsCreate();
+    EntitiesScreenBoundsRefresh();
+    SceneryToolInit();
+    ScreenInvalidateAll();
+    StepsSinceReset = 0;
 }
 
 void SavedViewCentreFill() {
@@ -171,8 +197,8 @@ FileResult LoadSavedGame() {
     ConstructionWindowsClose();
     const FileResult result = ImageRead(ChecksumModeSavedGame);
     if (result != FileResult::Done) return result;
-    std::memcpy(&GameState, &StagingImage, sizeof GameState);
-    LoadedGameRebuild();
+    StagingImageTake();
+    LoadedWorldRebuild();
     FrameAbandon();
 }
 
@@ -182,7 +208,7 @@ FileResult ScenarioLoad(uint16_t requiredNumber) {
     if (result != FileResult::Done) return result;
     if (requiredNumber != ScenarioNumberNone && StagingImage.scenarioNumber != requiredNumber)
         return FileResult::WrongScenario;
-    std::memcpy(&GameState, &StagingImage, sizeof GameState);
+    StagingImageTake();
     ScenarioFixups();
     return FileResult::Done;
 }
@@ -220,16 +246,5 @@ void ScenarioFixups() {
 
 void LoadedGameRebuild() {
     TilePointersRebuild();
-    EntitySpatialRebuild();
-    PeopleNamesRebuild();
-    if (int16_t(GameState.parkRecord.guestsInPark) < 0) GameState.parkRecord.guestsInPark = 0;
-    TitleModeFlags &= uint16_t(~TitleModeOn);
-    // The view comes back in the rotation it was saved in; the file's rotation was checked on load.
-    CurrentRotation = uint8_t(GameState.savedViewCentre.rotation & 3);
-    WindowSystemInit();
-    MainWindowsCreate();
-    EntitiesScreenBoundsRefresh();
-    SceneryToolInit();
-    ScreenInvalidateAll();
-    StepsSinceReset = 0;
+    LoadedWorldRebuild();
 }

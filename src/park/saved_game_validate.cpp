@@ -86,29 +86,38 @@ bool WallValid(const MapElement& wall) {
 }
 
 // The 16,384 tile runs, each headed by a surface and ending within the store, and every record in
-// them, in one walk; stale slots after them are never read.
-bool MapElementsValid(const GameStateImage& image) {
-    int tilesEnded = 0;
-    bool tileStarts = true;
-    for (const MapElement& element : image.mapElementStore) {
-        if (element.IsFree() || (tileStarts && element.Type() != MapElementTypeSurface) ||
-            !MapElementValid(element, image))
+// them, in one walk that notes where each run starts; stale slots after them are never read.
+// Surfaces, most of the records, are checked here without the call; where a run ends is counted,
+// not branched on.
+bool MapElementsValid(const GameStateImage& image, MapTilePointers& tilePointers) {
+    uint32_t tilesEnded = 0;
+    uint32_t tileFirst = 0;
+    for (uint32_t index = 0; index < uint32_t(MapElementCount); index++) {
+        const MapElement& element = image.mapElementStore[index];
+        if (element.IsFree()) return false;
+        if (element.Type() == MapElementTypeSurface) {
+            if (!SurfaceValid(element)) return false;
+        } else if (tileFirst == index || !MapElementValid(element, image)) {
             return false;
-        tileStarts = element.IsLastForTile();
-        if (tileStarts && ++tilesEnded == MapTileCount) return true;
+        }
+        tilePointers.table[tilesEnded] = tileFirst;
+        const uint32_t last = uint32_t(element.IsLastForTile());
+        tilesEnded += last;
+        if (tilesEnded == uint32_t(MapTileCount)) {
+            tilePointers.end = index + 1;
+            return true;
+        }
+        tileFirst = last != 0 ? index + 1 : tileFirst;
     }
     return false;
 }
 
-bool VehiclesValid(const GameStateImage& image) {
-    for (const Entity& entity : image.entityArray)
+// Vehicles and people in one pass over the entity table, which is most of the image.
+bool VehiclesAndPeopleValid(const GameStateImage& image) {
+    for (const Entity& entity : image.entityArray) {
         if (entity.type == EntityTypeVehicle && !VehicleEntityValid(entity)) return false;
-    return true;
-}
-
-bool PeopleValid(const GameStateImage& image) {
-    for (const Entity& entity : image.entityArray)
         if (entity.type == EntityTypePerson && !PersonEntityValid(entity, image)) return false;
+    }
     return true;
 }
 
@@ -246,12 +255,14 @@ bool PersonEntityValid(const Entity& person, const GameStateImage& image) {
     return true;
 }
 
-bool SavedGameImageValid(const GameStateImage& image) {
+bool SavedGameImageValid(const GameStateImage& image, MapTilePointers* tilePointers) {
+    // Checks with no use for the pointers note them here.
+    static MapTilePointers unused;
     const SavedViewCentreRecord view = image.savedViewCentre;
     if (view.zoom >= ViewZoomLevelCount || view.rotation >= ViewRotationCount) return false;
     return EntityTableValidate(image) && WeatherStateValid(image.weatherState) &&
-           ParkRecordValid(image.parkRecord) && RidesValid(image) && MapElementsValid(image) &&
-           VehiclesValid(image) && PeopleValid(image) && UserStringsValid(image) &&
-           MapAnimationsValid(image) && NewsValid(image) &&
-           Terminated(image.scenarioName, sizeof image.scenarioName);
+           ParkRecordValid(image.parkRecord) && RidesValid(image) &&
+           MapElementsValid(image, tilePointers != nullptr ? *tilePointers : unused) &&
+           VehiclesAndPeopleValid(image) && UserStringsValid(image) && MapAnimationsValid(image) &&
+           NewsValid(image) && Terminated(image.scenarioName, sizeof image.scenarioName);
 }

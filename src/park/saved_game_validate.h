@@ -2,6 +2,7 @@
 // Checks of a game state image read from a file, before it takes the place of the live game.
 #include <cstdint>
 
+#include "core/map.h"
 #include "park/awards.h"
 
 struct Entity;
@@ -30,6 +31,13 @@ bool VehicleEntityValid(const Entity& car);
 // A person entity: every field that selects a handler or indexes a table is within its table, and
 // its queue link and the ride it acts on exist.
 bool PersonEntityValid(const Entity& person, const GameStateImage& image);
+// Where each tile's run starts in an image's map store, and one past the last run: the tile
+// pointers of that store, as TilePointersRebuild would find them.
+struct MapTilePointers {
+    uint32_t table[MapTileCount];
+    uint32_t end;
+};
 // Every table of the image that a loaded byte selects from, every link and count, every string
-// terminated within its field: true when the game may run on it.
-bool SavedGameImageValid(const GameStateImage& image);
+// terminated within its field: true when the game may run on it. The walk over the map store notes
+// the store's tile pointers in `tilePointers` on the way, so a load need not walk it again.
+bool SavedGameImageValid(const GameStateImage& image, MapTilePointers* tilePointers = nullptr);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "core/effects.h"
 #include "core/game_command.h"
@@ -134,6 +136,31 @@ TEST(SavedGames, ASavedGameLoadsBackByteForByte) {
     const std::string second = folder.File("second.SV4");
     ASSERT_TRUE(SaveTo(second));
     EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+// A load finds every tile's records where the file's store holds them, not where the game it
+// replaces kept them: here a tile whose run the live game had moved to the store's end.
+TEST(SavedGames, ALoadedGameFindsEachTileInTheFilesStore) {
+    ScratchFolder folder;
+    GameHarness game;
+    BootIntoSmallPark(game);
+    const std::string path = folder.File("tiles.SV4");
+    ASSERT_TRUE(SaveTo(path));
+    const uint32_t savedEnd = MapElementsEnd;
+    MapElement* moved = MapElementInsert(OwnedFirst * TileSize, PathRow * TileSize, 40, 0x0f);
+    ASSERT_NE(moved, nullptr);
+    moved->SetType(MapElementTypeSmallScenery);
+    ASSERT_NE(MapElementsEnd, savedEnd);
+
+    Drop(game, path);
+    ASSERT_FALSE(TitleModeActive());
+    const std::vector<uint32_t> loaded(std::begin(TilePointerTable), std::end(TilePointerTable));
+    const uint32_t loadedEnd = MapElementsEnd;
+    TilePointersRebuild();
+    EXPECT_EQ(loadedEnd, MapElementsEnd);
+    EXPECT_EQ(loadedEnd, savedEnd);
+    EXPECT_TRUE(std::equal(loaded.begin(), loaded.end(), std::begin(TilePointerTable)));
+    EXPECT_EQ(MapTileFirst(OwnedFirst, PathRow)[1].Type(), MapElementTypePath);
 }
 
 // The news queue and its archive travel in the saved game: a file saved with items in both gives
