@@ -662,8 +662,15 @@ inline bool CarStandStill(const VehicleMotionScratch& scratch, Entity& entity, b
     if (VehicleTypeInfo[car.vehicleType].flags & (VehicleTypeFlagSpinning | VehicleTypeFlagSwinging | SteamFlags))
         return false;
     const uint32_t list = car.trackTypeAndDirection & 0x3ff;
-    if (list >= uint32_t(VehiclePathListCount) || car.trackPathKind >= VehiclePathKindCount) return false;
-    const VehiclePath path = VehiclePathTable[list][car.trackPathKind];
+    if (list >= uint32_t(VehiclePathListCount)) return false;
+    // Most cars ride the centre line: its list is read before the car's path kind is known, so that
+    // the wait for the kind's far byte of the car does not hold up the wait for the list.
+    VehiclePath path = VehiclePathTable[list][VehiclePathCentre];
+    const uint8_t pathKind = car.trackPathKind;
+    if (pathKind != VehiclePathCentre) {
+        if (pathKind >= VehiclePathKindCount) return false;
+        path = VehiclePathTable[list][pathKind];
+    }
     if (path.count == 0) return false;
     const uint8_t piece = uint8_t(list >> 2);
     const uint8_t action = PieceActions[piece];
