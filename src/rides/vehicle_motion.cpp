@@ -465,6 +465,13 @@ bool WithinEntityRange(const WorldPoint& at) {
     return within(at.x) && within(at.y) && within(at.z);
 }
 
+// Whether the car's entity stands at the point (one within an entity's range) with the image
+// direction, pitch and bank of the record.
+bool CarShownAt(Entity& entity, const WorldPoint& at, const VehiclePositionRecord& record) {
+    return entity.x == at.x && entity.y == at.y && entity.z == at.z && entity.direction == record.direction &&
+           VehiclePitch(entity) == record.pitch && VehicleBank(entity) == record.bank;
+}
+
 // The car's entity takes the place, image direction, pitch and bank of its record.
 void CarShow(const VehicleMotionScratch& scratch, Entity& entity, const TrackPlace& place) {
     const VehiclePositionRecord& record = place.path.records[place.record];
@@ -474,17 +481,12 @@ void CarShow(const VehicleMotionScratch& scratch, Entity& entity, const TrackPla
     if (!WithinEntityRange(at))
         at = {std::clamp(at.x, -0x7fff, 0x7fff), std::clamp(at.y, -0x7fff, 0x7fff),
               std::clamp(at.z, -0x7fff, 0x7fff)};
-    const int16_t x = int16_t(at.x);
-    const int16_t y = int16_t(at.y);
-    const int16_t z = int16_t(at.z);
-    if (entity.x == x && entity.y == y && entity.z == z && entity.direction == record.direction &&
-        VehiclePitch(entity) == record.pitch && VehicleBank(entity) == record.bank)
-        return;
+    if (CarShownAt(entity, at, record)) return;
     EntityInvalidate(entity);
     entity.direction = record.direction;
     VehiclePitch(entity) = record.pitch;
     VehicleBank(entity) = record.bank;
-    EntityMove(entity, x, y, z);
+    EntityMove(entity, int16_t(at.x), int16_t(at.y), int16_t(at.z));
     EntityInvalidate(entity);
 }
 
@@ -684,9 +686,7 @@ inline bool CarStandStill(const VehicleMotionScratch& scratch, Entity& entity, b
     const VehiclePositionRecord& at = path.records[record];
     const WorldPoint point{car.trackX + at.x, car.trackY + at.y, car.trackZ + at.z + scratch.heightOffset};
     // A car already shown at its record, as a standing car nearly always is, is left alone.
-    if (!WithinEntityRange(point) || entity.x != point.x || entity.y != point.y || entity.z != point.z ||
-        entity.direction != at.direction || VehiclePitch(entity) != at.pitch || VehicleBank(entity) != at.bank)
-        CarShowAtPlace(scratch, entity);
+    if (!WithinEntityRange(point) || !CarShownAt(entity, point, at)) CarShowAtPlace(scratch, entity);
     if (!frontCar) car.acceleration = Clamp32(acceleration);
     sums.acceleration += acceleration;
     sums.mass += car.mass;
