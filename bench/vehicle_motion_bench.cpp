@@ -65,5 +65,7 @@ void CoastersRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(CoastersRun)->Unit(benchmark::kMicrosecond);
+// The same park stepped a fixed number of times, so that instruction counts (callgrind) compare.
+BENCHMARK(CoastersRun)->Name("CoastersRunCounted")->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

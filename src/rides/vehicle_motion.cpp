@@ -427,36 +427,49 @@ struct CarWalked {
     return {gravity, records, left};
 }
 
+// Whether a car with this remainder walks at all: not until it pays for the dearest step.
+bool CarWalks(const VehicleMotionScratch& scratch, int64_t remainder) {
+    return scratch.forward ? remainder >= VehicleStepCostLargest : remainder <= -VehicleStepCostLargest;
+}
+
+// A car that walks no record keeps the remainder and stands where it stood. Returns the gravity of
+// its pitch.
+int32_t CarStand(Entity& entity, int32_t record, int64_t remainder) {
+    VehicleFields& car = VehicleOf(entity);
+    car.remainder = int32_t(std::clamp<int64_t>(remainder, -VehicleStepCostLargest, VehicleStepCostLargest));
+    car.trackProgress = uint16_t(record);
+    return PitchGravity(VehiclePitch(entity));
+}
+
 // Walks one car through the records its remainder pays for. Returns the average gravity of the
 // records it stood on.
 int32_t CarWalk(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar,
                 TrackPlace& place) {
     VehicleFields& car = VehicleOf(entity);
-    int64_t gravity = PitchGravity(VehiclePitch(entity));
-    int64_t remainder = int64_t{car.remainder} + scratch.distance;
-    // Until the remainder pays for the dearest step the car does not walk at all.
-    const bool walks =
-        scratch.forward ? remainder >= VehicleStepCostLargest : remainder <= -VehicleStepCostLargest;
-    int64_t records = 1;
-    if (walks) {
-        // The walk works on a copy, so that the place of a car that stands stays in registers.
-        TrackPlace walking = place;
-        const CarWalked walked = CarWalkRecords(scratch, entity, leading, lastCar, walking, remainder);
-        place = walking;
-        gravity += walked.gravity;
-        records += walked.records;
-        remainder = walked.remainder;
-    }
-    car.remainder = int32_t(std::clamp<int64_t>(remainder, -VehicleStepCostLargest, VehicleStepCostLargest));
+    const int64_t remainder = int64_t{car.remainder} + scratch.distance;
+    if (!CarWalks(scratch, remainder)) return CarStand(entity, place.record, remainder);
+    const int64_t standing = PitchGravity(VehiclePitch(entity));
+    // The walk works on a copy, so that the place of a car that stands stays in registers.
+    TrackPlace walking = place;
+    const CarWalked walked = CarWalkRecords(scratch, entity, leading, lastCar, walking, remainder);
+    place = walking;
+    car.remainder =
+        int32_t(std::clamp<int64_t>(walked.remainder, -VehicleStepCostLargest, VehicleStepCostLargest));
     car.trackProgress = uint16_t(place.record);
-    // A car that stood needs no division.
-    return int32_t(records == 1 ? gravity : gravity / records);
+    return int32_t((standing + walked.gravity) / (walked.records + 1));
 }
 
 // Whether every coordinate of a point lies within -0x7fff..0x7fff, an entity's range.
 bool WithinEntityRange(const WorldPoint& at) {
     const auto within = [](int32_t value) { return uint32_t(value + 0x7fff) <= 0xfffe; };
     return within(at.x) && within(at.y) && within(at.z);
+}
+
+// Whether the car's entity stands at the point (one within an entity's range) with the image
+// direction, pitch and bank of the record.
+bool CarShownAt(Entity& entity, const WorldPoint& at, const VehiclePositionRecord& record) {
+    return entity.x == at.x && entity.y == at.y && entity.z == at.z && entity.direction == record.direction &&
+           VehiclePitch(entity) == record.pitch && VehicleBank(entity) == record.bank;
 }
 
 // The car's entity takes the place, image direction, pitch and bank of its record.
@@ -468,17 +481,12 @@ void CarShow(const VehicleMotionScratch& scratch, Entity& entity, const TrackPla
     if (!WithinEntityRange(at))
         at = {std::clamp(at.x, -0x7fff, 0x7fff), std::clamp(at.y, -0x7fff, 0x7fff),
               std::clamp(at.z, -0x7fff, 0x7fff)};
-    const int16_t x = int16_t(at.x);
-    const int16_t y = int16_t(at.y);
-    const int16_t z = int16_t(at.z);
-    if (entity.x == x && entity.y == y && entity.z == z && entity.direction == record.direction &&
-        VehiclePitch(entity) == record.pitch && VehicleBank(entity) == record.bank)
-        return;
+    if (CarShownAt(entity, at, record)) return;
     EntityInvalidate(entity);
     entity.direction = record.direction;
     VehiclePitch(entity) = record.pitch;
     VehicleBank(entity) = record.bank;
-    EntityMove(entity, x, y, z);
+    EntityMove(entity, int16_t(at.x), int16_t(at.y), int16_t(at.z));
     EntityInvalidate(entity);
 }
 
@@ -516,7 +524,7 @@ constexpr auto PieceActions = [] {
 }();
 
 // What a brake, a booster or a holding brake does to a car on it; returns the car's acceleration.
-int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t action, const TrackPlace& place,
+[[gnu::noinline]] int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t action, const TrackPlace& place,
                       int64_t acceleration) {
     const int64_t velocity = scratch.velocity;
     const int64_t pieceSpeed = int64_t{VehicleOf(entity).pieceSpeed} << 16;
@@ -549,6 +557,19 @@ int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t act
     return acceleration;
 }
 
+// The front car on a station's end piece: whether it has reached the platform's stopping point.
+// Out of line: a train meets it once a lap.
+[[gnu::noinline]] void StationStopCheck(VehicleMotionScratch& scratch, const VehicleFields& car,
+                                        const TrackPlace& place) {
+    const int stop = StationStopProgressOf(VehicleTypeInfo[car.vehicleType].flags, place.pathKind);
+    const bool reached = scratch.forward ? place.record > stop : place.record <= VehiclePathStationStopLatest;
+    const uint8_t station = StationOfPiece(*scratch.ride, place.origin);
+    if (reached && station < RideStationCount) {
+        scratch.flags |= VehicleMotionStationStop;
+        scratch.station = station;
+    }
+}
+
 // What the piece under a car does to it this step; returns the car's acceleration.
 int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, const TrackPlace& place,
                  int64_t acceleration) {
@@ -559,16 +580,8 @@ int64_t PieceAct(VehicleMotionScratch& scratch, Entity& entity, bool frontCar, c
     if (action != PieceActionNone) acceleration = PieceSpeedAct(scratch, entity, action, place, acceleration);
     if (TrackPieceProperties[piece][0] & TrackPropertyStation) {
         scratch.flags |= VehicleMotionOnStation;
-        if (frontCar && piece == TrackPieceStationEnd && scratch.ride != nullptr) {
-            const int stop = StationStopProgressOf(VehicleTypeInfo[car.vehicleType].flags, place.pathKind);
-            const bool reached =
-                scratch.forward ? place.record > stop : place.record <= VehiclePathStationStopLatest;
-            const uint8_t station = StationOfPiece(*scratch.ride, place.origin);
-            if (reached && station < RideStationCount) {
-                scratch.flags |= VehicleMotionStationStop;
-                scratch.station = station;
-            }
-        }
+        if (frontCar && piece == TrackPieceStationEnd && scratch.ride != nullptr)
+            StationStopCheck(scratch, car, place);
     }
     if (car.trainFlags & VehicleFlagOnLiftHill) scratch.flags |= VehicleMotionOnLift;
     return acceleration;
@@ -592,7 +605,23 @@ void SteamUpdate(const VehicleMotionScratch& scratch, Entity& entity) {
     if ((carFlags & SteamFlags) == SteamFlags) SteamUpdate(scratch, entity);
 }
 
-void CarMove(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar) {
+// What a car that stands on its place at the end of its walk adds to the train's step: its show,
+// what its piece does to it, and its share of the train's sums.
+void CarSettle(VehicleMotionScratch& scratch, Entity& entity, const TrackPlace& place, int64_t acceleration) {
+    CarShow(scratch, entity, place);
+    const bool frontCar = &entity == scratch.firstCar;
+    acceleration = PieceAct(scratch, entity, frontCar, place, acceleration);
+    VehicleFields& car = VehicleOf(entity);
+    if (!frontCar) car.acceleration = Clamp32(acceleration);
+    scratch.accelerationSum += acceleration;
+    scratch.massSum += car.mass;
+    scratch.carCount++;
+    if (VehiclePitch(entity) != 0) scratch.allLevel = false;
+}
+
+// A car's whole step: its spin, swing and steam, its walk along the records, its show and what its
+// piece does to it. Out of line: most cars in most steps take CarStandStill's short way instead.
+[[gnu::noinline]] void CarMove(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool lastCar) {
     VehicleFields& car = VehicleOf(entity);
     if (!VehicleTypeValid(car.vehicleType)) return;
     const uint16_t carFlags = VehicleTypeInfo[car.vehicleType].flags;
@@ -606,15 +635,65 @@ void CarMove(VehicleMotionScratch& scratch, Entity& entity, bool leading, bool l
         scratch.distance = 0;
         return;
     }
-    int64_t acceleration = CarWalk(scratch, entity, leading, lastCar, place);
-    CarShow(scratch, entity, place);
-    const bool frontCar = &entity == scratch.firstCar;
-    acceleration = PieceAct(scratch, entity, frontCar, place, acceleration);
+    CarSettle(scratch, entity, place, CarWalk(scratch, entity, leading, lastCar, place));
+}
+
+// Shows a car at the place its fields give. Out of line: a car that stood still is nearly always
+// shown there already.
+[[gnu::noinline]] void CarShowAtPlace(const VehicleMotionScratch& scratch, Entity& entity) {
+    TrackPlace place;
+    if (PlaceOfCar(VehicleOf(entity), place)) CarShow(scratch, entity, place);
+}
+
+// What the cars that stood still add to their train's step, kept apart until the train's loop ends
+// so that they stay in registers.
+struct StillCarSums {
+    int64_t acceleration;
+    int64_t mass;
+    int count;
+    bool onLift;
+    bool allLevel;
+};
+
+// The step of a car that walks no record, has nothing to animate and stands on a piece that does
+// nothing to it and is no station: most cars in most steps, so kept lean. Gives false, having
+// changed nothing, for any other car; CarMove takes those.
+inline bool CarStandStill(const VehicleMotionScratch& scratch, Entity& entity, bool frontCar, StillCarSums& sums) {
+    VehicleFields& car = VehicleOf(entity);
+    if (!VehicleTypeValid(car.vehicleType)) return false;
+    if (VehicleTypeInfo[car.vehicleType].flags & (VehicleTypeFlagSpinning | VehicleTypeFlagSwinging | SteamFlags))
+        return false;
+    const uint32_t list = car.trackTypeAndDirection & 0x3ff;
+    if (list >= uint32_t(VehiclePathListCount)) return false;
+    // Most cars ride the centre line: its list is read before the car's path kind is known, so that
+    // the wait for the kind's far byte of the car does not hold up the wait for the list.
+    VehiclePath path = VehiclePathTable[list][VehiclePathCentre];
+    const uint8_t pathKind = car.trackPathKind;
+    if (pathKind != VehiclePathCentre) {
+        if (pathKind >= VehiclePathKindCount) return false;
+        path = VehiclePathTable[list][pathKind];
+    }
+    if (path.count == 0) return false;
+    const uint8_t piece = uint8_t(list >> 2);
+    const uint8_t action = PieceActions[piece];
+    if ((action != PieceActionNone && (action != PieceActionLevel || scratch.levelBoosts)) ||
+        (TrackPieceProperties[piece][0] & TrackPropertyStation))
+        return false;
+    const int64_t remainder = int64_t{car.remainder} + scratch.distance;
+    if (CarWalks(scratch, remainder)) return false;
+    const int32_t record = std::min<int32_t>(car.trackProgress, path.count - 1);
+    const int64_t acceleration = CarStand(entity, record, remainder);
+    const VehiclePositionRecord& at = path.records[record];
+    const WorldPoint point{car.trackX + at.x, car.trackY + at.y, car.trackZ + at.z + scratch.heightOffset};
+    // A car already shown at its record, as a standing car nearly always is, is left alone.
+    if (!WithinEntityRange(point) || !CarShownAt(entity, point, at)) CarShowAtPlace(scratch, entity);
     if (!frontCar) car.acceleration = Clamp32(acceleration);
-    scratch.accelerationSum += acceleration;
-    scratch.massSum += car.mass;
-    scratch.carCount++;
-    if (VehiclePitch(entity) != 0) scratch.allLevel = false;
+    sums.acceleration += acceleration;
+    sums.mass += car.mass;
+    sums.count++;
+    sums.onLift |= (car.trainFlags & VehicleFlagOnLiftHill) != 0;
+    sums.allLevel &= VehiclePitch(entity) == 0;
+    return true;
 }
 
 // The powered speed a train aims at on the piece under its first car.
@@ -709,6 +788,31 @@ Entity* VehicleCollisionCheck(Entity& carEntity, bool forward, int32_t x, int32_
     return other;
 }
 
+namespace {
+
+// Moves the cars of a train going forward, first to last, and gathers them in `train`. Each car is
+// moved as the chain reaches it, so that fetching the next car from memory overlaps the work on this
+// one. Out of line, so that the cars' loop keeps the registers to itself.
+[[gnu::noinline]] void TrainMoveForward(VehicleMotionScratch& scratch, TrainCars& train) {
+    const uint8_t ride = VehicleOf(*scratch.firstCar).ride;
+    StillCarSums still{0, 0, 0, false, true};
+    train.count = 0;
+    for (Entity* car = scratch.firstCar; car != nullptr;) {
+        train.cars[train.count++] = car;
+        Entity* next = TrainCarAfter(*car, ride, train.count);
+        if (!CarStandStill(scratch, *car, car == scratch.firstCar, still))
+            CarMove(scratch, *car, train.count == 1, next == nullptr);
+        car = next;
+    }
+    scratch.accelerationSum += still.acceleration;
+    scratch.massSum += still.mass;
+    scratch.carCount += still.count;
+    if (still.onLift) scratch.flags |= VehicleMotionOnLift;
+    if (!still.allLevel) scratch.allLevel = false;
+}
+
+} // namespace
+
 VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
     VehicleFields& first = VehicleOf(firstCar);
     if (!VehicleTypeValid(first.vehicleType)) return {VehicleMotionTrackEnd, 0};
@@ -745,15 +849,7 @@ VehicleMotionResult VehicleTrackMotion(Entity& firstCar) {
 
     TrainCars train;
     if (scratch.forward) {
-        // Each car is moved as the chain reaches it, so that fetching the next car from memory
-        // overlaps the work on this one.
-        train.count = 0;
-        for (Entity* car = &firstCar; car != nullptr;) {
-            train.cars[train.count++] = car;
-            Entity* next = TrainCarAfter(*car, first.ride, train.count);
-            CarMove(scratch, *car, train.count == 1, next == nullptr);
-            car = next;
-        }
+        TrainMoveForward(scratch, train);
     } else {
         train = TrainCarsOf(firstCar);
         for (int i = train.count - 1; i >= 0; i--)

@@ -466,3 +466,48 @@ TEST(VehicleTrackMotion, ACarWalksNoRecordUntilItsRemainderPaysTheDearestStep) {
         EXPECT_EQ(train.remainder, c.remainder + (c.velocity < 0 ? -Distance : Distance) - c.moved * Level);
     }
 }
+
+// A car that walks no record in a step is still shown at the record of its own line: where it
+// stands already, put back when something moved it, and on a line beside the centre for the cars
+// that ride one.
+TEST(VehicleTrackMotion, AStandingCarIsShownAtTheRecordOfItsOwnLine) {
+    ASSERT_TRUE(VehiclePathOffsetsApply(TrackPieceFlat));
+    struct Case {
+        const char* what;
+        uint8_t pathKind;
+        int16_t nudge;
+    };
+    const Case cases[] = {
+        {"shown where it stands", VehiclePathCentre, 0},
+        {"moved off its record", VehiclePathCentre, 5},
+        {"on the outgoing cable", VehiclePathCableOut, 0},
+        {"on the outgoing cable, moved", VehiclePathCableOut, -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RideRecord& ride = RideOnTrack(RideTypeSteelRollerCoaster, HillCircuit(), 1, 2);
+        Entity& head = TrainHead(ride);
+        VehicleFields& train = Train(ride);
+        Entity& car = *VehicleGet(train.nextCar);
+        VehicleFields& fields = VehicleOf(car);
+        for (int step = 0; step < 5000 && (PieceOf(train) != TrackPieceFlat || PieceOf(fields) != TrackPieceFlat);
+             step++)
+            DriveStep(head);
+        ASSERT_EQ(PieceOf(fields), TrackPieceFlat) << "both cars stand on the level";
+        train.velocity = 0;
+        train.acceleration = 0;
+        fields.trackPathKind = c.pathKind;
+        car.x = int16_t(car.x + c.nudge);
+        const uint16_t progress = fields.trackProgress;
+
+        VehicleTrackMotion(head);
+        EXPECT_EQ(fields.trackProgress, progress) << "the car walked no record";
+        const VehiclePath path =
+            VehiclePathGet(c.pathKind, TrackPieceFlat, uint8_t(fields.trackTypeAndDirection & 3));
+        const VehiclePositionRecord& record = path.records[progress];
+        EXPECT_EQ(car.x, fields.trackX + record.x);
+        EXPECT_EQ(car.y, fields.trackY + record.y);
+        EXPECT_EQ(car.z, fields.trackZ + record.z + RideTypeLimits[ride.type].vehicleHeightOffset);
+        EXPECT_EQ(car.direction, record.direction);
+    }
+}
