@@ -290,7 +290,12 @@ void GuestUpdate(Entity& guest, uint32_t position) {
     GuestMoodsApproach(fields);
 }
 
-void PersonStateStep(Entity& person) {
+namespace {
+
+// The part of a person's step that reads and writes only its own record and draws no random
+// number: a refused ride is forgotten in time, the thoughts age, and the energy fills the movement
+// accumulator. True when the accumulator carried, so that the state's handler runs.
+bool PersonStepOwnRecord(Entity& person) {
     PersonRecord& fields = PersonOf(person);
     if (fields.personKind == PersonKindGuest) {
         if (fields.refusedRide != PersonRideNone && ++fields.refusedSteps >= RefusedRideForgetSteps)
@@ -300,23 +305,59 @@ void PersonStateStep(Entity& person) {
     const uint8_t energy = (fields.guestFlags & GuestFlagSlow) ? fields.energy / 2 : fields.energy;
     const unsigned sum = unsigned(fields.movementAccumulator) + energy;
     fields.movementAccumulator = uint8_t(sum);
-    if (sum < 256) return;
-    GuestStateRun(person);
+    return sum >= 256;
+}
+
+// People stepped together: the own-record part of each first, then the rest in list order.
+constexpr int PeopleStepBatch = 32;
+
+struct PersonDue {
+    Entity* person;
+    uint32_t position; // on the people list
+    bool turn;         // its periodic update is due, and so its whole step
+};
+
+} // namespace
+
+void PersonStateStep(Entity& person) {
+    if (PersonStepOwnRecord(person)) GuestStateRun(person);
 }
 
 void GuestsStep() {
-    uint32_t position = 0;
+    // A batch of people has the own-record part of its step done first, while each record is being
+    // read anyway and without a call whose need cannot be foreseen; then, in list order, the updates
+    // and state handlers that are due. No update or handler reads or writes another person's part of
+    // the first pass, and the first pass draws no random number, so every person's step comes out as
+    // if the people were stepped one after the other.
     const uint32_t step = GameState.stepCounter;
-    EntityListForEach(EntityListPeople, [&](Entity& person) {
-        if (person.type == EntityTypePerson) {
-            if ((position & 0x7f) == (step & 0x7f)) {
-                if (PersonIsGuest(person))
-                    GuestUpdate(person, position);
-                else
-                    StaffUpdate(person);
+    PersonDue due[PeopleStepBatch];
+    int dueCount = 0;
+    int batched = 0;
+    uint32_t position = 0;
+    const auto runDue = [&] {
+        for (int i = 0; i < dueCount; i++) {
+            Entity& person = *due[i].person;
+            if (!due[i].turn) {
+                GuestStateRun(person);
+                continue;
             }
+            if (PersonIsGuest(person))
+                GuestUpdate(person, due[i].position);
+            else
+                StaffUpdate(person);
             PersonStateStep(person);
         }
+        dueCount = 0;
+        batched = 0;
+    };
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (person.type == EntityTypePerson) {
+            const bool turn = (position & 0x7f) == (step & 0x7f);
+            due[dueCount] = {&person, position, turn};
+            dueCount += turn || PersonStepOwnRecord(person);
+        }
         position++;
+        if (++batched == PeopleStepBatch) runDue();
     });
+    runDue();
 }
