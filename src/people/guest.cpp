@@ -308,14 +308,11 @@ bool PersonStepOwnRecord(Entity& person) {
     return sum >= 256;
 }
 
-// People stepped together: the own-record part of each first, then the rest in list order.
-constexpr int PeopleStepBatch = 32;
-
-struct PersonDue {
-    Entity* person;
-    uint32_t position; // on the people list
-    bool turn;         // its periodic update is due, and so its whole step
-};
+// People stepped together: the own-record part of each first, then the rest in list order. A
+// batch starts at a multiple of its length on the list, so it holds at most one periodic update.
+constexpr uint32_t PeopleStepBatch = 32;
+constexpr uint32_t PeopleUpdatePeriod = 128;
+static_assert(PeopleUpdatePeriod % PeopleStepBatch == 0);
 
 } // namespace
 
@@ -325,39 +322,43 @@ void PersonStateStep(Entity& person) {
 
 void GuestsStep() {
     // A batch of people has the own-record part of its step done first, while each record is being
-    // read anyway and without a call whose need cannot be foreseen; then, in list order, the updates
-    // and state handlers that are due. No update or handler reads or writes another person's part of
-    // the first pass, and the first pass draws no random number, so every person's step comes out as
-    // if the people were stepped one after the other.
+    // read anyway and without a call whose need cannot be foreseen; then, in list order, the update
+    // and the state handlers that are due. No update or handler reads or writes another person's
+    // part of the first pass, and the first pass draws no random number, so every person's step
+    // comes out as if the people were stepped one after the other.
     const uint32_t step = GameState.stepCounter;
-    PersonDue due[PeopleStepBatch];
-    int dueCount = 0;
-    int batched = 0;
+    Entity* due[PeopleStepBatch];
+    uint32_t dueCount = 0;
+    uint32_t updateSlot = PeopleStepBatch; // the person whose periodic update is due, when below
+    uint32_t updatePosition = 0;
     uint32_t position = 0;
     const auto runDue = [&] {
-        for (int i = 0; i < dueCount; i++) {
-            Entity& person = *due[i].person;
-            if (!due[i].turn) {
+        for (uint32_t slot = 0; slot < dueCount; slot++) {
+            Entity& person = *due[slot];
+            if (slot != updateSlot) {
                 GuestStateRun(person);
                 continue;
             }
             if (PersonIsGuest(person))
-                GuestUpdate(person, due[i].position);
+                GuestUpdate(person, updatePosition);
             else
                 StaffUpdate(person);
             PersonStateStep(person);
         }
         dueCount = 0;
-        batched = 0;
+        updateSlot = PeopleStepBatch;
     };
     EntityListForEach(EntityListPeople, [&](Entity& person) {
         if (person.type == EntityTypePerson) {
-            const bool turn = (position & 0x7f) == (step & 0x7f);
-            due[dueCount] = {&person, position, turn};
-            dueCount += turn || PersonStepOwnRecord(person);
+            due[dueCount] = &person;
+            if (position % PeopleUpdatePeriod == step % PeopleUpdatePeriod) {
+                updateSlot = dueCount++;
+                updatePosition = position;
+            } else {
+                dueCount += PersonStepOwnRecord(person);
+            }
         }
-        position++;
-        if (++batched == PeopleStepBatch) runDue();
+        if (++position % PeopleStepBatch == 0) runDue();
     });
     runDue();
 }
