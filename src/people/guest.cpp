@@ -290,7 +290,12 @@ void GuestUpdate(Entity& guest, uint32_t position) {
     GuestMoodsApproach(fields);
 }
 
-void PersonStateStep(Entity& person) {
+namespace {
+
+// The part of a person's step that reads and writes only its own record and draws no random
+// number: a refused ride is forgotten in time, the thoughts age, and the energy fills the movement
+// accumulator. True when the accumulator carried, so that the state's handler runs.
+bool PersonStepOwnRecord(Entity& person) {
     PersonRecord& fields = PersonOf(person);
     if (fields.personKind == PersonKindGuest) {
         if (fields.refusedRide != PersonRideNone && ++fields.refusedSteps >= RefusedRideForgetSteps)
@@ -300,23 +305,60 @@ void PersonStateStep(Entity& person) {
     const uint8_t energy = (fields.guestFlags & GuestFlagSlow) ? fields.energy / 2 : fields.energy;
     const unsigned sum = unsigned(fields.movementAccumulator) + energy;
     fields.movementAccumulator = uint8_t(sum);
-    if (sum < 256) return;
-    GuestStateRun(person);
+    return sum >= 256;
+}
+
+// People stepped together: the own-record part of each first, then the rest in list order. A
+// batch starts at a multiple of its length on the list, so it holds at most one periodic update.
+constexpr uint32_t PeopleStepBatch = 32;
+constexpr uint32_t PeopleUpdatePeriod = 128;
+static_assert(PeopleUpdatePeriod % PeopleStepBatch == 0);
+
+} // namespace
+
+void PersonStateStep(Entity& person) {
+    if (PersonStepOwnRecord(person)) GuestStateRun(person);
 }
 
 void GuestsStep() {
-    uint32_t position = 0;
+    // A batch of people has the own-record part of its step done first, while each record is being
+    // read anyway and without a call whose need cannot be foreseen; then, in list order, the update
+    // and the state handlers that are due. No update or handler reads or writes another person's
+    // part of the first pass, and the first pass draws no random number, so every person's step
+    // comes out as if the people were stepped one after the other.
     const uint32_t step = GameState.stepCounter;
-    EntityListForEach(EntityListPeople, [&](Entity& person) {
-        if (person.type == EntityTypePerson) {
-            if ((position & 0x7f) == (step & 0x7f)) {
-                if (PersonIsGuest(person))
-                    GuestUpdate(person, position);
-                else
-                    StaffUpdate(person);
+    Entity* due[PeopleStepBatch];
+    uint32_t dueCount = 0;
+    uint32_t updateSlot = PeopleStepBatch; // the person whose periodic update is due, when below
+    uint32_t updatePosition = 0;
+    uint32_t position = 0;
+    const auto runDue = [&] {
+        for (uint32_t slot = 0; slot < dueCount; slot++) {
+            Entity& person = *due[slot];
+            if (slot != updateSlot) {
+                GuestStateRun(person);
+                continue;
             }
+            if (PersonIsGuest(person))
+                GuestUpdate(person, updatePosition);
+            else
+                StaffUpdate(person);
             PersonStateStep(person);
         }
-        position++;
+        dueCount = 0;
+        updateSlot = PeopleStepBatch;
+    };
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (person.type == EntityTypePerson) {
+            due[dueCount] = &person;
+            if (position % PeopleUpdatePeriod == step % PeopleUpdatePeriod) {
+                updateSlot = dueCount++;
+                updatePosition = position;
+            } else {
+                dueCount += PersonStepOwnRecord(person);
+            }
+        }
+        if (++position % PeopleStepBatch == 0) runDue();
     });
+    runDue();
 }

@@ -148,35 +148,6 @@ constexpr int LastCountOnTimer[3] = {-1, ThoughtShownSteps - 2, 254};
     }
 }
 
-// The five thoughts' bytes as words, for comparing and counting on all slots at once. A slot's
-// timer is its last byte.
-static_assert(std::endian::native == std::endian::little);
-static_assert(sizeof(PersonRecord::thoughts) == 20);
-// Packed to four-byte alignment, so that the record below takes 24 bytes rather than 32.
-struct [[gnu::packed, gnu::aligned(4)]] ThoughtsBytes {
-    uint64_t first; // slots 0 and 1
-    uint64_t second; // slots 2 and 3
-    uint32_t last; // slot 4
-};
-
-bool operator==(const ThoughtsBytes& a, const ThoughtsBytes& b) {
-    return a.first == b.first && a.second == b.second && a.last == b.last;
-}
-
-ThoughtsBytes ThoughtsBytesOf(const PersonRecord& fields) {
-    ThoughtsBytes bytes;
-    std::memcpy(&bytes.first, &fields.thoughts[0], 8);
-    std::memcpy(&bytes.second, &fields.thoughts[2], 8);
-    std::memcpy(&bytes.last, &fields.thoughts[4], 4);
-    return bytes;
-}
-
-void ThoughtsBytesStore(PersonRecord& fields, const ThoughtsBytes& bytes) {
-    std::memcpy(&fields.thoughts[0], &bytes.first, 8);
-    std::memcpy(&fields.thoughts[2], &bytes.second, 8);
-    std::memcpy(&fields.thoughts[4], &bytes.last, 4);
-}
-
 // One added to the timer of each slot in `slots` (a bit per slot).
 constexpr ThoughtsBytes TimerOnes(uint8_t slots) {
     ThoughtsBytes ones{0, 0, 0};
@@ -190,24 +161,18 @@ constexpr ThoughtsBytes TimerOnes(uint8_t slots) {
     return ones;
 }
 
-constexpr std::array<ThoughtsBytes, 32> TimerOnesBySlots = [] {
+} // namespace
+
+constexpr std::array<ThoughtsBytes, 32> ThoughtsTimerOnesBySlots = [] {
     std::array<ThoughtsBytes, 32> table{};
     for (int slots = 0; slots < 32; slots++)
         table[slots] = TimerOnes(uint8_t(slots));
     return table;
 }();
 
-// What the last ageing of a record left in its thoughts, and how many steps from there only count
-// some slots on: while the record's thoughts are as the ageing left them, a step of ageing is one
-// add per word. Run-time only and keyed by the bytes themselves, so thoughts changed by anything
-// else (a new thought, a loaded game) are simply aged in full.
-struct ThoughtsCountingOn {
-    ThoughtsBytes left;
-    uint8_t steps;
-    uint8_t slots; // a bit per slot whose timer counts on
-};
-static_assert(sizeof(ThoughtsCountingOn) == 24);
-ThoughtsCountingOn CountingOn[EntityCount];
+ThoughtsCountingOn ThoughtsCountingOnTable[EntityCount];
+
+namespace {
 
 // The steps from now in which the held thoughts only count on: none reaches the end of its time
 // and none waits to be shown, unless another is shown already; and the slots whose timers count.
@@ -239,28 +204,17 @@ ThoughtsCountingOn CountingOnFrom(const PersonRecord& fields) {
 
 } // namespace
 
-void PersonThoughtsAge(Entity& person) {
+void PersonThoughtsAgeInFull(Entity& person) {
     PersonRecord& fields = PersonOf(person);
     if (person.index >= EntityCount) {
         ThoughtsAgeFully(fields);
         return;
     }
-    ThoughtsCountingOn& counting = CountingOn[person.index];
-    const ThoughtsBytes now = ThoughtsBytesOf(fields);
-    if (counting.steps != 0 && now == counting.left) {
-        // No timer that counts on is at its end, so none carries into the next slot.
-        const ThoughtsBytes& ones = TimerOnesBySlots[counting.slots];
-        const ThoughtsBytes next{now.first + ones.first, now.second + ones.second, now.last + ones.last};
-        ThoughtsBytesStore(fields, next);
-        counting.left = next;
-        counting.steps--;
-        return;
-    }
-    ThoughtsAgeAndRemember(fields, counting);
+    ThoughtsAgeAndRemember(fields, ThoughtsCountingOnTable[person.index]);
 }
 
 void ThoughtsCountingOnForget() {
-    for (ThoughtsCountingOn& counting : CountingOn)
+    for (ThoughtsCountingOn& counting : ThoughtsCountingOnTable)
         counting.steps = 0;
 }
 

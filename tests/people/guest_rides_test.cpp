@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "park/finance.h"
 #include "park/saved_game_validate.h"
 #include "people/guest_fixture.h"
+#include "people/person_sprites.h"
+#include "people/shop_items.h"
+#include "people/staff.h"
+#include "people/staff_work.h"
 #include "people/ride_choice.h"
 #include "people/thoughts.h"
 #include "rides/ride_commands.h"
@@ -120,6 +125,80 @@ TEST(GuestRides, MoneyAddsUpAndQueuesStayWhole) {
     EXPECT_GT(ride.totalCustomers, 0u);
     EXPECT_GT(books.TicketsBought(), 0);
     EXPECT_EQ(books.TicketIncome(), books.TicketsBought());
+}
+
+// Every person stepped whole, one after the other in list order, with its periodic update first
+// when its turn has come.
+void PeopleStepOneByOne() {
+    uint32_t position = 0;
+    const uint32_t step = GameState.stepCounter;
+    EntityListForEach(EntityListPeople, [&](Entity& person) {
+        if (person.type == EntityTypePerson) {
+            if ((position & 0x7f) == (step & 0x7f)) {
+                if (PersonIsGuest(person))
+                    GuestUpdate(person, position);
+                else
+                    StaffUpdate(person);
+            }
+            PersonStateStep(person);
+        }
+        position++;
+    });
+}
+
+// What lives beside the image and changes as the people move, made afresh so that both runs start
+// alike (the map's store does not move between them, so its tile pointers hold).
+void BesideTheImageRebuild() {
+    EntitySpatialRebuild();
+    PeopleNamesRebuild();
+    ThoughtsCountingOnForget();
+}
+
+TEST(GuestsStep, ComesOutAsIfEachPersonWereSteppedWhole) {
+    RidePark park;
+    ASSERT_TRUE(ParkWithRideBuild(park));
+    GameState.rideArray[park.ride].price = 0;
+    // Riders and walkers mixed on the list, slow and fast, hungry, carrying litter, with thoughts
+    // and a ride refused; and staff of every kind among them.
+    const std::vector<Entity*> riders = GuestsForTheCoaster(park, 40);
+    for (int i = 0; i < 60; i++) {
+        PersonRecord& fields = PersonOf(GuestInside(park.path[size_t(i % park.path.size())], Height));
+        fields.energy = fields.energyTarget = uint8_t(40 + i * 3 % 88);
+        fields.hunger = uint8_t(i * 37);
+        if (i % 3 == 0) fields.items |= ShopItemBit(ShopItemDrink);
+        if (i % 5 == 0) fields.guestFlags |= GuestFlagSlow;
+        if (i % 7 == 0) {
+            fields.refusedRide = park.ride;
+            fields.refusedSteps = uint16_t(i * 11);
+        }
+        for (int slot = 0; slot < i % 6 && slot < PersonThoughtCount; slot++)
+            fields.thoughts[slot] = {uint8_t(ThoughtHungry + slot), ThoughtArgumentNone, uint8_t(slot % 3),
+                                     uint8_t(i * 41 + slot * 90)};
+    }
+    for (uint8_t kind = 0; kind < StaffKindCount; kind++)
+        ASSERT_NE(StaffHireOnTile(kind, park.path[size_t(3 + kind)], Height), EntityNone);
+
+    constexpr int Steps = 8000;
+    const auto start = std::make_unique<GameStateImage>(GameState);
+    const auto run = [&](bool batched) {
+        GameState = *start;
+        BesideTheImageRebuild();
+        for (int step = 0; step < Steps; step++) {
+            GameState.stepCounter++;
+            GameState.worldTicks++;
+            if (batched)
+                GuestsStep();
+            else
+                PeopleStepOneByOne();
+            VehiclesUpdate();
+            RidesStep();
+        }
+        return std::make_unique<GameStateImage>(GameState);
+    };
+    const auto oneByOne = run(false);
+    const auto batched = run(true);
+    EXPECT_GT(GameState.rideArray[park.ride].totalCustomers, 0u) << "nobody rode: the runs show little";
+    EXPECT_EQ(std::memcmp(oneByOne.get(), batched.get(), sizeof(GameStateImage)), 0);
 }
 
 // The park of the fixture, built through the commands: the entrance at (10, 24) facing out, a walk
