@@ -94,6 +94,9 @@ extern uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
 // Each chained record's nextInBucket, kept beside the heads and rebuilt with them: a walk along a
 // crowded tile's chain reads its links from here, and so need not wait on each record in turn.
 extern uint16_t EntityNextInBucket[EntityCount];
+// How many litter records each bucket chains, kept and rebuilt with the heads: a walk that wants
+// only litter past some point can stop once it has seen them all.
+extern uint16_t EntityLitterInBucket[EntitySpatialBucketCount];
 
 // The first record of the store in the game state; fixed for the program's life.
 extern Entity* const EntityStore;
@@ -144,16 +147,24 @@ template <typename Visit> void EntityListForEach(EntityList list, Visit visit) {
     }
 }
 
-// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first.
-// visit must not move or free entities. Never walks more than the store.
-template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit visit) {
+// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first, until
+// visit returns true. visit must not move or free entities. Never walks more than the store.
+template <typename Visit> void EntitiesAtUntil(int16_t x, int16_t y, Visit visit) {
     uint16_t index = EntitySpatialIndex[EntitySpatialBucket(x, y)];
     for (int steps = 0; steps < EntityCount; steps++) {
         Entity* entity = EntityGet(index);
-        if (entity == nullptr) return;
+        if (entity == nullptr || visit(*entity)) return;
         index = EntityNextInBucket[index];
-        visit(*entity);
     }
+}
+
+// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first.
+// visit must not move or free entities.
+template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit visit) {
+    EntitiesAtUntil(x, y, [&](Entity& entity) {
+        visit(entity);
+        return false;
+    });
 }
 
 // Calls visit(Entity&) for each entity on the map within `reach` world units of x, y on both axes,

@@ -193,15 +193,20 @@ void GuestSurroundings(Entity& guest, const MapElement& path) {
     int crowd = 0;
     int litter = 0;
     int vomit = 0;
-    // Walkers are counted only up to a crowd: past it, a busy tile's other walkers need not be read.
-    EntitiesAtForEach(guest.x, guest.y, [&](Entity& other) {
+    // Walkers are counted only up to a crowd: past it, only the tile's litter is still wanted, and the
+    // walk ends once every piece of it has been seen.
+    const int litterOnTile = EntityLitterInBucket[EntitySpatialBucket(guest.x, guest.y)];
+    int litterSeen = 0;
+    EntitiesAtUntil(guest.x, guest.y, [&](Entity& other) {
         if (other.type == EntityTypeLitter) {
+            litterSeen++;
             if (std::abs(other.z - guest.z) <= LitterSeenHeightReach) (other.kind <= 1 ? vomit : litter)++;
         } else if (crowd < CrowdCount && other.type == EntityTypePerson &&
                    PersonOf(other).state == PersonStateWalking &&
                    std::abs(other.z - guest.z) <= CrowdHeightReach * HeightUnitWorldZ) {
             crowd++;
         }
+        return crowd >= CrowdCount && litterSeen >= litterOnTile;
     });
     if (crowd >= CrowdCount && fields.state == PersonStateWalking && Random16() <= 0x5555) {
         PersonInsertThought(guest, ThoughtCrowded, ThoughtArgumentNone);

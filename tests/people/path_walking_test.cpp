@@ -109,6 +109,63 @@ TEST(GuestSurroundings, CrowdsCountWithin16HeightUnitsAndLitterWithin16Units) {
     }
 }
 
+// Litter that lies under a crowd (older, so further along the tile's chain than ten walkers) is
+// still counted, and so is litter carried onto the tile, after the store's buckets are rebuilt as a
+// load rebuilds them, and not litter swept away or carried off.
+TEST(GuestSurroundings, LitterUnderACrowdIsStillCounted) {
+    enum class Then { Nothing, Rebuild, SweepOne, CarryOneOff, CarryOneOn };
+    struct Case {
+        const char* what;
+        Then then;
+        int seen;
+    };
+    const Case cases[] = {
+        {"as dropped", Then::Nothing, 3},          {"after a rebuild", Then::Rebuild, 3},
+        {"one swept away", Then::SweepOne, 2},     {"one carried off", Then::CarryOneOff, 2},
+        {"one carried onto it", Then::CarryOneOn, 1},
+    };
+    constexpr Tile From{20, 20};
+    constexpr Tile Into{21, 20};
+    constexpr Tile Beside{22, 20};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyParkLay(Height);
+        ASSERT_TRUE(PathLineBuild({19, 20}, {23, 20}, Height, Tarmac));
+        const Tile litterTile = c.then == Then::CarryOneOn ? Beside : Into;
+        for (int i = 0; i < 3; i++)
+            LitterCreate(World(litterTile.x) + 16, World(litterTile.y) + 16, Height * HeightUnitWorldZ, 8,
+                         LitterKindRubbish);
+        Entity& newest = *EntityGet(EntityListHead(EntityListLitter));
+        switch (c.then) {
+        case Then::SweepOne:
+            EntityFree(newest);
+            break;
+        case Then::CarryOneOff:
+            EntityMove(newest, int16_t(World(Beside.x) + 16), newest.y, newest.z);
+            break;
+        case Then::CarryOneOn:
+            EntityMove(newest, int16_t(World(Into.x) + 16), newest.y, newest.z);
+            break;
+        default:
+            break;
+        }
+        for (int i = 0; i < 12; i++)
+            PersonOf(GuestInside(Into, Height)).state = PersonStateWalking;
+        if (c.then == Then::Rebuild) EntitySpatialRebuild();
+        Entity& guest = GuestInside(From, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.state = PersonStateWalking;
+        fields.footing = 0;
+        fields.walkingDirection = 2;
+        fields.litterHistory = 0;
+        DestinationSet(fields, World(Into.x) + 16, World(Into.y) + 16, 0);
+        for (int step = 0; step < 20 && fields.tileX != World(Into.x); step++)
+            PersonPathStep(guest);
+        ASSERT_EQ(fields.tileX, World(Into.x));
+        EXPECT_EQ(fields.litterHistory & 3, c.seen);
+    }
+}
+
 // Looking along a path onto a ride's exit or entrance finds it only when it faces the path; turned
 // any other way it is a dead end.
 TEST(PathLookAhead, FindsARideExitOrEntranceOnlyWhenItFacesThePath) {
