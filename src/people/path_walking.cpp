@@ -527,6 +527,33 @@ MapElement* PersonPathElement(const PersonRecord& fields) {
 
 // --- Moving -------------------------------------------------------------------------------------
 
+namespace {
+
+// One frame of the action playing on. Out of line, so that the walking step saves no registers for it.
+[[gnu::noinline]] void PersonActionStep(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    fields.actionFrame++;
+    if (fields.actionFrame >= PersonActionFrameCount(fields.action)) {
+        fields.action = PersonActionNone;
+        fields.actionFrame = 0;
+        fields.animationFrame = 0;
+        PersonUpdateActionSprite(person);
+        return;
+    }
+    fields.animationFrame = PersonActionAnimationFrame(fields.action, fields.actionFrame);
+    if (fields.action == PersonActionThrowUp && fields.actionFrame == VomitFrame) {
+        fields.hunger /= 2;
+        fields.nauseaTarget /= 2;
+        fields.nausea = AddCapped(fields.nausea, -30);
+        fields.windowRefresh |= PersonRefreshMood;
+        LitterCreate(person.x, person.y, person.z, person.direction, uint8_t(person.index & 1));
+        SoundPlay(uint8_t(SoundVomitFirst + (RandomNext() & 3)), SoundWhereMapPosition, person.x, person.y,
+                  person.z);
+    }
+}
+
+} // namespace
+
 bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
     PersonRecord& fields = PersonOf(person);
     x = person.x;
@@ -549,24 +576,7 @@ bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
         fields.animationFrame = fields.walkFrameCounter;
         return true;
     }
-    fields.actionFrame++;
-    if (fields.actionFrame >= PersonActionFrameCount(fields.action)) {
-        fields.action = PersonActionNone;
-        fields.actionFrame = 0;
-        fields.animationFrame = 0;
-        PersonUpdateActionSprite(person);
-        return true;
-    }
-    fields.animationFrame = PersonActionAnimationFrame(fields.action, fields.actionFrame);
-    if (fields.action == PersonActionThrowUp && fields.actionFrame == VomitFrame) {
-        fields.hunger /= 2;
-        fields.nauseaTarget /= 2;
-        fields.nausea = AddCapped(fields.nausea, -30);
-        fields.windowRefresh |= PersonRefreshMood;
-        LitterCreate(person.x, person.y, person.z, person.direction, uint8_t(person.index & 1));
-        SoundPlay(uint8_t(SoundVomitFirst + (RandomNext() & 3)), SoundWhereMapPosition, person.x, person.y,
-                  person.z);
-    }
+    PersonActionStep(person);
     return true;
 }
 
@@ -818,10 +828,8 @@ bool TileStandableCheck(int32_t tileX, int32_t tileY) {
            }) == nullptr;
 }
 
-bool PersonCheckFooting(Entity& person) {
-    PersonRecord& fields = PersonOf(person);
-    fields.footingCheckCounter++;
-    if ((fields.footingCheckCounter & 15) != (person.index & 15)) return true;
+bool PersonFootingFind(Entity& person) {
+    const PersonRecord& fields = PersonOf(person);
     const bool onLand = (fields.footing & PersonFootingLandMask) != 0;
     const MapElement* ground = TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
         return element.Type() == (onLand ? MapElementTypeSurface : MapElementTypePath) &&
