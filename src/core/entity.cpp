@@ -24,8 +24,6 @@ uint16_t PreviousInBucket[EntityCount];
 // change while it is chained, so leaving takes off what was counted, not what the type says now.
 bool LitterCounted[EntityCount];
 
-constexpr int MapWorldSize = EntityMapTiles * 32;
-
 // Settings of a freshly allocated record.
 constexpr uint8_t AllocatedHalfWidth = 16;
 constexpr uint8_t AllocatedHeightAbove = 20;
@@ -135,11 +133,6 @@ bool TypeFitsList(uint8_t type, int listSlot) {
 } // namespace
 
 Entity* const EntityStore = GameState.entityArray;
-
-uint16_t EntitySpatialBucket(int16_t x, int16_t y) {
-    if (x < 0 || x >= MapWorldSize || y < 0 || y >= MapWorldSize) return EntityOffMapBucket;
-    return static_cast<uint16_t>((x >> 5) * EntityMapTiles + (y >> 5));
-}
 
 uint16_t EntityListHead(EntityList list) {
     return ListHead(list);

@@ -125,8 +125,13 @@ void EntityFreeListClear();
 void EntitiesScreenBoundsRefresh();
 // How many entities may be created at once without eating into the effects' reserve.
 uint16_t EntityFreeSlotsUnreserved();
-// The bucket of a world position; positions outside the map share the off-map bucket.
-uint16_t EntitySpatialBucket(int16_t x, int16_t y);
+// The bucket of a world position; positions outside the map share the off-map bucket. Inline: every
+// walk over a tile's entities starts here.
+inline uint16_t EntitySpatialBucket(int16_t x, int16_t y) {
+    constexpr int worldSize = EntityMapTiles * 32;
+    if (x < 0 || x >= worldSize || y < 0 || y >= worldSize) return EntityOffMapBucket;
+    return static_cast<uint16_t>((x >> 5) * EntityMapTiles + (y >> 5));
+}
 uint16_t EntityListHead(EntityList list);
 uint16_t EntityListLength(EntityList list);
 

@@ -17,6 +17,14 @@ using namespace park_builder;
 constexpr uint8_t Height = 16;
 constexpr uint8_t Tarmac = 1;
 constexpr uint8_t LitterKindRubbish = 2;
+// A straight walk from (19, 20) to (23, 20); guests step from From into Into along it.
+constexpr Tile From{20, 20};
+constexpr Tile Into{21, 20};
+
+void WalkLay() {
+    EmptyParkLay(Height);
+    ASSERT_TRUE(PathLineBuild({19, 20}, {23, 20}, Height, Tarmac));
+}
 
 // A guest in the line waits for the one ahead only when it is within 10 height units: above or
 // below, at the edge and one world unit past it.
@@ -66,12 +74,9 @@ TEST(GuestSurroundings, CrowdsCountWithin16HeightUnitsAndLitterWithin16Units) {
         {"litter at the edge above", What::Litter, 16, ThoughtBadLitter, true},
         {"litter just too far above", What::Litter, 17, ThoughtBadLitter, false},
     };
-    constexpr Tile From{20, 20};
-    constexpr Tile Into{21, 20};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EmptyParkLay(Height);
-        ASSERT_TRUE(PathLineBuild({19, 20}, {23, 20}, Height, Tarmac));
+        ASSERT_NO_FATAL_FAILURE(WalkLay());
         const int32_t z = Height * HeightUnitWorldZ + c.dz;
         for (int i = 0; i < (c.kind == What::Walkers ? 10 : 3); i++) {
             if (c.kind == What::Walkers) {
@@ -120,17 +125,16 @@ TEST(GuestSurroundings, LitterUnderACrowdIsStillCounted) {
         int seen;
     };
     const Case cases[] = {
-        {"as dropped", Then::Nothing, 3},          {"after a rebuild", Then::Rebuild, 3},
-        {"one swept away", Then::SweepOne, 2},     {"one carried off", Then::CarryOneOff, 2},
+        {"as dropped", Then::Nothing, 3},
+        {"after a rebuild", Then::Rebuild, 3},
+        {"one swept away", Then::SweepOne, 2},
+        {"one carried off", Then::CarryOneOff, 2},
         {"one carried onto it", Then::CarryOneOn, 1},
     };
-    constexpr Tile From{20, 20};
-    constexpr Tile Into{21, 20};
     constexpr Tile Beside{22, 20};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EmptyParkLay(Height);
-        ASSERT_TRUE(PathLineBuild({19, 20}, {23, 20}, Height, Tarmac));
+        ASSERT_NO_FATAL_FAILURE(WalkLay());
         const Tile litterTile = c.then == Then::CarryOneOn ? Beside : Into;
         for (int i = 0; i < 3; i++)
             LitterCreate(World(litterTile.x) + 16, World(litterTile.y) + 16, Height * HeightUnitWorldZ, 8,
