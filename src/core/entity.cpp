@@ -11,6 +11,7 @@
 
 uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
 uint16_t EntityNextInBucket[EntityCount];
+uint16_t EntityLitterInBucket[EntitySpatialBucketCount];
 
 namespace {
 
@@ -19,8 +20,9 @@ namespace {
 // costs no walk along its chain.
 uint16_t BucketOfRecord[EntityCount];
 uint16_t PreviousInBucket[EntityCount];
-
-constexpr int MapWorldSize = EntityMapTiles * 32;
+// Litter counted into its bucket's EntityLitterInBucket when chained there: a record's type may
+// change while it is chained, so leaving takes off what was counted, not what the type says now.
+bool LitterCounted[EntityCount];
 
 // Settings of a freshly allocated record.
 constexpr uint8_t AllocatedHalfWidth = 16;
@@ -77,6 +79,8 @@ void BucketPushFront(Entity& entity, uint16_t bucket) {
     PreviousInBucket[entity.index] = EntityNone;
     BucketOfRecord[entity.index] = bucket;
     EntitySpatialIndex[bucket] = entity.index;
+    LitterCounted[entity.index] = entity.type == EntityTypeLitter;
+    EntityLitterInBucket[bucket] = uint16_t(EntityLitterInBucket[bucket] + LitterCounted[entity.index]);
 }
 
 // An entity missing from its bucket (one never linked) is left as it is.
@@ -93,6 +97,8 @@ void BucketUnlink(const Entity& entity, uint16_t bucket) {
     }
     if (next < EntityCount) PreviousInBucket[next] = previous;
     BucketOfRecord[target] = EntityNone;
+    EntityLitterInBucket[bucket] = uint16_t(EntityLitterInBucket[bucket] - LitterCounted[target]);
+    LitterCounted[target] = false;
 }
 
 void ScreenBoundsUpdate(Entity& entity, int16_t x, int16_t y, int16_t z) {
@@ -127,11 +133,6 @@ bool TypeFitsList(uint8_t type, int listSlot) {
 } // namespace
 
 Entity* const EntityStore = GameState.entityArray;
-
-uint16_t EntitySpatialBucket(int16_t x, int16_t y) {
-    if (x < 0 || x >= MapWorldSize || y < 0 || y >= MapWorldSize) return EntityOffMapBucket;
-    return static_cast<uint16_t>((x >> 5) * EntityMapTiles + (y >> 5));
-}
 
 uint16_t EntityListHead(EntityList list) {
     return ListHead(list);
@@ -233,6 +234,8 @@ void EntitySpatialRebuild() {
         head = EntityNone;
     for (uint16_t& bucket : BucketOfRecord)
         bucket = EntityNone;
+    for (uint16_t& count : EntityLitterInBucket)
+        count = 0;
     for (Entity& entity : GameState.entityArray) {
         if (entity.type != EntityTypeFree) BucketPushFront(entity, EntitySpatialBucket(entity.x, entity.y));
     }

@@ -94,6 +94,9 @@ extern uint16_t EntitySpatialIndex[EntitySpatialBucketCount];
 // Each chained record's nextInBucket, kept beside the heads and rebuilt with them: a walk along a
 // crowded tile's chain reads its links from here, and so need not wait on each record in turn.
 extern uint16_t EntityNextInBucket[EntityCount];
+// How many litter records each bucket chains, kept and rebuilt with the heads: a walk that wants
+// only litter past some point can stop once it has seen them all.
+extern uint16_t EntityLitterInBucket[EntitySpatialBucketCount];
 
 // The first record of the store in the game state; fixed for the program's life.
 extern Entity* const EntityStore;
@@ -122,8 +125,13 @@ void EntityFreeListClear();
 void EntitiesScreenBoundsRefresh();
 // How many entities may be created at once without eating into the effects' reserve.
 uint16_t EntityFreeSlotsUnreserved();
-// The bucket of a world position; positions outside the map share the off-map bucket.
-uint16_t EntitySpatialBucket(int16_t x, int16_t y);
+// The bucket of a world position; positions outside the map share the off-map bucket. Inline: every
+// walk over a tile's entities starts here.
+inline uint16_t EntitySpatialBucket(int16_t x, int16_t y) {
+    constexpr int worldSize = EntityMapTiles * 32;
+    if (x < 0 || x >= worldSize || y < 0 || y >= worldSize) return EntityOffMapBucket;
+    return static_cast<uint16_t>((x >> 5) * EntityMapTiles + (y >> 5));
+}
 uint16_t EntityListHead(EntityList list);
 uint16_t EntityListLength(EntityList list);
 
@@ -144,16 +152,24 @@ template <typename Visit> void EntityListForEach(EntityList list, Visit visit) {
     }
 }
 
-// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first.
-// visit must not move or free entities. Never walks more than the store.
-template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit visit) {
+// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first, until
+// visit returns true. visit must not move or free entities. Never walks more than the store.
+template <typename Visit> void EntitiesAtUntil(int16_t x, int16_t y, Visit visit) {
     uint16_t index = EntitySpatialIndex[EntitySpatialBucket(x, y)];
     for (int steps = 0; steps < EntityCount; steps++) {
         Entity* entity = EntityGet(index);
-        if (entity == nullptr) return;
+        if (entity == nullptr || visit(*entity)) return;
         index = EntityNextInBucket[index];
-        visit(*entity);
     }
+}
+
+// Calls visit(Entity&) for each entity in the spatial bucket of a world position, newest first.
+// visit must not move or free entities.
+template <typename Visit> void EntitiesAtForEach(int16_t x, int16_t y, Visit visit) {
+    EntitiesAtUntil(x, y, [&](Entity& entity) {
+        visit(entity);
+        return false;
+    });
 }
 
 // Calls visit(Entity&) for each entity on the map within `reach` world units of x, y on both axes,

@@ -323,21 +323,3 @@ void QueueConnectionsUpdate(int32_t x, int32_t y, MapElement& record) {
 
     if (IsPath(record) && !IsQueue(record) && !IsSloped(record)) CornersFill(tile, record);
 }
-
-int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y) {
-    if (!(slope & FootpathSloped)) return 0;
-    const int32_t across = x & (TileSize - 1);
-    const int32_t along = y & (TileSize - 1);
-    // Rising 16 world units across the tile towards the slope direction.
-    switch (slope & FootpathSlopeDirectionMask) {
-    case 0:
-        return (TileSize - across) / 2;
-    case 1:
-        return (along + 1) / 2;
-    case 2:
-        return (across + 1) / 2;
-    default:
-        return (TileSize - along) / 2;
-    }
-}
-

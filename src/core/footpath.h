@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/game_command.h"
+#include "core/map.h"
 #include "core/map_element.h"
 
 // Path types (byte 4 bits 4-7); type 0 is the queue line. Names are texts FootpathTypeNameFirst + type.
@@ -125,7 +126,23 @@ void QueueRideListProcess();
 // queue path of a labelled chain gets the end marker.
 void QueueChainFollow(int32_t x, int32_t y, uint8_t height, uint8_t direction, uint8_t ride, uint8_t station);
 // Height in world z units of a path with these slope bits above its base, at world point x, y.
-int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y);
+// Inline: every walker's every step on a path asks it, and most paths are level.
+inline int32_t FootpathSlopeHeightAt(uint8_t slope, int32_t x, int32_t y) {
+    if (!(slope & FootpathSloped)) return 0;
+    const int32_t across = x & (TileSize - 1);
+    const int32_t along = y & (TileSize - 1);
+    // Rising 16 world units across the tile towards the slope direction.
+    switch (slope & FootpathSlopeDirectionMask) {
+    case 0:
+        return (TileSize - across) / 2;
+    case 1:
+        return (along + 1) / 2;
+    case 2:
+        return (across + 1) / 2;
+    default:
+        return (TileSize - along) / 2;
+    }
+}
 // A path met while heading in `direction` at `height`: level there, rising onwards from there, or
 // falling onwards so that its raised end is there. Inline, with the next one: the guests' path
 // search asks them for every tile it looks at.

@@ -193,15 +193,20 @@ void GuestSurroundings(Entity& guest, const MapElement& path) {
     int crowd = 0;
     int litter = 0;
     int vomit = 0;
-    // Walkers are counted only up to a crowd: past it, a busy tile's other walkers need not be read.
-    EntitiesAtForEach(guest.x, guest.y, [&](Entity& other) {
+    // Walkers are counted only up to a crowd: past it, only the tile's litter is still wanted, and the
+    // walk ends once every piece of it has been seen.
+    const int litterOnTile = EntityLitterInBucket[EntitySpatialBucket(guest.x, guest.y)];
+    int litterSeen = 0;
+    EntitiesAtUntil(guest.x, guest.y, [&](Entity& other) {
         if (other.type == EntityTypeLitter) {
+            litterSeen++;
             if (std::abs(other.z - guest.z) <= LitterSeenHeightReach) (other.kind <= 1 ? vomit : litter)++;
         } else if (crowd < CrowdCount && other.type == EntityTypePerson &&
                    PersonOf(other).state == PersonStateWalking &&
                    std::abs(other.z - guest.z) <= CrowdHeightReach * HeightUnitWorldZ) {
             crowd++;
         }
+        return crowd >= CrowdCount && litterSeen >= litterOnTile;
     });
     if (crowd >= CrowdCount && fields.state == PersonStateWalking && Random16() <= 0x5555) {
         PersonInsertThought(guest, ThoughtCrowded, ThoughtArgumentNone);
@@ -522,6 +527,33 @@ MapElement* PersonPathElement(const PersonRecord& fields) {
 
 // --- Moving -------------------------------------------------------------------------------------
 
+namespace {
+
+// One frame of the action playing on. Out of line, so that the walking step saves no registers for it.
+[[gnu::noinline]] void PersonActionStep(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    fields.actionFrame++;
+    if (fields.actionFrame >= PersonActionFrameCount(fields.action)) {
+        fields.action = PersonActionNone;
+        fields.actionFrame = 0;
+        fields.animationFrame = 0;
+        PersonUpdateActionSprite(person);
+        return;
+    }
+    fields.animationFrame = PersonActionAnimationFrame(fields.action, fields.actionFrame);
+    if (fields.action == PersonActionThrowUp && fields.actionFrame == VomitFrame) {
+        fields.hunger /= 2;
+        fields.nauseaTarget /= 2;
+        fields.nausea = AddCapped(fields.nausea, -30);
+        fields.windowRefresh |= PersonRefreshMood;
+        LitterCreate(person.x, person.y, person.z, person.direction, uint8_t(person.index & 1));
+        SoundPlay(uint8_t(SoundVomitFirst + (RandomNext() & 3)), SoundWhereMapPosition, person.x, person.y,
+                  person.z);
+    }
+}
+
+} // namespace
+
 bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
     PersonRecord& fields = PersonOf(person);
     x = person.x;
@@ -544,24 +576,7 @@ bool PersonMoveStep(Entity& person, int16_t& x, int16_t& y) {
         fields.animationFrame = fields.walkFrameCounter;
         return true;
     }
-    fields.actionFrame++;
-    if (fields.actionFrame >= PersonActionFrameCount(fields.action)) {
-        fields.action = PersonActionNone;
-        fields.actionFrame = 0;
-        fields.animationFrame = 0;
-        PersonUpdateActionSprite(person);
-        return true;
-    }
-    fields.animationFrame = PersonActionAnimationFrame(fields.action, fields.actionFrame);
-    if (fields.action == PersonActionThrowUp && fields.actionFrame == VomitFrame) {
-        fields.hunger /= 2;
-        fields.nauseaTarget /= 2;
-        fields.nausea = AddCapped(fields.nausea, -30);
-        fields.windowRefresh |= PersonRefreshMood;
-        LitterCreate(person.x, person.y, person.z, person.direction, uint8_t(person.index & 1));
-        SoundPlay(uint8_t(SoundVomitFirst + (RandomNext() & 3)), SoundWhereMapPosition, person.x, person.y,
-                  person.z);
-    }
+    PersonActionStep(person);
     return true;
 }
 
@@ -813,10 +828,8 @@ bool TileStandableCheck(int32_t tileX, int32_t tileY) {
            }) == nullptr;
 }
 
-bool PersonCheckFooting(Entity& person) {
-    PersonRecord& fields = PersonOf(person);
-    fields.footingCheckCounter++;
-    if ((fields.footingCheckCounter & 15) != (person.index & 15)) return true;
+bool PersonFootingFind(Entity& person) {
+    const PersonRecord& fields = PersonOf(person);
     const bool onLand = (fields.footing & PersonFootingLandMask) != 0;
     const MapElement* ground = TileFind(fields.tileX >> 5, fields.tileY >> 5, [&](const MapElement& element) {
         return element.Type() == (onLand ? MapElementTypeSurface : MapElementTypePath) &&

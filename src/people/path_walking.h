@@ -72,8 +72,16 @@ void PersonDirectionTake(Entity& person, uint8_t direction);
 MapElement* PersonPathElement(const PersonRecord& fields);
 // Sends the person back the way it came, to the centre of its tile.
 void PersonTurnBack(Entity& person);
+// Looks for the path or land the person stands on; when it is gone the person falls, and false.
+bool PersonFootingFind(Entity& person);
 // The path or land a person stands on is gone: every 16th call looks for it; false after a fall.
-bool PersonCheckFooting(Entity& person);
+// Inline: every walker calls it every step, and fifteen calls in sixteen only count.
+inline bool PersonCheckFooting(Entity& person) {
+    PersonRecord& fields = PersonOf(person);
+    fields.footingCheckCounter++;
+    if ((fields.footingCheckCounter & 15) != (person.index & 15)) return true;
+    return PersonFootingFind(person);
+}
 // The lost checks at a dead end.
 void GuestDeadEndCount(Entity& person);
 void GuestLostTargetCheck(Entity& person);

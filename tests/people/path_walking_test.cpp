@@ -17,6 +17,14 @@ using namespace park_builder;
 constexpr uint8_t Height = 16;
 constexpr uint8_t Tarmac = 1;
 constexpr uint8_t LitterKindRubbish = 2;
+// A straight walk from (19, 20) to (23, 20); guests step from From into Into along it.
+constexpr Tile From{20, 20};
+constexpr Tile Into{21, 20};
+
+void WalkLay() {
+    EmptyParkLay(Height);
+    ASSERT_TRUE(PathLineBuild({19, 20}, {23, 20}, Height, Tarmac));
+}
 
 // A guest in the line waits for the one ahead only when it is within 10 height units: above or
 // below, at the edge and one world unit past it.
@@ -66,12 +74,9 @@ TEST(GuestSurroundings, CrowdsCountWithin16HeightUnitsAndLitterWithin16Units) {
         {"litter at the edge above", What::Litter, 16, ThoughtBadLitter, true},
         {"litter just too far above", What::Litter, 17, ThoughtBadLitter, false},
     };
-    constexpr Tile From{20, 20};
-    constexpr Tile Into{21, 20};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EmptyParkLay(Height);
-        ASSERT_TRUE(PathLineBuild({19, 20}, {23, 20}, Height, Tarmac));
+        ASSERT_NO_FATAL_FAILURE(WalkLay());
         const int32_t z = Height * HeightUnitWorldZ + c.dz;
         for (int i = 0; i < (c.kind == What::Walkers ? 10 : 3); i++) {
             if (c.kind == What::Walkers) {
@@ -106,6 +111,62 @@ TEST(GuestSurroundings, CrowdsCountWithin16HeightUnitsAndLitterWithin16Units) {
             thought = fields.thoughts[0].type == c.thought;
         }
         EXPECT_EQ(thought, c.thinks);
+    }
+}
+
+// Litter that lies under a crowd (older, so further along the tile's chain than ten walkers) is
+// still counted, and so is litter carried onto the tile, after the store's buckets are rebuilt as a
+// load rebuilds them, and not litter swept away or carried off.
+TEST(GuestSurroundings, LitterUnderACrowdIsStillCounted) {
+    enum class Then { Nothing, Rebuild, SweepOne, CarryOneOff, CarryOneOn };
+    struct Case {
+        const char* what;
+        Then then;
+        int seen;
+    };
+    const Case cases[] = {
+        {"as dropped", Then::Nothing, 3},
+        {"after a rebuild", Then::Rebuild, 3},
+        {"one swept away", Then::SweepOne, 2},
+        {"one carried off", Then::CarryOneOff, 2},
+        {"one carried onto it", Then::CarryOneOn, 1},
+    };
+    constexpr Tile Beside{22, 20};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(WalkLay());
+        const Tile litterTile = c.then == Then::CarryOneOn ? Beside : Into;
+        for (int i = 0; i < 3; i++)
+            LitterCreate(World(litterTile.x) + 16, World(litterTile.y) + 16, Height * HeightUnitWorldZ, 8,
+                         LitterKindRubbish);
+        Entity& newest = *EntityGet(EntityListHead(EntityListLitter));
+        switch (c.then) {
+        case Then::SweepOne:
+            EntityFree(newest);
+            break;
+        case Then::CarryOneOff:
+            EntityMove(newest, int16_t(World(Beside.x) + 16), newest.y, newest.z);
+            break;
+        case Then::CarryOneOn:
+            EntityMove(newest, int16_t(World(Into.x) + 16), newest.y, newest.z);
+            break;
+        default:
+            break;
+        }
+        for (int i = 0; i < 12; i++)
+            PersonOf(GuestInside(Into, Height)).state = PersonStateWalking;
+        if (c.then == Then::Rebuild) EntitySpatialRebuild();
+        Entity& guest = GuestInside(From, Height);
+        PersonRecord& fields = PersonOf(guest);
+        fields.state = PersonStateWalking;
+        fields.footing = 0;
+        fields.walkingDirection = 2;
+        fields.litterHistory = 0;
+        DestinationSet(fields, World(Into.x) + 16, World(Into.y) + 16, 0);
+        for (int step = 0; step < 20 && fields.tileX != World(Into.x); step++)
+            PersonPathStep(guest);
+        ASSERT_EQ(fields.tileX, World(Into.x));
+        EXPECT_EQ(fields.litterHistory & 3, c.seen);
     }
 }
 
