@@ -2,6 +2,10 @@
 // towards lower neighbours with their tunnels, the water and its faces, the park fences, and the
 // ground heights that supports stand on.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "core/entity.h"
 #include "core/game_state_image.h"
@@ -584,14 +588,33 @@ constexpr uint8_t SurfaceSupportSetterTable[32] = {
     0, 0, 0, 0, 0, 0, 0, 15, 0, 0, 0,  16, 0,  17, 18, 0,
 };
 
+// The rows as the segments are stored, a word each (height in the low half, slope above it): every
+// tile a strip reaches sets all nine, and adding the tile's height to the words sets them in a few
+// vector instructions. A surface's height (at most 255 * 8) and offset never carry into the slope.
+static_assert(sizeof(SupportHeight) == 4 && offsetof(SupportHeight, slope) == 2 &&
+              std::endian::native == std::endian::little);
+struct SegmentGroundWords {
+    uint32_t word[SupportSegmentCount];
+};
+constexpr auto SurfaceSupportWords = [] {
+    std::array<SegmentGroundWords, std::size(SurfaceSupportRows)> words{};
+    for (size_t row = 0; row < words.size(); row++)
+        for (int segment = 0; segment < SupportSegmentCount; segment++)
+            words[row].word[segment] = SurfaceSupportRows[row][segment].offset |
+                                       uint32_t(SurfaceSupportRows[row][segment].slope) << 16;
+    return words;
+}();
+
 void SupportHeightsSet(uint8_t turnedSlope, int32_t z) {
     PaintInteractionKind = PaintKindSurface;
     GeneralSupportHeight.flags |= GeneralSupportHasBase;
     GeneralSupportHeight.height = uint16_t(z);
     GeneralSupportHeight.slope = turnedSlope;
-    const SegmentGroundRow& row = SurfaceSupportRows[SurfaceSupportSetterTable[turnedSlope & 0x1f]];
+    const SegmentGroundWords& row = SurfaceSupportWords[SurfaceSupportSetterTable[turnedSlope & 0x1f]];
+    uint32_t words[SupportSegmentCount];
     for (int segment = 0; segment < SupportSegmentCount; segment++)
-        SegmentSupportHeights[segment] = {uint16_t(z + row[segment].offset), row[segment].slope};
+        words[segment] = row.word[segment] + uint32_t(uint16_t(z));
+    std::memcpy(SegmentSupportHeights, words, sizeof words);
 }
 
 void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const EdgeStyleImages& edges,
