@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
@@ -139,6 +140,7 @@ template <typename Keyed> void PaintSortKeysSet(Keyed& keyed) {
 }
 template void PaintSortKeysSet(PaintEntry&);
 template void PaintSortKeysSet(PaintEntryShape&);
+template void PaintSortKeysSet(PaintRecordedAdd&);
 
 namespace {
 
@@ -540,6 +542,53 @@ void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count) {
             }
         if (add->form == PaintRecordedEntryKeepingCurrent) PaintCurrentEntry = current;
     }
+}
+
+bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved, PaintPoint16 from,
+                       int32_t fromZ, PaintPoint16 to, int32_t toZ) {
+    const uint8_t rotation = CurrentRotation & 3;
+    const int16_t dx = int16_t(to.x - from.x), dy = int16_t(to.y - from.y), dz = int16_t(toZ - fromZ);
+    // The tiles lie whole tiles apart, so every point of the one shows on screen the same step from
+    // its twin on the other.
+    const ViewPoint fromView = MapPointToView(from.x, from.y, fromZ, rotation);
+    const ViewPoint toView = MapPointToView(to.x, to.y, toZ, rotation);
+    const int32_t screenDx = toView.x - fromView.x, screenDy = toView.y - fromView.y;
+    for (uint32_t i = 0; i < count; i++) {
+        // Copied whole, then moved in place: a copy field by field cost as much as the move.
+        std::memcpy(&moved[i], &adds[i], sizeof(PaintRecordedAdd));
+        PaintRecordedAdd& add = moved[i];
+        if (add.form == PaintRecordedBoxOffset) {
+            add.box.zBottom = int16_t(add.box.zBottom + dz);
+        } else if (add.form != PaintRecordedAttached) {
+            PaintBox& box = add.box;
+            box.xStart = int16_t(box.xStart + dx);
+            box.xEnd = int16_t(box.xEnd + dx);
+            box.yStart = int16_t(box.yStart + dy);
+            box.yEnd = int16_t(box.yEnd + dy);
+            box.zBottom = int16_t(box.zBottom + dz);
+            box.zTop = int16_t(box.zTop + dz);
+            add.band = PaintDepthBand(box.xStart, box.yStart, rotation);
+            PaintSortKeysSet(add);
+            // Its place on screen moves with its point while the point stays in 16 bits, as the
+            // image's offsets from it stay the same; an image that names none stays nowhere.
+            const int32_t screenX = add.screenX + screenDx, screenY = add.screenY + screenDy;
+            if (!(FitsSixteenBits(screenX) && FitsSixteenBits(screenY))) return false;
+            add.screenX = int16_t(screenX);
+            add.screenY = int16_t(screenY);
+            if ((add.image & ImageNumberMask) < SpriteCount) {
+                const int32_t left = add.left + screenDx, top = add.top + screenDy;
+                const int32_t right = add.right + screenDx, bottom = add.bottom + screenDy;
+                if (!(FitsSixteenBits(left) && FitsSixteenBits(top) && FitsSixteenBits(right) &&
+                      FitsSixteenBits(bottom)))
+                    return false;
+                add.left = int16_t(left);
+                add.top = int16_t(top);
+                add.right = int16_t(right);
+                add.bottom = int16_t(bottom);
+            }
+        }
+    }
+    return true;
 }
 
 void PaintSort() {

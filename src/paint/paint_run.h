@@ -239,6 +239,13 @@ extern PaintRecording* PaintRecorder;
 // Makes the recorded adds into the current paint run, exactly as the painter's adds would have been.
 void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count);
 
+// Copies the adds recorded on the tile at `from` (its origin and height z) as the same painter
+// would have recorded them on a tile at `to` whose every input stands the same relative to its own
+// origin and height; the two heights differ by a whole number of 16s. False, with `moved` partly
+// written, when a moved image's place on screen does not fit a record.
+bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved, PaintPoint16 from,
+                       int32_t fromZ, PaintPoint16 to, int32_t toZ);
+
 // The depth band of a box start in a rotation, 0..255.
 uint16_t PaintDepthBand(int16_t x, int16_t y, uint8_t rotation);
 // The world box of an image offset and lengths from PaintTileOrigin in a rotation.

@@ -2,6 +2,7 @@
 // towards lower neighbours with their tunnels, the water and its faces, the park fences, and the
 // ground heights that supports stand on.
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -145,21 +146,16 @@ struct NeighbourMemo {
 static_assert(sizeof(NeighbourMemo) == 16);
 NeighbourMemo NeighbourMemos[MapTileCount];
 
-// Filled in place, field by field: a returned record was put together in bytes and read back whole,
-// a stall on every face.
-void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour) {
+// The memo of the tile across the turned edge from the painted tile, worked out if it is not yet
+// in this render; a memo of flat land at step 1 beyond the map's playable edge.
+const NeighbourMemo& NeighbourMemoAcross(uint8_t turnedEdge, uint8_t rotation) {
+    static constexpr NeighbourMemo Outside = {0, {OutsideLandStep, OutsideLandStep, OutsideLandStep, OutsideLandStep},
+                                              0, 0, true};
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
     const int32_t x = PaintTileX + delta.x;
     const int32_t y = PaintTileY + delta.y;
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
-    if (!(x >= Low && x <= High && y >= Low && y <= High)) {
-        neighbour = {FlatCornerSteps(OutsideLandStep), 0, true};
-        return;
-    }
-    if (PaintRenderNumber == 0) {
-        neighbour = SurfaceNeighbour(x, y, rotation);
-        return;
-    }
+    if (!(x >= Low && x <= High && y >= Low && y <= High)) return Outside;
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
     if (memo.render != PaintRenderNumber || memo.rotation != rotation) {
         const Neighbour worked = SurfaceNeighbour(x, y, rotation);
@@ -170,6 +166,24 @@ void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour)
         memo.rotation = rotation;
         memo.outside = worked.outside;
     }
+    return memo;
+}
+
+// Filled in place, field by field: a returned record was put together in bytes and read back whole,
+// a stall on every face.
+void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour) {
+    if (PaintRenderNumber == 0) {
+        const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
+        const int32_t x = PaintTileX + delta.x;
+        const int32_t y = PaintTileY + delta.y;
+        constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
+        if (!(x >= Low && x <= High && y >= Low && y <= High))
+            neighbour = {FlatCornerSteps(OutsideLandStep), 0, true};
+        else
+            neighbour = SurfaceNeighbour(x, y, rotation);
+        return;
+    }
+    const NeighbourMemo& memo = NeighbourMemoAcross(turnedEdge, rotation);
     for (int corner = 0; corner < 4; corner++)
         neighbour.corners.step[corner] = memo.steps[corner];
     neighbour.waterLevel = memo.waterLevel;
@@ -700,6 +714,75 @@ PaintRecordedAdd SurfaceRecordedAdds[SurfaceRecordedAddsCapacity];
 uint32_t SurfaceRecordedAddsUsed;
 uint64_t SurfaceRecordedAddsRender;
 
+// Most tiles of a view are one of a few kinds: the same slope, styles, ownership and water, with
+// neighbours that stand the same relative to them. A tile of a kind already recorded in the render
+// takes that record moved to its own place, a tenth of the cost of recording it. The kind holds
+// everything the surface's painter reads relative to the tile's origin and height; where it reads
+// more (the tile's place in the patrol and selection overlays, absolute heights of the height marks,
+// the grass's checker cell), tiles are not taken as a kind.
+struct SurfaceKind {
+    uint64_t words[6];
+};
+struct SurfaceKindSlot {
+    uint64_t render;
+    SurfaceKind kind;
+    uint32_t first;
+    uint16_t count;
+    PaintPoint16 origin;
+    int32_t z;
+};
+constexpr uint32_t SurfaceKindSlotCount = 4096;
+SurfaceKindSlot SurfaceKindSlots[SurfaceKindSlotCount];
+// A water level relative to the tile's step, in a byte: levels and steps lie within 0..65, so their
+// differences, kept modulo 256, are equal exactly when the differences are; no water is 0x80.
+uint8_t RelativeWater(uint8_t level, int32_t baseStep) {
+    return level != 0 ? uint8_t(level - baseStep) : 0x80;
+}
+
+// A neighbour relative to the tile's step: its four corner steps less the tile's, modulo 256 in a
+// byte each, its water and whether it lies outside.
+uint64_t NeighbourKindOf(const NeighbourMemo& memo, int32_t baseStep) {
+    uint64_t word = 0;
+    for (int corner = 0; corner < 4; corner++)
+        word |= uint64_t(uint8_t(memo.steps[corner] - baseStep)) << (8 * corner);
+    return word | uint64_t(RelativeWater(memo.waterLevel, baseStep)) << 32 | uint64_t(memo.outside) << 40;
+}
+
+bool SurfaceKindOf(const MapElement& element, uint8_t turnedSlope, int32_t z, SurfaceKind& kind) {
+    const uint8_t zoom = PaintDrawTarget != nullptr ? PaintDrawTarget->zoom : 0;
+    if (zoom == 0 || HighlightedEntity != HighlightedEntityNone ||
+        (MapSelectionFlags & (MapSelectionFlagRectangle | MapSelectionFlagTiles)))
+        return false;
+    const uint8_t rotation = CurrentRotation & 3;
+    const int32_t baseStep = z / 16;
+    const uint8_t ownership = element.SurfaceOwnership();
+    int32_t ground = 0;
+    if (ownership & (OwnershipLandForSale | OwnershipConstructionRightsForSale))
+        ground = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z - z;
+    kind.words[0] = uint64_t(turnedSlope) | uint64_t(element.SurfaceStyle()) << 8 |
+                    uint64_t(element.SurfaceEdgeStyle()) << 16 | uint64_t(ownership) << 24 |
+                    uint64_t(z & 15) << 32 | uint64_t(zoom) << 40 | uint64_t(rotation) << 48;
+    kind.words[1] = uint64_t(RelativeWater(element.SurfaceWaterLevel(), baseStep)) |
+                    uint64_t(uint16_t(ground)) << 16 | uint64_t(PaintViewFlags) << 32;
+    for (int name = FaceBackA; name <= FaceRightFront; name++)
+        kind.words[2 + name] = NeighbourKindOf(NeighbourMemoAcross(Faces[name].edge, rotation), baseStep);
+    return true;
+}
+
+uint32_t SurfaceKindSlotOf(const SurfaceKind& kind) {
+    uint64_t hash = 0;
+    for (const uint64_t word : kind.words)
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return uint32_t(hash >> 52) % SurfaceKindSlotCount;
+}
+
+bool SurfaceKindsEqual(const SurfaceKind& a, const SurfaceKind& b) {
+    uint64_t differ = 0;
+    for (size_t i = 0; i < std::size(a.words); i++)
+        differ |= a.words[i] ^ b.words[i];
+    return differ == 0;
+}
+
 const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, int32_t z) {
     if (PaintRenderNumber == 0 || TunnelVertical != TunnelEndMark || TunnelCountLeft != 0 ||
         TunnelCountRight != 0)
@@ -714,14 +797,31 @@ const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, i
         SurfaceRecordedAddsRender = PaintRenderNumber;
         SurfaceRecordedAddsUsed = 0;
     }
-    PaintRecording recording = {SurfaceRecordedAdds + SurfaceRecordedAddsUsed,
-                                SurfaceRecordedAddsCapacity - SurfaceRecordedAddsUsed, 0, false};
+    PaintRecordedAdd* const adds = SurfaceRecordedAdds + SurfaceRecordedAddsUsed;
+    const uint32_t room = SurfaceRecordedAddsCapacity - SurfaceRecordedAddsUsed;
+    SurfaceKind kind;
+    SurfaceKindSlot* slot = nullptr;
+    if (SurfaceKindOf(element, turnedSlope, z, kind)) {
+        slot = &SurfaceKindSlots[SurfaceKindSlotOf(kind)];
+        if (slot->render == PaintRenderNumber && SurfaceKindsEqual(kind, slot->kind)) {
+            if (slot->count <= room && PaintRecordedMove(SurfaceRecordedAdds + slot->first, slot->count, adds,
+                                                         slot->origin, slot->z, PaintTileOrigin, z)) {
+                record = {PaintRenderNumber, &element, SurfaceRecordedAddsUsed, slot->count, true};
+                SurfaceRecordedAddsUsed += slot->count;
+                return &record;
+            }
+            slot = nullptr;
+        }
+    }
+    PaintRecording recording = {adds, room, 0, false};
     PaintRecorder = &recording;
     SurfaceAddsMake(element, turnedSlope, z);
     PaintRecorder = nullptr;
     record = {PaintRenderNumber, &element, SurfaceRecordedAddsUsed, uint16_t(recording.count),
               !recording.refused && recording.count <= UINT16_MAX};
     if (!record.usable) return nullptr;
+    if (slot != nullptr)
+        *slot = {PaintRenderNumber, kind, SurfaceRecordedAddsUsed, uint16_t(recording.count), PaintTileOrigin, z};
     SurfaceRecordedAddsUsed += recording.count;
     return &record;
 }
