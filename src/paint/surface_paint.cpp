@@ -146,9 +146,20 @@ struct NeighbourMemo {
 static_assert(sizeof(NeighbourMemo) == 16);
 NeighbourMemo NeighbourMemos[MapTileCount];
 
+// Apart from its callers, which find the memo made three times in four.
+[[gnu::noinline]] void NeighbourMemoFill(NeighbourMemo& memo, int32_t x, int32_t y, uint8_t rotation) {
+    const Neighbour worked = SurfaceNeighbour(x, y, rotation);
+    memo.render = PaintRenderNumber;
+    for (int corner = 0; corner < 4; corner++)
+        memo.steps[corner] = int8_t(worked.corners.step[corner]);
+    memo.waterLevel = worked.waterLevel;
+    memo.rotation = rotation;
+    memo.outside = worked.outside;
+}
+
 // The memo of the tile across the turned edge from the painted tile, worked out if it is not yet
 // in this render; a memo of flat land at step 1 beyond the map's playable edge.
-const NeighbourMemo& NeighbourMemoAcross(uint8_t turnedEdge, uint8_t rotation) {
+inline const NeighbourMemo& NeighbourMemoAcross(uint8_t turnedEdge, uint8_t rotation) {
     static constexpr NeighbourMemo Outside = {0, {OutsideLandStep, OutsideLandStep, OutsideLandStep, OutsideLandStep},
                                               0, 0, true};
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
@@ -157,15 +168,7 @@ const NeighbourMemo& NeighbourMemoAcross(uint8_t turnedEdge, uint8_t rotation) {
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
     if (!(x >= Low && x <= High && y >= Low && y <= High)) return Outside;
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
-    if (memo.render != PaintRenderNumber || memo.rotation != rotation) {
-        const Neighbour worked = SurfaceNeighbour(x, y, rotation);
-        memo.render = PaintRenderNumber;
-        for (int corner = 0; corner < 4; corner++)
-            memo.steps[corner] = int8_t(worked.corners.step[corner]);
-        memo.waterLevel = worked.waterLevel;
-        memo.rotation = rotation;
-        memo.outside = worked.outside;
-    }
+    if (memo.render != PaintRenderNumber || memo.rotation != rotation) NeighbourMemoFill(memo, x, y, rotation);
     return memo;
 }
 
@@ -741,11 +744,15 @@ uint8_t RelativeWater(uint8_t level, int32_t baseStep) {
 
 // A neighbour relative to the tile's step: its four corner steps less the tile's, modulo 256 in a
 // byte each, its water and whether it lies outside.
+typedef uint8_t FourSteps __attribute__((vector_size(4)));
 uint64_t NeighbourKindOf(const NeighbourMemo& memo, int32_t baseStep) {
-    uint64_t word = 0;
-    for (int corner = 0; corner < 4; corner++)
-        word |= uint64_t(uint8_t(memo.steps[corner] - baseStep)) << (8 * corner);
-    return word | uint64_t(RelativeWater(memo.waterLevel, baseStep)) << 32 | uint64_t(memo.outside) << 40;
+    // The four at once, as the lanes of one small vector.
+    FourSteps steps;
+    std::memcpy(&steps, memo.steps, sizeof steps);
+    steps -= uint8_t(baseStep);
+    uint32_t relative;
+    std::memcpy(&relative, &steps, sizeof relative);
+    return relative | uint64_t(RelativeWater(memo.waterLevel, baseStep)) << 32 | uint64_t(memo.outside) << 40;
 }
 
 bool SurfaceKindOf(const MapElement& element, uint8_t turnedSlope, int32_t z, SurfaceKind& kind) {
