@@ -723,18 +723,22 @@ uint64_t SurfaceRecordedAddsRender;
 // everything the surface's painter reads relative to the tile's origin and height; where it reads
 // more (the tile's place in the patrol and selection overlays, absolute heights of the height marks,
 // the grass's checker cell), tiles are not taken as a kind.
+// The view's zoom, rotation and options are the render's own, so the slots of a render need not
+// hold them. A slot is one cache line, and the slots few enough to stay in the cache: the kinds
+// are looked up in no order a cache likes.
 struct SurfaceKind {
-    uint64_t words[6];
+    uint64_t words[5];
 };
-struct SurfaceKindSlot {
+struct alignas(64) SurfaceKindSlot {
     uint64_t render;
     SurfaceKind kind;
     uint32_t first;
     uint16_t count;
+    int16_t z;
     PaintPoint16 origin;
-    int32_t z;
 };
-constexpr uint32_t SurfaceKindSlotCount = 4096;
+static_assert(sizeof(SurfaceKindSlot) == 64);
+constexpr uint32_t SurfaceKindSlotCount = 2048;
 SurfaceKindSlot SurfaceKindSlots[SurfaceKindSlotCount];
 // A water level relative to the tile's step, in a byte: levels and steps lie within 0..65, so their
 // differences, kept modulo 256, are equal exactly when the differences are; no water is 0x80.
@@ -768,11 +772,10 @@ bool SurfaceKindOf(const MapElement& element, uint8_t turnedSlope, int32_t z, Su
         ground = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z - z;
     kind.words[0] = uint64_t(turnedSlope) | uint64_t(element.SurfaceStyle()) << 8 |
                     uint64_t(element.SurfaceEdgeStyle()) << 16 | uint64_t(ownership) << 24 |
-                    uint64_t(z & 15) << 32 | uint64_t(zoom) << 40 | uint64_t(rotation) << 48;
-    kind.words[1] = uint64_t(RelativeWater(element.SurfaceWaterLevel(), baseStep)) |
-                    uint64_t(uint16_t(ground)) << 16 | uint64_t(PaintViewFlags) << 32;
+                    uint64_t(z & 15) << 32 | uint64_t(RelativeWater(element.SurfaceWaterLevel(), baseStep)) << 40 |
+                    uint64_t(uint16_t(ground)) << 48;
     for (int name = FaceBackA; name <= FaceRightFront; name++)
-        kind.words[2 + name] = NeighbourKindOf(NeighbourMemoAcross(Faces[name].edge, rotation), baseStep);
+        kind.words[1 + name] = NeighbourKindOf(NeighbourMemoAcross(Faces[name].edge, rotation), baseStep);
     return true;
 }
 
@@ -780,7 +783,7 @@ uint32_t SurfaceKindSlotOf(const SurfaceKind& kind) {
     uint64_t hash = 0;
     for (const uint64_t word : kind.words)
         hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-    return uint32_t(hash >> 52) % SurfaceKindSlotCount;
+    return uint32_t(hash >> 53) % SurfaceKindSlotCount;
 }
 
 bool SurfaceKindsEqual(const SurfaceKind& a, const SurfaceKind& b) {
@@ -828,7 +831,8 @@ const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, i
               !recording.refused && recording.count <= UINT16_MAX};
     if (!record.usable) return nullptr;
     if (slot != nullptr)
-        *slot = {PaintRenderNumber, kind, SurfaceRecordedAddsUsed, uint16_t(recording.count), PaintTileOrigin, z};
+        *slot = {PaintRenderNumber, kind, SurfaceRecordedAddsUsed, uint16_t(recording.count), int16_t(z),
+                 PaintTileOrigin};
     SurfaceRecordedAddsUsed += recording.count;
     return &record;
 }
