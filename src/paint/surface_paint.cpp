@@ -2,9 +2,9 @@
 // towards lower neighbours with their tunnels, the water and its faces, the park fences, and the
 // ground heights that supports stand on.
 #include <algorithm>
-#include <climits>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 
@@ -607,7 +607,7 @@ constexpr uint8_t SurfaceSupportSetterTable[32] = {
 
 // The rows as the segments are stored, a word each (height in the low half, slope above it): every
 // tile a strip reaches sets all nine, and adding the tile's height to the words sets them in a few
-// vector instructions. A surface's height (at most 255 * 8) and offset never carry into the slope.
+// vector instructions. A surface's height (at most 255 * 4) and offset never carry into the slope.
 static_assert(sizeof(SupportHeight) == 4 && offsetof(SupportHeight, slope) == 2 &&
               std::endian::native == std::endian::little);
 struct SegmentGroundWords {
@@ -719,13 +719,13 @@ uint64_t SurfaceRecordedAddsRender;
 
 // Most tiles of a view are one of a few kinds: the same slope, styles, ownership and water, with
 // neighbours that stand the same relative to them. A tile of a kind already recorded in the render
-// takes that record moved to its own place, a tenth of the cost of recording it. The kind holds
-// everything the surface's painter reads relative to the tile's origin and height; where it reads
-// more (the tile's place in the patrol and selection overlays, absolute heights of the height marks,
-// the grass's checker cell), tiles are not taken as a kind.
-// The view's zoom, rotation and options are the render's own, so the slots of a render need not
-// hold them. A slot is one cache line, and the slots few enough to stay in the cache: the kinds
-// are looked up in no order a cache likes.
+// takes that record moved to its own place, for under half the cost of recording it. The kind
+// holds everything the surface's painter reads relative to the tile's origin and height; where it
+// reads more (the tile's place in the patrol and selection overlays, absolute heights of the height
+// marks, the grass's checker cell), tiles are not taken as a kind. The view's zoom, rotation and
+// options are the render's own, so the slots of a render need not hold them. A slot is one cache
+// line, and the slots few enough to stay in the cache: the kinds are looked up in no order a cache
+// likes.
 struct SurfaceKind {
     uint64_t words[5];
 };
@@ -740,6 +740,7 @@ struct alignas(64) SurfaceKindSlot {
 static_assert(sizeof(SurfaceKindSlot) == 64);
 constexpr uint32_t SurfaceKindSlotCount = 2048;
 SurfaceKindSlot SurfaceKindSlots[SurfaceKindSlotCount];
+
 // A water level relative to the tile's step, in a byte: levels and steps lie within 0..65, so their
 // differences, kept modulo 256, are equal exactly when the differences are; no water is 0x80.
 uint8_t RelativeWater(uint8_t level, int32_t baseStep) {
