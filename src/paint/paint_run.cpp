@@ -1,6 +1,8 @@
 #include "paint/paint_run.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "gfx/text_draw.h"
 #include "gfx/text_format.h"
@@ -107,12 +109,15 @@ uint16_t CentredDepthBand(const PaintBox& box, uint8_t rotation) {
     }
 }
 
-// Whether the shape's image reaches into the paint target.
+// Whether an image lying there on screen reaches into the paint target.
+bool PlaceVisible(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const DrawTarget& target = *PaintDrawTarget;
+    return right > target.x && bottom > target.y && left < target.x + target.width && top < target.y + target.height;
+}
+
 bool ShapeVisible(const PaintEntryShape& shape) {
     if (!shape.drawable || PaintDrawTarget == nullptr) return false;
-    const DrawTarget& target = *PaintDrawTarget;
-    return shape.right > target.x && shape.bottom > target.y && shape.left < target.x + target.width &&
-           shape.top < target.y + target.height;
+    return PlaceVisible(shape.left, shape.top, shape.right, shape.bottom);
 }
 
 // The sort's keys hold a box's three starts, or its three ends, in one word: 18 bits an axis (x
@@ -135,6 +140,7 @@ template <typename Keyed> void PaintSortKeysSet(Keyed& keyed) {
 }
 template void PaintSortKeysSet(PaintEntry&);
 template void PaintSortKeysSet(PaintEntryShape&);
+template void PaintSortKeysSet(PaintRecordedAdd&);
 
 namespace {
 
@@ -183,29 +189,34 @@ PaintEntryShape EntryShapeOf(ImageId image, int8_t xOffset, int8_t yOffset, int1
     return shape;
 }
 
-// Makes the shape's entry, or null when the pool is full or the image misses the target; links nothing.
-PaintEntry* EntryMake(const PaintEntryShape& shape) {
-    if (!PoolHasRoom() || !ShapeVisible(shape)) return nullptr;
+// An entry of a shape or a recorded add, linked nowhere; null when the store is full.
+template <typename Placed> PaintEntry* EntryFilled(const Placed& placed) {
     PaintEntry* entry = EntryTake();
     if (entry == nullptr) return nullptr;
-    *entry = PaintEntry{.image = shape.image,
-                        .box = shape.box,
-                        .screenX = shape.screenX,
-                        .screenY = shape.screenY,
+    *entry = PaintEntry{.image = placed.image,
+                        .box = placed.box,
+                        .screenX = placed.screenX,
+                        .screenY = placed.screenY,
                         .band = 0,
                         .zero = 0,
                         .sortFlags = 0,
                         .attached = nullptr,
                         .chained = nullptr,
                         .next = nullptr,
-                        .sortStarts = shape.sortStarts,
-                        .sortEnds = shape.sortEnds,
+                        .sortStarts = placed.sortStarts,
+                        .sortEnds = placed.sortEnds,
                         .interactionKind = PaintInteractionKind,
                         .interactionByte = PaintInteractionByte,
                         .tileX = PaintInteractionTile.x,
                         .tileY = PaintInteractionTile.y,
                         .object = PaintInteractionObject};
     return entry;
+}
+
+// Makes the shape's entry, or null when the pool is full or the image misses the target; links nothing.
+PaintEntry* EntryMake(const PaintEntryShape& shape) {
+    if (!PoolHasRoom() || !ShapeVisible(shape)) return nullptr;
+    return EntryFilled(shape);
 }
 
 void BandLink(PaintEntry* entry, uint16_t band) {
@@ -229,10 +240,39 @@ void RecordRefuse() {
     PaintRecorder->refused = true;
 }
 
+bool FitsSixteenBits(int32_t value) {
+    return value >= INT16_MIN && value <= INT16_MAX;
+}
+
+// A shape whose place on screen does not fit the record's 16 bits refuses the recording.
 void RecordAdd(const PaintEntryShape& shape, PaintRecordedForm form, bool boxOffsetSet) {
     PaintRecording& recording = *PaintRecorder;
-    if (recording.count >= recording.capacity) return RecordRefuse();
-    recording.adds[recording.count++] = {shape, PaintBoxOffset, boxOffsetSet, form, PaintInteractionKind};
+    if (recording.count + (boxOffsetSet ? 2 : 1) > recording.capacity) return RecordRefuse();
+    if (shape.drawable && !(FitsSixteenBits(shape.left) && FitsSixteenBits(shape.top) &&
+                            FitsSixteenBits(shape.right) && FitsSixteenBits(shape.bottom)))
+        return RecordRefuse();
+    if (boxOffsetSet) {
+        PaintRecordedAdd& set = recording.adds[recording.count++];
+        set = PaintRecordedAdd{};
+        set.form = PaintRecordedBoxOffset;
+        set.box.xStart = PaintBoxOffset.x;
+        set.box.yStart = PaintBoxOffset.y;
+        set.box.zBottom = PaintBoxOffset.z;
+    }
+    PaintRecordedAdd& add = recording.adds[recording.count++];
+    add = {.image = shape.image,
+           .box = shape.box,
+           .screenX = shape.screenX,
+           .screenY = shape.screenY,
+           .band = shape.band,
+           .form = form,
+           .interactionKind = PaintInteractionKind,
+           .sortStarts = shape.sortStarts,
+           .sortEnds = shape.sortEnds,
+           .left = int16_t(shape.drawable ? shape.left : 0),
+           .top = int16_t(shape.drawable ? shape.top : 0),
+           .right = int16_t(shape.drawable ? shape.right : INT16_MIN),
+           .bottom = int16_t(shape.drawable ? shape.bottom : INT16_MIN)};
 }
 
 PaintEntry* AddResetting(ImageId image, int8_t xOffset, int8_t yOffset, int16_t z, int16_t lengthX,
@@ -484,16 +524,71 @@ PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t a
 
 void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count) {
     for (const PaintRecordedAdd* add = adds; add != adds + count; add++) {
-        PaintInteractionKind = add->interactionKind;
-        if (add->form == PaintRecordedAttached) {
-            PaintAttachImage(add->shape.image, add->shape.screenX, add->shape.screenY);
+        if (add->form == PaintRecordedBoxOffset) {
+            PaintBoxOffset = {add->box.xStart, add->box.yStart, add->box.zBottom};
             continue;
         }
-        if (add->boxOffsetSet) PaintBoxOffset = add->boxOffset;
+        PaintInteractionKind = add->interactionKind;
+        if (add->form == PaintRecordedAttached) {
+            PaintAttachImage(add->image, add->screenX, add->screenY);
+            continue;
+        }
         PaintEntry* const current = PaintCurrentEntry;
-        AddShapeResetting(add->shape, Linking::Band);
+        PaintCurrentEntry = nullptr;
+        if (PoolHasRoom() && PaintDrawTarget != nullptr && PlaceVisible(add->left, add->top, add->right, add->bottom))
+            if (PaintEntry* entry = EntryFilled(*add); entry != nullptr) {
+                BandLink(entry, add->band);
+                PaintCurrentEntry = entry;
+            }
         if (add->form == PaintRecordedEntryKeepingCurrent) PaintCurrentEntry = current;
     }
+}
+
+bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved, PaintPoint16 from,
+                       int32_t fromZ, PaintPoint16 to, int32_t toZ) {
+    const uint8_t rotation = CurrentRotation & 3;
+    const int16_t dx = int16_t(to.x - from.x), dy = int16_t(to.y - from.y), dz = int16_t(toZ - fromZ);
+    // The tiles lie whole tiles apart, so every point of the one shows on screen the same step from
+    // its twin on the other.
+    const ViewPoint fromView = MapPointToView(from.x, from.y, fromZ, rotation);
+    const ViewPoint toView = MapPointToView(to.x, to.y, toZ, rotation);
+    const int32_t screenDx = toView.x - fromView.x, screenDy = toView.y - fromView.y;
+    for (uint32_t i = 0; i < count; i++) {
+        // Copied whole, then moved in place: a copy field by field cost as much as the move.
+        std::memcpy(&moved[i], &adds[i], sizeof(PaintRecordedAdd));
+        PaintRecordedAdd& add = moved[i];
+        if (add.form == PaintRecordedBoxOffset) {
+            add.box.zBottom = int16_t(add.box.zBottom + dz);
+        } else if (add.form != PaintRecordedAttached) {
+            PaintBox& box = add.box;
+            box.xStart = int16_t(box.xStart + dx);
+            box.xEnd = int16_t(box.xEnd + dx);
+            box.yStart = int16_t(box.yStart + dy);
+            box.yEnd = int16_t(box.yEnd + dy);
+            box.zBottom = int16_t(box.zBottom + dz);
+            box.zTop = int16_t(box.zTop + dz);
+            add.band = PaintDepthBand(box.xStart, box.yStart, rotation);
+            PaintSortKeysSet(add);
+            // Its place on screen moves with its point while the point stays in 16 bits, as the
+            // image's offsets from it stay the same; an image that names none stays nowhere.
+            const int32_t screenX = add.screenX + screenDx, screenY = add.screenY + screenDy;
+            if (!(FitsSixteenBits(screenX) && FitsSixteenBits(screenY))) return false;
+            add.screenX = int16_t(screenX);
+            add.screenY = int16_t(screenY);
+            if ((add.image & ImageNumberMask) < SpriteCount) {
+                const int32_t left = add.left + screenDx, top = add.top + screenDy;
+                const int32_t right = add.right + screenDx, bottom = add.bottom + screenDy;
+                if (!(FitsSixteenBits(left) && FitsSixteenBits(top) && FitsSixteenBits(right) &&
+                      FitsSixteenBits(bottom)))
+                    return false;
+                add.left = int16_t(left);
+                add.top = int16_t(top);
+                add.right = int16_t(right);
+                add.bottom = int16_t(bottom);
+            }
+        }
+    }
+    return true;
 }
 
 void PaintSort() {

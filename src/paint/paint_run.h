@@ -142,19 +142,30 @@ struct PaintEntryShape {
     int32_t left, top, right, bottom;
 };
 
-// An add as a painter made it, to be made again later in the same render.
+// An add as a painter made it, to be made again later in the same render. Kept to 48 bytes: a
+// zoomed-out render records some thirty thousand and reads each back in two or three strips, and
+// at 80 bytes they spilled out of the cache between the strips.
 enum PaintRecordedForm : uint8_t {
     PaintRecordedEntry,                // PaintAddImage, PaintAddImageBox
     PaintRecordedEntryKeepingCurrent, // PaintAddImageKeepingCurrent
     PaintRecordedAttached,            // PaintAttachImage: image, and screenX, screenY as its offsets
+    PaintRecordedBoxOffset,           // PaintBoxOffset as the next add found it, in the box's starts
 };
 struct PaintRecordedAdd {
-    PaintEntryShape shape;
-    PaintBoxOffsetRecord boxOffset; // as the painter left it for the add, when boxOffsetSet
-    bool boxOffsetSet;
+    ImageId image;
+    PaintBox box;
+    int16_t screenX;
+    int16_t screenY;
+    uint16_t band;
     uint8_t form;
     uint8_t interactionKind;
+    uint64_t sortStarts;
+    uint64_t sortEnds;
+    // Where the image lies on screen; an image that names none lies nowhere (right and bottom least).
+    int16_t left, top, right, bottom;
 };
+static_assert(sizeof(PaintRecordedAdd) == 48);
+
 // Where the add routines keep adds instead of making records. A painter that ran into an add it
 // cannot keep, or past the capacity, is marked refused and must be painted as usual.
 struct PaintRecording {
@@ -227,6 +238,13 @@ PaintStringEntry* PaintAddString(uint16_t textId, uint32_t argument0, uint32_t a
 extern PaintRecording* PaintRecorder;
 // Makes the recorded adds into the current paint run, exactly as the painter's adds would have been.
 void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count);
+
+// Copies the adds recorded on the tile at `from` (its origin and height z) as the same painter
+// would have recorded them on a tile at `to` whose every input stands the same relative to its own
+// origin and height; the two heights differ by a whole number of 16s. False, with `moved` partly
+// written, when a moved image's place on screen does not fit a record.
+bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved, PaintPoint16 from,
+                       int32_t fromZ, PaintPoint16 to, int32_t toZ);
 
 // The depth band of a box start in a rotation, 0..255.
 uint16_t PaintDepthBand(int16_t x, int16_t y, uint8_t rotation);

@@ -1,6 +1,7 @@
 #include "paint/supports.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "paint/paint_run.h"
 #include "paint/viewport_record.h"
@@ -15,8 +16,12 @@ uint8_t TunnelCountRight;
 uint8_t TunnelVertical;
 
 void PaintTileSupportsReset() {
-    for (SupportHeight& segment : SegmentSupportHeights)
-        segment = {SupportHeightBlocked, 0};
+    // Copied whole: every tile a strip reaches is reset, and nine stores of two fields each cost more.
+    static constexpr SupportHeight Blocked[SupportSegmentCount] = {
+        {SupportHeightBlocked, 0}, {SupportHeightBlocked, 0}, {SupportHeightBlocked, 0},
+        {SupportHeightBlocked, 0}, {SupportHeightBlocked, 0}, {SupportHeightBlocked, 0},
+        {SupportHeightBlocked, 0}, {SupportHeightBlocked, 0}, {SupportHeightBlocked, 0}};
+    std::memcpy(SegmentSupportHeights, Blocked, sizeof Blocked);
     GeneralSupportHeight = {SupportHeightBlocked, 0, 0};
     PaintWaterHeight = 0xffff;
     TunnelCountLeft = 0;

@@ -2,6 +2,11 @@
 // towards lower neighbours with their tunnels, the water and its faces, the park fences, and the
 // ground heights that supports stand on.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include "core/entity.h"
 #include "core/game_state_image.h"
@@ -141,31 +146,47 @@ struct NeighbourMemo {
 static_assert(sizeof(NeighbourMemo) == 16);
 NeighbourMemo NeighbourMemos[MapTileCount];
 
-// Filled in place, field by field: a returned record was put together in bytes and read back whole,
-// a stall on every face.
-void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour) {
+// Apart from its callers, which find the memo made three times in four.
+[[gnu::noinline]] void NeighbourMemoFill(NeighbourMemo& memo, int32_t x, int32_t y, uint8_t rotation) {
+    const Neighbour worked = SurfaceNeighbour(x, y, rotation);
+    memo.render = PaintRenderNumber;
+    for (int corner = 0; corner < 4; corner++)
+        memo.steps[corner] = int8_t(worked.corners.step[corner]);
+    memo.waterLevel = worked.waterLevel;
+    memo.rotation = rotation;
+    memo.outside = worked.outside;
+}
+
+// The memo of the tile across the turned edge from the painted tile, worked out if it is not yet
+// in this render; a memo of flat land at step 1 beyond the map's playable edge.
+inline const NeighbourMemo& NeighbourMemoAcross(uint8_t turnedEdge, uint8_t rotation) {
+    static constexpr NeighbourMemo Outside = {0, {OutsideLandStep, OutsideLandStep, OutsideLandStep, OutsideLandStep},
+                                              0, 0, true};
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
     const int32_t x = PaintTileX + delta.x;
     const int32_t y = PaintTileY + delta.y;
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
-    if (!(x >= Low && x <= High && y >= Low && y <= High)) {
-        neighbour = {FlatCornerSteps(OutsideLandStep), 0, true};
-        return;
-    }
-    if (PaintRenderNumber == 0) {
-        neighbour = SurfaceNeighbour(x, y, rotation);
-        return;
-    }
+    if (!(x >= Low && x <= High && y >= Low && y <= High)) return Outside;
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
-    if (memo.render != PaintRenderNumber || memo.rotation != rotation) {
-        const Neighbour worked = SurfaceNeighbour(x, y, rotation);
-        memo.render = PaintRenderNumber;
-        for (int corner = 0; corner < 4; corner++)
-            memo.steps[corner] = int8_t(worked.corners.step[corner]);
-        memo.waterLevel = worked.waterLevel;
-        memo.rotation = rotation;
-        memo.outside = worked.outside;
+    if (memo.render != PaintRenderNumber || memo.rotation != rotation) NeighbourMemoFill(memo, x, y, rotation);
+    return memo;
+}
+
+// Filled in place, field by field: a returned record was put together in bytes and read back whole,
+// a stall on every face.
+void NeighbourAcross(uint8_t turnedEdge, uint8_t rotation, Neighbour& neighbour) {
+    if (PaintRenderNumber == 0) {
+        const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
+        const int32_t x = PaintTileX + delta.x;
+        const int32_t y = PaintTileY + delta.y;
+        constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
+        if (!(x >= Low && x <= High && y >= Low && y <= High))
+            neighbour = {FlatCornerSteps(OutsideLandStep), 0, true};
+        else
+            neighbour = SurfaceNeighbour(x, y, rotation);
+        return;
     }
+    const NeighbourMemo& memo = NeighbourMemoAcross(turnedEdge, rotation);
     for (int corner = 0; corner < 4; corner++)
         neighbour.corners.step[corner] = memo.steps[corner];
     neighbour.waterLevel = memo.waterLevel;
@@ -584,14 +605,33 @@ constexpr uint8_t SurfaceSupportSetterTable[32] = {
     0, 0, 0, 0, 0, 0, 0, 15, 0, 0, 0,  16, 0,  17, 18, 0,
 };
 
+// The rows as the segments are stored, a word each (height in the low half, slope above it): every
+// tile a strip reaches sets all nine, and adding the tile's height to the words sets them in a few
+// vector instructions. A surface's height (at most 255 * 4) and offset never carry into the slope.
+static_assert(sizeof(SupportHeight) == 4 && offsetof(SupportHeight, slope) == 2 &&
+              std::endian::native == std::endian::little);
+struct SegmentGroundWords {
+    uint32_t word[SupportSegmentCount];
+};
+constexpr auto SurfaceSupportWords = [] {
+    std::array<SegmentGroundWords, std::size(SurfaceSupportRows)> words{};
+    for (size_t row = 0; row < words.size(); row++)
+        for (int segment = 0; segment < SupportSegmentCount; segment++)
+            words[row].word[segment] = SurfaceSupportRows[row][segment].offset |
+                                       uint32_t(SurfaceSupportRows[row][segment].slope) << 16;
+    return words;
+}();
+
 void SupportHeightsSet(uint8_t turnedSlope, int32_t z) {
     PaintInteractionKind = PaintKindSurface;
     GeneralSupportHeight.flags |= GeneralSupportHasBase;
     GeneralSupportHeight.height = uint16_t(z);
     GeneralSupportHeight.slope = turnedSlope;
-    const SegmentGroundRow& row = SurfaceSupportRows[SurfaceSupportSetterTable[turnedSlope & 0x1f]];
+    const SegmentGroundWords& row = SurfaceSupportWords[SurfaceSupportSetterTable[turnedSlope & 0x1f]];
+    uint32_t words[SupportSegmentCount];
     for (int segment = 0; segment < SupportSegmentCount; segment++)
-        SegmentSupportHeights[segment] = {uint16_t(z + row[segment].offset), row[segment].slope};
+        words[segment] = row.word[segment] + uint32_t(uint16_t(z));
+    std::memcpy(SegmentSupportHeights, words, sizeof words);
 }
 
 void WaterPaint(const MapElement& surface, uint8_t turnedSlope, int32_t z, const EdgeStyleImages& edges,
@@ -677,6 +717,83 @@ PaintRecordedAdd SurfaceRecordedAdds[SurfaceRecordedAddsCapacity];
 uint32_t SurfaceRecordedAddsUsed;
 uint64_t SurfaceRecordedAddsRender;
 
+// Most tiles of a view are one of a few kinds: the same slope, styles, ownership and water, with
+// neighbours that stand the same relative to them. A tile of a kind already recorded in the render
+// takes that record moved to its own place, for under half the cost of recording it. The kind
+// holds everything the surface's painter reads relative to the tile's origin and height; where it
+// reads more (the tile's place in the patrol and selection overlays, absolute heights of the height
+// marks, the grass's checker cell), tiles are not taken as a kind. The view's zoom, rotation and
+// options are the render's own, so the slots of a render need not hold them. A slot is one cache
+// line, and the slots few enough to stay in the cache: the kinds are looked up in no order a cache
+// likes.
+struct SurfaceKind {
+    uint64_t words[5];
+};
+struct alignas(64) SurfaceKindSlot {
+    uint64_t render;
+    SurfaceKind kind;
+    uint32_t first;
+    uint16_t count;
+    int16_t z;
+    PaintPoint16 origin;
+};
+static_assert(sizeof(SurfaceKindSlot) == 64);
+constexpr uint32_t SurfaceKindSlotCount = 2048;
+SurfaceKindSlot SurfaceKindSlots[SurfaceKindSlotCount];
+
+// A water level relative to the tile's step, in a byte: levels and steps lie within 0..65, so their
+// differences, kept modulo 256, are equal exactly when the differences are; no water is 0x80.
+uint8_t RelativeWater(uint8_t level, int32_t baseStep) {
+    return level != 0 ? uint8_t(level - baseStep) : 0x80;
+}
+
+// A neighbour relative to the tile's step: its four corner steps less the tile's, modulo 256 in a
+// byte each, its water and whether it lies outside.
+typedef uint8_t FourSteps __attribute__((vector_size(4)));
+uint64_t NeighbourKindOf(const NeighbourMemo& memo, int32_t baseStep) {
+    // The four at once, as the lanes of one small vector.
+    FourSteps steps;
+    std::memcpy(&steps, memo.steps, sizeof steps);
+    steps -= uint8_t(baseStep);
+    uint32_t relative;
+    std::memcpy(&relative, &steps, sizeof relative);
+    return relative | uint64_t(RelativeWater(memo.waterLevel, baseStep)) << 32 | uint64_t(memo.outside) << 40;
+}
+
+bool SurfaceKindOf(const MapElement& element, uint8_t turnedSlope, int32_t z, SurfaceKind& kind) {
+    const uint8_t zoom = PaintDrawTarget != nullptr ? PaintDrawTarget->zoom : 0;
+    if (zoom == 0 || HighlightedEntity != HighlightedEntityNone ||
+        (MapSelectionFlags & (MapSelectionFlagRectangle | MapSelectionFlagTiles)))
+        return false;
+    const uint8_t rotation = CurrentRotation & 3;
+    const int32_t baseStep = z / 16;
+    const uint8_t ownership = element.SurfaceOwnership();
+    int32_t ground = 0;
+    if (ownership & (OwnershipLandForSale | OwnershipConstructionRightsForSale))
+        ground = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z - z;
+    kind.words[0] = uint64_t(turnedSlope) | uint64_t(element.SurfaceStyle()) << 8 |
+                    uint64_t(element.SurfaceEdgeStyle()) << 16 | uint64_t(ownership) << 24 |
+                    uint64_t(z & 15) << 32 | uint64_t(RelativeWater(element.SurfaceWaterLevel(), baseStep)) << 40 |
+                    uint64_t(uint16_t(ground)) << 48;
+    for (int name = FaceBackA; name <= FaceRightFront; name++)
+        kind.words[1 + name] = NeighbourKindOf(NeighbourMemoAcross(Faces[name].edge, rotation), baseStep);
+    return true;
+}
+
+uint32_t SurfaceKindSlotOf(const SurfaceKind& kind) {
+    uint64_t hash = 0;
+    for (const uint64_t word : kind.words)
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return uint32_t(hash >> 53) % SurfaceKindSlotCount;
+}
+
+bool SurfaceKindsEqual(const SurfaceKind& a, const SurfaceKind& b) {
+    uint64_t differ = 0;
+    for (size_t i = 0; i < std::size(a.words); i++)
+        differ |= a.words[i] ^ b.words[i];
+    return differ == 0;
+}
+
 const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, int32_t z) {
     if (PaintRenderNumber == 0 || TunnelVertical != TunnelEndMark || TunnelCountLeft != 0 ||
         TunnelCountRight != 0)
@@ -691,14 +808,32 @@ const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, i
         SurfaceRecordedAddsRender = PaintRenderNumber;
         SurfaceRecordedAddsUsed = 0;
     }
-    PaintRecording recording = {SurfaceRecordedAdds + SurfaceRecordedAddsUsed,
-                                SurfaceRecordedAddsCapacity - SurfaceRecordedAddsUsed, 0, false};
+    PaintRecordedAdd* const adds = SurfaceRecordedAdds + SurfaceRecordedAddsUsed;
+    const uint32_t room = SurfaceRecordedAddsCapacity - SurfaceRecordedAddsUsed;
+    SurfaceKind kind;
+    SurfaceKindSlot* slot = nullptr;
+    if (SurfaceKindOf(element, turnedSlope, z, kind)) {
+        slot = &SurfaceKindSlots[SurfaceKindSlotOf(kind)];
+        if (slot->render == PaintRenderNumber && SurfaceKindsEqual(kind, slot->kind)) {
+            if (slot->count <= room && PaintRecordedMove(SurfaceRecordedAdds + slot->first, slot->count, adds,
+                                                         slot->origin, slot->z, PaintTileOrigin, z)) {
+                record = {PaintRenderNumber, &element, SurfaceRecordedAddsUsed, slot->count, true};
+                SurfaceRecordedAddsUsed += slot->count;
+                return &record;
+            }
+            slot = nullptr;
+        }
+    }
+    PaintRecording recording = {adds, room, 0, false};
     PaintRecorder = &recording;
     SurfaceAddsMake(element, turnedSlope, z);
     PaintRecorder = nullptr;
     record = {PaintRenderNumber, &element, SurfaceRecordedAddsUsed, uint16_t(recording.count),
               !recording.refused && recording.count <= UINT16_MAX};
     if (!record.usable) return nullptr;
+    if (slot != nullptr)
+        *slot = {PaintRenderNumber, kind, SurfaceRecordedAddsUsed, uint16_t(recording.count), int16_t(z),
+                 PaintTileOrigin};
     SurfaceRecordedAddsUsed += recording.count;
     return &record;
 }

@@ -117,6 +117,43 @@ TEST(LandView, ARenderDrawsTheLandAsStripsPaintedOneByOneDo) {
     MapSelectionFlags = 0;
 }
 
+// A zoomed-out render works out one tile of each kind (the same slope, styles, ownership and water,
+// with neighbours standing the same relative to it) and moves that tile's images to every other
+// tile of the kind. Stairs of the same tiles at many heights, some a half step between, under
+// water at many depths and beside it, with signs on slopes and fences, draw as strips working each
+// tile out afresh draw them.
+TEST(LandView, TilesOfOneKindDrawAsEachTileWorkedOutAfreshDoes) {
+    LoadGameDataForTest();
+    FixtureLandPark();
+    // Two flights of stairs, a step a row, the second half a step above the first.
+    for (int y = 14; y <= 22; y++)
+        for (int x = 28; x <= 36; x++) {
+            const int height = (x < 32 ? 14 : 16) + 4 * (y - 14);
+            Command(GameCommand::SetLandHeightCommand, TileArgs(x, y, uint32_t(height)), Free);
+            Surface(x, y).SetSurfaceOwnership((x + y) % 3 == 0 ? OwnershipConstructionRightsForSale
+                                                                : OwnershipLandForSale);
+        }
+    for (int i = 0; i < 3; i++)
+        Command(GameCommand::WaterRaise, AreaArgs(32, 18, 36, 22), Free);
+    // Water over flat land, with faces down to the dry land all round.
+    Command(GameCommand::WaterRaise, AreaArgs(14, 28, 16, 30), Free);
+    for (int i = 0; i < 2; i++)
+        Command(GameCommand::LandSmoothRaiseLower, AreaArgs(30, 34, 31, 35, 1), Free);
+    for (int y = 1; y < MapSize - 1; y++)
+        for (int x = 1; x < MapSize - 1; x++)
+            ParkFenceUpdate(x * TileSize, y * TileSize);
+    constexpr int Width = 320, Height = 240;
+    constexpr uint16_t FlagSets[] = {ViewFlagGridlines | ViewFlagLandOwnership,
+                                     ViewFlagConstructionRights | ViewFlagSeeThroughWater, ViewFlagUnderground};
+    for (uint16_t flags : FlagSets)
+        for (uint8_t rotation = 0; rotation < 4; rotation++)
+            for (uint8_t zoom = 1; zoom < 3; zoom++) {
+                EXPECT_EQ(RenderView(Width, Height, rotation, zoom, flags),
+                          RenderStripByStrip(Width, Height, rotation, zoom, flags))
+                    << "flags " << flags << " rotation " << int(rotation) << " zoom " << int(zoom);
+            }
+}
+
 // A large render at the farthest zoom stops each strip's walk at the first row that nothing from
 // there on can reach up from: towers of land far in front of a strip's bottom still show in it.
 TEST(LandView, ALargeFarViewStopsItsWalksWhereNothingBelowCanReachTheStrip) {
