@@ -112,7 +112,8 @@ uint16_t CentredDepthBand(const PaintBox& box, uint8_t rotation) {
 // Whether an image lying there on screen reaches into the paint target.
 bool PlaceVisible(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     const DrawTarget& target = *PaintDrawTarget;
-    return right > target.x && bottom > target.y && left < target.x + target.width && top < target.y + target.height;
+    return right > target.x && bottom > target.y && left < target.x + target.width &&
+           top < target.y + target.height;
 }
 
 bool ShapeVisible(const PaintEntryShape& shape) {
@@ -535,7 +536,8 @@ void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count) {
         }
         PaintEntry* const current = PaintCurrentEntry;
         PaintCurrentEntry = nullptr;
-        if (PoolHasRoom() && PaintDrawTarget != nullptr && PlaceVisible(add->left, add->top, add->right, add->bottom))
+        if (PoolHasRoom() && PaintDrawTarget != nullptr &&
+            PlaceVisible(add->left, add->top, add->right, add->bottom))
             if (PaintEntry* entry = EntryFilled(*add); entry != nullptr) {
                 BandLink(entry, add->band);
                 PaintCurrentEntry = entry;
@@ -544,8 +546,8 @@ void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count) {
     }
 }
 
-bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved, PaintPoint16 from,
-                       int32_t fromZ, PaintPoint16 to, int32_t toZ) {
+bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved,
+                       PaintPoint16 from, int32_t fromZ, PaintPoint16 to, int32_t toZ) {
     const uint8_t rotation = CurrentRotation & 3;
     const int16_t dx = int16_t(to.x - from.x), dy = int16_t(to.y - from.y), dz = int16_t(toZ - fromZ);
     // The tiles lie whole tiles apart, so every point of the one shows on screen the same step from

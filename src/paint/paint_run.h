@@ -146,7 +146,7 @@ struct PaintEntryShape {
 // zoomed-out render records some thirty thousand and reads each back in two or three strips, and
 // at 80 bytes they spilled out of the cache between the strips.
 enum PaintRecordedForm : uint8_t {
-    PaintRecordedEntry,                // PaintAddImage, PaintAddImageBox
+    PaintRecordedEntry,               // PaintAddImage, PaintAddImageBox
     PaintRecordedEntryKeepingCurrent, // PaintAddImageKeepingCurrent
     PaintRecordedAttached,            // PaintAttachImage: image, and screenX, screenY as its offsets
     PaintRecordedBoxOffset,           // PaintBoxOffset as the next add found it, in the box's starts
@@ -243,8 +243,8 @@ void PaintRecordedMake(const PaintRecordedAdd* adds, uint32_t count);
 // would have recorded them on a tile at `to` whose every input stands the same relative to its own
 // origin and height; the two heights differ by a whole number of 16s. False, with `moved` partly
 // written, when a moved image's place on screen does not fit a record.
-bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved, PaintPoint16 from,
-                       int32_t fromZ, PaintPoint16 to, int32_t toZ);
+bool PaintRecordedMove(const PaintRecordedAdd* adds, uint32_t count, PaintRecordedAdd* moved,
+                       PaintPoint16 from, int32_t fromZ, PaintPoint16 to, int32_t toZ);
 
 // The depth band of a box start in a rotation, 0..255.
 uint16_t PaintDepthBand(int16_t x, int16_t y, uint8_t rotation);

@@ -160,15 +160,16 @@ NeighbourMemo NeighbourMemos[MapTileCount];
 // The memo of the tile across the turned edge from the painted tile, worked out if it is not yet
 // in this render; a memo of flat land at step 1 beyond the map's playable edge.
 inline const NeighbourMemo& NeighbourMemoAcross(uint8_t turnedEdge, uint8_t rotation) {
-    static constexpr NeighbourMemo Outside = {0, {OutsideLandStep, OutsideLandStep, OutsideLandStep, OutsideLandStep},
-                                              0, 0, true};
+    static constexpr NeighbourMemo Outside = {
+        0, {OutsideLandStep, OutsideLandStep, OutsideLandStep, OutsideLandStep}, 0, 0, true};
     const WorldDelta delta = DirectionDeltaTable[(turnedEdge - rotation) & 3];
     const int32_t x = PaintTileX + delta.x;
     const int32_t y = PaintTileY + delta.y;
     constexpr int32_t Low = TileSize, High = MapWorldLimit - TileSize;
     if (!(x >= Low && x <= High && y >= Low && y <= High)) return Outside;
     NeighbourMemo& memo = NeighbourMemos[TileIndex(x / TileSize, y / TileSize)];
-    if (memo.render != PaintRenderNumber || memo.rotation != rotation) NeighbourMemoFill(memo, x, y, rotation);
+    if (memo.render != PaintRenderNumber || memo.rotation != rotation)
+        NeighbourMemoFill(memo, x, y, rotation);
     return memo;
 }
 
@@ -773,7 +774,8 @@ bool SurfaceKindOf(const MapElement& element, uint8_t turnedSlope, int32_t z, Su
         ground = LandHeightAt(PaintTileX + 16, PaintTileY + 16).z - z;
     kind.words[0] = uint64_t(turnedSlope) | uint64_t(element.SurfaceStyle()) << 8 |
                     uint64_t(element.SurfaceEdgeStyle()) << 16 | uint64_t(ownership) << 24 |
-                    uint64_t(z & 15) << 32 | uint64_t(RelativeWater(element.SurfaceWaterLevel(), baseStep)) << 40 |
+                    uint64_t(z & 15) << 32 |
+                    uint64_t(RelativeWater(element.SurfaceWaterLevel(), baseStep)) << 40 |
                     uint64_t(uint16_t(ground)) << 48;
     for (int name = FaceBackA; name <= FaceRightFront; name++)
         kind.words[1 + name] = NeighbourKindOf(NeighbourMemoAcross(Faces[name].edge, rotation), baseStep);
@@ -832,8 +834,12 @@ const SurfaceRecord* SurfaceRecordOf(MapElement& element, uint8_t turnedSlope, i
               !recording.refused && recording.count <= UINT16_MAX};
     if (!record.usable) return nullptr;
     if (slot != nullptr)
-        *slot = {PaintRenderNumber, kind, SurfaceRecordedAddsUsed, uint16_t(recording.count), int16_t(z),
-                 PaintTileOrigin};
+        *slot = {.render = PaintRenderNumber,
+                 .kind = kind,
+                 .first = SurfaceRecordedAddsUsed,
+                 .count = uint16_t(recording.count),
+                 .z = int16_t(z),
+                 .origin = PaintTileOrigin};
     SurfaceRecordedAddsUsed += recording.count;
     return &record;
 }

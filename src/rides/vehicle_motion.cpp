@@ -524,8 +524,8 @@ constexpr auto PieceActions = [] {
 }();
 
 // What a brake, a booster or a holding brake does to a car on it; returns the car's acceleration.
-[[gnu::noinline]] int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t action, const TrackPlace& place,
-                      int64_t acceleration) {
+[[gnu::noinline]] int64_t PieceSpeedAct(VehicleMotionScratch& scratch, Entity& entity, uint8_t action,
+                                        const TrackPlace& place, int64_t acceleration) {
     const int64_t velocity = scratch.velocity;
     const int64_t pieceSpeed = int64_t{VehicleOf(entity).pieceSpeed} << 16;
     switch (action) {
@@ -658,10 +658,12 @@ struct StillCarSums {
 // The step of a car that walks no record, has nothing to animate and stands on a piece that does
 // nothing to it and is no station: most cars in most steps, so kept lean. Gives false, having
 // changed nothing, for any other car; CarMove takes those.
-inline bool CarStandStill(const VehicleMotionScratch& scratch, Entity& entity, bool frontCar, StillCarSums& sums) {
+inline bool CarStandStill(const VehicleMotionScratch& scratch, Entity& entity, bool frontCar,
+                          StillCarSums& sums) {
     VehicleFields& car = VehicleOf(entity);
     if (!VehicleTypeValid(car.vehicleType)) return false;
-    if (VehicleTypeInfo[car.vehicleType].flags & (VehicleTypeFlagSpinning | VehicleTypeFlagSwinging | SteamFlags))
+    if (VehicleTypeInfo[car.vehicleType].flags &
+        (VehicleTypeFlagSpinning | VehicleTypeFlagSwinging | SteamFlags))
         return false;
     const uint32_t list = car.trackTypeAndDirection & 0x3ff;
     if (list >= uint32_t(VehiclePathListCount)) return false;

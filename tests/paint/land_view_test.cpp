@@ -131,7 +131,7 @@ TEST(LandView, TilesOfOneKindDrawAsEachTileWorkedOutAfreshDoes) {
             const int height = (x < 32 ? 14 : 16) + 4 * (y - 14);
             Command(GameCommand::SetLandHeightCommand, TileArgs(x, y, uint32_t(height)), Free);
             Surface(x, y).SetSurfaceOwnership((x + y) % 3 == 0 ? OwnershipConstructionRightsForSale
-                                                                : OwnershipLandForSale);
+                                                               : OwnershipLandForSale);
         }
     for (int i = 0; i < 3; i++)
         Command(GameCommand::WaterRaise, AreaArgs(32, 18, 36, 22), Free);
@@ -144,7 +144,8 @@ TEST(LandView, TilesOfOneKindDrawAsEachTileWorkedOutAfreshDoes) {
             ParkFenceUpdate(x * TileSize, y * TileSize);
     constexpr int Width = 320, Height = 240;
     constexpr uint16_t FlagSets[] = {ViewFlagGridlines | ViewFlagLandOwnership,
-                                     ViewFlagConstructionRights | ViewFlagSeeThroughWater, ViewFlagUnderground};
+                                     ViewFlagConstructionRights | ViewFlagSeeThroughWater,
+                                     ViewFlagUnderground};
     for (uint16_t flags : FlagSets)
         for (uint8_t rotation = 0; rotation < 4; rotation++)
             for (uint8_t zoom = 1; zoom < 3; zoom++) {

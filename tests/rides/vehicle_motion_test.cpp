@@ -490,8 +490,8 @@ TEST(VehicleTrackMotion, AStandingCarIsShownAtTheRecordOfItsOwnLine) {
         VehicleFields& train = Train(ride);
         Entity& car = *VehicleGet(train.nextCar);
         VehicleFields& fields = VehicleOf(car);
-        for (int step = 0; step < 5000 && (PieceOf(train) != TrackPieceFlat || PieceOf(fields) != TrackPieceFlat);
-             step++)
+        for (int step = 0;
+             step < 5000 && (PieceOf(train) != TrackPieceFlat || PieceOf(fields) != TrackPieceFlat); step++)
             DriveStep(head);
         ASSERT_EQ(PieceOf(fields), TrackPieceFlat) << "both cars stand on the level";
         train.velocity = 0;
